@@ -1,0 +1,178 @@
+#include "platform/component.h"
+
+#include <algorithm>
+
+#include "platform/node.h"
+#include "platform/scene.h"
+
+namespace eng {
+
+namespace {
+const FrameTime kNoTime{};
+}
+
+Component::~Component() = default;
+
+Scene* Component::GetScene() const { return node_ ? node_->GetScene() : nullptr; }
+
+const FrameTime& Component::Time() const {
+    Scene* s = GetScene();
+    return s ? s->Time() : kNoTime;
+}
+
+void Component::SetEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    if (!node_ || !awoken_ || !node_->ActiveInHierarchy()) return;
+    if (e && !enableSent_) {
+        enableSent_ = true;
+        OnEnable();
+    } else if (!e && enableSent_) {
+        enableSent_ = false;
+        OnDisable();
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && node_ && node_->ActiveInHierarchy();
+}
+
+void Component::ShownFromTree() {
+    if (destroyed_) return;
+    if (!awoken_) {
+        awoken_ = true;
+        Awake();
+    }
+    if (enabled_ && !enableSent_ && node_->ActiveInHierarchy()) {
+        enableSent_ = true;
+        OnEnable();
+    }
+}
+
+void Component::HiddenFromTree() {
+    if (destroyed_) return;
+    StopAllSequences();
+    if (enableSent_) {
+        enableSent_ = false;
+        OnDisable();
+    }
+}
+
+void Component::DestroyFromTree() {
+    if (destroyed_) return;
+    if (enableSent_) {
+        enableSent_ = false;
+        StopAllSequences();
+        OnDisable();
+    }
+    destroyed_ = true;
+    if (awoken_) OnDestroy();
+    StopAllSequences();
+    CancelAllInvokes();
+}
+
+// ---- sequences -----------------------------------------------------------------
+
+int Component::StartSequence(Task task) {
+    if (!task.Valid() || destroyed_ || !node_ || !node_->ActiveInHierarchy()) return 0;
+    auto seq = std::make_unique<Sequence>(Sequence{RunningTask(task.Release()), false});
+    Sequence* raw = seq.get();
+    raw->task.SetStopFlag(&raw->stopped);
+    sequences_.push_back(std::move(seq));
+    int id = raw->task.Id();
+    // Runs to its first wait now, as callers expect the first step at once. While it
+    // runs, stopping only marks entries, so `raw` stays valid.
+    bool wasStepping = steppingSequences_;
+    steppingSequences_ = true;
+    bool alive = raw->task.Step(0, 0, /*first=*/true);
+    steppingSequences_ = wasStepping;
+    if (!alive) raw->stopped = true;
+    bool running = !raw->stopped;
+    if (!wasStepping)
+        sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return s->stopped; }),
+                         sequences_.end());
+    return running ? id : 0;
+}
+
+void Component::StopSequence(int id) {
+    for (auto& s : sequences_)
+        if (s->task.Id() == id) s->stopped = true;
+}
+
+void Component::StopAllSequences() {
+    for (auto& s : sequences_) s->stopped = true;
+    if (!steppingSequences_) {
+        // Frames can be freed at once unless one of them is the caller.
+        sequences_.clear();
+    }
+}
+
+bool Component::IsSequenceRunning(int id) const {
+    return std::any_of(sequences_.begin(), sequences_.end(),
+                       [id](auto& s) { return s->task.Id() == id && !s->stopped && !s->task.Done(); });
+}
+
+int Component::RunningSequenceCount() const {
+    return static_cast<int>(std::count_if(sequences_.begin(), sequences_.end(),
+                                          [](auto& s) { return !s->stopped && !s->task.Done(); }));
+}
+
+// ---- delayed calls ----------------------------------------------------------------
+
+void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+    delayed_.push_back(Delayed{name, delay, -1.f, std::move(fn)});
+}
+
+void Component::InvokeRepeating(const std::string& name, float delay, float interval, std::function<void()> fn) {
+    delayed_.push_back(Delayed{name, delay, std::max(interval, 0.0001f), std::move(fn)});
+}
+
+void Component::CancelInvoke(const std::string& name) {
+    for (auto& d : delayed_)
+        if (d.name == name) d.cancelled = true;
+}
+
+void Component::CancelAllInvokes() {
+    for (auto& d : delayed_) d.cancelled = true;
+}
+
+bool Component::IsInvoking(const std::string& name) const {
+    return std::any_of(delayed_.begin(), delayed_.end(), [&](const Delayed& d) { return d.name == name && !d.cancelled; });
+}
+
+void Component::TickTimers(float dt, float realDt) {
+    if (destroyed_) return;
+    // Sequences: only while shown (hiding stops them anyway).
+    if (!sequences_.empty()) {
+        steppingSequences_ = true;
+        for (size_t i = 0; i < sequences_.size(); ++i) {
+            Sequence* s = sequences_[i].get();
+            if (s->stopped) continue;
+            if (!s->task.Step(dt, realDt)) s->stopped = true;
+            if (destroyed_) break;
+        }
+        steppingSequences_ = false;
+        sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return s->stopped; }),
+                         sequences_.end());
+    }
+    // Delayed calls: new ones added by a callback wait for the next frame.
+    if (!delayed_.empty()) {
+        size_t count = delayed_.size();
+        for (size_t i = 0; i < count && !destroyed_; ++i) {
+            if (delayed_[i].cancelled) continue;
+            delayed_[i].remaining -= dt;
+            if (delayed_[i].remaining > 0) continue;
+            std::function<void()> fn = delayed_[i].fn;  // the vector may grow during the call
+            if (delayed_[i].interval < 0) {
+                delayed_[i].cancelled = true;
+            } else {
+                delayed_[i].remaining += delayed_[i].interval;
+            }
+            if (fn) fn();
+        }
+        delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return d.cancelled; }),
+                       delayed_.end());
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,118 @@
+#pragma once
+// Behaviour attached to a Node. The scene calls the hooks in a fixed order:
+//
+//   Awake        once, when the node is first shown in a running scene. During a
+//                scene's build every component is awoken before any is started, so
+//                Awake may register `instance` pointers and read tables, but must
+//                not rely on another component having awoken.
+//   OnEnable     after Awake, and every time the node becomes shown.
+//   Start        once, before the component's first Update (all components built
+//                with the scene start before the first frame's Updates).
+//   Update       every frame while shown and enabled.
+//   OnDisable    every time the node becomes hidden (its sequences stop first).
+//   OnAppPause   the app went to the background (true) or came back (false).
+//   OnAppQuit    the app is quitting: save what must be saved. Siblings still exist.
+//   OnDestroy    once, when the node is destroyed; other nodes may already be gone.
+//
+// Hooks must not delete nodes directly: use Node::Destroy, which is deferred to the
+// end of the frame.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/task.h"
+
+namespace eng {
+
+class Node;
+class Scene;
+struct FrameTime;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppQuit() {}
+    virtual void OnDestroy() {}
+
+    Node* GetNode() const { return node_; }
+    Scene* GetScene() const;
+    /// The frame's clock (game delta, real delta, time scale...).
+    const FrameTime& Time() const;
+
+    /// An enabled component on a shown node is "active": it updates and runs sequences.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    bool IsActiveAndEnabled() const;
+
+    // ---- timed sequences --------------------------------------------------------
+    /// Starts a sequence owned by this component and runs it up to its first wait.
+    /// Returns an id for StopSequence, or 0 when the component is not active (the
+    /// sequence is then discarded, as a hidden object cannot run one).
+    int StartSequence(Task task);
+    void StopSequence(int id);
+    void StopAllSequences();
+    bool IsSequenceRunning(int id) const;
+    int RunningSequenceCount() const;
+
+    // ---- delayed calls by name (game time) ------------------------------------
+    /// Calls `fn` after `delay` seconds of game time. Several calls may share a name.
+    /// Delayed calls keep running while the node is hidden; they die with the component.
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    /// Calls `fn` after `delay`, then every `interval` seconds.
+    void InvokeRepeating(const std::string& name, float delay, float interval, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    void CancelAllInvokes();
+    bool IsInvoking(const std::string& name) const;
+
+    // ---- engine use -------------------------------------------------------------
+    /// The node became shown: Awake on first showing, then OnEnable.
+    void ShownFromTree();
+    /// The node is about to be hidden: sequences stop, then OnDisable.
+    void HiddenFromTree();
+    /// Runs this frame's sequences and delayed calls (called by the scene).
+    void TickTimers(float dt, float realDt);
+    /// Destruction: OnDisable if shown, then OnDestroy; sequences and calls dropped.
+    void DestroyFromTree();
+    bool Awoken() const { return awoken_; }
+    bool Started() const { return started_; }
+
+private:
+    friend class Node;
+    friend class Scene;
+
+    struct Delayed {
+        std::string name;
+        float remaining;
+        float interval;  // < 0: once
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool enableSent_ = false;  // OnEnable delivered and not yet balanced by OnDisable
+    struct Sequence {
+        RunningTask task;
+        bool stopped = false;
+    };
+    std::vector<std::unique_ptr<Sequence>> sequences_;
+    bool steppingSequences_ = false;
+    std::vector<Delayed> delayed_;
+};
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// Pointer events routed by the input system to the topmost shown target under the
+// pointer. A node is a target when one of its components is a RaycastTarget that
+// reports a hit; the event then goes to the first component implementing the
+// matching handler on that node or, failing that, on its nearest ancestor (so a
+// button's label passes its press on to the button). Hidden nodes get nothing.
+
+#include "platform/math.h"
+
+namespace eng {
+
+class Node;
+
+struct PointerEvent {
+    Vec2 position;        ///< canvas (reference) units, y up
+    Vec2 delta;           ///< movement since the previous event, canvas units
+    Vec2 pressPosition;   ///< where the pointer went down
+    int pointerId = 0;    ///< 0 for the mouse, finger ids for touches
+    Node* pressTarget = nullptr;  ///< the node that received the down event, if any
+    bool dragging = false;
+};
+
+/// Something that can be hit by the pointer (images, labels with raycast on).
+class RaycastTarget {
+public:
+    virtual ~RaycastTarget() = default;
+    /// True when the canvas-space point hits this target.
+    virtual bool RaycastHit(Vec2 canvasPoint) const = 0;
+};
+
+class PointerDownHandler { public: virtual ~PointerDownHandler() = default; virtual void OnPointerDown(const PointerEvent&) = 0; };
+class PointerUpHandler { public: virtual ~PointerUpHandler() = default; virtual void OnPointerUp(const PointerEvent&) = 0; };
+class PointerEnterHandler { public: virtual ~PointerEnterHandler() = default; virtual void OnPointerEnter(const PointerEvent&) = 0; };
+class PointerExitHandler { public: virtual ~PointerExitHandler() = default; virtual void OnPointerExit(const PointerEvent&) = 0; };
+/// Down and up on the same target without a drag in between.
+class PointerClickHandler { public: virtual ~PointerClickHandler() = default; virtual void OnPointerClick(const PointerEvent&) = 0; };
+class BeginDragHandler { public: virtual ~BeginDragHandler() = default; virtual void OnBeginDrag(const PointerEvent&) = 0; };
+class DragHandler { public: virtual ~DragHandler() = default; virtual void OnDrag(const PointerEvent&) = 0; };
+class EndDragHandler { public: virtual ~EndDragHandler() = default; virtual void OnEndDrag(const PointerEvent&) = 0; };
+
+}  // namespace eng

@@ -1,0 +1,117 @@
+#pragma once
+// A scene owns a tree of nodes and drives the lifecycle of their components, their
+// sequences and delayed calls, and the per-frame systems (tweens...), on one clock.
+//
+// Frame order (Tick):
+//   1. Start for every active component that has not started yet
+//   2. Update for every active component, in tree order
+//   3. sequences, then delayed calls, of every component, in tree order
+//   4. systems (tweens, ...), in the order they were created
+//   5. deferred destruction of nodes marked with Node::Destroy
+// Nodes and components added during a frame join the walk from the next frame on.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/frame_time.h"
+#include "platform/node.h"
+
+namespace eng {
+
+class Component;
+
+/// A per-frame service that lives with the scene (tweens, input, ...).
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    virtual void Update(const FrameTime& time) = 0;
+    /// Called for every node about to be freed, before it is removed.
+    virtual void OnNodeDestroyed(Node* /*node*/) {}
+};
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    /// The invisible root; the canvases are its children.
+    Node* Root() { return root_.get(); }
+    /// Finds a node by path from the root: "PopUpCanvas/PopUpParent/BagPopUp".
+    Node* Find(std::string_view path) const;
+    /// All nodes with the tag, in tree order.
+    std::vector<Node*> FindAllWithTag(std::string_view tag) const;
+
+    /// Creation phase: every component on a shown node gets Awake, then every one
+    /// gets OnEnable. Start follows on the first Tick. Call once, after building.
+    void Begin();
+    bool Running() const { return running_; }
+
+    /// Advances one frame by `realDeltaSeconds` of real time.
+    void Tick(float realDeltaSeconds);
+
+    /// App went to the background (true) or came back (false).
+    void AppPause(bool paused);
+    /// App is quitting: OnAppQuit on every component (shown or not... awoken ones).
+    void AppQuit();
+
+    const FrameTime& Time() const { return time_; }
+    float TimeScale() const { return time_.timeScale; }
+    void SetTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+
+    /// The system of type T, created on first use.
+    template <class T>
+    T& GetSystem() {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+        auto sys = std::make_unique<T>(*this);
+        T& ref = *sys;
+        systemIndex_[std::type_index(typeid(T))] = systems_.size();
+        systems_.push_back(std::move(sys));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem() {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+    }
+
+    /// Every component of shown nodes, in tree order (nodes first, then their
+    /// components in the order added). Used by the draw pass and the input router.
+    template <class Fn>
+    void ForEachShownNode(Fn&& fn) { WalkShown(root_.get(), fn); }
+
+    // Engine use ----------------------------------------------------------------
+    void QueueDestroy(Node* n);
+    void NotifyDestroyed(Node* n);
+    bool InTick() const { return inTick_; }
+
+private:
+    template <class Fn>
+    static void WalkShown(Node* n, Fn& fn) {
+        if (!n->ActiveSelf()) return;
+        fn(n);
+        for (int i = 0; i < n->ChildCount(); ++i) WalkShown(n->GetChild(i), fn);
+    }
+    void CollectActive(std::vector<Component*>& out);
+    void FlushDestroys();
+
+    std::string name_;
+    std::unique_ptr<Node> root_;
+    FrameTime time_;
+    bool running_ = false;
+    bool inTick_ = false;
+    std::vector<Node*> destroyQueue_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::type_index, size_t> systemIndex_;
+    std::vector<Component*> walk_;  // reused every frame
+};
+
+}  // namespace eng
