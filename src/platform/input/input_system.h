@@ -1,0 +1,104 @@
+#pragma once
+// Routes pointer, key and text events to the scene's nodes. Every event comes in
+// through the Inject* methods, whether the window produced it or a test or script
+// made it up, so both take the same path.
+//
+// Pointer routing:
+//   - The target under a point is the topmost shown node with an enabled
+//     RaycastTarget that hits: canvases from the highest sorting order down, later
+//     siblings before earlier ones, children before their parent. A Clipper hides
+//     its descendants from the pointer outside its clip rectangle. A target without
+//     handlers still swallows the event (a pop-up's dim background blocks the screen).
+//   - Each event goes to the first component handling it on the target or its
+//     nearest ancestor that has one.
+//   - Down goes to the target's handler; up goes to the handler that got the press
+//     (wherever the pointer is released); click follows when the release is over
+//     the same click handler and no drag began.
+//   - Enter/exit follow the pointer across targets, also while it is pressed (a
+//     finger swiped across the pans enters each one). Exit goes to nodes that the
+//     pointer left (innermost first), enter to those it entered (outermost first).
+//   - Moving more than kDragThreshold units from the press point begins a drag for
+//     the nearest drag handler above the press target; if that is not the pressed
+//     node, the press is released (up, no click) so a button in a scroll view lets go.
+//     Drag events then follow, and end-drag on release.
+//   - Pointer 0 is the mouse (hover persists after release); other ids are fingers,
+//     whose hover ends with the release.
+//
+// Keys: Escape and the Back key set the back-key flag, readable during the frame's
+// Tick and cleared at its end. Text and editing keys go to the TextFocus target; a
+// press anywhere outside the focused field takes the focus away.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/input/pointer_events.h"
+#include "platform/input/text_input.h"
+#include "platform/math.h"
+#include "platform/scene.h"
+
+namespace eng {
+
+class InputSystem : public SceneSystem {
+public:
+    static constexpr float kDragThreshold = 10.f;  ///< reference units
+
+    explicit InputSystem(Scene& scene);
+    ~InputSystem() override;
+
+    // ---- events (canvas units, y up) --------------------------------------------
+    void InjectPointerDown(Vec2 canvasPos, int pointerId = 0);
+    void InjectPointerMove(Vec2 canvasPos, int pointerId = 0);
+    void InjectPointerUp(Vec2 canvasPos, int pointerId = 0);
+    /// The pointer left the window: hover ends (a press stays until its up).
+    void InjectPointerLeave(int pointerId = 0);
+    void InjectBackKey();
+    void InjectText(std::string_view utf8);
+    void InjectComposition(std::string_view utf8);
+    void InjectEditKey(EditKey key);
+
+    // ---- queries -------------------------------------------------------------
+    /// Escape or Back arrived since the end of the previous Tick.
+    bool BackKeyPressedThisFrame() const { return backKey_; }
+    /// The node that would receive a press at the point (nullptr: none).
+    Node* TargetAt(Vec2 canvasPos);
+    bool IsPointerDown(int pointerId = 0) const;
+    /// Where the pointer was last seen, canvas units.
+    Vec2 PointerPosition(int pointerId = 0) const;
+
+    // SceneSystem
+    void Update(const FrameTime& time) override;
+    void OnNodeDestroyed(Node* node) override;
+
+private:
+    struct Pointer {
+        int id = 0;
+        bool down = false;
+        bool dragging = false;
+        bool clickEligible = false;
+        bool hoverValid = false;
+        Vec2 position;
+        Vec2 pressPosition;
+        Node* pressTarget = nullptr;  // the raycast hit at the press
+        Node* downHandler = nullptr;  // got OnPointerDown; gets OnPointerUp
+        Node* upHandler = nullptr;
+        Node* clickHandler = nullptr;
+        Node* dragHandler = nullptr;
+        Node* hovered = nullptr;      // raycast target under the pointer
+    };
+    Pointer& GetPointer(int id);
+    const Pointer* FindPointer(int id) const;
+    PointerEvent MakeEvent(const Pointer& p, Vec2 delta) const;
+    void UpdateHover(Pointer& p, Node* target, const PointerEvent& ev);
+    Node* HitTest(Node* node, Vec2 point, const Affine& parentWorld, Vec2 parentSize);
+
+    Scene& scene_;
+    std::vector<Pointer> pointers_;
+    std::vector<Node*> canvases_;   // reused by TargetAt
+    std::vector<Node*> chainOld_, chainNew_;  // reused by UpdateHover
+    bool backKey_ = false;
+};
+
+/// The back-key flag of the scene's input router (false when it has none yet).
+bool BackKeyPressedThisFrame(Scene& scene);
+
+}  // namespace eng
