@@ -1,0 +1,318 @@
+#include "core/data_base_manager.h"
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "platform/services/resources.h"
+#include "platform/services/services.h"
+
+namespace bs {
+
+int Burn::MatPriceAt(int level) const {
+    return mat_price + static_cast<int>(up_mat_price * static_cast<float>(level - 1));
+}
+int Burn::SellPriceAt(int level) const {
+    return sell_price + static_cast<int>(up_sell_price * static_cast<float>(level - 1));
+}
+int Burn::UpPriceAt(int level) const { return up_price + up_AddPrice * (level - 1); }
+
+namespace {
+
+struct Table {
+    std::string path;
+    std::vector<std::string> header;
+    std::vector<CsvRow> rows;
+    std::vector<int> lines;
+
+    bool HasColumn(std::string_view col) const {
+        for (auto& h : header)
+            if (h == col) return true;
+        return false;
+    }
+};
+
+struct State {
+    Table game, burn, guest, treasure, skill, lotto;
+    std::array<Burn, DataBaseManager::kBurnCount> burns;
+    std::array<Guest, DataBaseManager::kGuestCount> guests;
+    std::array<Treasure, DataBaseManager::kTreasureCount> treasures;
+    std::array<Skill, DataBaseManager::kSkillCount> skills;
+    GameValues values;
+};
+
+std::unique_ptr<State> g_state;
+const State kEmpty{};
+
+const State& Current() { return g_state ? *g_state : kEmpty; }
+
+// Collects the first problem; every later step is skipped once one is found.
+class Checker {
+public:
+    std::optional<std::string> error;
+
+    bool LoadTable(const eng::Resources& res, const char* path, Table& t) {
+        if (error) return false;
+        t.path = path;
+        std::optional<std::string> text = res.LoadText(path);
+        if (!text) {
+            error = fmt::format("{}: the table is missing (no {}.csv under {})", path, path, res.Root().string());
+            return false;
+        }
+        std::vector<std::string_view> lines = CSVReader::SplitLines(*text);
+        if (!lines.empty())
+            for (auto c : CSVReader::SplitCells(lines[0])) t.header.emplace_back(c);
+        t.rows = CSVReader::Parse(*text, &t.lines);
+        return true;
+    }
+
+    // The first `count` cells of a column as text, or nothing (and the error).
+    std::vector<std::string> Column(const Table& t, std::string_view col, int count) {
+        std::vector<std::string> out;
+        if (error) return out;
+        if (!t.HasColumn(col)) {
+            error = fmt::format("{}: column \"{}\" is missing", t.path, col);
+            return {};
+        }
+        if (static_cast<int>(t.rows.size()) < count) {
+            error = fmt::format("{}: column \"{}\" has {} rows, {} are needed", t.path, col, t.rows.size(), count);
+            return {};
+        }
+        for (int i = 0; i < count; ++i) {
+            auto it = t.rows[i].find(col);
+            if (it == t.rows[i].end()) {
+                error = fmt::format("{}: column \"{}\", row {} (line {}) has no cell", t.path, col, i, t.lines[i]);
+                return {};
+            }
+            out.push_back(CSVReader::CellText(it->second));
+        }
+        return out;
+    }
+
+    void Int(const Table& t, std::string_view col, int row, const std::string& text, const char* field, int& out) {
+        if (error) return;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        if (ec != std::errc() || p != text.data() + text.size() || text.empty())
+            Bad(t, col, row, field, text, "a whole number");
+    }
+    void Float(const Table& t, std::string_view col, int row, const std::string& text, const char* field,
+               float& out) {
+        if (error) return;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        if (ec != std::errc() || p != text.data() + text.size() || text.empty() || !std::isfinite(out))
+            Bad(t, col, row, field, text, "a number");
+    }
+
+private:
+    void Bad(const Table& t, std::string_view col, int row, const char* field, const std::string& text,
+             const char* wanted) {
+        error = fmt::format("{}: column \"{}\", row {} ({}, line {}): \"{}\" is not {}", t.path, col, row, field,
+                            t.lines[static_cast<std::size_t>(row)], text, wanted);
+    }
+};
+
+// Reads the fields of one record column in row order.
+class RecordReader {
+public:
+    RecordReader(Checker& c, const Table& t, std::string col, int rows)
+        : c_(c), t_(t), col_(std::move(col)), cells_(c.Column(t, col_, rows)) {}
+
+    void Text(const char* /*field*/, std::string& out) {
+        if (!c_.error) out = cells_[next_];
+        ++next_;
+    }
+    void Int(const char* field, int& out) {
+        if (!c_.error) c_.Int(t_, col_, next_, cells_[next_], field, out);
+        ++next_;
+    }
+    void Float(const char* field, float& out) {
+        if (!c_.error) c_.Float(t_, col_, next_, cells_[next_], field, out);
+        ++next_;
+    }
+
+private:
+    Checker& c_;
+    const Table& t_;
+    std::string col_;
+    std::vector<std::string> cells_;
+    int next_ = 0;
+};
+
+template <std::size_t N>
+void FloatColumn(Checker& c, const Table& t, const std::string& col, std::array<float, N>& out, float factor = 1) {
+    std::vector<std::string> cells = c.Column(t, col, static_cast<int>(N));
+    for (std::size_t i = 0; i < N && !c.error; ++i) {
+        c.Float(t, col, static_cast<int>(i), cells[i], col.c_str(), out[i]);
+        out[i] *= factor;
+    }
+}
+
+template <std::size_t N>
+void IntColumn(Checker& c, const Table& t, const std::string& col, std::array<int, N>& out) {
+    std::vector<std::string> cells = c.Column(t, col, static_cast<int>(N));
+    for (std::size_t i = 0; i < N && !c.error; ++i) c.Int(t, col, static_cast<int>(i), cells[i], col.c_str(), out[i]);
+}
+
+void ReadRecords(Checker& c, State& s) {
+    for (int k = 0; k < DataBaseManager::kBurnCount && !c.error; ++k) {
+        Burn& b = s.burns[k];
+        RecordReader r(c, s.burn, std::to_string(k), 8);
+        r.Text("name_ko", b.name_ko);
+        r.Int("mat_price", b.mat_price);
+        r.Int("sell_price", b.sell_price);
+        r.Int("buy_price", b.buy_price);
+        r.Int("up_price", b.up_price);
+        r.Int("up_AddPrice", b.up_AddPrice);
+        r.Float("up_mat_price", b.up_mat_price);
+        r.Float("up_sell_price", b.up_sell_price);
+    }
+    for (int k = 0; k < DataBaseManager::kGuestCount && !c.error; ++k) {
+        Guest& g = s.guests[k];
+        RecordReader r(c, s.guest, std::to_string(100 + k), 17);
+        r.Text("name_ko", g.name_ko);
+        r.Int("wantedMin", g.wantedMin);
+        r.Int("wantedMax", g.wantedMax);
+        r.Float("addOrderPersent", g.addOrderPersent);
+        r.Float("waitSecond", g.waitSecond);
+        r.Text("order_ko", g.order_ko);
+        r.Text("wait_ko1", g.wait_ko1);
+        r.Text("wait_ko2", g.wait_ko2);
+        r.Text("no_ko", g.no_ko);
+        r.Text("yes_ko", g.yes_ko);
+        r.Int("age_cat", g.age_cat);
+        r.Int("age_human", g.age_human);
+        r.Text("kind_ko", g.kind_ko);
+        r.Text("job_ko", g.job_ko);
+        r.Text("characteric_ko", g.characteric_ko);
+        r.Float("textSpeed", g.textSpeed);
+        r.Text("characteric_ko2", g.characteric_ko2);
+    }
+    for (int k = 0; k < DataBaseManager::kTreasureCount && !c.error; ++k) {
+        Treasure& t = s.treasures[k];
+        RecordReader r(c, s.treasure, std::to_string(200 + k), 6);
+        r.Text("name_ko", t.name_ko);
+        r.Int("gradeNum", t.gradeNum);
+        r.Float("powerNum", t.powerNum);
+        r.Float("powerAddNum", t.powerAddNum);
+        r.Text("powerStr", t.powerStr);
+        r.Text("treasureStr", t.treasureStr);
+    }
+    for (int k = 0; k < DataBaseManager::kSkillCount && !c.error; ++k) {
+        Skill& sk = s.skills[k];
+        RecordReader r(c, s.skill, std::to_string(1000 + k), 7);
+        r.Text("name_ko", sk.name_ko);
+        r.Text("skillStr_ko", sk.skillStr_ko);
+        r.Text("skillPower_ko", sk.skillPower_ko);
+        r.Float("skillPower", sk.skillPower);
+        r.Float("skillPowerAdd", sk.skillPowerAdd);
+        r.Int("hardCorePower", sk.hardCorePower);
+        r.Int("hardCorePowerAdd", sk.hardCorePowerAdd);
+    }
+}
+
+void ReadValues(Checker& c, State& s) {
+    GameValues& v = s.values;
+    const Table& g = s.game;
+    IntColumn(c, g, "Starting", v.Starting);
+    std::array<float, 1> one{};
+    FloatColumn(c, g, "DayTime", one);
+    v.DayTime = one[0];
+    for (int i = 0; i < 5; ++i) FloatColumn(c, g, "BurnTime_" + std::to_string(i), v.BurnTime[i]);
+    FloatColumn(c, g, "BurnPrice", v.BurnPrice);
+    FloatColumn(c, g, "BurnValue", v.BurnValue);
+    FloatColumn(c, g, "VisitSec", one);
+    v.VisitSec = one[0];
+    FloatColumn(c, g, "AddSec", one);
+    v.AddSec = one[0];
+    FloatColumn(c, g, "AddPrice", one);
+    v.AddPrice = one[0];
+    std::array<int, 1> oneInt{};
+    IntColumn(c, g, "Gamble_gold", oneInt);
+    v.Gamble_gold = oneInt[0];
+    IntColumn(c, g, "Gamble_gem", oneInt);
+    v.Gamble_gem = oneInt[0];
+    // The table holds the draw chances as fractions; the game works in percent.
+    FloatColumn(c, g, "GamblePersent_gold", v.GamblePersent_gold, 100.f);
+    FloatColumn(c, g, "GamblePersent_gem", v.GamblePersent_gem, 100.f);
+    FloatColumn(c, s.guest, "Like", v.Like);
+    std::vector<std::string> grades = c.Column(s.treasure, "GradeName", 4);
+    for (std::size_t i = 0; i < grades.size() && !c.error; ++i) v.GradeName[i] = grades[i];
+    FloatColumn(c, s.lotto, "Persent", v.lottoPersent);
+    IntColumn(c, s.lotto, "Reward", v.lottoReward);
+    IntColumn(c, s.lotto, "Price_Gem", oneInt);
+    v.lottoPrice = oneInt[0];
+}
+
+const Table* TableFor(const State& s, std::string_view path) {
+    if (path == DataBaseManager::kGameTable) return &s.game;
+    if (path == DataBaseManager::kBurnTable) return &s.burn;
+    if (path == DataBaseManager::kGuestTable) return &s.guest;
+    if (path == DataBaseManager::kTreasureTable) return &s.treasure;
+    if (path == DataBaseManager::kSkillTable) return &s.skill;
+    if (path == DataBaseManager::kLottoTable) return &s.lotto;
+    return nullptr;
+}
+
+// The shared lookup: the whole first `size` cells of a column, or nothing.
+std::vector<std::string> Lookup(const char* path, std::string_view col, int size) {
+    const Table* t = TableFor(Current(), path);
+    if (!t || size < 0) return {};
+    Checker c;
+    std::vector<std::string> cells = c.Column(*t, col, size);
+    return c.error ? std::vector<std::string>{} : cells;
+}
+
+}  // namespace
+
+std::optional<std::string> DataBaseManager::Load() {
+    eng::Resources* res = eng::GetServices().resources;
+    if (!res) return std::string("the game's data tables cannot be read: no assets folder");
+    return Load(*res);
+}
+
+std::optional<std::string> DataBaseManager::Load(const eng::Resources& res) {
+    auto s = std::make_unique<State>();
+    Checker c;
+    c.LoadTable(res, kGameTable, s->game);
+    c.LoadTable(res, kBurnTable, s->burn);
+    c.LoadTable(res, kGuestTable, s->guest);
+    c.LoadTable(res, kTreasureTable, s->treasure);
+    c.LoadTable(res, kSkillTable, s->skill);
+    c.LoadTable(res, kLottoTable, s->lotto);
+    ReadRecords(c, *s);
+    ReadValues(c, *s);
+    if (c.error) return c.error;
+    g_state = std::move(s);
+    return std::nullopt;
+}
+
+bool DataBaseManager::IsLoaded() { return g_state != nullptr; }
+
+const std::array<Burn, DataBaseManager::kBurnCount>& DataBaseManager::Burns() { return Current().burns; }
+const std::array<Guest, DataBaseManager::kGuestCount>& DataBaseManager::Guests() { return Current().guests; }
+const std::array<Treasure, DataBaseManager::kTreasureCount>& DataBaseManager::Treasures() {
+    return Current().treasures;
+}
+const std::array<Skill, DataBaseManager::kSkillCount>& DataBaseManager::Skills() { return Current().skills; }
+const GameValues& DataBaseManager::Values() { return Current().values; }
+
+std::vector<std::string> DataBaseManager::SetBurn(int burnIdx) { return Lookup(kBurnTable, std::to_string(burnIdx), 8); }
+std::vector<std::string> DataBaseManager::SetGuest(int guestIdx) {
+    return Lookup(kGuestTable, std::to_string(guestIdx), 17);
+}
+std::vector<std::string> DataBaseManager::SetTreasure(int treasureIdx) {
+    return Lookup(kTreasureTable, std::to_string(treasureIdx), 6);
+}
+std::vector<std::string> DataBaseManager::SetSkill(int idx) { return Lookup(kSkillTable, std::to_string(idx), 7); }
+std::vector<std::string> DataBaseManager::SetGame(int arrSize, std::string_view idx) {
+    return Lookup(kGameTable, idx, arrSize);
+}
+std::vector<std::string> DataBaseManager::SetGuestLike(int arrSize, std::string_view idx) {
+    return Lookup(kGuestTable, idx, arrSize);
+}
+std::vector<std::string> DataBaseManager::SetLotto(std::string_view idx) { return Lookup(kLottoTable, idx, 6); }
+std::vector<std::string> DataBaseManager::SetTreasrueGrade() { return Lookup(kTreasureTable, "GradeName", 4); }
+
+}  // namespace bs

@@ -1,0 +1,147 @@
+#pragma once
+// The game's balancing numbers and texts, read once at start-up from the six CSV
+// tables and checked as a whole. A table that lacks a column, has too few rows or
+// holds a cell that does not parse stops the start with one message naming the
+// table, the column and the row, so the game never runs on half a table.
+//
+// Record tables hold one record per column (named by its number: fillings "0".."11",
+// guests "100".."111", treasures "200".."211", skills "1000".."1004") and its fields
+// as rows in field order. Every other value sits in a named column.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/csv_reader.h"
+
+namespace eng {
+class Resources;
+}
+
+namespace bs {
+
+/// One filling (table "Csv/Burn/Burn_data"). Filling index k is column "k".
+struct Burn {
+    std::string name_ko;
+    int mat_price = 0;   ///< cost per pastry at level 1
+    int sell_price = 0;  ///< pastry price at level 1
+    int buy_price = 0;   ///< first purchase
+    int up_price = 0;    ///< upgrade from level 1
+    int up_AddPrice = 0; ///< upgrade price increase per further level
+    float up_mat_price = 0;
+    float up_sell_price = 0;
+
+    /// Cost per pastry at level L >= 1 (the fraction is dropped).
+    int MatPriceAt(int level) const;
+    /// Price of a pastry at level L >= 1.
+    int SellPriceAt(int level) const;
+    /// Price of the upgrade from level L >= 1.
+    int UpPriceAt(int level) const;
+};
+
+/// One guest (table "Csv/Guest/Guest_data"). Guest index k is column "100 + k".
+struct Guest {
+    std::string name_ko;
+    int wantedMin = 0;
+    int wantedMax = 0;            ///< inclusive
+    float addOrderPersent = 0;    ///< as written in the table (a fraction)
+    float waitSecond = 0;
+    std::string order_ko;         ///< "N" stands for the number ordered
+    std::string wait_ko1;
+    std::string wait_ko2;
+    std::string no_ko;
+    std::string yes_ko;
+    int age_cat = 0;
+    int age_human = 0;
+    std::string kind_ko;
+    std::string job_ko;
+    std::string characteric_ko;
+    float textSpeed = 0;
+    std::string characteric_ko2;
+};
+
+/// One treasure (table "Csv/Treasure/Treasure_data"). Index k is column "200 + k".
+struct Treasure {
+    std::string name_ko;
+    int gradeNum = 0;  ///< 1 to 4
+    float powerNum = 0;
+    float powerAddNum = 0;
+    std::string powerStr;  ///< "N" stands for the power
+    std::string treasureStr;
+};
+
+/// One skill (table "Csv/Skill/Skill_data"). Index k is column "1000 + k".
+struct Skill {
+    std::string name_ko;
+    std::string skillStr_ko;
+    std::string skillPower_ko;
+    float skillPower = 0;
+    float skillPowerAdd = 0;
+    int hardCorePower = 0;
+    int hardCorePowerAdd = 0;
+};
+
+/// The named values of "Csv/Common/Game_data", "Guest_data" ("Like"),
+/// "Treasure_data" ("GradeName") and "Csv/Lotto/Lotto_data".
+struct GameValues {
+    std::array<int, 3> Starting{};                   ///< starting gold, gems, mileage
+    float DayTime = 0;                               ///< business day, seconds
+    std::array<std::array<float, 2>, 5> BurnTime{};  ///< "BurnTime_0".."BurnTime_4"
+    std::array<float, 3> BurnPrice{};
+    std::array<float, 3> BurnValue{};
+    float VisitSec = 0;
+    float AddSec = 0;
+    float AddPrice = 0;
+    int Gamble_gold = 0;
+    int Gamble_gem = 0;
+    std::array<float, 4> GamblePersent_gold{};  ///< percent (the table's fractions x 100)
+    std::array<float, 4> GamblePersent_gem{};   ///< percent
+    std::array<float, 2> Like{};
+    std::array<std::string, 4> GradeName{};
+    std::array<float, 6> lottoPersent{};  ///< "Persent", percent
+    std::array<int, 6> lottoReward{};     ///< "Reward", gems
+    int lottoPrice = 0;                   ///< "Price_Gem", first row
+};
+
+class DataBaseManager {
+public:
+    static constexpr const char* kGameTable = "Csv/Common/Game_data";
+    static constexpr const char* kBurnTable = "Csv/Burn/Burn_data";
+    static constexpr const char* kGuestTable = "Csv/Guest/Guest_data";
+    static constexpr const char* kTreasureTable = "Csv/Treasure/Treasure_data";
+    static constexpr const char* kSkillTable = "Csv/Skill/Skill_data";
+    static constexpr const char* kLottoTable = "Csv/Lotto/Lotto_data";
+
+    static constexpr int kBurnCount = 12, kGuestCount = 12, kTreasureCount = 12, kSkillCount = 5;
+
+    /// Reads and checks every table through the installed resources (or `res`).
+    /// No value on success; otherwise one line such as
+    /// "Csv/Burn/Burn_data: column "3", row 2 (sell_price, line 4): "abc" is not a whole number".
+    /// On failure the tables loaded before (if any) are kept as they were.
+    static std::optional<std::string> Load();
+    static std::optional<std::string> Load(const eng::Resources& res);
+    static bool IsLoaded();
+
+    // ---- the typed records and values (valid after a successful Load) --------------
+    static const std::array<Burn, kBurnCount>& Burns();
+    static const std::array<Guest, kGuestCount>& Guests();
+    static const std::array<Treasure, kTreasureCount>& Treasures();
+    static const std::array<Skill, kSkillCount>& Skills();
+    static const GameValues& Values();
+
+    // ---- column lookups: element i is the text of row i ------------------------------
+    // They read the tables checked at Load; a column or row count that was not
+    // checked there gives the empty list (never part of a column).
+    static std::vector<std::string> SetBurn(int burnIdx);          ///< 8 rows
+    static std::vector<std::string> SetGuest(int guestIdx);        ///< 17 rows
+    static std::vector<std::string> SetTreasure(int treasureIdx);  ///< 6 rows
+    static std::vector<std::string> SetSkill(int idx);             ///< 7 rows
+    static std::vector<std::string> SetGame(int arrSize, std::string_view idx);
+    static std::vector<std::string> SetGuestLike(int arrSize, std::string_view idx);
+    static std::vector<std::string> SetLotto(std::string_view idx);  ///< 6 rows
+    static std::vector<std::string> SetTreasrueGrade();              ///< "GradeName", 4 rows
+};
+
+}  // namespace bs

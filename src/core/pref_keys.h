@@ -1,0 +1,86 @@
+#pragma once
+// Every preferences key the game uses, in one place, so no two subsystems pick the
+// same name for different things. Integer flags are stored as 1 and only their
+// presence is tested. Dates are three separate ints (year, month 1-12, day 1-31) of
+// the player's local calendar. "Absent:" says what the game does while the key does
+// not exist; "Owner:" is the subsystem that writes it.
+
+#include <string_view>
+
+namespace bs::PrefKey {
+
+// ---- first-run markers --------------------------------------------------------------
+/// Flag. "playerData.json" has been written. Absent: new game, starting wallet applied.
+/// Owner: GameManager.
+inline constexpr std::string_view FirstPlaying = "FirstPlaying";
+/// Flag. Set by the first saved change of the filling record (a filling bought,
+/// given free by the association or upgraded); from then on "burnData.json" is
+/// loaded at start. Absent: new BurnData. Owner: the grill's stock (BurnManager).
+inline constexpr std::string_view FirstMat = "FirstMat";
+/// Flag. The first settlement saved "guestData.json". Absent: new GuestData.
+/// Owner: GuestManager.
+inline constexpr std::string_view FirstLike = "FirstLike";
+/// Flag. The first treasure was drawn. Absent: new TreasureData. Owner: TreasureManager.
+inline constexpr std::string_view FirstTreasure = "FirstTreasure";
+/// Flag. The first settlement saved "daygoldData.json". Absent: empty graph. Owner: DayGraph.
+inline constexpr std::string_view DayPlaying = "DayPlaying";
+/// Flag. Set at the first start. Absent: new SkillData. Owner: SkillManager.
+inline constexpr std::string_view GetSP = "GetSP";
+/// Flag. Set at the first start. Absent: new BankData. Owner: BankManager.
+inline constexpr std::string_view FirstBank = "FirstBank";
+/// Flag. The tutorial has been completed. Absent: the tutorial runs. Owner: TutorialManager.
+inline constexpr std::string_view TutorialEnd = "TutorialEnd";
+
+// ---- progress -------------------------------------------------------------------------
+/// Int. Number of the current business day, written when the association pop-up
+/// closes (2 the first time). Absent: day 1. Owner: the association screen.
+inline constexpr std::string_view OpenDay = "OpenDay";
+
+// ---- sound settings -------------------------------------------------------------------
+/// Int 0/1. Background music on. Absent: set to 1 at start. Owner: GameManager, options.
+inline constexpr std::string_view IsBGM = "IsBGM";
+/// Int 0/1. Sound effects on. Absent: set to 1 at start. Owner: GameManager, options.
+inline constexpr std::string_view IsSFX = "IsSFX";
+
+// ---- rewarded ads -------------------------------------------------------------------
+/// Float. Seconds of the ad cooldown left when the app was last left.
+/// Absent: no cooldown. Owner: GameManager.
+inline constexpr std::string_view AdTimer = "AdTimer";
+/// Float. Seconds since local midnight at which the app was last left; read only
+/// together with AdTimer. Owner: GameManager.
+inline constexpr std::string_view OutTime = "OutTime";
+/// Int. Rewarded ads still allowed on the day stored in AdYear/AdMon/AdDay, written
+/// after each watched ad. Absent: full daily allowance. Owner: GameManager, shop.
+inline constexpr std::string_view AdCount = "AdCount";
+/// Ints. Date of the last watched ad. Absent: allowance refilled. Owner: GameManager, shop.
+inline constexpr std::string_view AdYear = "AdYear";
+inline constexpr std::string_view AdMon = "AdMon";
+inline constexpr std::string_view AdDay = "AdDay";
+/// Ints. Month and day on which the draw screen's once-a-day ad draw was used; written
+/// when the app is left, read when the draw screen opens. Absent: the offer is
+/// available. Owner: the draw screen (GambleManager).
+inline constexpr std::string_view Mon = "Mon";
+inline constexpr std::string_view Day = "Day";
+
+// ---- once-a-day offers ----------------------------------------------------------------
+/// Ints. Date on which the shop's daily bonus was last taken. Absent: bonus available.
+/// Owner: the shop.
+inline constexpr std::string_view DailyBonus_year = "DailyBonus_year";
+inline constexpr std::string_view DailyBonus_mon = "DailyBonus_mon";
+inline constexpr std::string_view DailyBonus_day = "DailyBonus_day";
+/// Ints. Date of the last royal-coin shop purchase. Absent: offers available.
+/// Owner: the royal-coin shop.
+inline constexpr std::string_view LoyalYear = "LoyalYear";
+inline constexpr std::string_view LoyalMon = "LoyalMon";
+inline constexpr std::string_view LoyalDay = "LoyalDay";
+/// Ints. The player chose not to see the patch notes again today; DontMon/DontDay hold
+/// that date. Absent: patch notes shown. Owner: the title scene.
+inline constexpr std::string_view DontSee = "DontSee";
+inline constexpr std::string_view DontMon = "DontMon";
+inline constexpr std::string_view DontDay = "DontDay";
+
+// ---- options ------------------------------------------------------------------------
+/// Flag. The options coupon has been redeemed. Absent: coupon not yet used. Owner: options.
+inline constexpr std::string_view QZX5093 = "QZX5093";
+
+}  // namespace bs::PrefKey

@@ -1,0 +1,63 @@
+#pragma once
+// The seven record files in the data folder. Each owner keeps its live record,
+// changes it and calls the matching Save right after the change; it calls the Load
+// at start only when its first-run key (core/pref_keys.h) is present.
+//
+// Saving is atomic (temporary file, fsync, rename): a crash or a full disk leaves
+// the previous file whole. A failed save logs one line and returns false; the game
+// goes on with its live record and the next save tries again.
+//
+// Loading never fails: a file that is missing, unreadable or not a record of ours
+// gives the new record. An unreadable file is kept beside as "<name>.corrupt" so
+// nothing is destroyed, and one log line says what happened.
+
+#include <optional>
+#include <string_view>
+
+#include "core/save_records.h"
+#include "platform/fs/atomic_file.h"
+
+namespace bs {
+
+class SaveLoadManager {
+public:
+    static constexpr const char* kPlayerFile = "playerData.json";
+    static constexpr const char* kBurnFile = "burnData.json";
+    static constexpr const char* kGuestFile = "guestData.json";
+    static constexpr const char* kTreasureFile = "treasureData.json";
+    static constexpr const char* kDayGoldFile = "daygoldData.json";
+    static constexpr const char* kSkillFile = "skillData.json";
+    static constexpr const char* kBankFile = "bankData.json";
+
+    static bool SavePlayerDataToJson(const PlayerData& playerData);
+    static PlayerData LoadDataPlayerToJson();
+    static bool SaveBurnDataToJson(const BurnData& burnData);
+    static BurnData LoadDataBurnToJson();
+    static bool SaveGuestDataToJson(const GuestData& guestData);
+    static GuestData LoadDataGuestToJson();
+    static bool SaveTreasureDataToJson(const TreasureData& treasureData);
+    static TreasureData LoadDataTreasureToJson();
+    static bool SaveDayGoldDataToJson(const DayData& dayData);
+    static DayData LoadDayGoldDataToJson();
+    static bool SaveSPDataToJson(const SkillData& skillData);
+    static SkillData LoadSPDataToJson();
+    static bool SaveBankDataToJson(const BankData& bankData);
+    static BankData LoadBankDataToJson();
+
+    /// The filling record as a start-up finds it: with "FirstMat" the saved record,
+    /// repaired; without it the new record. Saved in both cases. BurnManager copies
+    /// the result into its live owned flags and levels.
+    static BurnData LoadBurnDataAtStart();
+    /// An owned filling always has level 1 or more (a level of 0 on an owned filling
+    /// is raised to 1). True when something changed.
+    static bool RepairBurnData(BurnData& burnData);
+
+    /// Sets a first-run flag to 1 and flushes the preferences at once.
+    static void SetFirstRunKey(std::string_view key);
+    static bool HasKey(std::string_view key);
+
+    /// Tests only: every following save fails the given way (no value: saves work).
+    static void SetWriteFaultForTesting(std::optional<eng::WriteFault> fault);
+};
+
+}  // namespace bs

@@ -1,0 +1,93 @@
+#pragma once
+// The player's saved progress: one plain record per file, fields named and ordered
+// as they appear in the JSON files. A default-constructed record is the new-player
+// record. The owner of a record changes it and saves it right away through
+// SaveLoadManager; nothing here touches the disk.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace bs {
+
+/// The wallet ("playerData.json", owned by GameManager).
+struct PlayerData {
+    int gold = 0;       ///< may be negative: a debt
+    int gem = 0;
+    int mileage = 0;    ///< earned by draws
+    int goldTicket = 0;
+    int gemTicket = 0;
+    int lotTicket = 0;  ///< scratch-lottery tickets
+    int loyalGold = 0;  ///< royal gold, the royal-coin shop's currency
+    std::array<int, 6> loyalBuyArr{};  ///< 1 once that royal-coin offer was bought today
+    int freeCount = 3;  ///< association openings left until the next free filling
+};
+
+/// Owned fillings ("burnData.json", owned by BurnManager). Index k is filling k.
+struct BurnData {
+    std::array<bool, 12> matArr{true};
+    std::array<int, 12> matLvArr{1};  ///< 0 = not owned
+};
+
+/// Affinity with each guest ("guestData.json", owned by GuestManager).
+struct GuestData {
+    std::array<float, 12> likeArr{};
+};
+
+/// The treasure collection ("treasureData.json", owned by TreasureManager).
+struct TreasureData {
+    std::array<bool, 12> getArr{};
+    std::array<int, 12> lvArr{};
+    std::array<int, 12> piecesArr{};
+};
+
+/// The daily gold graph ("daygoldData.json", owned by DayGraph): oldest first.
+struct DayData {
+    static constexpr std::size_t kMaxDays = 7;
+    std::vector<int> dayGoldList;
+};
+
+/// Skill points ("skillData.json", owned by SkillManager).
+struct SkillData {
+    int sp = 0;
+    int mileSp = 0;
+    int goldSp = 0;
+    int gemSP = 0;
+    std::array<int, 5> getSPArr{};
+};
+
+/// The royal bank ("bankData.json", owned by BankManager).
+struct BankData {
+    int bankGold = 0;
+    float inout_Rate = 0;
+    int loanGold = 0;
+    float loan_Rate = 0;
+};
+
+// JSON text of a record, members in field order (ordered_json keeps the order).
+nlohmann::ordered_json ToJson(const PlayerData& r);
+nlohmann::ordered_json ToJson(const BurnData& r);
+nlohmann::ordered_json ToJson(const GuestData& r);
+nlohmann::ordered_json ToJson(const TreasureData& r);
+nlohmann::ordered_json ToJson(const DayData& r);
+nlohmann::ordered_json ToJson(const SkillData& r);
+nlohmann::ordered_json ToJson(const BankData& r);
+
+// Builds a record from parsed JSON. A missing member keeps its new-record value,
+// unknown members are ignored, a short array keeps the new-record values of the
+// elements it lacks and a long one has its extra elements ignored. A member of the
+// wrong kind (text where a number belongs, a number out of the int range...) makes
+// the whole record unreadable: no value, and `*error` names the member.
+std::optional<PlayerData> PlayerDataFromJson(const nlohmann::json& j, std::string* error);
+std::optional<BurnData> BurnDataFromJson(const nlohmann::json& j, std::string* error);
+std::optional<GuestData> GuestDataFromJson(const nlohmann::json& j, std::string* error);
+std::optional<TreasureData> TreasureDataFromJson(const nlohmann::json& j, std::string* error);
+/// Keeps the newest kMaxDays entries when a file holds more.
+std::optional<DayData> DayDataFromJson(const nlohmann::json& j, std::string* error);
+std::optional<SkillData> SkillDataFromJson(const nlohmann::json& j, std::string* error);
+std::optional<BankData> BankDataFromJson(const nlohmann::json& j, std::string* error);
+
+}  // namespace bs
