@@ -13,11 +13,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import out  # noqa: E402
 import cats  # noqa: E402
+import icons  # noqa: E402
 import pastries  # noqa: E402
 
 FAMILIES = {
     "pastries": pastries,
     "cats": cats,
+    "icons": icons,
 }
 
 
