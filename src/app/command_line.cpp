@@ -1,0 +1,102 @@
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "app/app_options.h"
+
+namespace app {
+
+namespace {
+
+bool ParseFloat(const std::string& s, float* out) {
+    // from_chars for float is available in libstdc++ 12; it ignores the locale.
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, *out);
+    return r.ec == std::errc{} && r.ptr == end;
+}
+
+bool ParseSeed(const std::string& s, uint32_t* out) {
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, *out);
+    return r.ec == std::errc{} && r.ptr == end;
+}
+
+}  // namespace
+
+std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
+    AppOptions o;
+    auto fail = [&](std::string msg) -> std::optional<AppOptions> {
+        if (error) *error = std::move(msg);
+        return std::nullopt;
+    };
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string* out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            *out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--data-dir") {
+            if (!value(&o.dataDir)) return fail("--data-dir needs a folder");
+        } else if (a == "--assets") {
+            if (!value(&o.assetsDir)) return fail("--assets needs a folder");
+        } else if (a == "--seed") {
+            uint32_t s = 0;
+            if (!value(&v) || !ParseSeed(v, &s)) return fail("--seed needs a whole number from 0 to 4294967295");
+            o.seed = s;
+        } else if (a == "--clock") {
+            if (!value(&o.clock)) return fail("--clock needs a date and time like 2026-12-24T09:00:00");
+        } else if (a == "--screenshot") {
+            if (!value(&o.screenshot)) return fail("--screenshot needs a file name");
+        } else if (a == "--after") {
+            if (!value(&v) || !ParseFloat(v, &o.after) || o.after < 0 || o.after > 36000)
+                return fail("--after needs a number of seconds from 0 to 36000");
+        } else if (a == "--script") {
+            if (!value(&o.script)) return fail("--script needs a file name");
+        } else if (a == "--window") {
+            o.window = true;
+        } else if (a == "--dump-tree") {
+            o.dumpTree = true;
+        } else if (a == "--contact-sheet") {
+            if (!value(&o.contactSheet)) return fail("--contact-sheet needs a file name");
+        } else if (a == "--scene") {
+            if (!value(&o.scene)) return fail("--scene needs a scene name");
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else {
+            return fail(fmt::format("unknown option '{}' (try --help)", a));
+        }
+    }
+    return o;
+}
+
+std::string UsageText() {
+    return R"(Usage: bungeo-stall [options]
+
+A 붕어빵 street stall: bake on twelve pans, serve the cat guests, grow the stall.
+
+Options:
+  --help                 show this text and exit
+  --version              print the version and exit
+  --data-dir DIR         keep saves and preferences in DIR
+                         (default: $XDG_DATA_HOME/bungeo-stall or ~/.local/share/bungeo-stall)
+  --assets DIR           read the game's assets from DIR (found next to the program by default)
+  --seed N               seed the random outcomes (same seed, same game)
+  --clock DATE           fix the local date and time, e.g. 2026-12-24T09:00:00
+  --screenshot FILE      headless: run, then save one frame as a PNG and exit
+  --after SECONDS        game time to run before the screenshot (default 0)
+  --script FILE          run a script of steps (headless unless --window)
+  --window               show the window while a script runs
+  --dump-tree            headless: print the scene tree and exit
+  --contact-sheet FILE   headless: render every picture with its name into one PNG
+  --scene NAME           start in the named scene
+  --fullscreen           start in fullscreen (F11 toggles it)
+)";
+}
+
+}  // namespace app
