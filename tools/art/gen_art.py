@@ -15,11 +15,13 @@ import out  # noqa: E402
 import cats  # noqa: E402
 import icons  # noqa: E402
 import pastries  # noqa: E402
+import ui  # noqa: E402
 
 FAMILIES = {
     "pastries": pastries,
     "cats": cats,
     "icons": icons,
+    "ui": ui,
 }
 
 
