@@ -196,10 +196,11 @@ void Node::Stretch(float left, float bottom, float right, float top) {
 
 Vec2 Node::ParentSize() const { return parent_ ? parent_->Size() : Vec2{0, 0}; }
 
-Vec2 Node::Size() const {
-    Vec2 ps = ParentSize();
+Vec2 Node::SizeIn(Vec2 ps) const {
     return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
+
+Vec2 Node::Size() const { return SizeIn(ParentSize()); }
 
 void Node::SetSize(Vec2 size) {
     Vec2 ps = ParentSize();
@@ -207,13 +208,17 @@ void Node::SetSize(Vec2 size) {
 }
 
 namespace {
+// The point the anchored position is measured from, in the parent's space (whose
+// origin is the parent's pivot).
+Vec2 AnchorReferenceIn(const Node& n, Vec2 parentSize, Vec2 parentPivot) {
+    float fx = Lerp(n.anchorMin.x, n.anchorMax.x, n.pivot.x);
+    float fy = Lerp(n.anchorMin.y, n.anchorMax.y, n.pivot.y);
+    return {(fx - parentPivot.x) * parentSize.x, (fy - parentPivot.y) * parentSize.y};
+}
 Vec2 AnchorReference(const Node& n) {
     const Node* p = n.Parent();
     if (!p) return {0, 0};
-    Rect pr = p->LocalRect();
-    float fx = Lerp(n.anchorMin.x, n.anchorMax.x, n.pivot.x);
-    float fy = Lerp(n.anchorMin.y, n.anchorMax.y, n.pivot.y);
-    return {pr.x + fx * pr.w, pr.y + fy * pr.h};
+    return AnchorReferenceIn(n, p->Size(), p->pivot);
 }
 }  // namespace
 
@@ -226,17 +231,44 @@ Rect Node::LocalRect() const {
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-Affine Node::LocalMatrix() const {
-    float sx = localScale.x * std::cos(localRotation.y * kDegToRad);
-    float sy = localScale.y * std::cos(localRotation.x * kDegToRad);
-    Affine m = Affine::Translate(LocalPosition());
-    if (localRotation.z != 0) m = m * Affine::Rotate(localRotation.z);
+namespace {
+Affine ComposeLocal(const Node& n, Vec2 localPosition) {
+    float sx = n.localScale.x * std::cos(n.localRotation.y * kDegToRad);
+    float sy = n.localScale.y * std::cos(n.localRotation.x * kDegToRad);
+    Affine m = Affine::Translate(localPosition);
+    if (n.localRotation.z != 0) m = m * Affine::Rotate(n.localRotation.z);
     return m * Affine::Scale({sx, sy});
+}
+}  // namespace
+
+Affine Node::LocalMatrix() const { return ComposeLocal(*this, LocalPosition()); }
+
+Affine Node::LocalMatrixIn(Vec2 parentSize, Vec2 parentPivot) const {
+    Vec2 ref = parent_ ? AnchorReferenceIn(*this, parentSize, parentPivot) : Vec2{0, 0};
+    return ComposeLocal(*this, ref + anchoredPosition);
 }
 
 Affine Node::WorldMatrix() const {
-    Affine m = LocalMatrix();
-    for (const Node* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    // Top-down, so every size along the chain is computed once.
+    constexpr int kMaxDepth = 64;
+    const Node* chain[kMaxDepth];
+    int depth = 0;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (depth == kMaxDepth) {  // absurdly deep: the plain (slower) way
+            Affine m = LocalMatrix();
+            for (const Node* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+            return m;
+        }
+        chain[depth++] = n;
+    }
+    Affine m;
+    Vec2 parentSize{0, 0}, parentPivot{0, 0};
+    for (int i = depth - 1; i >= 0; --i) {
+        const Node* n = chain[i];
+        m = m * n->LocalMatrixIn(parentSize, parentPivot);
+        parentSize = n->SizeIn(parentSize);
+        parentPivot = n->pivot;
+    }
     return m;
 }
 

@@ -139,6 +139,10 @@ public:
     Rect LocalRect() const;
     /// Own space -> parent space.
     Affine LocalMatrix() const;
+    /// Size() and LocalMatrix() for a parent of the given size and pivot, so a walk
+    /// down the tree can compute them top-down instead of climbing to the root.
+    Vec2 SizeIn(Vec2 parentSize) const;
+    Affine LocalMatrixIn(Vec2 parentSize, Vec2 parentPivot) const;
     /// Own space -> canvas (reference) space, through every ancestor.
     Affine WorldMatrix() const;
     /// The pivot in canvas space.

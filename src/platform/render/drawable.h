@@ -4,6 +4,7 @@
 // canvas after another by sorting order, and calls Draw on each enabled Drawable.
 // A Clipper restricts the drawing of the node's children to its rectangle.
 
+#include "platform/math.h"
 #include "platform/render/renderer.h"
 
 namespace eng {
@@ -13,11 +14,19 @@ class Node;
 struct DrawContext {
     IRenderer& renderer;
     float alpha = 1;   ///< product of the group alphas above and at the node
+    /// The node's own space -> canvas space, computed once per frame by the draw
+    /// pass (equal to node->WorldMatrix(), without climbing the tree).
+    Affine world{};
+    /// The node's rectangle size (equal to node->Size()).
+    Vec2 size{};
+    Node* node = nullptr;
 };
 
 class Drawable {
 public:
     virtual ~Drawable() = default;
+    /// Draws the component's graphic. Must not change the tree (no SetActive, no
+    /// AddChild): the draw pass is walking it.
     virtual void Draw(DrawContext& ctx) = 0;
 };
 

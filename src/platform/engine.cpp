@@ -1,0 +1,298 @@
+#include "platform/engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "platform/headless/headless_target.h"
+#include "platform/input/input_system.h"
+#include "platform/input/text_input.h"
+#include "platform/render/draw_pass.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/scene.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr float kMaxFrameSeconds = 0.1f;
+}  // namespace
+
+struct Engine::Impl final : WindowEventHandler {
+    Engine* self = nullptr;
+    EngineConfig config;
+    bool initialized = false;
+    bool imgStarted = false;
+
+    SdlWindow window;
+    HeadlessTarget headless;
+    std::unique_ptr<SdlRenderer> renderer;
+    DrawPass drawPass;
+
+    std::map<std::string, SceneBuilder> registry;
+    std::unique_ptr<Scene> scene;
+
+    // A background load: its scene, its steps and how far it got.
+    std::unique_ptr<Scene> loading;
+    std::vector<SceneBuildStep> steps;
+    size_t stepsDone = 0;
+    bool loadActive = false;
+    // A scene built and waiting for the end of the frame to take over.
+    std::unique_ptr<Scene> pending;
+
+    bool paused = false;
+    bool quitRequested = false;
+    bool quitDelivered = false;
+    bool drawEveryFrame = true;
+    bool inFrame = false;
+
+    SDL_Renderer* Sdl() const { return config.headless ? headless.Renderer() : window.Renderer(); }
+
+    InputSystem& In() { return scene->GetSystem<InputSystem>(); }
+    Vec2 ToCanvas(Vec2 pixel) const { return renderer->Transform().ToCanvas(pixel); }
+
+    // WindowEventHandler: the window's events, in canvas units, to the scene.
+    void OnWindowClose() override { quitRequested = true; }
+    void OnWindowPaused(bool p) override { self->SetPaused(p); }
+    void OnPointerDown(Vec2 px, int id) override { In().InjectPointerDown(ToCanvas(px), id); }
+    void OnPointerMove(Vec2 px, int id) override { In().InjectPointerMove(ToCanvas(px), id); }
+    void OnPointerUp(Vec2 px, int id) override { In().InjectPointerUp(ToCanvas(px), id); }
+    void OnPointerLeave(int id) override { In().InjectPointerLeave(id); }
+    void OnBackKey() override { In().InjectBackKey(); }
+    void OnText(std::string_view t) override { In().InjectText(t); }
+    void OnComposition(std::string_view t) override { In().InjectComposition(t); }
+    void OnEditKey(EditKey k) override { In().InjectEditKey(k); }
+    bool TextFocused() const override {
+        TextFocus* f = scene->FindSystem<TextFocus>();
+        return f && f->Focused();
+    }
+
+    std::unique_ptr<Scene> BuildNow(const std::string& name) {
+        auto s = std::make_unique<Scene>(name);
+        for (auto& step : registry[name]())
+            if (step) step(*s);
+        return s;
+    }
+
+    /// The old scene goes first (its OnDestroy clears `instance` pointers), then the
+    /// new one begins, so its Awakes find a clean slate.
+    void Swap(std::unique_ptr<Scene> next) {
+        std::unique_ptr<Scene> old = std::move(scene);
+        scene = std::move(next);
+        old.reset();
+        scene->Begin();
+    }
+
+    void Draw() {
+        renderer->BeginFrame();
+        drawPass.Draw(*scene, *renderer);
+        renderer->EndFrame();
+    }
+};
+
+Engine::Engine() : impl_(std::make_unique<Impl>()) {
+    impl_->self = this;
+    impl_->scene = std::make_unique<Scene>("Empty");
+}
+
+Engine::~Engine() {
+    if (g_current == this) g_current = nullptr;
+    Impl& m = *impl_;
+    // Scenes before the renderer (components may hold textures), renderer before SDL.
+    m.pending.reset();
+    m.loading.reset();
+    m.scene.reset();
+    m.renderer.reset();
+    m.headless.Close();
+    m.window.Close();
+    if (m.imgStarted) IMG_Quit();
+}
+
+bool Engine::Init(const EngineConfig& config, std::string* error) {
+    Impl& m = *impl_;
+    auto fail = [&](std::string msg) {
+        if (error) *error = std::move(msg);
+        m.renderer.reset();
+        m.headless.Close();
+        m.window.Close();
+        return false;
+    };
+    if (m.initialized) return fail("the engine is already running");
+    m.config = config;
+    std::error_code ec;
+    if (!config.assetsDir.empty() && !std::filesystem::is_directory(config.assetsDir, ec))
+        return fail("assets folder not found: " + config.assetsDir);
+
+    if (config.headless) {
+        // No SDL_Init(VIDEO): the software renderer and the image/font libraries do
+        // without one, so this runs with no display at all.
+        if (!m.headless.Open(config.width > 0 ? config.width : 1080, config.height > 0 ? config.height : 1920, error))
+            return fail(error ? *error : "headless renderer could not be made");
+    } else {
+        if (!m.window.Open(config.windowTitle, config.width > 0 ? config.width : 540,
+                           config.height > 0 ? config.height : 960, config.vsync, error))
+            return fail(error ? *error : "no display available");
+    }
+    if (!m.imgStarted) {
+        IMG_Init(IMG_INIT_PNG);
+        m.imgStarted = true;
+    }
+    m.renderer = std::make_unique<SdlRenderer>(m.Sdl());
+    std::string fontError;
+    if (!m.renderer->Init(config.assetsDir, config.fontFile, &fontError)) return fail(fontError);
+    m.initialized = true;
+    g_current = this;
+    return true;
+}
+
+bool Engine::Initialized() const { return impl_->initialized; }
+Engine* Engine::Current() { return g_current; }
+const EngineConfig& Engine::Config() const { return impl_->config; }
+
+// ---- scenes ---------------------------------------------------------------------------
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { impl_->registry[name] = std::move(builder); }
+
+void Engine::RegisterScene(const std::string& name, std::vector<SceneBuildStep> steps) {
+    impl_->registry[name] = [steps = std::move(steps)] { return steps; };
+}
+
+bool Engine::HasScene(const std::string& name) const { return impl_->registry.count(name) > 0; }
+
+bool Engine::LoadScene(const std::string& name) {
+    Impl& m = *impl_;
+    if (!HasScene(name)) return false;
+    // An immediate load replaces any background one.
+    m.loading.reset();
+    m.steps.clear();
+    m.loadActive = false;
+    auto next = m.BuildNow(name);
+    if (m.inFrame || m.scene->InTick())
+        m.pending = std::move(next);
+    else
+        m.Swap(std::move(next));
+    return true;
+}
+
+bool Engine::LoadSceneAsync(const std::string& name) {
+    Impl& m = *impl_;
+    if (!HasScene(name)) return false;
+    m.loading = std::make_unique<Scene>(name);
+    m.steps = m.registry[name]();
+    m.stepsDone = 0;
+    m.loadActive = true;
+    return true;
+}
+
+bool Engine::IsLoading() const { return impl_->loadActive; }
+
+float Engine::LoadProgress() const {
+    const Impl& m = *impl_;
+    if (!m.loadActive || m.steps.empty()) return 1.f;
+    return static_cast<float>(m.stepsDone) / static_cast<float>(m.steps.size());
+}
+
+Scene* Engine::CurrentScene() const { return impl_->scene.get(); }
+
+// ---- frames ---------------------------------------------------------------------------
+
+void Engine::Frame(float realDt) {
+    Impl& m = *impl_;
+    if (!m.initialized) return;
+    m.inFrame = true;
+    if (!m.config.headless) m.window.PollEvents(m);
+
+    if (!m.paused) {
+        m.scene->Tick(realDt);
+        // The IME runs only while a field has the focus.
+        if (!m.config.headless) m.window.SetTextInput(m.TextFocused());
+
+        if (m.loadActive) {
+            if (m.stepsDone < m.steps.size()) {
+                if (auto& step = m.steps[m.stepsDone]) step(*m.loading);
+                ++m.stepsDone;
+            }
+            if (m.stepsDone >= m.steps.size()) {
+                m.loadActive = false;
+                m.steps.clear();
+                m.pending = std::move(m.loading);
+            }
+        }
+        if (m.drawEveryFrame) {
+            m.Draw();
+            if (!m.config.headless) m.window.Present();
+        }
+    }
+    m.inFrame = false;
+
+    if (m.pending) m.Swap(std::move(m.pending));
+    if (m.quitRequested && !m.quitDelivered) {
+        m.quitDelivered = true;
+        m.scene->AppQuit();
+    }
+}
+
+int Engine::RunLoop() {
+    Impl& m = *impl_;
+    if (!m.initialized) return 1;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool wasPaused = m.paused;
+    while (!m.quitDelivered) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+        if (wasPaused && !m.paused) dt = 0;  // time in the background is not game time
+        wasPaused = m.paused;
+        Frame(std::min(dt, kMaxFrameSeconds));
+        // Without vsync (or while nothing is drawn) hold the pace at about 60 per second.
+        bool vsynced = m.config.vsync && !m.config.headless && !m.paused;
+        if (!vsynced) {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+            double wait = (m.paused ? 0.05 : 1.0 / 60.0) - spent;
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
+    }
+    return 0;
+}
+
+void Engine::Quit() { impl_->quitRequested = true; }
+bool Engine::QuitRequested() const { return impl_->quitRequested; }
+bool Engine::Paused() const { return impl_->paused; }
+
+void Engine::SetPaused(bool paused) {
+    Impl& m = *impl_;
+    if (m.paused == paused) return;
+    m.paused = paused;
+    m.scene->AppPause(paused);
+}
+
+void Engine::SetDrawEveryFrame(bool on) { impl_->drawEveryFrame = on; }
+
+bool Engine::SaveScreenshot(const std::string& path, std::string* error) {
+    Impl& m = *impl_;
+    if (!m.initialized) {
+        if (error) *error = "the engine is not running";
+        return false;
+    }
+    // Drawn afresh, so it shows the scene as it is now even when frames are not drawn.
+    m.Draw();
+    return SaveRendererPng(m.Sdl(), path, error);
+}
+
+IRenderer& Engine::Renderer() { return *impl_->renderer; }
+InputSystem& Engine::Input() { return impl_->In(); }
+bool Engine::Headless() const { return impl_->config.headless; }
+
+Vec2 Engine::OutputPixelSize() const {
+    SDL_Renderer* r = impl_->Sdl();
+    int w = 0, h = 0;
+    if (r) SDL_GetRendererOutputSize(r, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace eng

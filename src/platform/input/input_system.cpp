@@ -1,0 +1,286 @@
+#include "platform/input/input_system.h"
+
+#include <algorithm>
+
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/render/canvas.h"
+#include "platform/render/drawable.h"
+
+namespace eng {
+
+namespace {
+
+/// The nearest node, from `n` up, with an enabled component implementing H.
+template <class H>
+Node* FindHandlerNode(Node* n) {
+    for (; n; n = n->Parent()) {
+        for (auto& c : n->Components())
+            if (c->Enabled() && dynamic_cast<H*>(c.get())) return n;
+    }
+    return nullptr;
+}
+
+Node* FindDragHandlerNode(Node* n) {
+    for (; n; n = n->Parent()) {
+        for (auto& c : n->Components()) {
+            if (!c->Enabled()) continue;
+            Component* p = c.get();
+            if (dynamic_cast<BeginDragHandler*>(p) || dynamic_cast<DragHandler*>(p) || dynamic_cast<EndDragHandler*>(p))
+                return n;
+        }
+    }
+    return nullptr;
+}
+
+/// Calls `fn` on every enabled H component of a shown node. Index loop: a handler
+/// may add components; the node itself cannot vanish (destruction is deferred).
+template <class H, class Fn>
+void Send(Node* n, Fn&& fn) {
+    if (!n || !n->ActiveInHierarchy() || n->IsDestroyPending()) return;
+    const auto& comps = n->Components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (!c->Enabled()) continue;
+        if (auto* h = dynamic_cast<H*>(c)) fn(*h);
+    }
+}
+
+bool ChainHoldsFocus(Node* n, TextInputTarget* focused) {
+    for (; n; n = n->Parent())
+        for (auto& c : n->Components())
+            if (dynamic_cast<TextInputTarget*>(c.get()) == focused) return true;
+    return false;
+}
+
+}  // namespace
+
+InputSystem::InputSystem(Scene& scene) : scene_(scene) {}
+InputSystem::~InputSystem() = default;
+
+InputSystem::Pointer& InputSystem::GetPointer(int id) {
+    for (auto& p : pointers_)
+        if (p.id == id) return p;
+    pointers_.push_back(Pointer{});
+    pointers_.back().id = id;
+    return pointers_.back();
+}
+
+const InputSystem::Pointer* InputSystem::FindPointer(int id) const {
+    for (auto& p : pointers_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+bool InputSystem::IsPointerDown(int pointerId) const {
+    const Pointer* p = FindPointer(pointerId);
+    return p && p->down;
+}
+
+Vec2 InputSystem::PointerPosition(int pointerId) const {
+    const Pointer* p = FindPointer(pointerId);
+    return p ? p->position : Vec2{};
+}
+
+PointerEvent InputSystem::MakeEvent(const Pointer& p, Vec2 delta) const {
+    PointerEvent ev;
+    ev.position = p.position;
+    ev.delta = delta;
+    ev.pressPosition = p.pressPosition;
+    ev.pointerId = p.id;
+    ev.pressTarget = p.pressTarget;
+    ev.dragging = p.dragging;
+    return ev;
+}
+
+// ---- hit testing -----------------------------------------------------------------
+
+Node* InputSystem::HitTest(Node* n, Vec2 point) {
+    if (!n->ActiveSelf()) return nullptr;
+    bool clipped = false;
+    for (auto& c : n->Components()) {
+        if (!c->Enabled()) continue;
+        if (auto* clip = dynamic_cast<const Clipper*>(c.get())) {
+            if (!clip->ClipRect().Contains(point)) clipped = true;
+            break;
+        }
+    }
+    if (!clipped)
+        for (int i = n->ChildCount() - 1; i >= 0; --i)
+            if (Node* hit = HitTest(n->GetChild(i), point)) return hit;
+    for (auto& c : n->Components()) {
+        if (!c->Enabled()) continue;
+        if (auto* rt = dynamic_cast<const RaycastTarget*>(c.get()))
+            if (rt->RaycastHit(point)) return n;
+    }
+    return nullptr;
+}
+
+Node* InputSystem::TargetAt(Vec2 canvasPos) {
+    Node* root = scene_.Root();
+    if (!root->ActiveSelf()) return nullptr;
+    canvases_.clear();
+    for (int i = 0; i < root->ChildCount(); ++i) canvases_.push_back(root->GetChild(i));
+    // The draw order, walked backwards: the canvas drawn last is hit first.
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Node* a, const Node* b) { return Canvas::OrderOf(a) < Canvas::OrderOf(b); });
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
+        if (Node* hit = HitTest(*it, canvasPos)) return hit;
+    for (auto& c : root->Components())
+        if (auto* rt = dynamic_cast<const RaycastTarget*>(c.get()); rt && c->Enabled() && rt->RaycastHit(canvasPos))
+            return root;
+    return nullptr;
+}
+
+// ---- hover --------------------------------------------------------------------------
+
+void InputSystem::UpdateHover(Pointer& p, Node* target, const PointerEvent& ev) {
+    if (p.hoverValid && p.hovered == target) return;
+    chainOld_.clear();
+    chainNew_.clear();
+    for (Node* n = p.hoverValid ? p.hovered : nullptr; n; n = n->Parent()) chainOld_.push_back(n);
+    for (Node* n = target; n; n = n->Parent()) chainNew_.push_back(n);
+    // Nodes in both chains (the common ancestors) keep the pointer: they hear nothing.
+    size_t keep = 0;
+    while (keep < chainOld_.size() && keep < chainNew_.size() &&
+           chainOld_[chainOld_.size() - 1 - keep] == chainNew_[chainNew_.size() - 1 - keep])
+        ++keep;
+    p.hovered = target;
+    p.hoverValid = true;
+    for (size_t i = 0; i + keep < chainOld_.size(); ++i)
+        Send<PointerExitHandler>(chainOld_[i], [&](PointerExitHandler& h) { h.OnPointerExit(ev); });
+    for (size_t i = chainNew_.size() - keep; i-- > 0;)
+        Send<PointerEnterHandler>(chainNew_[i], [&](PointerEnterHandler& h) { h.OnPointerEnter(ev); });
+}
+
+// ---- pointer events ---------------------------------------------------------------
+
+void InputSystem::InjectPointerDown(Vec2 canvasPos, int pointerId) {
+    if (IsPointerDown(pointerId)) InjectPointerUp(canvasPos, pointerId);  // a lost release
+    Node* target = TargetAt(canvasPos);
+    Pointer& p = GetPointer(pointerId);
+    Vec2 delta = p.hoverValid ? canvasPos - p.position : Vec2{};
+    p.position = canvasPos;
+    UpdateHover(p, target, MakeEvent(p, delta));
+
+    // A press outside the focused field ends its editing; a press on it keeps it.
+    if (TextFocus* focus = scene_.FindSystem<TextFocus>(); focus && focus->Focused())
+        if (!ChainHoldsFocus(target, focus->Focused())) focus->SetFocus(nullptr);
+
+    Pointer& q = GetPointer(pointerId);  // hooks above cannot add pointers, but stay safe
+    q.down = true;
+    q.dragging = false;
+    q.clickEligible = true;
+    q.pressPosition = canvasPos;
+    q.pressTarget = target;
+    q.downHandler = FindHandlerNode<PointerDownHandler>(target);
+    q.upHandler = FindHandlerNode<PointerUpHandler>(target);
+    q.clickHandler = FindHandlerNode<PointerClickHandler>(target);
+    q.dragHandler = FindDragHandlerNode(target);
+    PointerEvent ev = MakeEvent(q, delta);
+    Send<PointerDownHandler>(q.downHandler, [&](PointerDownHandler& h) { h.OnPointerDown(ev); });
+}
+
+void InputSystem::InjectPointerMove(Vec2 canvasPos, int pointerId) {
+    Node* target = TargetAt(canvasPos);
+    Pointer& p = GetPointer(pointerId);
+    Vec2 delta = p.hoverValid || p.down ? canvasPos - p.position : Vec2{};
+    p.position = canvasPos;
+    UpdateHover(p, target, MakeEvent(p, delta));
+    if (!p.down) return;
+
+    if (!p.dragging && p.dragHandler && (canvasPos - p.pressPosition).Length() > kDragThreshold) {
+        p.dragging = true;
+        p.clickEligible = false;
+        PointerEvent ev = MakeEvent(p, delta);
+        // Begin-drag goes where the press began so the drag starts at the press point.
+        Send<BeginDragHandler>(p.dragHandler, [&](BeginDragHandler& h) { h.OnBeginDrag(ev); });
+        // A drag taken over by an ancestor (a scroll view) releases the pressed child.
+        if (p.upHandler && p.upHandler != p.dragHandler) {
+            Node* up = p.upHandler;
+            p.upHandler = nullptr;
+            Send<PointerUpHandler>(up, [&](PointerUpHandler& h) { h.OnPointerUp(ev); });
+        }
+        p.downHandler = nullptr;
+        p.clickHandler = nullptr;
+    }
+    if (p.dragging) {
+        PointerEvent ev = MakeEvent(p, delta);
+        Send<DragHandler>(p.dragHandler, [&](DragHandler& h) { h.OnDrag(ev); });
+    }
+}
+
+void InputSystem::InjectPointerUp(Vec2 canvasPos, int pointerId) {
+    Node* target = TargetAt(canvasPos);
+    Pointer& p = GetPointer(pointerId);
+    Vec2 delta = canvasPos - p.position;
+    p.position = canvasPos;
+    if (p.down) {
+        // Copy what the release needs: handlers may start another press.
+        Node* up = p.upHandler;
+        Node* click = p.clickEligible ? p.clickHandler : nullptr;
+        Node* drag = p.dragging ? p.dragHandler : nullptr;
+        PointerEvent ev = MakeEvent(p, delta);
+        p.down = false;
+        p.dragging = false;
+        p.clickEligible = false;
+        p.pressTarget = nullptr;
+        p.downHandler = p.upHandler = p.clickHandler = p.dragHandler = nullptr;
+        Send<PointerUpHandler>(up, [&](PointerUpHandler& h) { h.OnPointerUp(ev); });
+        if (click && FindHandlerNode<PointerClickHandler>(target) == click)
+            Send<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(ev); });
+        if (drag) Send<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(ev); });
+    }
+    Pointer& q = GetPointer(pointerId);
+    PointerEvent hoverEv = MakeEvent(q, delta);
+    // A finger lifted is gone; the mouse stays where it is.
+    UpdateHover(q, pointerId == 0 ? target : nullptr, hoverEv);
+}
+
+void InputSystem::InjectPointerLeave(int pointerId) {
+    Pointer& p = GetPointer(pointerId);
+    UpdateHover(p, nullptr, MakeEvent(p, {}));
+}
+
+// ---- keys and text ------------------------------------------------------------------
+
+void InputSystem::InjectBackKey() { backKey_ = true; }
+
+void InputSystem::InjectText(std::string_view utf8) {
+    if (TextFocus* f = scene_.FindSystem<TextFocus>(); f && f->Focused()) f->Focused()->OnTextInput(utf8);
+}
+
+void InputSystem::InjectComposition(std::string_view utf8) {
+    if (TextFocus* f = scene_.FindSystem<TextFocus>(); f && f->Focused()) f->Focused()->OnTextComposition(utf8);
+}
+
+void InputSystem::InjectEditKey(EditKey key) {
+    if (TextFocus* f = scene_.FindSystem<TextFocus>(); f && f->Focused()) f->Focused()->OnEditKey(key);
+}
+
+// ---- scene system -------------------------------------------------------------------
+
+void InputSystem::Update(const FrameTime&) {
+    // Systems run after every Update and sequence of the frame: the flag has been seen.
+    backKey_ = false;
+}
+
+void InputSystem::OnNodeDestroyed(Node* node) {
+    for (auto& p : pointers_) {
+        if (p.pressTarget == node) p.pressTarget = nullptr;
+        if (p.downHandler == node) p.downHandler = nullptr;
+        if (p.upHandler == node) p.upHandler = nullptr;
+        if (p.clickHandler == node) p.clickHandler = nullptr;
+        if (p.dragHandler == node) p.dragHandler = nullptr;
+        // The tree is still whole here and subtrees are reported parent first, so the
+        // hover moves up to the surviving parent, which keeps its entered state.
+        if (p.hovered && (p.hovered == node || p.hovered->IsDescendantOf(node))) p.hovered = node->Parent();
+    }
+}
+
+bool BackKeyPressedThisFrame(Scene& scene) {
+    InputSystem* in = scene.FindSystem<InputSystem>();
+    return in && in->BackKeyPressedThisFrame();
+}
+
+}  // namespace eng

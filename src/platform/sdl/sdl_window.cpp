@@ -1,0 +1,180 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace eng {
+
+SdlWindow::~SdlWindow() { Close(); }
+
+bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync, std::string* error) {
+    auto fail = [&](std::string msg) {
+        if (error) *error = std::move(msg);
+        Close();
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(std::string("no display available (") + SDL_GetError() +
+                    "): start the game from a desktop session, or render headless with --screenshot");
+    videoStarted_ = true;
+    if (SDL_GetNumVideoDisplays() < 1)
+        return fail("no display available: start the game from a desktop session, or render headless with --screenshot");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as touches only
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1),
+                               std::max(height, 1), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return fail(std::string("the window could not be opened: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    Uint32 vsyncFlag = vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    if (!renderer_) return fail(std::string("no renderer for the window: ") + SDL_GetError());
+    SDL_StopTextInput();  // SDL starts it by default; only a focused field wants it
+    return true;
+}
+
+void SdlWindow::Close() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoStarted_ = false;
+}
+
+void SdlWindow::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (!window_) return;
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+Vec2 SdlWindow::ToPixels(float x, float y) const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    return {x * static_cast<float>(pw) / static_cast<float>(std::max(ww, 1)),
+            y * static_cast<float>(ph) / static_cast<float>(std::max(wh, 1))};
+}
+
+int SdlWindow::FingerId(long long sdlFinger, bool release) {
+    auto it = fingers_.find(sdlFinger);
+    int id = 0;
+    if (it != fingers_.end()) {
+        id = it->second;
+    } else {
+        // The smallest number not in use, so ids stay small and are reused.
+        id = 1;
+        while (std::any_of(fingers_.begin(), fingers_.end(), [&](auto& kv) { return kv.second == id; })) ++id;
+        fingers_[sdlFinger] = id;
+    }
+    if (release) fingers_.erase(sdlFinger);
+    return id;
+}
+
+void SdlWindow::PollEvents(WindowEventHandler& h) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                h.OnWindowClose();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+                    case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+                    case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+                    case SDL_WINDOWEVENT_LEAVE: h.OnPointerLeave(0); break;
+                    case SDL_WINDOWEVENT_CLOSE: h.OnWindowClose(); break;
+                    default: break;
+                }
+                if (bool p = minimised_ || hidden_; p != paused_) {
+                    paused_ = p;
+                    h.OnWindowPaused(p);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    h.OnPointerDown(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    h.OnPointerUp(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    h.OnPointerMove(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int pw = 1, ph = 1;
+                SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+                Vec2 p{e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)};
+                int id = FingerId(static_cast<long long>(e.tfinger.fingerId), e.type == SDL_FINGERUP);
+                if (e.type == SDL_FINGERDOWN) h.OnPointerDown(p, id);
+                else if (e.type == SDL_FINGERMOTION) h.OnPointerMove(p, id);
+                else h.OnPointerUp(p, id);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                h.OnText(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                h.OnComposition(e.edit.text);
+                break;
+            case SDL_KEYDOWN: {
+                SDL_Keycode k = e.key.keysym.sym;
+                bool focused = h.TextFocused();
+                if (k == SDLK_F11 && !e.key.repeat) {
+                    ToggleFullscreen();
+                } else if (k == SDLK_AC_BACK && !e.key.repeat) {
+                    h.OnBackKey();
+                } else if (k == SDLK_ESCAPE) {
+                    if (focused) h.OnEditKey(EditKey::Escape);
+                    else if (!e.key.repeat) h.OnBackKey();
+                } else if (focused) {
+                    switch (k) {
+                        case SDLK_BACKSPACE: h.OnEditKey(EditKey::Backspace); break;
+                        case SDLK_DELETE: h.OnEditKey(EditKey::Delete); break;
+                        case SDLK_LEFT: h.OnEditKey(EditKey::Left); break;
+                        case SDLK_RIGHT: h.OnEditKey(EditKey::Right); break;
+                        case SDLK_HOME: h.OnEditKey(EditKey::Home); break;
+                        case SDLK_END: h.OnEditKey(EditKey::End); break;
+                        case SDLK_RETURN:
+                        case SDLK_KP_ENTER: h.OnEditKey(EditKey::Enter); break;
+                        case SDLK_v:
+                            if ((e.key.keysym.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
+                                char* clip = SDL_GetClipboardText();
+                                if (clip) h.OnText(clip);
+                                SDL_free(clip);
+                            }
+                            break;
+                        default: break;
+                    }
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace eng

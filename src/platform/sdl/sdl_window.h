@@ -1,0 +1,74 @@
+#pragma once
+// The desktop back end: one resizable portrait window with an SDL_Renderer, and the
+// translation of SDL's events into the engine's (pointer positions in output
+// pixels, fingers numbered from 1, the mouse as pointer 0).
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/input/text_input.h"
+#include "platform/math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+/// What the window reports, in the engine's terms.
+class WindowEventHandler {
+public:
+    virtual ~WindowEventHandler() = default;
+    virtual void OnWindowClose() = 0;
+    /// Minimised or hidden (true); restored or shown again (false).
+    virtual void OnWindowPaused(bool paused) = 0;
+    /// Positions are in output pixels (hi-DPI already applied), y down.
+    virtual void OnPointerDown(Vec2 pixel, int pointerId) = 0;
+    virtual void OnPointerMove(Vec2 pixel, int pointerId) = 0;
+    virtual void OnPointerUp(Vec2 pixel, int pointerId) = 0;
+    virtual void OnPointerLeave(int pointerId) = 0;
+    virtual void OnBackKey() = 0;
+    virtual void OnText(std::string_view utf8) = 0;
+    virtual void OnComposition(std::string_view utf8) = 0;
+    virtual void OnEditKey(EditKey key) = 0;
+    /// While a field has the focus, Escape goes to it rather than acting as Back.
+    virtual bool TextFocused() const = 0;
+};
+
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// Starts SDL's video, opens the window (width x height points, hi-DPI aware)
+    /// and its renderer (GPU when present, software otherwise). False with *error
+    /// set (one line) when there is no display.
+    bool Open(const std::string& title, int width, int height, bool vsync, std::string* error);
+    void Close();
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+    /// Handles every pending event. F11 toggles fullscreen here.
+    void PollEvents(WindowEventHandler& handler);
+    void Present();
+    void ToggleFullscreen();
+    /// Starts or stops SDL text input (the IME) for a focused field.
+    void SetTextInput(bool on);
+
+private:
+    Vec2 ToPixels(float windowX, float windowY) const;
+    int FingerId(long long sdlFinger, bool release);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoStarted_ = false;
+    bool minimised_ = false;
+    bool hidden_ = false;
+    bool paused_ = false;
+    bool textInput_ = false;
+    std::unordered_map<long long, int> fingers_;
+};
+
+}  // namespace eng
