@@ -77,6 +77,11 @@ int main(int argc, char** argv) {
     cfg.seed = opts.seed;
     cfg.fixedClock = clock;
     cfg.settings = *settings;
+    if (!opts.contactSheet.empty()) {
+        // Three pixels per reference unit so the small names stay readable.
+        cfg.width = 3240;
+        cfg.height = 5760;
+    }
 
     app::AppContext ctx;
     if (!ctx.Init(cfg, &error)) return Fail(1, error);

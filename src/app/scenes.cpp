@@ -1,5 +1,9 @@
 #include "app/scenes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
 #include "app/app_context.h"
 #include "platform/component.h"
 #include "platform/engine.h"
@@ -10,6 +14,8 @@
 #include "platform/services/ads.h"
 
 namespace app {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,6 +47,18 @@ private:
     eng::TextureId texture_ = 0;
 };
 
+/// A plain rectangle in the node's colour.
+class SolidFill : public eng::Component, public eng::Drawable {
+public:
+    void Draw(eng::DrawContext& ctx) override {
+        eng::Node* n = GetNode();
+        eng::Affine m = n->WorldMatrix();
+        eng::Rect r = n->LocalRect();
+        eng::Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.x, r.yMax()})};
+        ctx.renderer.DrawSolid(c, n->color.WithAlpha(n->color.a * ctx.alpha));
+    }
+};
+
 void BuildPlaceholder(eng::Scene& scene) {
     eng::Node* canvas = eng::Canvas::Create(scene, "TitleCanvas", 0);
     eng::Node* back = canvas->AddChild("Backdrop");
@@ -63,9 +81,69 @@ std::unique_ptr<eng::IAdPresenter> MakeAdPresenter(eng::Engine& /*engine*/, bool
     return std::make_unique<eng::InstantAdPresenter>();
 }
 
-bool RenderContactSheet(AppContext& /*ctx*/, const std::string& /*file*/, std::string* error) {
-    if (error) *error = "the contact sheet is not available in this build";
-    return false;
+namespace {
+
+/// Every picture under Sprite/, as resource paths in name order.
+std::vector<std::string> AllPictures(const std::filesystem::path& assets) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    fs::path root = assets / "Sprite";
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        auto ext = it->path().extension().string();
+        if (ext != ".svg" && ext != ".png") continue;
+        out.push_back(fs::relative(it->path(), assets, ec).generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+bool RenderContactSheet(AppContext& ctx, const std::string& file, std::string* error) {
+    eng::Engine& engine = ctx.Engine();
+    std::vector<std::string> pictures = AllPictures(ctx.Config().assetsDir);
+    if (pictures.empty()) {
+        if (error) *error = "there are no pictures under Sprite/";
+        return false;
+    }
+    engine.RegisterScene("ContactSheet", std::vector<eng::SceneBuildStep>{[pictures, &engine](eng::Scene& scene) {
+        eng::Node* canvas = eng::Canvas::Create(scene, "SheetCanvas", 0);
+        eng::Node* back = canvas->AddChild("Paper");
+        back->Stretch();
+        back->color = eng::Color::FromBytes(0xFF, 0xF4, 0xE0);
+        back->AddComponent<SolidFill>();
+        // A grid with cells a little taller than wide, sized so every picture fits.
+        const float W = 1080, H = 1920;
+        int n = static_cast<int>(pictures.size());
+        int cols = std::max(1, static_cast<int>(std::ceil(std::sqrt(n * W / H * 1.2f))));
+        int rows = (n + cols - 1) / cols;
+        float cw = W / cols, ch = H / rows;
+        float labelH = std::min(ch * 0.22f, 22.f);
+        for (int i = 0; i < n; ++i) {
+            int cx = i % cols, cy = i / cols;
+            eng::Vec2 centre{cw * (cx + 0.5f), H - ch * (cy + 0.5f)};
+            eng::TextureId id = engine.Renderer().LoadImage(pictures[static_cast<size_t>(i)]);
+            eng::Vec2 natural = id ? engine.Renderer().ImageSize(id) : eng::Vec2{1, 1};
+            float boxW = cw * 0.9f, boxH = ch - labelH - 6;
+            float k = std::min(boxW / std::max(natural.x, 1.f), boxH / std::max(natural.y, 1.f));
+            eng::Node* pic = canvas->AddChild("Pic" + std::to_string(i));
+            pic->anchorMin = pic->anchorMax = {0, 0};
+            pic->anchoredPosition = {centre.x, centre.y + labelH * 0.5f};
+            pic->sizeDelta = {natural.x * k, natural.y * k};
+            pic->AddComponent<PlaceholderArt>(pictures[static_cast<size_t>(i)], "", 0);
+            eng::Node* name = canvas->AddChild("Name" + std::to_string(i));
+            name->anchorMin = name->anchorMax = {0, 0};
+            name->anchoredPosition = {centre.x, centre.y - ch * 0.5f + labelH * 0.6f};
+            name->sizeDelta = {cw, labelH};
+            name->color = eng::Color::FromBytes(0x5A, 0x34, 0x14);
+            std::string label = fs::path(pictures[static_cast<size_t>(i)]).lexically_relative("Sprite").generic_string();
+            name->AddComponent<PlaceholderArt>("", label, std::max(8, static_cast<int>(labelH * 0.6f)));
+        }
+    }});
+    engine.LoadScene("ContactSheet");
+    ctx.Frame(0);
+    return engine.SaveScreenshot(file, error);
 }
 
 }  // namespace app
