@@ -33,6 +33,7 @@ public:
     Logger& operator=(const Logger&) = delete;
 
     // Replaces the sink (empty function: none). Call before the lines of interest.
+    // The sink runs under the logger's lock, so it must not log itself.
     void SetSink(LogSink sink);
     // Writes one line. Embedded line breaks become spaces so every call stays one
     // line. Safe to call from any thread.

@@ -1,10 +1,26 @@
 #include "platform/services/random.h"
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
 
 namespace eng {
 
-Random::Random() : engine(std::random_device{}()) {}
+namespace {
+
+std::uint32_t EntropySeed()
+{
+    try {
+        return std::random_device{}();
+    } catch (const std::exception&) {
+        // No entropy source: the clock is a good enough seed for a game.
+        return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+}
+
+} // namespace
+
+Random::Random() : engine(EntropySeed()) {}
 
 Random::Random(std::uint32_t seed) : engine(seed) {}
 

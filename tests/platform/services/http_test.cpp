@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -22,6 +23,8 @@ class LocalServer {
 public:
     explicit LocalServer(std::string response) : response(std::move(response))
     {
+        // A proxy set in the environment must not stand between curl and this server.
+        ::setenv("no_proxy", "127.0.0.1", 1);
         listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
