@@ -571,10 +571,11 @@ def tail(s, c, Eb, pose):
             if kind == "curl":
                 d += f" Q{num(bx + 30)},{num(by - 226)} {num(bx + 10)},{num(by - 196)}"
         else:
-            d = (f"M{num(bx - 20)},{num(by + 10)} C{num(bx + 80 * reach)},{num(by + 20)} {num(bx + 140 * reach)},{num(by - 60 * reach)} "
-                 f"{num(bx + 120 * reach)},{num(by - 160 * reach)}")
+            # the swung tail must stay inside the 520 px frame
+            d = (f"M{num(bx - 20)},{num(by + 10)} C{num(bx + 70 * reach)},{num(by + 20)} {num(bx + 112 * reach)},{num(by - 60 * reach)} "
+                 f"{num(bx + 96 * reach)},{num(by - 160 * reach)}")
             if kind == "curl":
-                d += f" Q{num(bx + 110)},{num(by - 210)} {num(bx + 80)},{num(by - 200)}"
+                d += f" Q{num(bx + 90)},{num(by - 210)} {num(bx + 62)},{num(by - 198)}"
     col = c["fur"]
     if "points" in c["pattern"]:
         col = c["point"]
