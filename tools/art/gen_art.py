@@ -66,6 +66,22 @@ by hand: change the generator and run it again, then `python3 tools/art/check_sv
 | `Sky/` (SkyObjArr) | noonSpriteArr: sky_day, sun_day, clouds_day, city_day, shops_day; nightSpriteArr: sky_night, clouds_night, city_night, shops_night |
 | `Lotto/` (lotIconSpriteArr) | 0 btn_on, 1 btn_soldout, 2 asso_btn_on, 3 asso_btn_soldout |
 
+## A main-screen layout the sizes were made for
+
+Top-left positions in the 1080 x 1920 reference (a suggestion; the screens decide):
+
+| Piece | Position | Notes |
+|---|---|---|
+| `UI/topbar.svg` | 0, 0 | counters on `UI/counter_plate.svg` with the icon at the plate's left end; round buttons (120 px) at the right |
+| `Sky/sky_*` | 0, 140 | then `Sky/sun_day` (60, 160), `Sky/clouds_*` (0, 170), `Sky/city_*` (0, 300), `Sky/shops_*` (0, 330) |
+| `Main/street.svg` | 0, 600 | pavement under the guest |
+| `Main/stall_roof.svg` | 0, 140 | awning over the street view, drawn above the sky pieces |
+| guest (`Guest/*/idle.svg` at 1.1 x = 572 x 616) | 254, 230 | the counter hides its paws; speech bubble (40, 230), patience bar under the bubble |
+| `Main/counter.svg` | 0, 700 | stock-bag and filling-bag buttons at (40, 760) and (180, 760); buff panel at the right edge |
+| `UI/matrow_bg.svg` | 0, 900 | quick buttons `UI/mat_slot.svg` every 150 px from x = 20, y = 915 |
+| `Main/grill_border*.svg` | 10, 1000 | pans (240 x 290) at x = 40 + 252 c, y = 1030 + 296 r; a pastry (204 x 284) centred on its pan |
+| `Main/warning.svg` | 0, 0 | full-screen vignette, blinked |
+
 ## Every picture
 """
 

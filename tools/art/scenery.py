@@ -134,7 +134,7 @@ def gen_main():
     s.add(rect(330, 70, 420, 110, 24, fill="#FFF4DC", stroke=True, sw=SW))
     tiny = pastries.fish(s, "#F6C366", "#D08838", 0.85, "", SW / 0.32, seed=2)
     s.add(g(tiny, transform="translate(360,158) rotate(-90) scale(0.32)"))
-    s.add(g(tiny, transform="translate(720,70) rotate(90) scale(0.32)"))
+    s.add(g(tiny, transform="translate(720,158) scale(-1,1) rotate(-90) scale(0.32)"))
     save("Main/counter.svg", s, "Wooden counter of the stall (stock-bag and filling-bag buttons and the buff panel sit on it); "
                                 "the plate in the middle can hold the stall name label.")
     for gold in (False, True):
