@@ -768,4 +768,4 @@ def gen():
                          (ASSO_CAT, "Asso/Cat.svg", "the association's guide cat on page 2 (child 'Cat'); also the tutorial guide")):
         s = Svg(W, H)
         s.add(draw_cat(s, c, "idle"))
-        save(rel, s, what.capitalize() + ".")
+        save(rel, s, what[0].upper() + what[1:] + ".")
