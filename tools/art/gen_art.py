@@ -66,6 +66,26 @@ by hand: change the generator and run it again, then `python3 tools/art/check_sv
 | `Sky/` (SkyObjArr) | noonSpriteArr: sky_day, sun_day, clouds_day, city_day, shops_day; nightSpriteArr: sky_night, clouds_night, city_night, shops_night |
 | `Lotto/` (lotIconSpriteArr) | 0 btn_on, 1 btn_soldout, 2 asso_btn_on, 3 asso_btn_soldout |
 
+## Sounds
+
+`assets/Sound/<Name>.wav`, mono 16-bit 22050 Hz, made by `python3 tools/sound/gen_sound.py`
+and checked by `python3 tools/sound/check_sound.py` (peaks at -3 dBFS, effects fade in and out).
+
+| Name | Length | Sound |
+|---|---|---|
+| UIButton | 0.12 s | soft click |
+| OpenBag | 0.55 s | cloth rustle and a quick zip |
+| GetReward | 1.1 s | sparkly rising arpeggio |
+| GetGold | 0.6 s | two coin clinks |
+| VisitGuest | 1.5 s | two-tone door chime |
+| SetBurn | 0.7 s | batter sizzle with crackles |
+| RotatePen | 0.6 s | iron clack, whoosh, clack |
+| Grilled | 0.8 s | bright bell ding |
+| TouchBurn | 0.16 s | soft pop |
+| Treasure | 1.9 s | brass fanfare into a held major chord |
+| Lighting | 1.3 s | magic shimmer |
+| MainBGM | 32 s | 16 bars at 120 BPM (C-Am-F-G), pentatonic lead, bass, plucked chords, light drums; loops seamlessly (play looped, no fade) |
+
 ## A main-screen layout the sizes were made for
 
 Top-left positions in the 1080 x 1920 reference (a suggestion; the screens decide):
