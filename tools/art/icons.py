@@ -91,12 +91,12 @@ def lottery_emblem(s, sw):
 
 def gen_currency():
     sw = style.OUTLINE_SMALL
-    specs = [
+    kinds = [
         ("gold", gold_icon, "Gold (금화) icon: top-bar counter, prices, reward pop-up (iconArr[0])"),
         ("royal", royal_icon, "Royal gold (로열 골드) icon: top-bar counter, royal shop, bank exchange"),
         ("mileage", mileage_icon, "Mileage icon: draw screen mileage labels, SP trade box"),
     ]
-    for name, fn, what in specs:
+    for name, fn, what in kinds:
         for size, suf, note in ((72, "", "top bar and lists"), (160, "_big", "reward pop-ups and confirm areas")):
             s = Svg(size, size)
             k = size / 100
@@ -142,13 +142,13 @@ TREASURES = [
     ("00_luckypouch", "lucky money pouch (복주머니): every order pays extra gold"),
     ("01_megaphone", "golden megaphone: guests speak (type) faster"),
     ("02_sealstamp", "association seal stamp: lower association fee"),
-    ("03_beckoningcat", "beckoning cat (마네키네코): guests arrive sooner"),
+    ("03_touterflag", "touting flag (호객의 깃발): guests arrive sooner"),
     ("04_stampcard", "loyalty stamp card: higher chance of an extra order"),
     ("05_hourglass", "hourglass: the business day lasts longer"),
     ("06_minipan", "mini 붕어빵 pan: a pastry may count twice in stock"),
     ("07_protein", "super protein shaker: a turn may finish the pastry at once"),
-    ("08_yarnball", "heart yarn ball: more affinity from leaving guests"),
-    ("09_teacup", "warm tea cup: guests wait longer and calmer"),
+    ("08_catbell", "cat's bell (고양이의 방울): more affinity from leaving guests"),
+    ("09_cushion", "cushion of patience (인내의 방석): guests wait longer and calmer"),
     ("10_goldspatula", "golden spatula: more perfect pastries, less loss on bad ones"),
     ("11_goldenpan", "golden 붕어빵 pan: higher prices, cheaper gold draws, golden pans"),
 ]
@@ -177,19 +177,14 @@ def treasure(s, k, sw):
         o.append(rect(46, 128, 108, 36, 10, fill="#E8574A", stroke=True, sw=sw))
         o.append(path("M70,146 L130,146 M100,134 L100,158", stroke="#FFE0D8", sw=sw * 0.9))
         o.append(gloss(76, 56, 10, 6, -30))
-    elif k == 3:
-        o.append(ellipse(100, 132, 50, 42, fill="#FFFFFF", stroke=True, sw=sw))
-        o.append(circle(100, 84, 44, fill="#FFFFFF", stroke=True, sw=sw))
-        o.append(poly([(62, 66), (66, 32), (88, 50)], fill="#FFFFFF", stroke=True, sw=sw))
-        o.append(poly([(138, 66), (134, 32), (112, 50)], fill="#FFFFFF", stroke=True, sw=sw))
-        o.append(path("M138,96 C156,86 162,60 150,40 C162,36 170,50 168,62 C166,84 150,104 140,110 Z", fill="#FFFFFF", stroke=True, sw=sw))
-        o.append(path("M78,86 q6,-6 12,0 M110,86 q6,-6 12,0", stroke=INK, sw=sw * 0.9))
-        o.append(path("M94,98 q6,6 12,0", stroke=INK, sw=sw * 0.7))
-        o.append(path("M70,120 Q100,136 130,120", stroke="#E8574A", sw=sw * 1.6))
-        o.append(circle(100, 134, 14, fill=gold, stroke=True, sw=sw * 0.8))
-        o.append(path("M64,60 Q70,70 80,62", stroke="#F59A3C", sw=sw))
-        o.append(circle(72, 112, 9, fill="#F8A7B0", opacity=0.7))
-        o.append(circle(128, 112, 9, fill="#F8A7B0", opacity=0.7))
+    elif k == 3:  # a shop flag on a pole, waving guests in
+        o.append(rect(46, 24, 12, 154, 6, fill="#8B5A2B", stroke=True, sw=sw))
+        o.append(circle(52, 22, 10, fill="#FFCB3D", stroke=True, sw=sw * 0.8))
+        o.append(path("M58,36 C90,26 120,50 160,38 L160,118 C120,130 90,106 58,116 Z",
+                      fill=s.lin([(0, "#FF8A6A"), (1, "#D8402E")], 0, 0, 1, 1), stroke=True, sw=sw))
+        tiny = pastries.fish(s, "#FFF4DC", "#F3D29A", 0.6, "", sw / 0.26, seed=6)
+        o.append(g(tiny, transform="translate(74,100) rotate(-90) scale(0.26)"))
+        o.append(path("M60,44 C90,36 120,58 156,46", stroke="#FFFFFF", sw=sw * 0.7, opacity=0.5))
     elif k == 4:
         o.append(rect(30, 52, 140, 100, 14, fill=s.lin([(0, "#FFFAEE"), (1, "#F3D29A")]), stroke=True, sw=sw))
         o.append(rect(30, 52, 140, 26, 12, fill="#F59A3C", stroke=True, sw=sw))
@@ -223,21 +218,24 @@ def treasure(s, k, sw):
         o.append(rect(60, 98, 80, 40, 6, fill="#E8574A", stroke=True, sw=sw * 0.8))
         o.append(path("M88,104 L82,122 L96,118 L90,134 L112,112 L98,114 L104,104 Z", fill="#FFE27A", stroke=True, sw=2.5))
         o.append(gloss(68, 84, 5, 14, 5))
-    elif k == 8:
-        o.append(circle(100, 104, 56, fill=s.lin([(0, "#FFB8C8"), (1, "#E8607E")], 0.2, 0, 0.8, 1), stroke=True, sw=sw))
-        for d in ("M52,84 Q100,110 150,80", "M48,112 Q100,140 152,108", "M70,56 Q90,104 76,156", "M120,52 Q104,100 128,156"):
-            o.append(path(d, stroke="#C0405E", sw=sw * 0.6, opacity=0.8))
-        o.append(path("M150,140 Q176,150 172,176", stroke="#E8607E", sw=sw))
-        o.append(path("M100,122 C76,106 78,82 96,86 L100,90 L104,86 C122,82 124,106 100,122 Z", fill="#FFFFFF", stroke=True, sw=sw * 0.7))
-    elif k == 9:
-        o.append(ellipse(100, 160, 70, 14, fill="#F3D29A", stroke=True, sw=sw))
-        o.append(path("M46,96 L154,96 Q150,156 100,158 Q50,156 46,96 Z", fill=s.lin([(0, "#FFFFFF"), (1, "#E6D8C4")]), stroke=True, sw=sw))
-        o.append(path("M152,108 Q182,108 176,130 Q170,148 144,140", stroke=INK, sw=sw * 2.4))
-        o.append(path("M152,108 Q182,108 176,130 Q170,148 144,140", stroke="#FFFFFF", sw=sw * 1.1))
-        o.append(ellipse(100, 98, 52, 10, fill="#B8763A", stroke=True, sw=sw * 0.8))
-        for x in (78, 100, 122):
-            o.append(path(f"M{x},80 C{x - 10},68 {x + 10},58 {x},44", stroke="#FFFFFF", sw=sw, opacity=0.8))
-        o.append(path("M96,126 C86,118 88,108 96,110 L100,114 L104,110 C112,108 114,118 104,126 L100,130 Z", fill="#FF8FA8"))
+    elif k == 8:  # a cat's collar bell on a ribbon
+        o.append(path("M30,60 Q100,100 170,60", stroke=INK, sw=sw * 4.2))
+        o.append(path("M30,60 Q100,100 170,60", stroke="#E8607E", sw=sw * 2.6))
+        o.append(circle(100, 124, 50, fill=gold, stroke=True, sw=sw))
+        o.append(path("M52,116 Q100,134 148,116", stroke="#B8760E", sw=sw * 0.8))
+        o.append(circle(100, 146, 10, fill=INK))
+        o.append(rect(96, 146, 8, 22, 4, fill=INK))
+        o.append(gloss(80, 102, 14, 7, -35, 0.7))
+        o.append(path("M150,34 C140,24 146,14 154,20 L156,22 L158,20 C166,14 172,24 162,34 L156,40 Z", fill="#FF6F86", stroke=True, sw=3))
+    elif k == 9:  # a plump floor cushion with tassels
+        o.append(path("M30,110 C24,70 60,58 100,62 C140,58 176,70 170,110 C176,150 140,162 100,158 C60,162 24,150 30,110 Z",
+                      fill=s.lin([(0, "#A8D8F5"), (1, "#3F86C4")], 0.2, 0, 0.8, 1), stroke=True, sw=sw))
+        o.append(path("M52,110 C50,86 74,80 100,82 C126,80 150,86 148,110 C150,134 126,140 100,138 C74,140 50,134 52,110 Z",
+                      stroke="#FFFFFF", sw=sw * 0.6, stroke_dasharray="8 7", opacity=0.8))
+        o.append(circle(100, 110, 9, fill="#FFCB3D", stroke=True, sw=sw * 0.6))
+        for (x, y) in ((30, 70), (170, 70), (30, 150), (170, 150)):
+            o.append(circle(x, y, 9, fill="#FFCB3D", stroke=True, sw=sw * 0.6))
+        o.append(gloss(64, 80, 18, 7, -20, 0.5))
     elif k == 10:
         o.append(rect(92, 96, 18, 80, 8, fill="#8B5A2B", stroke=True, sw=sw, transform="rotate(-25 100 130)"))
         o.append(path("M56,30 L128,30 Q140,30 140,42 L140,92 Q140,104 128,104 L56,104 Q44,104 44,92 L44,42 Q44,30 56,30 Z",
