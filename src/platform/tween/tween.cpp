@@ -25,6 +25,8 @@ void TweenState::ApplyAt(float t, int loop) {
 
 void TweenState::Advance(float dt) {
     if (dead || paused || !(dt >= 0)) return;
+    // Frozen time changes nothing: no rewrite, no OnUpdate, no fresh rolling digits.
+    if (dt == 0 && begun) return;
     if (delayLeft > 0) {
         delayLeft -= dt;
         if (delayLeft > 0) return;

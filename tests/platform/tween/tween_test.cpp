@@ -50,25 +50,34 @@ TEST_F(TweenTest, ProgressFollowsTheEaseAndTheDefaultEaseIsOutQuad) {
 
 TEST_F(TweenTest, NodeTweensLandExactlyOnTheirEndValues) {
     Node* child = box->AddChild("Child");
-    DoAnchorPos(box, {123.4f, -56.7f}, 0.3f).SetEase(Ease::OutBack);
+    // Start values chosen so that start + (end - start) x 1 rounds off the end in
+    // floats: only an exact last step lands on the end.
+    box->anchoredPosition = {13.1f, 13.1f};
+    box->localScale = {0.3f, -7.77f, 1};
+    box->localRotation = {0, 0, 13.1f};
+    box->color = Color(0.7f, 0.7f, 0.7f, 0.7f);
+    child->groupAlpha = 13.1f;
+    child->color.a = 0.3f;
+    child->anchoredPosition = {-7.77f, 13.1f};
+    DoAnchorPos(box, {-56.7f, 1.37f}, 0.3f).SetEase(Ease::OutBack);
     DoScale(box, {1.37f, 0.91f, 1}, 0.3f).SetEase(Ease::OutElastic);
-    DoLocalRotate(box, {0, 90, 12.5f}, 0.3f);
-    DoColor(box, Color(0.3f, 0.6f, 0.9f, 0.7f), 0.3f);
+    DoLocalRotate(box, {0, 90, 0.91f}, 0.3f);
+    DoColor(box, Color(0.1f, 0.35f, 1.37f, 0.1f), 0.3f);
     DoGroupFade(child, 0.35f, 0.3f).SetEase(Ease::InOutSine);
     DoFade(child, 0.1f, 0.3f);
-    DoLocalMove(child, {-8.2f, 33.3f}, 0.3f).SetEase(Ease::OutBounce);
+    DoLocalMove(child, {0.91f, 0.35f}, 0.3f).SetEase(Ease::OutBounce);
     scene.Tick(1 / 60.f);
     EXPECT_NE(box->localScale.x, 1.37f) << "still on its way";
 
     for (int i = 0; i < 18; ++i) scene.Tick(1 / 60.f);  // 0.3166 s in all
-    EXPECT_EQ(box->anchoredPosition, Vec2(123.4f, -56.7f));
+    EXPECT_EQ(box->anchoredPosition, Vec2(-56.7f, 1.37f));
     EXPECT_EQ(box->localScale, Vec3(1.37f, 0.91f, 1));
-    EXPECT_EQ(box->localRotation, Vec3(0, 90, 12.5f));
-    EXPECT_EQ(box->color, Color(0.3f, 0.6f, 0.9f, 0.7f));
+    EXPECT_EQ(box->localRotation, Vec3(0, 90, 0.91f));
+    EXPECT_EQ(box->color, Color(0.1f, 0.35f, 1.37f, 0.1f));
     EXPECT_EQ(child->groupAlpha, 0.35f);
     EXPECT_EQ(child->color.a, 0.1f);
-    EXPECT_FLOAT_EQ(child->LocalPosition().x, -8.2f);
-    EXPECT_FLOAT_EQ(child->LocalPosition().y, 33.3f);
+    EXPECT_FLOAT_EQ(child->LocalPosition().x, 0.91f);
+    EXPECT_FLOAT_EQ(child->LocalPosition().y, 0.35f);
     EXPECT_EQ(Tweens().ActiveCount(), 0);
 }
 
@@ -100,20 +109,26 @@ TEST_F(TweenTest, LoopsRepeatAsTheirTypeSays) {
         const char* name;
         int loops;
         LoopType type;
+        Ease ease;
         std::vector<float> atQuarterSteps;  // value at 0.25, 1.25, 1.75, 2.5 s
         float final;
     };
     const Case cases[] = {
-        {"restart", 3, LoopType::Restart, {2.5f, 2.5f, 7.5f, 5}, 10},
-        {"yoyo", 2, LoopType::Yoyo, {2.5f, 7.5f, 2.5f, 0}, 0},
-        {"yoyo odd", 3, LoopType::Yoyo, {2.5f, 7.5f, 2.5f, 5}, 10},
-        {"incremental", 3, LoopType::Incremental, {2.5f, 12.5f, 17.5f, 25}, 30},
+        {"restart", 3, LoopType::Restart, Ease::Linear, {2.5f, 2.5f, 7.5f, 5}, 10},
+        {"yoyo", 2, LoopType::Yoyo, Ease::Linear, {2.5f, 7.5f, 2.5f, 0}, 0},
+        {"yoyo odd", 3, LoopType::Yoyo, Ease::Linear, {2.5f, 7.5f, 2.5f, 5}, 10},
+        // Backwards is the forward motion played back in time: OutQuad(0.75) on the
+        // way back at 1.25 s, not 1 - OutQuad(0.25).
+        {"yoyo eased", 2, LoopType::Yoyo, Ease::OutQuad, {4.375f, 9.375f, 4.375f, 0}, 0},
+        {"incremental", 3, LoopType::Incremental, Ease::Linear, {2.5f, 12.5f, 17.5f, 25}, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Value value;
         int completes = 0;
-        Tween t = TweenValue(box, value, 10, 1).SetLoops(c.loops, c.type).OnComplete([&] { ++completes; });
+        Tween t = TweenValue(box, value, 10, 1).SetEase(c.ease).SetLoops(c.loops, c.type).OnComplete([&] {
+            ++completes;
+        });
         std::vector<float> seen;
         Advance(0.25f); seen.push_back(value.v);
         Advance(1.0f);  seen.push_back(value.v);
@@ -209,6 +224,7 @@ TEST_F(TweenTest, TimeScaleDrivesGameTimeTweensButNotRealTimeOnes) {
     scene.SetTimeScale(0);
     Advance(0.5f);
     EXPECT_EQ(game.v, 0) << "frozen game time: the tween stands still";
+    EXPECT_EQ(game.writes, 1) << "only its start value, written once";
     EXPECT_EQ(real.v, 5) << "a pop-up over the frozen game still animates";
     scene.SetTimeScale(0.5f);
     Advance(0.5f);
