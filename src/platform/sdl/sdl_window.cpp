@@ -18,6 +18,15 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
         return fail(std::string("no display available (") + SDL_GetError() +
                     "): start the game from a desktop session, or render headless with --screenshot");
     videoStarted_ = true;
+    {
+        // With no desktop SDL quietly falls back to drivers that show nothing; a
+        // window nobody can see is no window. They stay usable when asked for by name.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+        if (invisible && !(asked && SDL_strcmp(asked, driver) == 0))
+            return fail("no display available: start the game from a desktop session, or render headless with --screenshot");
+    }
     if (SDL_GetNumVideoDisplays() < 1)
         return fail("no display available: start the game from a desktop session, or render headless with --screenshot");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
