@@ -67,6 +67,15 @@ void Scene::Begin() {
     }
 }
 
+namespace {
+// A node marked for destruction takes its subtree with it: none of it runs again.
+bool DestroyPendingUp(const Node* n) {
+    for (; n; n = n->Parent())
+        if (n->IsDestroyPending()) return true;
+    return false;
+}
+}  // namespace
+
 void Scene::CollectActive(std::vector<Component*>& out) {
     out.clear();
     ForEachShownNode([&](Node* n) {
@@ -94,13 +103,14 @@ void Scene::Tick(float realDeltaSeconds) {
             c->Start();
         }
     }
-    // 2. Update. A component hidden or destroyed earlier in the walk is skipped.
+    // 2. Update. A component hidden or marked for destruction (itself or an
+    //    ancestor) earlier in the walk is skipped.
     for (size_t i = 0; i < walk_.size(); ++i) {
         Component* c = walk_[i];
-        if (c->started_ && c->IsActiveAndEnabled() && !c->node_->IsDestroyPending()) c->Update();
+        if (c->started_ && c->IsActiveAndEnabled() && !DestroyPendingUp(c->node_)) c->Update();
     }
     // 3. Sequences and delayed calls, of every component (delayed calls also run
-    //    on hidden nodes).
+    //    on hidden nodes; nothing runs under a node marked for destruction).
     std::vector<Component*> all;
     auto collectAll = [&](Node* n) {
         for (auto& c : n->Components())
@@ -108,7 +118,7 @@ void Scene::Tick(float realDeltaSeconds) {
     };
     WalkAll(root_.get(), collectAll);
     for (Component* c : all)
-        if (!c->destroyed_) c->TickTimers(time_.deltaTime, time_.unscaledDeltaTime);
+        if (!c->destroyed_ && !DestroyPendingUp(c->node_)) c->TickTimers(time_.deltaTime, time_.unscaledDeltaTime);
     // 4. Systems.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(time_);
     // 5. Deferred destruction.

@@ -7,7 +7,8 @@
 //   2. Update for every active component, in tree order
 //   3. sequences, then delayed calls, of every component, in tree order
 //   4. systems (tweens, ...), in the order they were created
-//   5. deferred destruction of nodes marked with Node::Destroy
+//   5. deferred destruction of nodes marked with Node::Destroy (once marked, a node
+//      and its subtree get no further Update, sequence step or delayed call)
 // Nodes and components added during a frame join the walk from the next frame on.
 
 #include <functional>

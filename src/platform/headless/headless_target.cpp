@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -23,6 +24,19 @@ bool HeadlessTarget::Open(int width, int height, std::string* error) {
         return false;
     }
     return true;
+}
+
+int HeadlessTarget::Width() const { return surface_ ? surface_->w : 0; }
+int HeadlessTarget::Height() const { return surface_ ? surface_->h : 0; }
+
+uint32_t HeadlessTarget::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    if (renderer_) SDL_RenderFlush(renderer_);
+    const uint8_t* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
+    uint8_t r, g, b, a;
+    SDL_GetRGBA(v, surface_->format, &r, &g, &b, &a);
+    return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
 }
 
 void HeadlessTarget::Close() {
@@ -69,6 +83,31 @@ bool SaveRendererPng(SDL_Renderer* renderer, const std::string& path, std::strin
         fs::remove(tmp, ec);
         return fail("could not write " + path + ": " + ec.message());
     }
+    return true;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+bool ReadPngPixels(const std::string& path, int* width, int* height, std::vector<uint32_t>* pixels,
+                   std::string* error) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA8888, 0) : nullptr;
+    if (raw) SDL_FreeSurface(raw);
+    if (!s) {
+        if (error) *error = "could not read " + path + ": " + IMG_GetError();
+        return false;
+    }
+    if (width) *width = s->w;
+    if (height) *height = s->h;
+    if (pixels) {
+        pixels->resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(pixels->data() + static_cast<size_t>(y) * static_cast<size_t>(s->w),
+                        static_cast<const uint8_t*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4);
+    }
+    SDL_FreeSurface(s);
     return true;
 }
 

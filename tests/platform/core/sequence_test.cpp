@@ -1,0 +1,145 @@
+// Timed sequences (coroutines) and delayed calls: when they run, when they stand
+// still and when they stop.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/task.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+struct Host : eng::Component {};
+
+class Sequences : public ::testing::Test {
+protected:
+    Sequences() : scene("Seq") {
+        node = scene.Root()->AddChild("N");
+        host = node->AddComponent<Host>();
+        scene.Begin();
+    }
+    /// Runs frames of `dt` and returns what was logged during each, one string per frame.
+    std::vector<std::string> Frames(int count, float dt = 0.1f) {
+        std::vector<std::string> out;
+        for (int i = 0; i < count; ++i) {
+            log.clear();
+            scene.Tick(dt);
+            std::string f;
+            for (auto& e : log) f += (f.empty() ? "" : " ") + e;
+            out.push_back(f);
+        }
+        return out;
+    }
+    eng::Task Steps(std::string name, float wait) {
+        log.push_back(name + "0");
+        co_await eng::WaitSeconds(wait);
+        log.push_back(name + "1");
+        co_await eng::NextFrame();
+        log.push_back(name + "2");
+    }
+    eng::Task Outer() {
+        log.push_back("o0");
+        co_await Steps("i", 0.15f);
+        log.push_back("o1");
+    }
+
+    Events log;
+    eng::Scene scene;
+    eng::Node* node;
+    Host* host;
+};
+
+TEST_F(Sequences, WaitsCountGameSecondsAndFrames) {
+    EXPECT_NE(host->StartSequence(Steps("s", 0.25f)), 0);
+    EXPECT_EQ(log, Events{"s0"}) << "runs to its first wait at once";
+    EXPECT_EQ(Frames(5), (std::vector<std::string>{"", "", "s1", "s2", ""}));
+    EXPECT_EQ(host->RunningSequenceCount(), 0);
+}
+
+TEST_F(Sequences, ANestedSequenceRunsInsideItsParentAndHandsBackInTheSameFrame) {
+    host->StartSequence(Outer());
+    EXPECT_EQ(log, (Events{"o0", "i0"}));
+    EXPECT_EQ(Frames(4), (std::vector<std::string>{"", "i1", "i2 o1", ""}));
+}
+
+TEST_F(Sequences, AtTimeScaleZeroGameTimeWaitsStandStill) {
+    host->StartSequence(Steps("s", 0.05f));
+    struct Waiter {
+        static eng::Task Real(Events& log) {
+            co_await eng::WaitRealSeconds(0.15f);
+            log.push_back("real");
+        }
+    };
+    host->StartSequence(Waiter::Real(log));
+    bool fired = false;
+    host->Invoke("late", 0.05f, [&] { fired = true; });
+    scene.SetTimeScale(0);
+    EXPECT_EQ(Frames(3), (std::vector<std::string>{"", "real", ""})) << "real-time waits still run";
+    EXPECT_FALSE(fired);
+    EXPECT_TRUE(host->IsInvoking("late"));
+    scene.SetTimeScale(1);
+    EXPECT_EQ(Frames(2), (std::vector<std::string>{"s1", "s2"}));
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(Sequences, HidingOrDestroyingTheNodeStopsItsSequences) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        eng::Node* n = scene.Root()->AddChild("M");
+        Host* h = n->AddComponent<Host>();
+        int id = h->StartSequence(Steps("s", 0.05f));
+        ASSERT_TRUE(h->IsSequenceRunning(id));
+        if (destroy) n->Destroy();
+        else n->SetActive(false);
+        EXPECT_EQ(Frames(3), (std::vector<std::string>{"", "", ""}));
+        if (destroy) continue;  // n and h are gone
+        EXPECT_FALSE(h->IsSequenceRunning(id));
+        n->SetActive(true);
+        Frames(2);
+        EXPECT_FALSE(h->IsSequenceRunning(id)) << "showing again does not revive it";
+        EXPECT_NE(h->StartSequence(Steps("again", 1)), 0) << "but new ones may start";
+    }
+}
+
+TEST_F(Sequences, ASequenceCannotStartOnAHiddenNode) {
+    node->SetActive(false);
+    EXPECT_EQ(host->StartSequence(Steps("s", 0)), 0);
+    EXPECT_EQ(log, Events{});
+}
+
+TEST_F(Sequences, DelayedCallsFireCancelAndRepeatByName) {
+    Events calls;
+    host->Invoke("once", 0.25f, [&] { calls.push_back("once"); });
+    host->Invoke("cancelled", 0.1f, [&] { calls.push_back("cancelled"); });
+    host->InvokeRepeating("tick", 0.1f, 0.2f, [&] { calls.push_back("tick"); });
+    EXPECT_TRUE(host->IsInvoking("once"));
+    EXPECT_FALSE(host->IsInvoking("nobody"));
+    host->CancelInvoke("cancelled");
+    EXPECT_FALSE(host->IsInvoking("cancelled"));
+
+    std::vector<Events> perFrame;
+    for (int i = 0; i < 6; ++i) {
+        calls.clear();
+        scene.Tick(0.1f);
+        perFrame.push_back(calls);
+    }
+    EXPECT_EQ(perFrame, (std::vector<Events>{{"tick"}, {}, {"once", "tick"}, {}, {"tick"}, {}}));
+    EXPECT_FALSE(host->IsInvoking("once"));
+    EXPECT_TRUE(host->IsInvoking("tick"));
+
+    node->SetActive(false);  // delayed calls go on while the node is hidden
+    calls.clear();
+    scene.Tick(0.2f);
+    EXPECT_EQ(calls, Events{"tick"});
+    host->CancelInvoke("tick");
+    scene.Tick(1);
+    EXPECT_EQ(calls, Events{"tick"});
+}
+
+}  // namespace

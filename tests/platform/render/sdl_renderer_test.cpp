@@ -1,0 +1,273 @@
+// The SDL renderer on the headless back end: pictures, text, clips, mosaics and the
+// letterboxed canvas, checked on the pixels it produces.
+
+#include "platform/render/sdl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_target.h"
+#include "platform/services/log.h"
+#include "platform/services/services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::Color;
+using eng::Rect;
+using eng::Vec2;
+
+struct Rgb {
+    int r, g, b;
+};
+
+/// Canvas rectangle -> the four corners DrawImage takes (BL, BR, TR, TL).
+void Corners(Rect r, Vec2 out[4]) {
+    out[0] = {r.x, r.y};
+    out[1] = {r.xMax(), r.y};
+    out[2] = {r.xMax(), r.yMax()};
+    out[3] = {r.x, r.yMax()};
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("bs_render_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir / "Sprite");
+        // Left half red, right half blue, 200 x 100 units.
+        Write("Sprite/halves.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">)"
+              R"(<rect x="0" y="0" width="100" height="100" fill="#FF0000"/>)"
+              R"(<rect x="100" y="0" width="100" height="100" fill="#0000FF"/></svg>)");
+        Write("Sprite/boxed.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32"><rect width="64" height="32" fill="#00FF00"/></svg>)");
+        Open(1080, 1920);
+    }
+    void TearDown() override {
+        renderer.reset();
+        target.Close();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void Open(int w, int h) {
+        renderer.reset();
+        std::string error;
+        ASSERT_TRUE(target.Open(w, h, &error)) << error;
+        renderer = std::make_unique<eng::SdlRenderer>(target.Renderer());
+        ASSERT_TRUE(renderer->Init(dir.string(), "", &error)) << error;
+    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+
+    /// The pixel at a canvas point (read back from the surface).
+    Rgb At(Vec2 canvas) {
+        Vec2 p = renderer->Transform().ToPixels(canvas);
+        return Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    Rgb Pixel(int x, int y) {
+        uint32_t v = target.PixelAt(x, y);
+        return {static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF)};
+    }
+    int BrightPixels(Rect canvas) {
+        int count = 0;
+        for (float y = canvas.y; y < canvas.yMax(); y += 1)
+            for (float x = canvas.x; x < canvas.xMax(); x += 1) {
+                Rgb c = At({x, y});
+                if (c.r + c.g + c.b > 300) ++count;
+            }
+        return count;
+    }
+
+    fs::path dir;
+    eng::HeadlessTarget target;
+    std::unique_ptr<eng::SdlRenderer> renderer;
+};
+
+::testing::AssertionResult RgbNear(Rgb a, int r, int g, int b) {
+    auto close = [](int x, int y) { return x - y <= 40 && y - x <= 40; };
+    if (close(a.r, r) && close(a.g, g) && close(a.b, b)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << a.r << "," << a.g << "," << a.b << "), want (" << r << "," << g
+                                         << "," << b << ")";
+}
+
+TEST_F(SdlRendererTest, PicturesLoadOnceAndKnowTheirNaturalSize) {
+    eng::TextureId a = renderer->LoadImage("Sprite/halves.svg");
+    ASSERT_NE(a, 0u);
+    EXPECT_EQ(renderer->LoadImage("Sprite/halves.svg"), a);
+    EXPECT_EQ(renderer->LoadImage("Sprite/halves"), renderer->LoadImage("Sprite/halves")) << "extension may be left out";
+    EXPECT_EQ(renderer->ImageSize(a), (Vec2{200, 100}));
+    EXPECT_EQ(renderer->ImageSize(renderer->LoadImage("Sprite/boxed.svg")), (Vec2{64, 32})) << "from the viewBox";
+}
+
+TEST_F(SdlRendererTest, AMissingPictureDrawsNothingAndIsReportedOnce) {
+    std::vector<std::string> lines;
+    eng::Logger logger({}, false);
+    logger.SetSink([&](std::string_view l) { lines.emplace_back(l); });
+    eng::Services services;
+    services.log = &logger;
+    eng::ScopedServices scoped(services);
+
+    Write("Sprite/broken.svg", "this is not a picture");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(renderer->LoadImage("Sprite/nothing.svg"), 0u);
+        EXPECT_EQ(renderer->LoadImage("Sprite/broken.svg"), 0u);
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Sprite/nothing.svg"), std::string::npos);
+    renderer->BeginFrame();
+    Vec2 c[4];
+    Corners({0, 0, 100, 100}, c);
+    renderer->DrawImage(0, c, {0, 0, 1, 1}, Color::White());
+    renderer->EndFrame();
+    EXPECT_TRUE(RgbNear(At({50, 50}), 0, 0, 0));
+}
+
+TEST_F(SdlRendererTest, ImagesSampleTheirSourceRectangleAndTakeTheTint) {
+    eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");
+    renderer->BeginFrame();
+    Vec2 c[4];
+    Corners({0, 0, 400, 200}, c);
+    renderer->DrawImage(id, c, {0, 0, 1, 1}, Color::White());
+    Corners({0, 400, 400, 200}, c);
+    renderer->DrawImage(id, c, {0.5f, 0, 0.5f, 1}, Color::White());  // right half only
+    Corners({0, 800, 400, 200}, c);
+    renderer->DrawImage(id, c, {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
+    // Mirrored (x scale -1): corners swapped left to right.
+    Vec2 m[4] = {{400, 1200}, {0, 1200}, {0, 1400}, {400, 1400}};
+    renderer->DrawImage(id, m, {0, 0, 1, 1}, Color::White());
+    renderer->EndFrame();
+
+    struct Case { Vec2 at; Rgb want; };
+    for (const Case& k : {Case{{100, 100}, {255, 0, 0}}, Case{{300, 100}, {0, 0, 255}}, Case{{100, 500}, {0, 0, 255}},
+                          Case{{300, 500}, {0, 0, 255}}, Case{{100, 900}, {128, 0, 0}}, Case{{100, 1300}, {0, 0, 255}},
+                          Case{{300, 1300}, {255, 0, 0}}, Case{{600, 100}, {0, 0, 0}}}) {
+        SCOPED_TRACE(::testing::Message() << k.at.x << "," << k.at.y);
+        EXPECT_TRUE(RgbNear(At(k.at), k.want.r, k.want.g, k.want.b));
+    }
+}
+
+TEST_F(SdlRendererTest, TurnedQuadsCoverTheirShapeOnly) {
+    renderer->BeginFrame();
+    // A diamond: a square of side 200 turned by 45 degrees around (540, 960).
+    float h = 141.4f;
+    Vec2 d[4] = {{540, 960 - h}, {540 + h, 960}, {540, 960 + h}, {540 - h, 960}};
+    renderer->DrawSolid(d, Color(0, 1, 0));
+    renderer->EndFrame();
+    EXPECT_TRUE(RgbNear(At({540, 960}), 0, 255, 0));
+    EXPECT_TRUE(RgbNear(At({540 - 120, 960 - 120}), 0, 0, 0)) << "the corner of the bounding box stays empty";
+}
+
+TEST_F(SdlRendererTest, MosaicDrawsBlocksOfAverageColour) {
+    eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");
+    renderer->BeginFrame();
+    Vec2 c[4];
+    Corners({0, 0, 400, 200}, c);
+    renderer->DrawImage(id, c, {0, 0, 1, 1}, Color::White(), 1);
+    Corners({0, 400, 400, 200}, c);
+    renderer->DrawImage(id, c, {0, 0, 1, 1}, Color::White(), 2);
+    renderer->EndFrame();
+    EXPECT_TRUE(RgbNear(At({50, 100}), 128, 0, 128)) << "one block: the whole picture's average";
+    EXPECT_TRUE(RgbNear(At({350, 100}), 128, 0, 128));
+    EXPECT_TRUE(RgbNear(At({50, 500}), 255, 0, 0));
+    EXPECT_TRUE(RgbNear(At({350, 500}), 0, 0, 255));
+}
+
+TEST_F(SdlRendererTest, ClipsIntersectAndPop) {
+    renderer->BeginFrame();
+    Vec2 full[4];
+    Corners({0, 0, 1080, 1920}, full);
+    renderer->PushClip({100, 100, 400, 400});
+    renderer->PushClip({300, 300, 400, 400});
+    renderer->DrawSolid(full, Color(1, 0, 0));
+    renderer->PopClip();
+    renderer->PopClip();
+    Vec2 strip[4];
+    Corners({0, 1500, 1080, 100}, strip);
+    renderer->DrawSolid(strip, Color(0, 0, 1));
+    renderer->EndFrame();
+    struct Case { Vec2 at; Rgb want; };
+    for (const Case& k : {Case{{400, 400}, {255, 0, 0}}, Case{{200, 200}, {0, 0, 0}}, Case{{600, 600}, {0, 0, 0}},
+                          Case{{540, 1550}, {0, 0, 255}}}) {
+        SCOPED_TRACE(::testing::Message() << k.at.x << "," << k.at.y);
+        EXPECT_TRUE(RgbNear(At(k.at), k.want.r, k.want.g, k.want.b));
+    }
+}
+
+TEST_F(SdlRendererTest, MarginsOutsideTheCanvasStayBlack) {
+    Open(900, 960);  // wider than 9:16: margins left and right
+    const eng::CanvasTransform& t = renderer->Transform();
+    ASSERT_GT(t.offsetX, 10);
+    renderer->BeginFrame();
+    Vec2 huge[4];
+    Corners({-2000, -2000, 5000, 6000}, huge);  // far beyond the canvas
+    renderer->DrawSolid(huge, Color(1, 1, 1));
+    renderer->EndFrame();
+    int mid = 480;
+    EXPECT_TRUE(RgbNear(Pixel(static_cast<int>(t.offsetX) - 5, mid), 0, 0, 0));
+    EXPECT_TRUE(RgbNear(Pixel(static_cast<int>(t.offsetX) + 5, mid), 255, 255, 255));
+    EXPECT_TRUE(RgbNear(Pixel(899 - static_cast<int>(t.offsetX) + 5, mid), 0, 0, 0));
+}
+
+TEST_F(SdlRendererTest, KoreanTextIsMeasuredDrawnAndCachedPerLine) {
+    eng::TextStyle style{60, false};
+    Vec2 one = renderer->MeasureText("붕", style);
+    Vec2 three = renderer->MeasureText("붕어빵", style);
+    EXPECT_GT(one.x, 20);
+    EXPECT_NEAR(three.x, 3 * one.x, one.x * 0.3f);
+    EXPECT_GT(renderer->LineHeight(style), 50);
+    EXPECT_GE(renderer->MeasureText("붕어빵", {60, true}).x, three.x);
+
+    eng::Affine at = eng::Affine::Translate({100, 1000});
+    renderer->BeginFrame();
+    for (int i = 0; i < 3; ++i) renderer->DrawText("붕어빵", style, at, Color::White());
+    renderer->DrawText("가게", style, eng::Affine::Translate({100, 700}), Color(1, 0, 0));
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->CachedTextCount(), 2);
+    int lit = BrightPixels({100, 1000 - renderer->LineHeight(style), three.x, renderer->LineHeight(style)});
+    EXPECT_GT(lit, 200) << "glyphs were drawn";
+    EXPECT_EQ(BrightPixels({100 + three.x + 10, 900, 200, 100}), 0) << "nothing beyond the line";
+    // The red line is red: colour comes from the texture's colour mod.
+    int red = 0;
+    for (float x = 100; x < 100 + three.x; x += 1)
+        for (float y = 700 - 60; y < 700; y += 1) {
+            Rgb c = At({x, y});
+            if (c.r > 150 && c.g < 60) ++red;
+        }
+    EXPECT_GT(red, 100);
+}
+
+TEST_F(SdlRendererTest, WritableTexturesKeepTheirPixelsAndShowThem) {
+    eng::TextureId id = renderer->CreateWritableTexture(4, 4);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(renderer->ImageSize(id), (Vec2{4, 4}));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) renderer->SetPixel(id, x, y, 0x00FF00FFu);
+    renderer->SetPixel(id, 0, 0, 0xFF0000FFu);
+    renderer->SetPixel(id, 99, 0, 0xFFFFFFFFu);  // outside: ignored
+    EXPECT_EQ(renderer->GetPixel(id, 0, 0), 0xFF0000FFu);
+    EXPECT_EQ(renderer->GetPixel(id, 3, 3), 0x00FF00FFu);
+    EXPECT_EQ(renderer->GetPixel(id, -1, 0), 0u);
+
+    renderer->BeginFrame();
+    Vec2 c[4];
+    Corners({0, 0, 400, 400}, c);
+    renderer->DrawImage(id, c, {0, 0, 1, 1}, Color::White());
+    renderer->EndFrame();
+    EXPECT_TRUE(RgbNear(At({50, 350}), 255, 0, 0)) << "pixel (0, 0) is the top-left corner";
+    EXPECT_TRUE(RgbNear(At({350, 50}), 0, 255, 0));
+}
+
+TEST_F(SdlRendererTest, ANamedFontFileThatIsMissingIsAClearError) {
+    eng::SdlRenderer other(target.Renderer());
+    std::string error;
+    EXPECT_FALSE(other.Init(dir.string(), (dir / "nope.ttf").string(), &error));
+    EXPECT_NE(error.find("nope.ttf"), std::string::npos) << error;
+}
+
+}  // namespace
