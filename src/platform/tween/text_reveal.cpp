@@ -9,22 +9,37 @@ namespace eng {
 
 namespace {
 
-bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-/// Length in bytes of a tag starting at text[i] == '<', or 0 when what follows is
-/// not a tag ("<3", "a < b"). Tags: <name>, <name=value>, </name>.
-size_t TagLength(std::string_view text, size_t i) {
-    size_t j = i + 1;
-    if (j < text.size() && text[j] == '/') ++j;
-    size_t nameStart = j;
-    while (j < text.size() && IsNameChar(text[j])) ++j;
-    if (j == nameStart || j >= text.size()) return 0;
-    if (text[j] == '=') {
-        while (j < text.size() && text[j] != '>' && text[j] != '<') ++j;
-        if (j >= text.size() || text[j] != '>') return 0;
+/// The tags labels draw with: <b>, <color=#RRGGBB[AA]> (the value may be quoted),
+/// <size=N> and their closers. Anything else between < and > is shown as written by
+/// a label, so it is text here too.
+bool IsTagBody(std::string_view body) {
+    if (body == "b" || body == "/b" || body == "/color" || body == "/size") return true;
+    if (body.starts_with("color=")) {
+        std::string_view v = body.substr(6);
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+        if (v.empty() || v.front() != '#') return false;
+        v.remove_prefix(1);
+        if (v.size() != 6 && v.size() != 8) return false;
+        return std::all_of(v.begin(), v.end(), IsHex);
     }
-    if (text[j] != '>') return 0;
-    return j - i + 1;
+    if (body.starts_with("size=")) {
+        std::string_view v = body.substr(5);
+        if (v.empty() || v.size() > 4) return false;
+        if (!std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+        return v.find_first_not_of('0') != std::string_view::npos;  // 0 is no size
+    }
+    return false;
+}
+
+/// Length in bytes of the tag starting at text[i] == '<', or 0 when it is not one
+/// ("<3", "a < b", "<i>").
+size_t TagLength(std::string_view text, size_t i) {
+    size_t close = text.find('>', i + 1);
+    size_t nextOpen = text.find('<', i + 1);
+    if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) return 0;
+    return IsTagBody(text.substr(i + 1, close - i - 1)) ? close - i + 1 : 0;
 }
 
 /// Bytes of the UTF-8 sequence starting with `lead`; stray bytes count as one.
@@ -47,7 +62,7 @@ TextReveal::TextReveal(std::string text) : text_(std::move(text)) {
                 bool closing = s[i + 1] == '/';
                 size_t nameStart = i + (closing ? 2 : 1);
                 size_t nameEnd = nameStart;
-                while (nameEnd < i + len && IsNameChar(s[nameEnd])) ++nameEnd;
+                while (nameEnd < i + len && s[nameEnd] != '=' && s[nameEnd] != '>') ++nameEnd;
                 tokens_.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(len), true, closing,
                                    false, static_cast<std::uint32_t>(nameStart),
                                    static_cast<std::uint32_t>(nameEnd - nameStart)});

@@ -1,6 +1,6 @@
 #pragma once
-// Typed-text reveal of rich text. Labels understand tags such as <color=#FF0000>,
-// <size=40> and their closers; a reveal counts only the characters a player sees
+// Typed-text reveal of rich text. Labels understand the tags <color=#RRGGBB[AA]>,
+// <size=N>, <b> and their closers; a reveal counts only the characters a player sees
 // (UTF-8 code points outside tags), never cuts a tag, and closes the tags that are
 // open at the cut so a partly shown line renders like the start of the full one.
 //

@@ -20,6 +20,11 @@ TEST(TextReveal, CountsVisibleCodePointsOnly) {
         {"<size=40>1</size>\n<color=#BBDA4C>(+ 5)</color>", 7},
         {"3<5 <b", 6},         // a '<' that opens no tag is a character
         {"a<color=#FF0000", 15},  // an unclosed tag is plain text
+        {"<b>굵게</b>", 2},
+        {"<i>x</i>", 8},          // labels draw unknown tags as written
+        {"<color=red>x", 12},     // and bad values
+        {"<size=0>x", 9},
+        {"<color=\"#FF000080\">x</color></size>", 1},  // quoted value; a stray closer is dropped
         {"\xE2\x82", 1},       // a cut-off UTF-8 sequence is one character
     };
     for (const Case& c : cases) EXPECT_EQ(TextReveal(c.text).VisibleCount(), c.visible) << c.text;
