@@ -1,0 +1,78 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "platform/node.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/scroll_rect.h"
+
+namespace eng {
+
+namespace {
+int Depth(const Node* n) {
+    int d = 0;
+    for (; n; n = n->Parent()) ++d;
+    return d;
+}
+template <class T>
+void AddOnce(std::vector<T*>& v, T* x) {
+    if (x && std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+}
+}  // namespace
+
+UiSystem::UiSystem(Scene&) {}
+
+UiSystem* UiSystem::Of(const Node* node) {
+    Scene* s = node ? node->GetScene() : nullptr;
+    return s ? &s->GetSystem<UiSystem>() : nullptr;
+}
+
+UiSystem* UiSystem::Existing(const Node* node) {
+    Scene* s = node ? node->GetScene() : nullptr;
+    return s ? s->FindSystem<UiSystem>() : nullptr;
+}
+
+void UiSystem::Add(LayoutGroup* g) { AddOnce(groups_, g); }
+void UiSystem::Remove(LayoutGroup* g) { std::erase(groups_, g); }
+void UiSystem::Add(ContentSizeFitter* f) { AddOnce(fitters_, f); }
+void UiSystem::Remove(ContentSizeFitter* f) { std::erase(fitters_, f); }
+void UiSystem::Add(ScrollRect* s) { AddOnce(scrolls_, s); }
+void UiSystem::Remove(ScrollRect* s) { std::erase(scrolls_, s); }
+
+void UiSystem::ApplyLayouts() {
+    // Sizes bottom-up: a fitter's contents are fitted before it.
+    fitterOrder_.clear();
+    for (ContentSizeFitter* f : fitters_)
+        if (f->IsActiveAndEnabled()) fitterOrder_.push_back({f, Depth(f->GetNode())});
+    std::stable_sort(fitterOrder_.begin(), fitterOrder_.end(), [](auto& a, auto& b) { return a.depth > b.depth; });
+    for (auto& e : fitterOrder_)
+        if (std::find(fitters_.begin(), fitters_.end(), e.item) != fitters_.end()) e.item->Apply();
+
+    // Places top-down: a group sizes its children before they place theirs.
+    groupOrder_.clear();
+    for (LayoutGroup* g : groups_)
+        if (g->IsActiveAndEnabled()) groupOrder_.push_back({g, Depth(g->GetNode())});
+    std::stable_sort(groupOrder_.begin(), groupOrder_.end(), [](auto& a, auto& b) { return a.depth < b.depth; });
+    for (auto& e : groupOrder_)
+        if (std::find(groups_.begin(), groups_.end(), e.item) != groups_.end()) e.item->ApplyLayout();
+}
+
+void UiSystem::Update(const FrameTime& time) {
+    ApplyLayouts();
+    scrollOrder_.assign(scrolls_.begin(), scrolls_.end());
+    for (ScrollRect* s : scrollOrder_)
+        if (std::find(scrolls_.begin(), scrolls_.end(), s) != scrolls_.end() && s->IsActiveAndEnabled())
+            s->LateUpdate(time.unscaledDeltaTime);
+}
+
+void UiSystem::OnNodeDestroyed(Node* node) {
+    // Destroyed components have had OnDisable, which unregistered them; this only
+    // guards against a component freed without it.
+    auto onNode = [node](Component* c) { return c->GetNode() == node; };
+    std::erase_if(groups_, onNode);
+    std::erase_if(fitters_, onNode);
+    std::erase_if(scrolls_, onNode);
+}
+
+}  // namespace eng
