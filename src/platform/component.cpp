@@ -145,7 +145,10 @@ void Component::TickTimers(float dt, float realDt) {
     // Sequences: only while shown (hiding stops them anyway).
     if (!sequences_.empty()) {
         steppingSequences_ = true;
-        for (size_t i = 0; i < sequences_.size(); ++i) {
+        // Sequences started during this step ran their first part already and
+        // wait from the next frame on.
+        size_t existing = sequences_.size();
+        for (size_t i = 0; i < existing; ++i) {
             Sequence* s = sequences_[i].get();
             if (s->stopped) continue;
             if (!s->task.Step(dt, realDt)) s->stopped = true;

@@ -165,7 +165,13 @@ public:
     // ---- engine use ------------------------------------------------------------
     /// Marks for destruction at the end of the frame (now, when no scene runs).
     void Destroy();
-    bool IsDestroyPending() const { return destroyPending_; }
+    /// True when this node or an ancestor is marked for destruction: it no longer
+    /// updates or runs sequences, and is freed at the end of the frame.
+    bool IsDestroyPending() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (n->destroyPending_) return true;
+        return false;
+    }
     /// Internal: removes and frees a child immediately (used by the scene).
     void RemoveChildNow(Node* child);
 

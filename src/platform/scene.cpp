@@ -109,8 +109,11 @@ void Scene::Tick(float realDeltaSeconds) {
         Component* c = walk_[i];
         if (c->started_ && c->IsActiveAndEnabled() && !DestroyPendingUp(c->node_)) c->Update();
     }
-    // 3. Sequences and delayed calls, of every component (delayed calls also run
-    //    on hidden nodes; nothing runs under a node marked for destruction).
+    // 3. Systems (tweens...), before the sequences, so a sequence that waits out a
+    //    tween of the same length sees it finished.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(time_);
+    // 4. Sequences and delayed calls, of every component (delayed calls also run
+    //    on hidden nodes).
     std::vector<Component*> all;
     auto collectAll = [&](Node* n) {
         for (auto& c : n->Components())
@@ -118,9 +121,7 @@ void Scene::Tick(float realDeltaSeconds) {
     };
     WalkAll(root_.get(), collectAll);
     for (Component* c : all)
-        if (!c->destroyed_ && !DestroyPendingUp(c->node_)) c->TickTimers(time_.deltaTime, time_.unscaledDeltaTime);
-    // 4. Systems.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(time_);
+        if (!c->destroyed_ && !c->node_->IsDestroyPending()) c->TickTimers(time_.deltaTime, time_.unscaledDeltaTime);
     // 5. Deferred destruction.
     FlushDestroys();
     inTick_ = false;

@@ -5,8 +5,8 @@
 // Frame order (Tick):
 //   1. Start for every active component that has not started yet
 //   2. Update for every active component, in tree order
-//   3. sequences, then delayed calls, of every component, in tree order
-//   4. systems (tweens, ...), in the order they were created
+//   3. systems (tweens, ...), in the order they were created
+//   4. sequences, then delayed calls, of every component, in tree order
 //   5. deferred destruction of nodes marked with Node::Destroy (once marked, a node
 //      and its subtree get no further Update, sequence step or delayed call)
 // Nodes and components added during a frame join the walk from the next frame on.

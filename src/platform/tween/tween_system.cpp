@@ -11,29 +11,9 @@ namespace {
 
 constexpr std::uint32_t kDefaultSeed = 0x5eed7e3u;
 
-/// Sits on the scene root, whose components come first in the frame's sequence
-/// step, and advances the tweens there: before every other sequence and delayed call.
-class TweenClock final : public Component {
-public:
-    explicit TweenClock(TweenSystem& tweens) : tweens_(tweens) {}
-    void OnEnable() override { StartSequence(Run()); }
-
-private:
-    Task Run() {
-        for (;;) {
-            co_await NextFrame();
-            tweens_.AdvanceFrame(Time());
-        }
-    }
-    TweenSystem& tweens_;
-};
-
 }  // namespace
 
-TweenSystem::TweenSystem(Scene& scene) : scene_(scene), rng_(kDefaultSeed) {
-    // The scene destroys components before systems, so the clock never outlives us.
-    scene_.Root()->AddComponent<TweenClock>(*this);
-}
+TweenSystem::TweenSystem(Scene& scene) : scene_(scene), rng_(kDefaultSeed) {}
 
 TweenSystem::~TweenSystem() = default;
 

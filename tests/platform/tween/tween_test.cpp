@@ -313,13 +313,14 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
     Tween first = TweenValue(box, a, 10, 0.5f);
     first.OnUpdate([&] { if (a.v >= 5) first.Kill(); });
     TweenValue(box, b, 10, 0.25f).OnComplete([&] {
-        // Started inside the tween pass: still gets the rest of this frame, so the
-        // chain runs on without a standing frame.
+        // Started inside the tween pass: it starts moving on the next frame.
         TweenValue(box, b, 0, 0.25f);
     });
     Advance(0.25f);
     EXPECT_EQ(a.v, 5);
     EXPECT_FALSE(first.IsActive());
+    EXPECT_EQ(b.v, 10);
+    Advance(0.125f);
     EXPECT_EQ(b.v, 5);
     Advance(0.125f);
     EXPECT_EQ(b.v, 0);
