@@ -24,17 +24,23 @@ struct PlayerData {
     int loyalGold = 0;  ///< royal gold, the royal-coin shop's currency
     std::array<int, 6> loyalBuyArr{};  ///< 1 once that royal-coin offer was bought today
     int freeCount = 3;  ///< association openings left until the next free filling
+
+    bool operator==(const PlayerData&) const = default;
 };
 
 /// Owned fillings ("burnData.json", owned by BurnManager). Index k is filling k.
 struct BurnData {
     std::array<bool, 12> matArr{true};
     std::array<int, 12> matLvArr{1};  ///< 0 = not owned
+
+    bool operator==(const BurnData&) const = default;
 };
 
 /// Affinity with each guest ("guestData.json", owned by GuestManager).
 struct GuestData {
     std::array<float, 12> likeArr{};
+
+    bool operator==(const GuestData&) const = default;
 };
 
 /// The treasure collection ("treasureData.json", owned by TreasureManager).
@@ -42,12 +48,16 @@ struct TreasureData {
     std::array<bool, 12> getArr{};
     std::array<int, 12> lvArr{};
     std::array<int, 12> piecesArr{};
+
+    bool operator==(const TreasureData&) const = default;
 };
 
 /// The daily gold graph ("daygoldData.json", owned by DayGraph): oldest first.
 struct DayData {
     static constexpr std::size_t kMaxDays = 7;
     std::vector<int> dayGoldList;
+
+    bool operator==(const DayData&) const = default;
 };
 
 /// Skill points ("skillData.json", owned by SkillManager).
@@ -57,6 +67,8 @@ struct SkillData {
     int goldSp = 0;
     int gemSP = 0;
     std::array<int, 5> getSPArr{};
+
+    bool operator==(const SkillData&) const = default;
 };
 
 /// The royal bank ("bankData.json", owned by BankManager).
@@ -65,6 +77,8 @@ struct BankData {
     float inout_Rate = 0;
     int loanGold = 0;
     float loan_Rate = 0;
+
+    bool operator==(const BankData&) const = default;
 };
 
 // JSON text of a record, members in field order (ordered_json keeps the order).

@@ -1,0 +1,394 @@
+#include "core/game_manager.h"
+
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/data_base_manager.h"
+#include "core/pref_keys.h"
+#include "core/save_load_manager.h"
+#include "core/sound_manager.h"
+#include "core/ui_manager.h"
+#include "core/ui_util.h"
+#include "platform/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/services/prefs.h"
+#include "platform/services/random.h"
+#include "platform/services/services.h"
+
+namespace bs {
+
+GameManager* GameManager::instance = nullptr;
+
+namespace {
+
+constexpr const char* kRolloverName = "OnTimePass";
+constexpr const char* kClickResetName = "ResetClickCount";
+constexpr float kDoublePressWindow = 0.5f;
+constexpr long long kOneDay = 24 * 60 * 60;
+
+eng::IPrefs* Prefs() { return eng::GetServices().prefs; }
+
+}  // namespace
+
+// ---- lifecycle ---------------------------------------------------------------------------
+
+void GameManager::Awake() {
+    instance = this;
+    RestoreAdTimer();
+    ReadToday();
+    RestoreAdCount();
+    ScheduleRollover();
+}
+
+void GameManager::Start() {
+    if (eng::IPrefs* p = Prefs()) {
+        if (!p->HasKey(PrefKey::IsBGM)) p->SetInt(PrefKey::IsBGM, 1);
+        if (!p->HasKey(PrefKey::IsSFX)) p->SetInt(PrefKey::IsSFX, 1);
+    }
+    ApplySoundSettings();
+    if (SoundManager::instance) SoundManager::instance->PlayBGM("MainBGM");
+    LoadWallet();
+    isLoadData = true;
+}
+
+void GameManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+eng::LocalDateTime GameManager::Now() const {
+    if (eng::IClock* c = eng::GetServices().clock) return c->Now();
+    return eng::SystemClock().Now();
+}
+
+void GameManager::ReadToday() {
+    eng::LocalDateTime now = Now();
+    todayYears = now.year;
+    todayMonths = now.month;
+    todayDays = now.day;
+    target = now.AddSeconds(kOneDay);
+}
+
+void GameManager::ScheduleRollover() {
+    CancelInvoke(kRolloverName);
+    float delay = static_cast<float>(eng::SecondsBetween(Now(), target));
+    Invoke(kRolloverName, delay, [this] { OnTimePass(); });
+}
+
+void GameManager::RestoreAdTimer() {
+    eng::IPrefs* p = Prefs();
+    if (!p || !p->HasKey(PrefKey::AdTimer)) return;
+    // Seconds since midnight only: a stay away across midnight gives a negative
+    // elapsed time, so a larger `left`, which resumes or (above the maximum) cancels.
+    float elapsed = static_cast<float>(Now().SecondsOfDay()) - p->GetFloat(PrefKey::OutTime);
+    float left = p->GetFloat(PrefKey::AdTimer) - elapsed;
+    if (!(left > 0) || left > adTimerMax) {
+        adTimer = adTimerMax;
+        p->DeleteKey(PrefKey::AdTimer);
+        return;
+    }
+    adTimer = left;
+    StartCheckDelayTimer();
+}
+
+void GameManager::RestoreAdCount() {
+    eng::IPrefs* p = Prefs();
+    if (!p || !p->HasKey(PrefKey::AdCount)) return;
+    if (p->HasKey(PrefKey::AdYear)) {
+        bool sameDayOrLater = p->GetInt(PrefKey::AdYear) >= todayYears && p->GetInt(PrefKey::AdMon) >= todayMonths &&
+                              p->GetInt(PrefKey::AdDay) >= todayDays;
+        todayCount = sameDayOrLater ? p->GetInt(PrefKey::AdCount) : todayCountMax;
+    } else {
+        p->DeleteKey(PrefKey::AdMon);
+        p->DeleteKey(PrefKey::AdDay);
+        todayCount = todayCountMax;
+    }
+}
+
+void GameManager::ApplySoundSettings() {
+    // The options screen keeps its toggle pictures in step when it starts; the
+    // stored choice itself is applied here so sound is right from the first frame.
+    eng::IPrefs* p = Prefs();
+    SoundManager* s = SoundManager::instance;
+    if (!p || !s) return;
+    s->MuteBGM(p->GetInt(PrefKey::IsBGM, 1) == 0);
+    s->MuteSFX(p->GetInt(PrefKey::IsSFX, 1) == 0);
+    p->Save();
+}
+
+void GameManager::LoadWallet() {
+    if (SaveLoadManager::HasKey(PrefKey::FirstPlaying)) {
+        playerData = SaveLoadManager::LoadDataPlayerToJson();
+        SetUserGold(0);
+        SetUserGem(0);
+        SetUserMile(0);
+    } else {
+        const auto& starting = DataBaseManager::Values().Starting;
+        SetUserGold(starting[0]);
+        SetUserGem(starting[1]);
+        SetUserMile(starting[2]);
+    }
+    SetUserGoldTicket(0);
+    SetUserGemTicket(0);
+    SetUserLotTicket(0);
+    SetUserLoyalGold(0);
+    for (int i = 0; i < static_cast<int>(playerData.loyalBuyArr.size()); ++i) SetUserLoyalBuyBtn(i, 0);
+    if (!SaveLoadManager::HasKey(PrefKey::FirstPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstPlaying);
+}
+
+// ---- wallet ------------------------------------------------------------------------------
+
+namespace {
+// Wallet totals wrap like the int they are stored in, without undefined behaviour.
+int AddWrapped(int total, int delta) {
+    return static_cast<int>(static_cast<unsigned>(total) + static_cast<unsigned>(delta));
+}
+}  // namespace
+
+void GameManager::Save() { SaveLoadManager::SavePlayerDataToJson(playerData); }
+
+void GameManager::SetUserGold(int gold) {
+    playerData.gold = AddWrapped(playerData.gold, gold);
+    if (UIManager::instance) UIManager::instance->SetGoldText(playerData.gold);
+    Save();
+}
+
+void GameManager::SetUserGem(int gem) {
+    playerData.gem = AddWrapped(playerData.gem, gem);
+    if (UIManager::instance) UIManager::instance->SetGemText(playerData.gem);
+    Save();
+}
+
+void GameManager::SetUserMile(int mile) {
+    playerData.mileage = AddWrapped(playerData.mileage, mile);
+    if (onMileChanged) onMileChanged(playerData.mileage);
+    Save();
+}
+
+void GameManager::SetUserGoldTicket(int count) {
+    playerData.goldTicket = AddWrapped(playerData.goldTicket, count);
+    if (UIManager::instance) UIManager::instance->SetGoldTicketText(playerData.goldTicket);
+    Save();
+}
+
+void GameManager::SetUserGemTicket(int count) {
+    playerData.gemTicket = AddWrapped(playerData.gemTicket, count);
+    if (UIManager::instance) UIManager::instance->SetGemTicketText(playerData.gemTicket);
+    Save();
+}
+
+void GameManager::SetUserLotTicket(int count) {
+    playerData.lotTicket = AddWrapped(playerData.lotTicket, count);
+    if (UIManager::instance) UIManager::instance->SetLotTicketText(playerData.lotTicket);
+    Save();
+}
+
+void GameManager::SetUserLoyalGold(int gold) {
+    playerData.loyalGold = AddWrapped(playerData.loyalGold, gold);
+    if (UIManager::instance) UIManager::instance->SetLoyalText(playerData.loyalGold);
+    Save();
+}
+
+void GameManager::SetUserLoyalBuyBtn(int index, int count) {
+    if (index < 0 || index >= static_cast<int>(playerData.loyalBuyArr.size())) return;
+    playerData.loyalBuyArr[index] = AddWrapped(playerData.loyalBuyArr[index], count);
+    Save();
+}
+
+void GameManager::SetUserDataCloud() {
+    SetUserGold(0);
+    SetUserGem(0);
+    SetUserMile(0);
+    SetUserGoldTicket(0);
+    SetUserGemTicket(0);
+    SetUserLotTicket(0);
+    SetUserLoyalGold(0);
+    for (int i = 0; i < static_cast<int>(playerData.loyalBuyArr.size()); ++i) SetUserLoyalBuyBtn(i, 0);
+}
+
+// ---- helpers -------------------------------------------------------------------------------
+
+int GameManager::Choose(std::span<const float> persent) {
+    eng::Random* random = eng::GetServices().random;
+    float r = random ? random->Value() * 100.f : 0.f;
+    return Choose(persent, r);
+}
+
+int GameManager::Choose(std::span<const float> persent, float r) {
+    for (std::size_t i = 0; i < persent.size(); ++i) {
+        if (r < persent[i]) return static_cast<int>(i);
+        r -= persent[i];
+    }
+    return persent.empty() ? 0 : static_cast<int>(persent.size()) - 1;
+}
+
+std::array<int, 2> GameManager::SetTime(float time) {
+    if (!(time > 0)) return {0, 0};
+    if (time < 60) return {0, static_cast<int>(time)};
+    // An hour or more keeps counting minutes (61:40), so a long timer never reads as
+    // a short one.
+    double t = std::trunc(static_cast<double>(time));
+    long long whole = t > 2e9 ? 2000000000LL : static_cast<long long>(t);
+    return {static_cast<int>(whole / 60), static_cast<int>(whole % 60)};
+}
+
+eng::Color GameManager::hexToColor(std::string_view hex) {
+    std::string s;
+    for (std::size_t i = 0; i < hex.size(); ++i) {
+        if (hex[i] == '#') continue;
+        if (hex[i] == '0' && i + 1 < hex.size() && hex[i + 1] == 'x') {
+            ++i;
+            continue;
+        }
+        s += hex[i];
+    }
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    auto byteAt = [&](std::size_t i) -> int {
+        if (i + 1 >= s.size()) return -1;
+        int hi = nibble(s[i]), lo = nibble(s[i + 1]);
+        return (hi < 0 || lo < 0) ? -1 : hi * 16 + lo;
+    };
+    if (s.size() < 6) return eng::Color::Black();
+    int r = byteAt(0), g = byteAt(2), b = byteAt(4);
+    int a = s.size() == 8 ? byteAt(6) : 255;
+    if (r < 0 || g < 0 || b < 0 || a < 0) return eng::Color::Black();
+    return eng::Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
+                                 static_cast<uint8_t>(a));
+}
+
+// ---- back key and quit pop-up -------------------------------------------------------------
+
+void GameManager::Update() {
+    if (quitPopUp && quitPopUp->ActiveSelf()) return;
+    eng::Scene* scene = GetScene();
+    bool pressed = scene && eng::BackKeyPressedThisFrame(*scene);
+    if (pressed) {
+        ++clickCount;
+        if (!IsInvoking(kClickResetName)) Invoke(kClickResetName, kDoublePressWindow, [this] { clickCount = 0; });
+    } else if (clickCount == 2) {
+        CancelInvoke(kClickResetName);
+        OpenQuitPopUp();
+    }
+}
+
+void GameManager::OpenQuitPopUp() {
+    if (quitPopUp) quitPopUp->SetActive(true);
+    if (matScroll) matScroll->SetEnabled(false);
+    if (eng::Scene* s = GetScene()) {
+        s->SetTimeScale(0);
+        HideAllIllusions(*s);
+    }
+}
+
+void GameManager::YesBtnDown() {
+    // The quit path (OnAppQuit) stores what must survive.
+    if (eng::Engine* e = eng::Engine::Current()) e->Quit();
+    else quitRequested = true;
+}
+
+void GameManager::NoBtnDown() {
+    clickCount = 0;
+    if (quitPopUp) quitPopUp->SetActive(false);
+    if (matScroll) matScroll->SetEnabled(true);
+    if (eng::Scene* s = GetScene()) s->SetTimeScale(1);
+}
+
+// ---- ad cooldown ---------------------------------------------------------------------------
+
+std::string GameManager::AdButtonIdleText() const {
+    return "보석 or 금화\n <size=33>(" + std::to_string(todayCount) + "/" + std::to_string(todayCountMax) + ")</size>";
+}
+
+void GameManager::RefreshAdLabel() {
+    if (!adRewardBtnText || !adRewardBtnText->ActiveInHierarchy()) return;
+    if (IsDelay) {
+        auto mmss = SetTime(adTimer);
+        SetNodeText(adRewardBtnText, fmt::format("{:02}:{:02}", mmss[0], mmss[1]));
+    } else {
+        SetNodeText(adRewardBtnText, AdButtonIdleText());
+    }
+}
+
+void GameManager::StartCheckDelayTimer() {
+    if (delaySequence_ && IsSequenceRunning(delaySequence_)) StopSequence(delaySequence_);
+    delaySequence_ = StartSequence(CheckDelayTimer());
+}
+
+eng::Task GameManager::CheckDelayTimer() {
+    IsDelay = true;
+    RefreshAdLabel();
+    // Game time: the quit and pause pop-ups freeze the cooldown with everything else.
+    while (adTimer > 0) {
+        co_await eng::NextFrame();
+        IsDelay = true;
+        adTimer -= Time().deltaTime;
+        RefreshAdLabel();
+    }
+    IsDelay = false;
+    adTimer = adTimerMax;
+    RefreshAdLabel();
+    if (eng::IPrefs* p = Prefs()) p->DeleteKey(PrefKey::AdTimer);
+}
+
+// ---- days, background, quit ----------------------------------------------------------------
+
+void GameManager::OnTimePass() {
+    for (auto& hook : onTimePass)
+        if (hook) hook();
+    todayCount = todayCountMax;
+    ReadToday();
+    ScheduleRollover();
+}
+
+void GameManager::CheckDays() {
+    eng::IPrefs* p = Prefs();
+    if (!p) return;
+    if (isAdDrawUsed && isAdDrawUsed()) {
+        p->SetInt(PrefKey::Mon, todayMonths);
+        p->SetInt(PrefKey::Day, todayDays);
+    }
+    if (IsDelay) p->SetFloat(PrefKey::AdTimer, adTimer);
+    p->SetFloat(PrefKey::OutTime, static_cast<float>(Now().SecondsOfDay()));
+    p->Save();
+}
+
+void GameManager::OnAppPause(bool paused) {
+    if (!isLoadData) return;
+    // The engine says which way the app went, so a repeated notice cannot turn
+    // "going" into "coming back".
+    if (paused && !isPause) {
+        isPause = true;
+        CheckDays();
+    } else if (!paused && isPause) {
+        isPause = false;
+        ReadToday();
+        ScheduleRollover();
+    }
+}
+
+void GameManager::OnAppQuit() { CheckDays(); }
+
+void HideAllIllusions(eng::Scene& scene) {
+    eng::Node* grill = scene.Find("BurnCanvas");
+    if (!grill) return;
+    std::vector<eng::Node*> stack{grill};
+    while (!stack.empty()) {
+        eng::Node* n = stack.back();
+        stack.pop_back();
+        if (n->Name() == "Illusion" && n->ActiveSelf()) {
+            n->SetActive(false);
+            continue;
+        }
+        for (int i = 0; i < n->ChildCount(); ++i) stack.push_back(n->GetChild(i));
+    }
+}
+
+}  // namespace bs

@@ -1,0 +1,139 @@
+#pragma once
+// The main scene's game manager: the player's wallet (the only place a currency
+// changes), today's date and the once-a-day ad allowance, the cooldown between
+// rewarded ads, the game clock pause and hard-mode flags, the back key with its
+// quit pop-up, going to the background and quitting. Plus three shared helpers:
+// a weighted random pick, a seconds-to-minutes split and a hex colour parser.
+//
+// Game code reads frame time through Time(), the date through the clock service
+// and random numbers through the Random service, so a test can fix all three.
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/save_records.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/services/clock.h"
+
+namespace bs {
+
+class GameManager : public eng::Component {
+public:
+    /// The one game manager of the running main scene (set in Awake, cleared in OnDestroy).
+    static GameManager* instance;
+
+    // ---- state --------------------------------------------------------------------
+    PlayerData playerData;
+    /// The game clock is paused: pastry, pan, guest and day timers stand still.
+    bool isTimeStop = false;
+    int todayYears = 0, todayMonths = 0, todayDays = 0;
+    /// When the next day rollover is due: 24 hours after it was last set.
+    eng::LocalDateTime target;
+    bool isLoadData = false;  ///< the wallet was loaded at start
+    bool isPause = false;     ///< the app is in the background
+    int clickCount = 0;       ///< back-key presses of the double press
+
+    eng::Node* quitPopUp = nullptr;
+    /// The filling row's scroll list; frozen while the quit pop-up is open.
+    eng::Component* matScroll = nullptr;
+    /// The label of the shop's rewarded-ad button (a node with a Label).
+    eng::Node* adRewardBtnText = nullptr;
+
+    bool IsHardMode = false;   ///< hard mode is on for this business day
+    bool IsHardCheck = false;  ///< during a hard-mode day a guest ran out of patience
+    bool IsDelay = false;      ///< the ad cooldown runs
+    int todayCountMax = 10;
+    int todayCount = 10;
+    float adTimerMax = 300;
+    float adTimer = 300;
+
+    /// Set when YesBtnDown asked to quit but no engine runs (headless tests).
+    bool quitRequested = false;
+
+    // ---- hooks for subsystems built later -------------------------------------------
+    /// The draw screen: is today's free ad draw used up (its isClear)?
+    std::function<bool()> isAdDrawUsed;
+    /// Run by the day rollover (the draw screen gives its ad draw back here).
+    std::vector<std::function<void()>> onTimePass;
+    /// The draw screen's mileage label; gets the new total.
+    std::function<void(int)> onMileChanged;
+
+    // ---- accessors ------------------------------------------------------------------
+    int goldP() const { return playerData.gold; }
+    int gemP() const { return playerData.gem; }
+    int mileP() const { return playerData.mileage; }
+    int loyalP() const { return playerData.loyalGold; }
+
+    // ---- wallet: signed changes, no affordability check, saved at once -------------
+    void SetUserGold(int gold);
+    void SetUserGem(int gem);
+    void SetUserMile(int mile);
+    void SetUserGoldTicket(int count);
+    void SetUserGemTicket(int count);
+    void SetUserLotTicket(int count);
+    void SetUserLoyalGold(int gold);
+    /// Out-of-range indices are ignored.
+    void SetUserLoyalBuyBtn(int index, int count);
+    /// Every wallet operation with 0: shows and saves a record put in place from elsewhere.
+    void SetUserDataCloud();
+
+    // ---- shared helpers ---------------------------------------------------------------
+    /// Weighted pick over percentages (normally summing to 100), with the Random service.
+    static int Choose(std::span<const float> persent);
+    /// The same with a given draw r in [0, 100]: the first i with r < persent[i] after
+    /// subtracting the earlier entries; the last index when none matches.
+    static int Choose(std::span<const float> persent, float r);
+    /// Seconds to {minutes, seconds}; 0 or less (or not a number) gives {0, 0}.
+    static std::array<int, 2> SetTime(float time);
+    /// "RRGGBB" or "RRGGBBAA", "#" and "0x" ignored. Text that is not hex gives
+    /// opaque black rather than a random colour.
+    static eng::Color hexToColor(std::string_view hex);
+
+    // ---- quit pop-up ----------------------------------------------------------------
+    void OpenQuitPopUp();
+    void YesBtnDown();
+    void NoBtnDown();
+
+    // ---- ad cooldown and days -----------------------------------------------------
+    /// Starts the cooldown sequence with the current adTimer (the shop calls it
+    /// right after a watched ad, with adTimer at adTimerMax).
+    void StartCheckDelayTimer();
+    eng::Task CheckDelayTimer();
+    /// The day rollover (the delayed call "OnTimePass").
+    void OnTimePass();
+    /// What is stored when the app is left (background or quit).
+    void CheckDays();
+    /// The ad button's label when no cooldown runs.
+    std::string AdButtonIdleText() const;
+
+    // ---- component hooks --------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+    void OnDestroy() override;
+
+private:
+    eng::LocalDateTime Now() const;
+    void ReadToday();
+    void ScheduleRollover();
+    void RestoreAdTimer();
+    void RestoreAdCount();
+    void ApplySoundSettings();
+    void LoadWallet();
+    void Save();
+    void RefreshAdLabel();
+
+    int delaySequence_ = 0;
+};
+
+/// Hides every pan's mosaic overlay (the nodes named "Illusion" on "BurnCanvas")
+/// that is shown: the pop-ups that cover the grill call it when they open.
+void HideAllIllusions(eng::Scene& scene);
+
+}  // namespace bs

@@ -1,0 +1,355 @@
+#include "core/game_scene.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "core/data_base_manager.h"
+#include "core/game_manager.h"
+#include "core/pause_game.h"
+#include "core/pref_keys.h"
+#include "core/sound_manager.h"
+#include "core/ui_manager.h"
+#include "core/ui_util.h"
+#include "platform/node.h"
+#include "platform/render/canvas.h"
+#include "platform/scene.h"
+#include "platform/services/log.h"
+#include "platform/services/prefs.h"
+#include "platform/services/services.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace bs {
+
+namespace {
+
+struct Entry {
+    std::string name;
+    int order;
+    GameSceneStep step;
+};
+
+std::vector<Entry>& Registry() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+
+// Sorting orders of the canvases: pop-ups over the encyclopedia and the association
+// screen (both open pop-ups of their own), the tutorial over the pop-ups, pause and
+// quit over everything so they can always be answered.
+constexpr int kGuestOrder = 0, kBurnOrder = 10, kMatOrder = 20, kUserOrder = 30, kDicOrder = 40,
+              kAssoOrder = 50, kPopUpOrder = 60, kTutorialOrder = 70, kSystemOrder = 100;
+
+std::vector<eng::SceneBuildStep> Wrap(std::vector<Entry> entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    auto refs = std::make_shared<GameSceneRefs>();
+    std::vector<eng::SceneBuildStep> steps;
+    for (auto& e : entries) {
+        steps.push_back([refs, step = std::move(e.step)](eng::Scene& scene) {
+            if (refs->error) return;
+            step(scene, *refs);
+        });
+    }
+    return steps;
+}
+
+std::vector<Entry> CoreEntries() {
+    return {{"tables", GameSceneOrder::kTables, BuildTables},
+            {"canvases", GameSceneOrder::kCanvases, BuildCanvases},
+            {"shell", GameSceneOrder::kShell, BuildShell}};
+}
+
+// ---- the data tables' error screen ------------------------------------------------------------
+
+void BuildErrorScreen(eng::Scene& scene, const std::string& message) {
+    eng::Node* canvas = eng::Canvas::Create(scene, "ErrorCanvas", kSystemOrder + 1);
+    eng::Node* back = ui::Stretched(canvas, "Back");
+    back->color = eng::Color::FromBytes(0x2B, 0x1A, 0x0C);
+    ui::AddImage(back, "");
+    eng::Node* title = ui::Centered(canvas, "Title", 960, 120, 0, 260);
+    ui::AddLabel(title, "게임 데이터를 읽을 수 없습니다", 56, ui::kCream)->bold = true;
+    eng::Node* text = ui::Centered(canvas, "Message", 960, 360, 0, 0);
+    ui::AddLabel(text, message, 34, ui::kCream);
+    eng::Node* hint = ui::Centered(canvas, "Hint", 960, 160, 0, -300);
+    ui::AddLabel(hint, "게임을 다시 설치하거나 assets 폴더의 표를 고친 뒤 다시 시작해 주세요.", 32,
+                 ui::kCream);
+}
+
+// ---- pieces of the shell ---------------------------------------------------------------------------
+
+// A counter on the top bar: plate, icon at its left end, amount label. Returns the label.
+eng::Label* Counter(eng::Node* bar, const std::string& name, const std::string& icon, float x, float y, float w,
+                    float h, float iconW, float iconH, int fontSize) {
+    eng::Node* plate = ui::Place(bar, name + "Plate", x, y, w, h);
+    ui::AddImage(plate, "Sprite/UI/counter_plate.svg");
+    eng::Node* ic = ui::Place(bar, name + "Icon", x + 4, y + (h - iconH) * 0.5f, iconW, iconH);
+    ui::AddImage(ic, icon)->preserveAspect = true;
+    eng::Node* text = ui::Place(bar, name + "Text", x + iconW + 8, y, w - iconW - 22, h);
+    eng::Label* l = ui::AddLabel(text, "0", fontSize, eng::Color::White(), eng::TextAnchor::MiddleRight);
+    l->bold = true;
+    return l;
+}
+
+eng::Button* RoundButton(eng::Node* bar, const std::string& name, const std::string& sprite, float x, float y) {
+    eng::Node* n = ui::Place(bar, name, x, y, 70, 70);
+    return ui::AddButton(n, sprite);
+}
+
+eng::Node* Panel(eng::Node* parent, const std::string& name, const std::string& frame, float w, float h,
+                 float dy = 0) {
+    eng::Node* n = ui::Centered(parent, name, w, h, 0, dy);
+    ui::AddImage(n, frame);
+    n->SetActive(false);
+    return n;
+}
+
+eng::Label* TextAt(eng::Node* parent, const std::string& name, std::string_view text, float w, float h, float dx,
+                   float dy, int size, eng::Color color = ui::kInk) {
+    return ui::AddLabel(ui::Centered(parent, name, w, h, dx, dy), text, size, color);
+}
+
+eng::Button* TextButtonAt(eng::Node* parent, const std::string& name, const std::string& sprite,
+                          std::string_view text, float w, float h, float dx, float dy) {
+    return ui::AddTextButton(ui::Centered(parent, name, w, h, dx, dy), sprite, text);
+}
+
+eng::Node* Area(eng::Node* popUp, const std::string& name) {
+    eng::Node* a = ui::Stretched(popUp, name);
+    a->SetActive(false);
+    return a;
+}
+
+void BuildTopBar(GameSceneRefs& refs, UIManager& ui) {
+    eng::Node* bar = ui::Place(refs.userCanvas, "TopBar", 0, 0, 1080, 150);
+    refs.topBar = bar;
+    ui::AddImage(bar, "Sprite/UI/topbar.svg");
+
+    // Row one: the three currencies.
+    ui.goldText = Counter(bar, "Gold", "Sprite/Icon/gold.svg", 12, 8, 260, 64, 56, 56, 38);
+    ui.gemText = Counter(bar, "Gem", "Sprite/Icon/gem.svg", 282, 8, 220, 64, 45, 56, 38);
+    ui.loyalText = Counter(bar, "Loyal", "Sprite/Icon/royal.svg", 512, 8, 220, 64, 56, 56, 38);
+    // Row two: the tickets, the day and the clock.
+    ui.goldTicketText = Counter(bar, "GoldTicket", "Sprite/Icon/ticket_gold.svg", 12, 80, 150, 62, 60, 40, 32);
+    ui.gemTicketText = Counter(bar, "GemTicket", "Sprite/Icon/ticket_gem.svg", 170, 80, 150, 62, 60, 40, 32);
+    ui.lotTicketText = Counter(bar, "LotTicket", "Sprite/Icon/ticket_lottery.svg", 328, 80, 150, 62, 60, 40, 32);
+
+    ui::AddImage(ui::Place(bar, "DayIcon", 490, 85, 52, 52), "Sprite/Icon/day.svg");
+    int day = 1;
+    if (eng::IPrefs* p = eng::GetServices().prefs) day = p->GetInt(PrefKey::OpenDay, 1);
+    ui::AddLabel(ui::Place(bar, "DayText", 546, 80, 96, 62), fmt::format("{} 일", day), 36, ui::kInk,
+                 eng::TextAnchor::MiddleLeft)
+        ->bold = true;
+    ui::AddImage(ui::Place(bar, "ClockIcon", 646, 85, 52, 52), "Sprite/Icon/clock.svg");
+    ui.timeText = ui::AddLabel(ui::Place(bar, "TimeText", 702, 80, 120, 62), "", 38, ui::kInk,
+                               eng::TextAnchor::MiddleLeft);
+    ui.timeText->bold = true;
+
+    // The round buttons at the right end, two rows of two.
+    refs.dicBtn = RoundButton(bar, "DicBtn", "Sprite/UI/btn_dic.svg", 914, 4);
+    refs.shopBtn = RoundButton(bar, "ShopBtn", "Sprite/UI/btn_shop.svg", 994, 4);
+    refs.pauseBtn = RoundButton(bar, "PauseBtn", "Sprite/UI/btn_pause.svg", 914, 76);
+    refs.optionBtn = RoundButton(bar, "OptionBtn", "Sprite/UI/btn_options.svg", 994, 76);
+    ui.shop_Btn = refs.shopBtn;
+}
+
+void BuildEffectLabels(GameSceneRefs& refs, UIManager& ui) {
+    eng::Node* area = ui::Stretched(refs.safeArea, "TextEffectArea");
+    eng::Node* protin = ui::Stretched(area, "ProtinArea");
+    eng::Node* dbl = ui::Stretched(area, "DoubleArea");
+    // One label per pan, over the pan's place on the grill (three rows of four).
+    for (int i = 0; i < 12; ++i) {
+        float cx = 40 + 252.f * static_cast<float>(i % 4) + 120, cy = 1030 + 296.f * static_cast<float>(i / 4) + 145;
+        eng::Node* p = ui::Place(protin, fmt::format("ProtinText{}", i), cx - 120, cy - 110, 240, 60);
+        ui.textProtinArr[i] = ui::AddLabel(p, "", 40, eng::Color::FromBytes(0xE8, 0x6A, 0x1A));
+        ui.textProtinArr[i]->bold = true;
+        p->SetActive(false);
+        eng::Node* d = ui::Place(dbl, fmt::format("DoubleText{}", i), cx - 120, cy - 40, 240, 60);
+        ui.textDoubleArr[i] = ui::AddLabel(d, "", 40, eng::Color::FromBytes(0x3C, 0x9A, 0x3C));
+        ui.textDoubleArr[i]->bold = true;
+        d->SetActive(false);
+    }
+}
+
+void BuildTiers(GameSceneRefs& refs, UIManager& ui) {
+    const char* names[4] = {"PopUpParent", "PopUpParent2", "PopUpParent3", "PopUpParent4"};
+    const char* backs[4] = {"PopBackGround", "PopBackGround2", "PopBackGround3", "PopBackGround4"};
+    eng::Node* tiers[4];
+    for (int i = 0; i < 4; ++i) {
+        refs.popUpParent[i] = ui::Stretched(refs.popUpCanvas, names[i]);
+        tiers[i] = ui::Dimmer(refs.popUpParent[i], backs[i]);
+        tiers[i]->SetActive(false);
+    }
+    // Tier 1 closes the bags when tapped.
+    tiers[0]->AddComponent<eng::Button>()->transition = eng::Selectable::Transition::None;
+    ui.popBackGround = tiers[0];
+    ui.popBackGround2 = tiers[1];
+    ui.popBackGround3 = tiers[2];
+    ui.popBackGround4 = tiers[3];
+}
+
+void BuildShopPopUp(GameSceneRefs& refs, UIManager& ui) {
+    eng::Node* shop = Panel(refs.popUpParent[1], "ShopPopUp", "Sprite/UI/popup_large.svg", 960, 1440, -60);
+    ui::AddImage(ui::Centered(shop, "Header", 640, 130, 0, 690), "Sprite/UI/popup_header.svg");
+    TextAt(shop, "Title", "상점", 600, 110, 0, 695, 56, eng::Color::White())->bold = true;
+    eng::Node* close = ui::Centered(shop, "CloseBtn", 96, 96, 420, 680);
+    ui::AddButton(close, "Sprite/UI/close.svg")->onClick.AddListener([&ui] { ui.CloseShopBtnDown(); });
+    ui.shop_PopUp = shop;
+    refs.shopBtn->onClick.AddListener([&ui] { ui.OpenShopBtnDown(); });
+}
+
+void BuildPricePopUp(GameSceneRefs& refs, UIManager& ui) {
+    eng::Node* back = ui::Dimmer(refs.popUpCanvas, "TutBack");
+    back->SetActive(false);
+    eng::Node* pop = Panel(refs.popUpCanvas, "PricePop", "Sprite/UI/popup_small.svg", 800, 640);
+    TextAt(pop, "Title", "붕어빵 가격", 700, 90, 0, 240, 50)->bold = true;
+    const auto& f = DataBaseManager::Values().BurnPrice;
+    auto factor = [](float v) { return fmt::format("{:g}", v); };
+    TextAt(pop, "Text",
+           "잘 구울수록 비싸게 팔려요!\n\n황금빛으로 완벽하게: 값의 ×" + factor(f[2]) + "\n알맞게 노릇하게: 값 그대로\n조금 덜 익거나 조금 타면: ×" +
+               factor(f[1]) + "\n많이 덜 익거나 새까맣게 타면: ×" + factor(f[0]),
+           720, 330, 0, 10, 36);
+    TextButtonAt(pop, "CloseBtn", "Sprite/UI/btn_green.svg", "확인", 360, 120, 0, -230)
+        ->onClick.AddListener([&ui] { ui.ClosePricePop(); });
+    // Under the confirm and notice groups, so a notice still shows over the price pop-up.
+    back->SetSiblingIndex(2);
+    pop->SetSiblingIndex(3);
+    ui.tutBack = back;
+    ui.pricePop = pop;
+}
+
+void BuildJudgePopUp(GameSceneRefs& refs, UIManager& ui) {
+    eng::Node* pop = Panel(refs.popUpParent[2], "JudgePopUp", "Sprite/UI/popup_small.svg", 800, 560);
+    ui.judgePopUp = pop;
+
+    eng::Node* mat = Area(pop, "MatArea");
+    TextAt(mat, "NameText", "", 700, 80, 0, 170, 46)->bold = true;
+    TextAt(mat, "PriceText", "", 500, 70, 0, 90, 40);
+    TextAt(mat, "QuestionText", "구매하시겠습니까?", 700, 70, 0, 0, 40);
+    TextAt(mat, "PriceChangeText", "", 700, 60, 0, 40, 32)->GetNode()->SetActive(false);
+    ui.judge_matArea = mat;
+
+    eng::Node* gamble = Area(pop, "GambleArea");
+    TextAt(gamble, "NameText", "", 700, 80, 0, 170, 46)->bold = true;
+    ui::AddImage(ui::Centered(gamble, "Icon", 65, 73, -170, 90), ui.iconArr[0])->preserveAspect = true;
+    TextAt(gamble, "PriceText", "", 420, 70, 30, 90, 40);
+    TextAt(gamble, "QuestionText", "진행하시겠습니까?", 700, 70, 0, 0, 40);
+    ui.judge_gambleArea = gamble;
+
+    eng::Node* ad = Area(pop, "ADArea");
+    TextAt(ad, "Text", "광고를 보고 무료로\n뽑기를 하시겠습니까?", 700, 200, 0, 100, 42);
+    ui.judge_ADArea = ad;
+
+    eng::Node* shop = Area(pop, "ShopArea");
+    ui::AddImage(ui::Centered(shop, "GemIcon", 45, 56, -250, 130), ui.iconArr[1]);
+    TextAt(shop, "GemText", "", 200, 70, -120, 130, 42);
+    TextAt(shop, "Arrow", "→", 60, 70, 0, 130, 42);
+    ui::AddImage(ui::Centered(shop, "GoldIcon", 56, 56, 80, 130), ui.iconArr[0]);
+    TextAt(shop, "GoldText", "", 220, 70, 220, 130, 42);
+    TextAt(shop, "QuestionText", "교환하시겠습니까?", 700, 70, 0, 20, 40);
+    ui.judge_shopArea = shop;
+
+    ui.judge_LottoArea = Area(pop, "LottoArea");
+
+    ui.judge_OkBtn = TextButtonAt(pop, "YesBtn", "Sprite/UI/btn_green_small.svg", "예", 220, 96, -140, -190);
+    TextButtonAt(pop, "NoBtn", "Sprite/UI/btn_red_small.svg", "아니오", 220, 96, 140, -190)
+        ->onClick.AddListener([&ui] { ui.CloseJudgePopUp(); });
+}
+
+void BuildNotice(GameSceneRefs& refs, UIManager& ui) {
+    eng::Node* pop = Panel(refs.popUpParent[3], "NoticePopUp", "Sprite/UI/popup_notice.svg", 760, 220);
+    ui.noticeText = TextAt(pop, "Text", "", 700, 180, 0, 0, 42);
+    ui.noticePopUp = pop;
+}
+
+void BuildPauseAndQuit(GameSceneRefs& refs, GameManager& gm) {
+    eng::Node* pause = ui::Stretched(refs.systemCanvas, "PausePopUp");
+    ui::Dimmer(pause, "Back");
+    eng::Node* panel = ui::Centered(pause, "Panel", 800, 560);
+    ui::AddImage(panel, "Sprite/UI/popup_small.svg");
+    TextAt(panel, "Title", "일시 정지", 700, 100, 0, 150, 56)->bold = true;
+    eng::Button* resume = TextButtonAt(panel, "ResumeBtn", "Sprite/UI/btn_green.svg", "계속하기", 360, 120, 0, -120);
+    pause->SetActive(false);
+
+    auto* pg = refs.pauseBtn->GetNode()->AddComponent<PauseGame>();
+    pg->popUp = pause;
+    pg->matCanvas = refs.matCanvas;
+    refs.pauseGame = pg;
+    refs.pauseBtn->onClick.AddListener([pg] { pg->PauseToGame(); });
+    resume->onClick.AddListener([pg] { pg->ResumeToGame(); });
+
+    eng::Node* quit = ui::Stretched(refs.systemCanvas, "QuitPopUp");
+    ui::Dimmer(quit, "Back");
+    eng::Node* q = ui::Centered(quit, "Panel", 800, 560);
+    ui::AddImage(q, "Sprite/UI/popup_small.svg");
+    TextAt(q, "Text", "게임을 종료하시겠습니까?", 700, 200, 0, 80, 46);
+    TextButtonAt(q, "YesBtn", "Sprite/UI/btn_green_small.svg", "예", 220, 96, -140, -160)
+        ->onClick.AddListener([&gm] { gm.YesBtnDown(); });
+    TextButtonAt(q, "NoBtn", "Sprite/UI/btn_red_small.svg", "아니오", 220, 96, 140, -160)
+        ->onClick.AddListener([&gm] { gm.NoBtnDown(); });
+    quit->SetActive(false);
+    gm.quitPopUp = quit;
+}
+
+}  // namespace
+
+// ---- the core steps ---------------------------------------------------------------------------
+
+void BuildTables(eng::Scene& scene, GameSceneRefs& refs) {
+    std::optional<std::string> error = DataBaseManager::Load();
+    if (!error) return;
+    eng::Log("the game cannot start: {}", *error);
+    refs.error = *error;
+    BuildErrorScreen(scene, *error);
+}
+
+void BuildCanvases(eng::Scene& scene, GameSceneRefs& refs) {
+    refs.guestCanvas = eng::Canvas::Create(scene, "GuestCanvas", kGuestOrder);
+    refs.burnCanvas = eng::Canvas::Create(scene, "BurnCanvas", kBurnOrder);
+    refs.matCanvas = eng::Canvas::Create(scene, "MatCanvas", kMatOrder);
+    refs.userCanvas = eng::Canvas::Create(scene, "UserCanvas", kUserOrder);
+    refs.dicCanvas = eng::Canvas::Create(scene, "DicCanvas", kDicOrder);
+    refs.assoCanvas = eng::Canvas::Create(scene, "AssoCanvas", kAssoOrder);
+    refs.popUpCanvas = eng::Canvas::Create(scene, "PopUpCanvas", kPopUpOrder);
+    refs.tutorialCanvas = eng::Canvas::Create(scene, "TutorialCanvas", kTutorialOrder);
+    refs.systemCanvas = eng::Canvas::Create(scene, "SystemCanvas", kSystemOrder);
+    refs.safeArea = ui::Stretched(refs.userCanvas, "SafeArea");
+    refs.managers = scene.Root()->AddChild("Managers");
+}
+
+void BuildShell(eng::Scene& /*scene*/, GameSceneRefs& refs) {
+    refs.soundManager = refs.managers->AddChild("SoundManager")->AddComponent<SoundManager>();
+    refs.gameManager = refs.managers->AddChild("GameManager")->AddComponent<GameManager>();
+    refs.uiManager = refs.managers->AddChild("UIManager")->AddComponent<UIManager>();
+    UIManager& ui = *refs.uiManager;
+    ui.matCanvas = refs.matCanvas;
+
+    BuildTopBar(refs, ui);
+    BuildEffectLabels(refs, ui);
+    BuildTiers(refs, ui);
+    BuildShopPopUp(refs, ui);
+    BuildPricePopUp(refs, ui);
+    BuildJudgePopUp(refs, ui);
+    BuildNotice(refs, ui);
+    BuildPauseAndQuit(refs, *refs.gameManager);
+}
+
+// ---- registry -------------------------------------------------------------------------------------
+
+void RegisterGameSceneStep(std::string name, int order, GameSceneStep step) {
+    Registry().push_back({std::move(name), order, std::move(step)});
+}
+
+std::vector<eng::SceneBuildStep> GameSceneSteps() {
+    std::vector<Entry> all = CoreEntries();
+    all.insert(all.end(), Registry().begin(), Registry().end());
+    return Wrap(std::move(all));
+}
+
+std::vector<eng::SceneBuildStep> CoreGameSceneSteps() { return Wrap(CoreEntries()); }
+
+void RegisterGameScene(eng::Engine& engine) { engine.RegisterScene("GameScene", [] { return GameSceneSteps(); }); }
+
+}  // namespace bs

@@ -1,0 +1,56 @@
+#include "core/pause_game.h"
+
+#include "core/game_manager.h"
+#include "core/ui_manager.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+
+namespace bs {
+
+void PauseGame::PauseToGame() {
+    if (popUp) popUp->SetActive(true);
+    if (matCanvas) matCanvas->SetActive(false);
+    if (eng::Scene* s = GetScene()) {
+        HideAllIllusions(*s);
+        s->SetTimeScale(0);
+    }
+}
+
+void PauseGame::ResumeToGame() {
+    if (popUp) popUp->SetActive(false);
+    if (matCanvas) matCanvas->SetActive(true);
+    if (eng::Scene* s = GetScene()) s->SetTimeScale(1);
+}
+
+eng::Task PauseGame::FreezeAfterDelay() {
+    co_await eng::WaitSeconds(kFreezeDelay);
+    if (eng::Scene* s = GetScene()) s->SetTimeScale(0);
+}
+
+void PauseGame::OnEnable() {
+    if (!popUp) StartSequence(FreezeAfterDelay());
+}
+
+void PauseGame::OnDisable() {
+    if (popUp) return;
+    if (eng::Scene* s = GetScene()) s->SetTimeScale(1);
+}
+
+namespace {
+// The association pop-up; absent until the association screen is built, and then
+// simply never open.
+bool AssoOpen() {
+    UIManager* ui = UIManager::instance;
+    return ui && ui->asso_PopUp && ui->asso_PopUp->ActiveSelf();
+}
+}  // namespace
+
+void TimeCheck::OnEnable() {
+    if (GameManager::instance && !AssoOpen()) GameManager::instance->isTimeStop = true;
+}
+
+void TimeCheck::OnDisable() {
+    if (GameManager::instance && !AssoOpen()) GameManager::instance->isTimeStop = false;
+}
+
+}  // namespace bs

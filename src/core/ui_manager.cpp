@@ -1,0 +1,327 @@
+#include "core/ui_manager.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "core/data_base_manager.h"
+#include "core/game_manager.h"
+#include "core/pref_keys.h"
+#include "core/save_load_manager.h"
+#include "core/sound_manager.h"
+#include "core/ui_util.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace bs {
+
+UIManager* UIManager::instance = nullptr;
+
+namespace {
+
+void PlayButtonSound() {
+    if (SoundManager::instance) SoundManager::instance->PlaySFX("UIButton");
+}
+
+void Show(eng::Node* n, bool shown) {
+    if (n) n->SetActive(shown);
+}
+
+bool IsOpen(const eng::Node* n) { return n && n->ActiveSelf(); }
+
+void SetLabel(eng::Label* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+eng::Label* LabelAt(eng::Node* parent, std::string_view name) {
+    eng::Node* n = parent ? parent->Find(name) : nullptr;
+    return n ? n->GetComponent<eng::Label>() : nullptr;
+}
+
+}  // namespace
+
+// ---- lifecycle ---------------------------------------------------------------------------
+
+void UIManager::Awake() {
+    instance = this;
+    // The effect labels, if the builder did not hand them over.
+    if (eng::Scene* s = GetScene()) {
+        if (eng::Node* area = s->Find("UserCanvas/SafeArea/TextEffectArea")) {
+            eng::Node* protin = area->Find("ProtinArea");
+            eng::Node* dbl = area->Find("DoubleArea");
+            for (int i = 0; i < 12; ++i) {
+                if (!textProtinArr[i] && protin && protin->GetChild(i))
+                    textProtinArr[i] = protin->GetChild(i)->GetComponent<eng::Label>();
+                if (!textDoubleArr[i] && dbl && dbl->GetChild(i))
+                    textDoubleArr[i] = dbl->GetChild(i)->GetComponent<eng::Label>();
+            }
+        }
+    }
+}
+
+void UIManager::Start() {
+    if (popBackGround)
+        if (auto* b = popBackGround->GetComponent<eng::Button>()) b->onClick.AddListener([this] { PopBackGroundBtnDown(); });
+    if (judge_OkBtn) judge_OkBtn->onClick.AddListener([this] { YesBtnDown(); });
+    if (timeText && timeText->Text().empty()) SetTimeText(DataBaseManager::Values().DayTime);
+}
+
+void UIManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+// ---- counters ---------------------------------------------------------------------------
+
+std::string UIManager::GetThousandCommaText(int value) {
+    if (value == 0) return "0";
+    // Work on the magnitude as an unsigned number so INT_MIN has one too.
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    std::string digits = std::to_string(magnitude);
+    std::string out;
+    int lead = static_cast<int>(digits.size() % 3);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (static_cast<int>(i) - lead) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+void UIManager::SetGoldText(int gold) {
+    eng::Color color = gold < 0 ? kDebtColor : GameManager::hexToColor("824717");
+    std::string text = GetThousandCommaText(gold);
+    if (goldText) {
+        goldText->SetText(text);
+        goldText->GetNode()->color = color;
+    }
+    for (eng::Label* copy : goldTextCopies) {
+        if (!copy) continue;
+        copy->SetText(text);
+        copy->GetNode()->color = color;
+    }
+}
+
+void UIManager::SetGemText(int gem) {
+    std::string text = GetThousandCommaText(gem);
+    SetLabel(gemText, text);
+    for (eng::Label* copy : gemTextCopies) SetLabel(copy, text);
+}
+
+void UIManager::SetLoyalText(int gold) {
+    std::string text = GetThousandCommaText(gold);
+    SetLabel(loyalText, text);
+    for (eng::Label* copy : loyalTextCopies) SetLabel(copy, text);
+}
+
+void UIManager::SetGoldTicketText(int count) { SetLabel(goldTicketText, GetThousandCommaText(count)); }
+void UIManager::SetGemTicketText(int count) { SetLabel(gemTicketText, GetThousandCommaText(count)); }
+void UIManager::SetLotTicketText(int count) { SetLabel(lotTicketText, GetThousandCommaText(count)); }
+
+void UIManager::SetTimeText(float seconds) {
+    auto mmss = GameManager::SetTime(seconds);
+    SetLabel(timeText, fmt::format("{:02}:{:02}", mmss[0], mmss[1]));
+}
+
+void UIManager::AddGoldCopy(eng::Label* label) {
+    if (label && goldTextCopies.size() < kGoldCopies) goldTextCopies.push_back(label);
+}
+void UIManager::AddGemCopy(eng::Label* label) {
+    if (label && gemTextCopies.size() < kGemCopies) gemTextCopies.push_back(label);
+}
+void UIManager::AddLoyalCopy(eng::Label* label) {
+    if (label && loyalTextCopies.size() < kLoyalCopies) loyalTextCopies.push_back(label);
+}
+
+// ---- background tiers ---------------------------------------------------------------------
+
+void UIManager::SetTier(eng::Node* tier, bool active) {
+    Show(tier, active);
+    Show(matCanvas, !active);
+}
+
+void UIManager::SetBackGround(bool active) { SetTier(popBackGround, active); }
+void UIManager::SetBackGround2(bool active) { SetTier(popBackGround2, active); }
+void UIManager::SetBackGround3(bool active) { SetTier(popBackGround3, active); }
+void UIManager::SetBackGround4(bool active) { SetTier(popBackGround4, active); }
+
+void UIManager::PopBackGroundBtnDown() {
+    if (IsOpen(bag_PopUp)) {
+        if (closeBag) closeBag();
+    } else if (IsOpen(mat_PopUp)) {
+        if (closeMatBag) closeMatBag();
+    }
+}
+
+// ---- notice ---------------------------------------------------------------------------------
+
+eng::Task UIManager::OpenNoticePopUp() {
+    Show(noticePopUp, true);
+    SetBackGround4(true);
+    // Real time: a notice shown over a pop-up that froze the game still goes away.
+    co_await eng::WaitRealSeconds(1.f);
+    Show(noticePopUp, false);
+    SetBackGround4(false);
+    Show(matCanvas, false);
+}
+
+void UIManager::ShowNotice(std::string_view text) {
+    if (noticeText) noticeText->SetText(text);
+    StartSequence(OpenNoticePopUp());
+}
+
+// ---- confirm pop-up ----------------------------------------------------------------------------
+
+void UIManager::ShowJudgeArea(JudgeArea area) {
+    Show(judge_matArea, area == JudgeArea::Mat);
+    Show(judge_gambleArea, area == JudgeArea::Gamble);
+    Show(judge_ADArea, area == JudgeArea::AD);
+    Show(judge_shopArea, area == JudgeArea::Shop);
+    Show(judge_LottoArea, area == JudgeArea::Lotto);
+}
+
+void UIManager::SetJudgeMatArea(std::string_view name, std::string_view price) {
+    ShowJudgeArea(JudgeArea::Mat);
+    SetLabel(LabelAt(judge_matArea, "NameText"), std::string(name));
+    SetLabel(LabelAt(judge_matArea, "PriceText"), std::string(price));
+    if (eng::Label* q = LabelAt(judge_matArea, "QuestionText")) {
+        q->SetText("구매하시겠습니까?");
+        q->GetNode()->SetLocalPosition({0, 0});
+    }
+    if (eng::Node* change = judge_matArea ? judge_matArea->Find("PriceChangeText") : nullptr) change->SetActive(false);
+}
+
+void UIManager::SetJudgeGambleArea(std::string_view name, std::string_view price) {
+    ShowJudgeArea(JudgeArea::Gamble);
+    if (eng::Node* icon = judge_gambleArea ? judge_gambleArea->Find("Icon") : nullptr) {
+        if (auto* img = icon->GetComponent<eng::Image>()) {
+            if (name.find("골드 뽑기") != std::string_view::npos) {
+                img->SetSprite(iconArr[0]);
+                icon->SetSize({65, 73});
+            } else if (name.find("보석 뽑기") != std::string_view::npos) {
+                img->SetSprite(iconArr[1]);
+                icon->SetSize({56, 82});
+            }
+        }
+    }
+    SetLabel(LabelAt(judge_gambleArea, "NameText"), std::string(name));
+    SetLabel(LabelAt(judge_gambleArea, "PriceText"), std::string(price) + " 소모");
+    SetLabel(LabelAt(judge_gambleArea, "QuestionText"), "진행하시겠습니까?");
+}
+
+void UIManager::SetJudgeADArea() { ShowJudgeArea(JudgeArea::AD); }
+
+void UIManager::SetJudgeShopArea(int gemPrice, int goldPrice) {
+    ShowJudgeArea(JudgeArea::Shop);
+    changeGem = gemPrice;
+    changeGold = goldPrice;
+    SetLabel(LabelAt(judge_shopArea, "GemText"), GetThousandCommaText(gemPrice));
+    SetLabel(LabelAt(judge_shopArea, "GoldText"), GetThousandCommaText(goldPrice));
+}
+
+void UIManager::OpenJudgePopUp() {
+    Show(judgePopUp, true);
+    SetBackGround3(true);
+    PlayButtonSound();
+}
+
+void UIManager::ClearPendingConfirmation() {
+    isBuyMat = false;
+    buyMatIdx = -1;
+    matBtnObj = nullptr;
+    isGamble_gold = false;
+    isGamble_gem = false;
+    gamble_price = -1;
+    isGamble_AD = false;
+    isShop = false;
+    changeGem = -1;
+    changeGold = -1;
+}
+
+void UIManager::CloseJudgePopUp() {
+    Show(judgePopUp, false);
+    SetBackGround3(false);
+    Show(matCanvas, false);
+    ClearPendingConfirmation();
+    Show(judge_matArea, false);
+    Show(judge_gambleArea, false);
+    Show(judge_ADArea, false);
+    Show(judge_shopArea, false);
+    Show(judge_LottoArea, false);
+    PlayButtonSound();
+}
+
+void UIManager::YesBtnDown() {
+    // The lottery answers its own confirmation; nothing here may touch it.
+    if (judgeHooks.isLotto && judgeHooks.isLotto()) return;
+    GameManager* gm = GameManager::instance;
+    if (!isShop) {
+        if (isBuyMat) {
+            const auto& burns = DataBaseManager::Burns();
+            if (gm && judgeHooks.completeMatPurchase && buyMatIdx >= 0 && buyMatIdx < static_cast<int>(burns.size())) {
+                int price = burns[buyMatIdx].buy_price;
+                if (gm->goldP() < price) {
+                    ShowNotice(notice_No);
+                } else {
+                    gm->SetUserGold(-price);
+                    judgeHooks.completeMatPurchase(buyMatIdx);
+                    if (!SaveLoadManager::HasKey(PrefKey::FirstMat)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstMat);
+                    ShowNotice(notice_Yes);
+                }
+            }
+        } else if (isGamble_gold) {
+            if (gm && judgeHooks.gambleToGold) {
+                int count = judgeHooks.goldDrawCount ? judgeHooks.goldDrawCount() : 1;
+                int tickets = gm->playerData.goldTicket;
+                bool affordable = (tickets > 0 && tickets >= count) || gm->goldP() >= gamble_price;
+                if (affordable) judgeHooks.gambleToGold();
+                else ShowNotice(notice_No);
+            }
+        } else if (isGamble_gem) {
+            if (gm && judgeHooks.gambleToGem) {
+                int count = judgeHooks.gemDrawCount ? judgeHooks.gemDrawCount() : 1;
+                int tickets = gm->playerData.gemTicket;
+                bool affordable = (tickets > 0 && tickets >= count) || gm->gemP() >= gamble_price;
+                if (affordable) judgeHooks.gambleToGem();
+                else ShowNotice(notice_No);
+            }
+        } else if (isGamble_AD) {
+            if (judgeHooks.watchAdForDraw) judgeHooks.watchAdForDraw();
+        }
+    } else if (IsOpen(judge_shopArea)) {
+        if (judgeHooks.shopExchange) judgeHooks.shopExchange();
+    }
+    ClearPendingConfirmation();
+    CloseJudgePopUp();
+}
+
+// ---- shop and price pop-ups ---------------------------------------------------------------------
+
+void UIManager::OpenShopBtnDown() {
+    Show(shop_PopUp, true);
+    SetBackGround2(true);
+    PlayButtonSound();
+}
+
+void UIManager::CloseShopBtnDown() {
+    Show(shop_PopUp, false);
+    SetBackGround2(false);
+    if (IsOpen(asso_PopUp)) Show(matCanvas, false);
+    PlayButtonSound();
+}
+
+void UIManager::OpenPricePop() {
+    if (TutorialRuns()) return;
+    Show(tutBack, true);
+    Show(pricePop, true);
+}
+
+void UIManager::ClosePricePop() {
+    if (TutorialRuns()) return;
+    Show(tutBack, false);
+    Show(pricePop, false);
+    Show(matCanvas, true);
+}
+
+}  // namespace bs

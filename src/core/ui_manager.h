@@ -1,0 +1,182 @@
+#pragma once
+// The main screen's shell, through which every subsystem reaches the main screen:
+// the currency counters and the business-day clock, the amount format, the four
+// pop-up background tiers and the filling canvas they hide, the one-second notice,
+// the confirm pop-up with its pending confirmation and Yes step, the shop and
+// price pop-ups, and the two rows of floating effect labels over the pans.
+//
+// The screen elements are built by the "GameScene" builder (core/game_scene.cpp)
+// and handed over as direct references. Screens of later subsystems register
+// their copies of the counters (AddGoldCopy...) and the pop-ups this shell must
+// know about (bag_PopUp, mat_PopUp, asso_PopUp), and plug their part of the Yes
+// step into `judgeHooks`.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace eng {
+class Label;
+class Button;
+}  // namespace eng
+
+namespace bs {
+
+class UIManager : public eng::Component {
+public:
+    static UIManager* instance;
+
+    static constexpr int kGoldCopies = 8, kGemCopies = 5, kLoyalCopies = 3;
+    static constexpr eng::Color kDebtColor{1, 0, 0, 1};
+
+    // ---- screen elements -------------------------------------------------------------
+    eng::Node* matCanvas = nullptr;  ///< the filling canvas, hidden while a pop-up is open
+    eng::Node* popBackGround = nullptr;   ///< tier 1: stock bag, filling bag, options (a button)
+    eng::Node* popBackGround2 = nullptr;  ///< tier 2: shop, draw, treasure, guest profile
+    eng::Node* popBackGround3 = nullptr;  ///< tier 3: confirm pop-up
+    eng::Node* popBackGround4 = nullptr;  ///< tier 4: notice
+
+    eng::Label* goldText = nullptr;
+    std::vector<eng::Label*> goldTextCopies;  ///< up to kGoldCopies, on other screens
+    eng::Label* gemText = nullptr;
+    std::vector<eng::Label*> gemTextCopies;
+    eng::Label* loyalText = nullptr;
+    std::vector<eng::Label*> loyalTextCopies;
+    eng::Label* goldTicketText = nullptr;
+    eng::Label* gemTicketText = nullptr;
+    eng::Label* lotTicketText = nullptr;
+    eng::Label* timeText = nullptr;
+
+    /// Currency pictures: 0 gold, 1 gem, 2 royal gold, 3 mileage, 4 gold ticket,
+    /// 5 gem ticket, 6 lottery ticket.
+    std::vector<std::string> iconArr{
+        "Sprite/Icon/gold.svg",        "Sprite/Icon/gem.svg",        "Sprite/Icon/royal.svg",
+        "Sprite/Icon/mileage.svg",     "Sprite/Icon/ticket_gold.svg", "Sprite/Icon/ticket_gem.svg",
+        "Sprite/Icon/ticket_lottery.svg",
+    };
+
+    eng::Node* noticePopUp = nullptr;
+    eng::Label* noticeText = nullptr;
+    std::string notice_Yes = "구매가 완료되었습니다.";
+    std::string notice_No = "재화가 부족합니다.";
+
+    eng::Node* judgePopUp = nullptr;
+    eng::Button* judge_OkBtn = nullptr;
+    eng::Node* judge_matArea = nullptr;
+    eng::Node* judge_gambleArea = nullptr;
+    eng::Node* judge_ADArea = nullptr;
+    eng::Node* judge_shopArea = nullptr;
+    eng::Node* judge_LottoArea = nullptr;
+
+    eng::Button* shop_Btn = nullptr;
+    eng::Node* shop_PopUp = nullptr;
+    eng::Node* pricePop = nullptr;
+    eng::Node* tutBack = nullptr;
+    /// Pop-ups of later subsystems; null until they exist.
+    eng::Node* bag_PopUp = nullptr;
+    eng::Node* mat_PopUp = nullptr;
+    eng::Node* asso_PopUp = nullptr;
+
+    /// Floating effect labels, one per pan, under "UserCanvas/SafeArea/TextEffectArea".
+    std::array<eng::Label*, 12> textProtinArr{};
+    std::array<eng::Label*, 12> textDoubleArr{};
+
+    // ---- pending confirmation: what Yes will do -------------------------------------
+    bool isBuyMat = false;
+    int buyMatIdx = -1;
+    eng::Node* matBtnObj = nullptr;
+    bool isGamble_gold = false;
+    bool isGamble_gem = false;
+    int gamble_price = -1;
+    bool isGamble_AD = false;
+    bool isShop = false;
+    int changeGem = -1;
+    int changeGold = -1;
+
+    /// Later subsystems' parts of the Yes step, the background tap and the tutorial
+    /// test. An empty hook means that subsystem is not built yet: its branch does nothing.
+    struct JudgeHooks {
+        /// The lottery's own confirmation is open (it handles its Yes itself).
+        std::function<bool()> isLotto;
+        /// After the price was taken: own the filling at level 1, save the filling
+        /// record, refresh its buy button, unlock its stock box and bag entry.
+        std::function<void(int idx)> completeMatPurchase;
+        /// Draw counts chosen on the draw screen (its selector value + 1).
+        std::function<int()> goldDrawCount;
+        std::function<int()> gemDrawCount;
+        std::function<void()> gambleToGold;
+        std::function<void()> gambleToGem;
+        /// Asks the ad services for a video and starts the draw's ad wait.
+        std::function<void()> watchAdForDraw;
+        /// The shop's gem-for-gold exchange.
+        std::function<void()> shopExchange;
+    } judgeHooks;
+    /// Close operations of the stock bag and the filling bag (tier-1 background tap).
+    std::function<void()> closeBag;
+    std::function<void()> closeMatBag;
+    /// The tutorial is running (TutorialManager.IsTutorial).
+    std::function<bool()> isTutorial;
+
+    // ---- counters -------------------------------------------------------------------
+    /// "0" for 0, else digits grouped by commas with a leading minus for negatives.
+    static std::string GetThousandCommaText(int value);
+    void SetGoldText(int gold);
+    void SetGemText(int gem);
+    void SetLoyalText(int gold);
+    void SetGoldTicketText(int count);
+    void SetGemTicketText(int count);
+    void SetLotTicketText(int count);
+    /// Two-digit minutes, ":" and two-digit seconds (247 shows 04:07).
+    void SetTimeText(float seconds);
+    void AddGoldCopy(eng::Label* label);
+    void AddGemCopy(eng::Label* label);
+    void AddLoyalCopy(eng::Label* label);
+
+    // ---- background tiers (each also sets the filling canvas to the opposite) -----
+    void SetBackGround(bool active);
+    void SetBackGround2(bool active);
+    void SetBackGround3(bool active);
+    void SetBackGround4(bool active);
+    /// The tier-1 background was tapped: closes the stock bag, else the filling bag.
+    void PopBackGroundBtnDown();
+
+    // ---- notice ---------------------------------------------------------------------
+    /// Shows the notice with noticeText's current text for one second.
+    eng::Task OpenNoticePopUp();
+    /// Sets the notice text and starts the notice.
+    void ShowNotice(std::string_view text);
+
+    // ---- confirm pop-up ------------------------------------------------------------
+    enum class JudgeArea { Mat, Gamble, AD, Shop, Lotto };
+    /// Shows one area and hides the other four.
+    void ShowJudgeArea(JudgeArea area);
+    void SetJudgeMatArea(std::string_view name, std::string_view price);
+    void SetJudgeGambleArea(std::string_view name, std::string_view price);
+    void SetJudgeADArea();
+    void SetJudgeShopArea(int gemPrice, int goldPrice);
+    void OpenJudgePopUp();
+    void CloseJudgePopUp();
+    void ClearPendingConfirmation();
+    void YesBtnDown();
+
+    // ---- shop and price pop-ups ------------------------------------------------------
+    void OpenShopBtnDown();
+    void CloseShopBtnDown();
+    void OpenPricePop();
+    void ClosePricePop();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SetTier(eng::Node* tier, bool active);
+    bool TutorialRuns() const { return isTutorial && isTutorial(); }
+};
+
+}  // namespace bs

@@ -1,0 +1,146 @@
+// The data tables: the shipped ones load whole; a broken one stops the start with
+// a message naming table, column and row, and never leaves half a table behind.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "core/csv_reader.h"
+#include "core/data_base_manager.h"
+#include "platform/services/resources.h"
+
+namespace bs {
+namespace {
+
+namespace fs = std::filesystem;
+
+const eng::Resources kShipped{BS_SOURCE_ASSETS_DIR};
+
+TEST(DataBaseManager, TheShippedTablesLoadWithTheirValues) {
+    ASSERT_EQ(DataBaseManager::Load(kShipped), std::nullopt);
+    ASSERT_TRUE(DataBaseManager::IsLoaded());
+    const GameValues& v = DataBaseManager::Values();
+    EXPECT_EQ(v.Starting, (std::array<int, 3>{1000, 30, 0}));
+    EXPECT_FLOAT_EQ(v.GamblePersent_gold[0], 2.f);  // 0.02 as a percentage
+    EXPECT_FLOAT_EQ(v.GamblePersent_gold[0] + v.GamblePersent_gold[1] + v.GamblePersent_gold[2] +
+                        v.GamblePersent_gold[3],
+                    100.f);
+    EXPECT_EQ(DataBaseManager::Burns()[0].name_ko, "팥");
+    EXPECT_EQ(DataBaseManager::Guests()[11].name_ko, "트래버");
+    EXPECT_EQ(DataBaseManager::Skills()[4].name_ko, "하드코어");
+
+    // The lookups hand cells back as text, numbers in their plain form.
+    EXPECT_EQ(DataBaseManager::SetGame(3, "Starting"), (std::vector<std::string>{"1000", "30", "0"}));
+    EXPECT_EQ(DataBaseManager::SetBurn(0).size(), 8u);
+    EXPECT_EQ(DataBaseManager::SetGuest(100)[0], "치즈");
+    EXPECT_EQ(DataBaseManager::SetTreasrueGrade().size(), 4u);
+    EXPECT_EQ(DataBaseManager::SetLotto("Reward")[0], "300");
+    // Asking for more than the table holds gives nothing rather than part of it.
+    EXPECT_TRUE(DataBaseManager::SetGame(4, "Starting").empty());
+    EXPECT_TRUE(DataBaseManager::SetGame(1, "NoSuchColumn").empty());
+    EXPECT_TRUE(DataBaseManager::SetBurn(12).empty());
+}
+
+TEST(DataBaseManager, FillingPricesFollowTheLevelFormulas) {
+    Burn b;
+    b.mat_price = 20;
+    b.sell_price = 100;
+    b.up_price = 400;
+    b.up_AddPrice = 60;
+    b.up_mat_price = 1.25f;
+    b.up_sell_price = 6.f;
+    struct Case { int level, mat, sell, up; };
+    for (Case c : {Case{1, 20, 100, 400}, {2, 21, 106, 460}, {4, 23, 118, 580}, {5, 25, 124, 640}})
+        EXPECT_EQ((std::array<int, 3>{b.MatPriceAt(c.level), b.SellPriceAt(c.level), b.UpPriceAt(c.level)}),
+                  (std::array<int, 3>{c.mat, c.sell, c.up}))
+            << "level " << c.level;
+}
+
+// A copy of the shipped tables in a temporary folder that a case may break.
+class BrokenTables : public ::testing::Test {
+protected:
+    BrokenTables() {
+        std::string pattern = (fs::temp_directory_path() / "bs-tables-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        fs::copy(fs::path(BS_SOURCE_ASSETS_DIR) / "Csv", root / "Csv", fs::copy_options::recursive);
+    }
+    ~BrokenTables() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    fs::path File(const std::string& table) const { return root / (table + ".csv"); }
+    std::vector<std::string> ReadLines(const std::string& table) const {
+        std::ifstream in(File(table));
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        return lines;
+    }
+    void WriteLines(const std::string& table, const std::vector<std::string>& lines) const {
+        std::ofstream out(File(table), std::ios::trunc);
+        for (auto& l : lines) out << l << '\n';
+    }
+    // Replaces cell `col` of text line `line` (0 = header).
+    void SetCell(const std::string& table, std::size_t line, std::size_t col, const std::string& value) const {
+        auto lines = ReadLines(table);
+        auto cells = CSVReader::SplitCells(lines[line]);
+        std::string out;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            out += (i ? "," : "") + (i == col ? value : std::string(cells[i]));
+        lines[line] = out;
+        WriteLines(table, lines);
+    }
+    fs::path root;
+};
+
+TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::string message;
+    };
+    const std::string burn = "Csv/Burn/Burn_data";
+    std::vector<Case> cases{
+        {"missing table", [&] { fs::remove(File("Csv/Skill/Skill_data")); },
+         "Csv/Skill/Skill_data: the table is missing"},
+        {"missing column", [&] { SetCell(burn, 0, 11, "eleven"); }, "Csv/Burn/Burn_data: column \"11\" is missing"},
+        {"too few rows",
+         [&] {
+             auto lines = ReadLines("Csv/Guest/Guest_data");
+             lines.resize(11);
+             WriteLines("Csv/Guest/Guest_data", lines);
+         },
+         "Csv/Guest/Guest_data: column \"100\" has 10 rows, 17 are needed"},
+        {"text in a whole-number cell", [&] { SetCell(burn, 3, 2, "abc"); },
+         "Csv/Burn/Burn_data: column \"2\", row 2 (sell_price, line 4): \"abc\" is not a whole number"},
+        {"fraction in a whole-number cell", [&] { SetCell(burn, 2, 0, "20.5"); },
+         "Csv/Burn/Burn_data: column \"0\", row 1 (mat_price, line 3): \"20.5\" is not a whole number"},
+        {"text in a number cell", [&] { SetCell("Csv/Common/Game_data", 1, 3, "soon"); },
+         "Csv/Common/Game_data: column \"DayTime\", row 0 (DayTime, line 2): \"soon\" is not a number"},
+        {"a row without the cell",
+         [&] {
+             auto lines = ReadLines(burn);
+             lines[5] = lines[5].substr(0, lines[5].rfind(','));
+             WriteLines(burn, lines);
+         },
+         "Csv/Burn/Burn_data: column \"11\", row 4 (line 6) has no cell"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "Csv");
+        fs::copy(fs::path(BS_SOURCE_ASSETS_DIR) / "Csv", root / "Csv", fs::copy_options::recursive);
+        ASSERT_EQ(DataBaseManager::Load(kShipped), std::nullopt);
+        c.breakIt();
+        auto error = DataBaseManager::Load(eng::Resources(root));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->substr(0, c.message.size()), c.message) << *error;
+        // The good tables loaded before are still the ones in use.
+        EXPECT_EQ(DataBaseManager::Burns()[0].name_ko, "팥");
+        EXPECT_EQ(DataBaseManager::Values().Starting[0], 1000);
+    }
+}
+
+}  // namespace
+}  // namespace bs

@@ -1,0 +1,191 @@
+// The record files: round trips, the file layout, tolerant readers, the fallback
+// for unreadable files and saves that fail without touching the previous file.
+
+#include <gtest/gtest.h>
+
+#include "core/pref_keys.h"
+#include "core_fixture.h"
+
+namespace bs {
+namespace {
+
+using testing::CoreFixture;
+using SaveLoad = CoreFixture;
+
+// One row per record: save something that differs from the new record and read it back.
+TEST_F(SaveLoad, EveryRecordRoundTripsThroughItsFile) {
+    PlayerData p;
+    p.gold = -1234;
+    p.gem = 56;
+    p.mileage = 7;
+    p.goldTicket = 1;
+    p.gemTicket = 2;
+    p.lotTicket = 3;
+    p.loyalGold = 40;
+    p.loyalBuyArr = {1, 0, 1, 0, 0, 1};
+    p.freeCount = 1;
+    ASSERT_TRUE(SaveLoadManager::SavePlayerDataToJson(p));
+    EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson(), p);
+
+    BurnData b;
+    b.matArr[3] = true;
+    b.matLvArr[3] = 4;
+    ASSERT_TRUE(SaveLoadManager::SaveBurnDataToJson(b));
+    EXPECT_EQ(SaveLoadManager::LoadDataBurnToJson(), b);
+
+    GuestData g;
+    g.likeArr = {0.1f, 12.5f, 100.f, 0.015f, 0, 0, 0, 0, 0, 0, 0, 33.333f};
+    ASSERT_TRUE(SaveLoadManager::SaveGuestDataToJson(g));
+    EXPECT_EQ(SaveLoadManager::LoadDataGuestToJson(), g);
+
+    TreasureData t;
+    t.getArr[11] = true;
+    t.lvArr[11] = 3;
+    t.piecesArr[0] = 9;
+    ASSERT_TRUE(SaveLoadManager::SaveTreasureDataToJson(t));
+    EXPECT_EQ(SaveLoadManager::LoadDataTreasureToJson(), t);
+
+    DayData d;
+    d.dayGoldList = {100, -50, 3000};
+    ASSERT_TRUE(SaveLoadManager::SaveDayGoldDataToJson(d));
+    EXPECT_EQ(SaveLoadManager::LoadDayGoldDataToJson(), d);
+
+    SkillData s;
+    s.sp = 5;
+    s.gemSP = 2;
+    s.getSPArr = {1, 0, 0, 0, 3};
+    ASSERT_TRUE(SaveLoadManager::SaveSPDataToJson(s));
+    EXPECT_EQ(SaveLoadManager::LoadSPDataToJson(), s);
+
+    BankData k;
+    k.bankGold = 500;
+    k.inout_Rate = 0.05f;
+    k.loanGold = 10;
+    k.loan_Rate = 1.5f;
+    ASSERT_TRUE(SaveLoadManager::SaveBankDataToJson(k));
+    EXPECT_EQ(SaveLoadManager::LoadBankDataToJson(), k);
+
+    for (const char* name : {"playerData.json", "burnData.json", "guestData.json", "treasureData.json",
+                             "daygoldData.json", "skillData.json", "bankData.json"})
+        EXPECT_TRUE(HasFile(name)) << name;
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SaveLoad, FilesListMembersInFieldOrderOnePerLine) {
+    BankData k;
+    k.inout_Rate = 0.1f;
+    ASSERT_TRUE(SaveLoadManager::SaveBankDataToJson(k));
+    EXPECT_EQ(ReadFile("bankData.json"),
+              "{\n    \"bankGold\": 0,\n    \"inout_Rate\": 0.1,\n    \"loanGold\": 0,\n    \"loan_Rate\": 0.0\n}\n");
+    ASSERT_TRUE(SaveLoadManager::SavePlayerDataToJson(PlayerData{}));
+    std::string text = ReadFile("playerData.json");
+    std::size_t last = 0;
+    for (const char* member : {"\"gold\"", "\"gem\"", "\"mileage\"", "\"goldTicket\"", "\"gemTicket\"",
+                               "\"lotTicket\"", "\"loyalGold\"", "\"loyalBuyArr\": [\n        0,", "\"freeCount\": 3"}) {
+        std::size_t at = text.find(member);
+        ASSERT_NE(at, std::string::npos) << member;
+        EXPECT_GT(at, last) << member;
+        last = at;
+    }
+}
+
+TEST_F(SaveLoad, ReadersKeepNewValuesForMissingMembersAndIgnoreUnknownOnes) {
+    WriteFile("playerData.json", R"({"gem": 9, "future": {"x": 1}, "loyalBuyArr": [1, 1]})");
+    PlayerData p = SaveLoadManager::LoadDataPlayerToJson();
+    EXPECT_EQ(p.gem, 9);
+    EXPECT_EQ(p.gold, 0);
+    EXPECT_EQ(p.freeCount, 3);
+    EXPECT_EQ(p.loyalBuyArr, (std::array<int, 6>{1, 1, 0, 0, 0, 0}));
+
+    WriteFile("burnData.json", R"({"matArr": [true, true, false, false, false, false, false, false, false, false,
+                                            false, false, true, true]})");
+    BurnData b = SaveLoadManager::LoadDataBurnToJson();
+    EXPECT_TRUE(b.matArr[1]);
+    EXPECT_EQ(b.matLvArr, BurnData{}.matLvArr);
+
+    // The graph never holds more than a week.
+    WriteFile("daygoldData.json", R"({"dayGoldList": [1, 2, 3, 4, 5, 6, 7, 8, 9]})");
+    EXPECT_EQ(SaveLoadManager::LoadDayGoldDataToJson().dayGoldList, (std::vector<int>{3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_TRUE(logLines.empty());
+    EXPECT_FALSE(HasFile("playerData.json.corrupt"));
+}
+
+TEST_F(SaveLoad, AnUnreadableFileIsKeptAsideAndANewRecordStarts) {
+    struct Case { const char* content; const char* reason; };
+    for (Case c : {Case{"{\"gold\": 5", "not valid JSON"},
+                   {"[1, 2, 3]", "does not hold a JSON object"},
+                   {"{\"gold\": \"lots\"}", "member \"gold\" is not a number"},
+                   {"{\"gold\": 1e12}", "member \"gold\" is out of range"},
+                   {"{\"loyalBuyArr\": [0, \"x\"]}", "member \"loyalBuyArr[1]\" is not a number"},
+                   {"", "not valid JSON"}}) {
+        SCOPED_TRACE(c.content);
+        logLines.clear();
+        std::filesystem::remove(Data("playerData.json.corrupt"));
+        WriteFile("playerData.json", c.content);
+        EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson(), PlayerData{});
+        EXPECT_FALSE(HasFile("playerData.json"));
+        EXPECT_EQ(ReadFile("playerData.json.corrupt"), c.content);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("playerData.json"), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find(c.reason), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find("playerData.json.corrupt"), std::string::npos) << logLines[0];
+    }
+    // A second bad file does not overwrite the first one kept aside.
+    WriteFile("playerData.json", "again bad");
+    SaveLoadManager::LoadDataPlayerToJson();
+    EXPECT_EQ(ReadFile("playerData.json.corrupt"), "");
+    EXPECT_EQ(ReadFile("playerData.json.corrupt.2"), "again bad");
+}
+
+TEST_F(SaveLoad, AMissingFileGivesTheNewRecordWithOneLogLine) {
+    EXPECT_EQ(SaveLoadManager::LoadSPDataToJson(), SkillData{});
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("skillData.json is missing"), std::string::npos);
+}
+
+TEST_F(SaveLoad, AFailedSaveKeepsThePreviousFileAndLogsOnce) {
+    PlayerData before;
+    before.gold = 100;
+    ASSERT_TRUE(SaveLoadManager::SavePlayerDataToJson(before));
+    std::string old = ReadFile("playerData.json");
+    PlayerData after = before;
+    after.gold = 999;
+    for (eng::WriteFault fault : {eng::WriteFault{10, false}, eng::WriteFault{eng::WriteFault::kNever, true}}) {
+        logLines.clear();
+        SaveLoadManager::SetWriteFaultForTesting(fault);
+        EXPECT_FALSE(SaveLoadManager::SavePlayerDataToJson(after));
+        EXPECT_EQ(ReadFile("playerData.json"), old);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("could not save playerData.json"), std::string::npos) << logLines[0];
+    }
+    SaveLoadManager::SetWriteFaultForTesting(std::nullopt);
+    EXPECT_TRUE(SaveLoadManager::SavePlayerDataToJson(after));
+    EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson().gold, 999);
+    // Nothing but the record itself is left in the folder.
+    for (auto& e : std::filesystem::directory_iterator(dir_))
+        EXPECT_TRUE(e.path().filename() == "playerData.json") << e.path();
+}
+
+TEST_F(SaveLoad, TheFillingRecordIsRepairedAndSavedAtStart) {
+    // Without "FirstMat": the defaults, written out.
+    BurnData fresh = SaveLoadManager::LoadBurnDataAtStart();
+    EXPECT_EQ(fresh, BurnData{});
+    EXPECT_TRUE(fresh.matArr[0]);
+    EXPECT_EQ(fresh.matLvArr[0], 1);
+    EXPECT_TRUE(HasFile("burnData.json"));
+
+    // With it: an owned filling at level 0 comes back at level 1, and is saved so.
+    prefs->SetInt(PrefKey::FirstMat, 1);
+    BurnData saved;
+    saved.matArr[2] = true;
+    saved.matLvArr[2] = 0;
+    saved.matLvArr[0] = 3;
+    ASSERT_TRUE(SaveLoadManager::SaveBurnDataToJson(saved));
+    BurnData repaired = SaveLoadManager::LoadBurnDataAtStart();
+    EXPECT_EQ(repaired.matLvArr[2], 1);
+    EXPECT_EQ(repaired.matLvArr[0], 3);
+    EXPECT_EQ(SaveLoadManager::LoadDataBurnToJson(), repaired);
+}
+
+}  // namespace
+}  // namespace bs
