@@ -244,7 +244,15 @@ void InputSystem::InjectPointerLeave(int pointerId) {
 
 // ---- keys and text ------------------------------------------------------------------
 
-void InputSystem::InjectBackKey() { backKey_ = true; }
+namespace {
+// Events arrive between frames and belong to the frame about to run; one arriving
+// during a Tick belongs to that frame.
+long EventFrame(const Scene& s) { return s.InTick() ? s.Time().frameCount : s.Time().frameCount + 1; }
+}  // namespace
+
+void InputSystem::InjectBackKey() { backFrame_ = EventFrame(scene_); }
+
+bool InputSystem::BackKeyPressedThisFrame() const { return backFrame_ == EventFrame(scene_); }
 
 void InputSystem::InjectText(std::string_view utf8) {
     if (TextFocus* f = scene_.FindSystem<TextFocus>(); f && f->Focused()) f->Focused()->OnTextInput(utf8);
@@ -260,10 +268,7 @@ void InputSystem::InjectEditKey(EditKey key) {
 
 // ---- scene system -------------------------------------------------------------------
 
-void InputSystem::Update(const FrameTime&) {
-    // Systems run after every Update and sequence of the frame: the flag has been seen.
-    backKey_ = false;
-}
+void InputSystem::Update(const FrameTime&) {}
 
 void InputSystem::OnNodeDestroyed(Node* node) {
     for (auto& p : pointers_) {

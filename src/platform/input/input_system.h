@@ -24,8 +24,8 @@
 //   - Pointer 0 is the mouse (hover persists after release); other ids are fingers,
 //     whose hover ends with the release.
 //
-// Keys: Escape and the Back key set the back-key flag, readable during the frame's
-// Tick and cleared at its end. Text and editing keys go to the TextFocus target; a
+// Keys: Escape and the Back key set the back-key flag for the frame that runs next
+// (or the running one, when injected from a hook); it reads false after that frame. Text and editing keys go to the TextFocus target; a
 // press anywhere outside the focused field takes the focus away.
 
 #include <string_view>
@@ -57,8 +57,9 @@ public:
     void InjectEditKey(EditKey key);
 
     // ---- queries -------------------------------------------------------------
-    /// Escape or Back arrived since the end of the previous Tick.
-    bool BackKeyPressedThisFrame() const { return backKey_; }
+    /// Escape or Back arrived for this frame: true from the event until the end of
+    /// the Tick that follows it (whatever the order of hooks and systems in it).
+    bool BackKeyPressedThisFrame() const;
     /// The node that would receive a press at the point (nullptr: none).
     Node* TargetAt(Vec2 canvasPos);
     bool IsPointerDown(int pointerId = 0) const;
@@ -95,7 +96,7 @@ private:
     std::vector<Pointer> pointers_;
     std::vector<Node*> canvases_;   // reused by TargetAt
     std::vector<Node*> chainOld_, chainNew_;  // reused by UpdateHover
-    bool backKey_ = false;
+    long backFrame_ = -1;  // the frame (FrameTime::frameCount) the back key belongs to
 };
 
 /// The back-key flag of the scene's input router (false when it has none yet).

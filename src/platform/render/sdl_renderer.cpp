@@ -356,9 +356,11 @@ struct SdlRenderer::Impl {
         bool axisAligned = std::fabs(p[0].y - p[1].y) < e && std::fabs(p[1].x - p[2].x) < e &&
                            std::fabs(p[2].y - p[3].y) < e && std::fabs(p[3].x - p[0].x) < e;
         if (axisAligned) {
-            float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
-            float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
-            if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return;  // edge-on
+            // Snapped to whole pixels: crisp edges, and a picture shown at its raster
+            // size is copied 1:1 instead of being resampled.
+            float x0 = std::round(std::min(p[0].x, p[1].x)), x1 = std::round(std::max(p[0].x, p[1].x));
+            float y0 = std::round(std::min(p[0].y, p[3].y)), y1 = std::round(std::max(p[0].y, p[3].y));
+            if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return;  // edge-on or under a pixel
             SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
             if (!tex) {
                 SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -699,15 +701,16 @@ void SdlRenderer::DrawText(std::string_view utf8, const TextStyle& style, const 
     Impl& m = *impl_;
     if (utf8.empty() || color.a <= 0 || m.clipEmpty) return;
     // Glyphs are rasterised at the pixel size they appear at (the node's own scale
-    // included), then laid over the line's measured box.
+    // included).
     float nodeScale = std::sqrt(std::fabs(lineToCanvas.a * lineToCanvas.d - lineToCanvas.b * lineToCanvas.c));
     if (nodeScale < 1e-4f) return;
     int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * m.transform.scale * nodeScale)), 1, 1024);
     const Impl::TextLine* line = m.Line(utf8, pixelSize, style.bold);
     if (!line) return;
-    float w = m.MeasureWidth(utf8, style);
-    TTF_Font* refFont = m.Font(std::max(style.size, 1), style.bold);
-    float h = refFont ? static_cast<float>(TTF_FontHeight(refFont)) : static_cast<float>(style.size);
+    // The line texture keeps its own pixel size (glyphs are never resampled); it may
+    // differ from the measured width by a pixel or so of hinting.
+    float toLine = 1.f / (m.transform.scale * nodeScale);
+    float w = static_cast<float>(line->w) * toLine, h = static_cast<float>(line->h) * toLine;
     Vec2 corners[4] = {lineToCanvas.Apply({0, -h}), lineToCanvas.Apply({w, -h}), lineToCanvas.Apply({w, 0}),
                        lineToCanvas.Apply({0, 0})};
     m.Quad(line->tex, line->w, line->h, corners, {0, 0, 1, 1}, color);

@@ -14,6 +14,7 @@
 #include "platform/render/canvas.h"
 #include "platform/render/drawable.h"
 #include "platform/scene.h"
+#include "platform/task.h"
 
 namespace {
 
@@ -242,16 +243,30 @@ TEST_F(InputRouting, HiddenOrDestroyedHandlersHearNothingMore) {
 }
 
 TEST_F(InputRouting, TheBackKeyLastsUntilTheEndOfTheFrame) {
+    // Read in an Update and in a sequence, which run on either side of the systems.
     struct Reader : eng::Component {
+        void Start() override { StartSequence(Watch()); }
         void Update() override { seen.push_back(eng::BackKeyPressedThisFrame(*GetScene())); }
-        std::vector<bool> seen;
+        eng::Task Watch() {
+            for (;;) {
+                co_await eng::NextFrame();
+                seenLater.push_back(eng::BackKeyPressedThisFrame(*GetScene()));
+            }
+        }
+        std::vector<bool> seen, seenLater;
     };
     auto* r = canvas->AddComponent<Reader>();
     scene.Begin();
+    scene.Tick(0.016f);
+    r->seen.clear();
+    r->seenLater.clear();
     In().InjectBackKey();
+    EXPECT_TRUE(In().BackKeyPressedThisFrame()) << "already visible before the frame runs";
     scene.Tick(0.016f);
     scene.Tick(0.016f);
     EXPECT_EQ(r->seen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(r->seenLater, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(In().BackKeyPressedThisFrame());
 }
 
 TEST_F(InputRouting, TextGoesToTheFocusedFieldAndAPressElsewhereEndsEditing) {
