@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
     cfg.fixedClock = clock;
     cfg.settings = *settings;
     if (!opts.contactSheet.empty()) {
-        // Three pixels per reference unit so the small names stay readable.
-        cfg.width = 3240;
-        cfg.height = 5760;
+        // Two pixels per reference unit so the small names stay readable.
+        cfg.width = 2160;
+        cfg.height = 3840;
     }
 
     app::AppContext ctx;

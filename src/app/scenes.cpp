@@ -36,7 +36,9 @@ public:
         if (!text_.empty()) {
             eng::TextStyle style{size_, true};
             eng::Vec2 sz = ctx.renderer.MeasureText(text_, style);
-            eng::Affine line = m * eng::Affine::Translate({-sz.x * 0.5f, sz.y * 0.5f});
+            // Long lines shrink to the node's width rather than spill over neighbours.
+            float k = sz.x > r.w && sz.x > 0 ? r.w / sz.x : 1.f;
+            eng::Affine line = m * eng::Affine::Scale({k, k}) * eng::Affine::Translate({-sz.x * 0.5f, sz.y * 0.5f});
             ctx.renderer.DrawText(text_, style, line, n->color.WithAlpha(n->color.a * ctx.alpha));
         }
     }
@@ -137,7 +139,9 @@ bool RenderContactSheet(AppContext& ctx, const std::string& file, std::string* e
             name->anchoredPosition = {centre.x, centre.y - ch * 0.5f + labelH * 0.6f};
             name->sizeDelta = {cw, labelH};
             name->color = eng::Color::FromBytes(0x5A, 0x34, 0x14);
-            std::string label = fs::path(pictures[static_cast<size_t>(i)]).lexically_relative("Sprite").generic_string();
+            // Folder and name without the extension: "Guest/00_cheese/idle".
+            fs::path rel = fs::path(pictures[static_cast<size_t>(i)]).lexically_relative("Sprite");
+            std::string label = (rel.parent_path() / rel.stem()).generic_string();
             name->AddComponent<PlaceholderArt>("", label, std::max(8, static_cast<int>(labelH * 0.6f)));
         }
     }});
