@@ -1,0 +1,104 @@
+#pragma once
+// The business day: the day's number on the top bar, the opening time counted down
+// on the minute:second clock, the sky turning from day to night at half time, the
+// closing warning blinking through the last 30 seconds, and the close: pans
+// cleared, the association fee and the net result fixed, then the settlement.
+//
+// It also holds the day's settlement values, which the guests and the pans fill as
+// the day goes. Nothing of a day in progress is saved: a day broken off by quitting
+// is played again from its start.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "day/day_rules.h"
+#include "platform/component.h"
+
+namespace eng {
+class Label;
+class Node;
+}  // namespace eng
+
+namespace bs {
+
+class SkyCrossfade;
+class TutorialManager;
+class DayGraph;
+
+class DayManager : public eng::Component {
+public:
+    /// The one day manager of the running main scene (set in Awake, cleared in OnDestroy).
+    static DayManager* instance;
+
+    static constexpr int kSkyObjects = 5;
+
+    /// Found at creation when the tutorial exists; the clock stands still while it runs.
+    TutorialManager* tutManager = nullptr;
+    /// The daily gold graph, for the settlement (set with the scene once it exists).
+    DayGraph* dayGraph = nullptr;
+
+    /// Seconds of opening time left, and the day's full opening time.
+    float time = 0;
+    float timeMax = 0;
+    /// The day has ended and is being settled. False before the first day opens.
+    bool isClosed = false;
+    /// Guests, pastries sold, takings, filling cost, association fee, net result.
+    std::array<int, 6> settleValueArr{};
+    /// Seconds of opening time used per second of play (TRAVER raises it).
+    float timeValue = 1;
+
+    /// Day pictures of the five sky objects, and night pictures of [0], [2], [3], [4].
+    std::array<std::string, kSkyObjects> noonSpriteArr{
+        "Sprite/Sky/sky_day.svg", "Sprite/Sky/sun_day.svg", "Sprite/Sky/clouds_day.svg", "Sprite/Sky/city_day.svg",
+        "Sprite/Sky/shops_day.svg"};
+    std::array<std::string, kSkyObjects - 1> nightSpriteArr{"Sprite/Sky/sky_night.svg", "Sprite/Sky/clouds_night.svg",
+                                                            "Sprite/Sky/city_night.svg", "Sprite/Sky/shops_night.svg"};
+    /// [0] the sky, [1] the sun (day only), [2] clouds, [3] the city, [4] the shops.
+    std::array<SkyCrossfade*, kSkyObjects> SkyObjArr{};
+    /// The day's number on the top bar.
+    eng::Label* dayText = nullptr;
+    std::string dayStr = " 일";
+    /// The closing-time warning (an image blinked in the last 30 seconds).
+    eng::Node* warningObj = nullptr;
+
+    /// The settlement's entry point, run when the day closes (after the fee and the
+    /// net result are fixed). Empty until the settlement exists: the day then stays
+    /// closed with its values ready.
+    std::function<void()> openSettlePopUp;
+
+    // ---- opening and closing ------------------------------------------------------
+    /// Opens a business day: clock full, day sky, the day's number. Must not be
+    /// called while a day's clock runs (ignored then).
+    void SetDayInit();
+    /// All six settlement values to 0 (the association calls it before SetDayInit).
+    void SetSettleValueClear();
+    /// Ends the day now (what the clock does when it runs out).
+    void CloseDay();
+
+    float timeP() const { return time; }
+    bool isClosedP() const { return isClosed; }
+    /// A day's clock is running (opened and not yet closed).
+    bool IsOpen() const { return clockSeq_ != 0; }
+
+    // ---- settlement values, for the subsystems that fill them ------------------------
+    void AddSettleValue(int index, int amount);
+
+    // ---- component hooks ------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    eng::Task Clock();
+    eng::Task WarningBlink();
+    /// One frame of the clock; false once the day has closed.
+    bool ClockStep(float dt);
+    void TurnNight();
+    bool ClockHeld() const;
+
+    int clockSeq_ = 0;
+    int blinkSeq_ = 0;
+};
+
+}  // namespace bs

@@ -1,0 +1,109 @@
+#pragma once
+// Guest visits: when the next guest comes to the stall, which of the twelve it is,
+// how long it will wait and how many pastries it wants, and the player's affinity
+// with every guest. There is one guest slot on the main screen; while it is empty
+// and no arrival is pending the manager schedules one, and when the countdown runs
+// out the guest fades in and states its order (GuestController does the rest).
+//
+// It also counts, for the current business day, how many orders of each filling
+// were served (RYUHWA orders the day's best seller).
+
+#include <array>
+#include <functional>
+
+#include "core/data_base_manager.h"
+#include "core/save_records.h"
+#include "guests/guest_rules.h"
+#include "platform/component.h"
+
+namespace bs {
+
+class GuestController;
+class GuestUIManager;
+
+class GuestManager : public eng::Component {
+public:
+    /// The one guest manager of the running main scene (set in Awake, cleared in OnDestroy).
+    static GuestManager* instance;
+
+    /// Sprites and bubble parts, on the same node.
+    GuestUIManager* guestUIMgr = nullptr;
+    /// The affinities as saved ("guestData.json"; written only by the settlement).
+    GuestData guestData;
+    /// The guest records from the table, by guest index.
+    std::array<Guest, guest::kGuestCount> guestDataArr{};
+    /// Live affinity per guest, 0 to 100.
+    std::array<float, guest::kGuestCount> guestLikeArr{};
+    /// An arrival countdown is running.
+    bool isVisitDelay = false;
+    /// Seconds left until the next arrival, and the base interval ("VisitSec").
+    float visitTime = 0;
+    float visitTimeMax = 0;
+    /// Percentage of a guest's patience added by an extra order ("AddSec").
+    float addTime = 0;
+    /// Payment factor once a guest has ordered again ("AddPrice").
+    float addPrice = 1;
+    /// The guest slot (the sibling node "Guest").
+    GuestController* guestCtrl = nullptr;
+    /// [0] affinity gained by a guest who leaves served; [1] the loss step of one
+    /// who gives up (applied times -100). Column "Like".
+    std::array<float, 2> addchaArr{};
+    /// Orders served today per filling (one per order line sold).
+    std::array<int, guest::kFillingCount> bestBurnNumArr{};
+    /// How many guests may come now.
+    int unlockIdx = 2;
+    /// Index of the previous guest (-1: none yet); kept for the whole run.
+    int tempNum = -1;
+    /// The day's chosen number of fillings, written by the filling-count selector.
+    int selectStep = 0;
+
+    /// The tutorial asks for its own guest (CHEESE, ordering one). Empty: no tutorial.
+    std::function<bool()> isTutGuest;
+
+    // ---- accessors ----------------------------------------------------------------
+    float visitTimeP() const { return visitTime; }
+    void visitTimeP(float v) { visitTime = v; }
+    float addTimeP() const { return addTime; }
+    float addPirceP() const { return addPrice; }
+    const std::array<float, 2>& addchaArrP() const { return addchaArr; }
+
+    // ---- operations ---------------------------------------------------------------
+    /// Starts the arrival loop (once; later calls do nothing while it runs). Started
+    /// at start unless the tutorial runs; the tutorial starts it itself.
+    void VisitGuest();
+    bool IsVisiting() const { return visitSeq_ != 0; }
+    /// Adds `_likePersent` points to a guest's affinity, kept within 0 .. 100; a guest
+    /// at 100 stays there. Out-of-range guests are ignored.
+    void SetGuestLike(int _guestNum, float _likePersent);
+    /// Today's per-filling order counts back to 0 (a new business day).
+    void ResetBestBurn();
+    /// Copies the saved record's affinities into the live ones.
+    void SetGuestDataCloud();
+    /// Draws the present guest's order and starts its speech.
+    void SetTotalSpeech();
+    /// Chooses the next guest (index, pan check) and sets it up in the slot.
+    void SetVisitGuest();
+    /// Sets the slot up for guest `index`: patience, order size, look, affinity shown.
+    void SetVisitor(int index);
+
+    /// The range of fillings orders are drawn from now.
+    int OrderRange() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SetGuestData();
+    void SetGuestCtrlInit();
+    void SetBestBurnNum();
+    eng::Task VisitLoop();
+    eng::Task CheckGuestTimer();
+    void Arrive();
+    bool TutorialGuest() const { return isTutGuest && isTutGuest(); }
+
+    int visitSeq_ = 0;
+    int timerSeq_ = 0;
+};
+
+}  // namespace bs

@@ -1,0 +1,220 @@
+#include "guests/guest_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "grill/doneness.h"
+#include "platform/services/random.h"
+#include "platform/ui/utf8.h"
+
+namespace bs::guest {
+
+namespace {
+
+/// Uniform over [0, count) without `skip`: the same odds as drawing again until
+/// the value differs, but it always ends. With nothing else to pick, gives `skip`.
+int DrawExcept(int count, int skip, eng::Random& random) {
+    if (count <= 0) return 0;
+    if (skip < 0 || skip >= count) return random.Range(0, count);
+    if (count == 1) return skip;
+    int r = random.Range(0, count - 1);
+    return r >= skip ? r + 1 : r;
+}
+
+int StockOf(std::span<const int> stock, int k) {
+    return k >= 0 && static_cast<size_t>(k) < stock.size() ? stock[static_cast<size_t>(k)] : 0;
+}
+
+bool Covers(const Order& order, std::span<const int> stock, size_t line) {
+    return line < order.mats.size() && line < order.nums.size() &&
+           StockOf(stock, order.mats[line]) >= order.nums[line];
+}
+
+}  // namespace
+
+int UnlockIdx(std::span<const bool> owned) {
+    int count = static_cast<int>(std::count(owned.begin(), owned.end(), true));
+    return std::min(kGuestCount, 2 + count);
+}
+
+int DrawVisitor(int unlockIdx, int previous, bool tutorialGuest, eng::Random& random) {
+    if (tutorialGuest) return kCheese;
+    return DrawExcept(std::clamp(unlockIdx, 1, kGuestCount), previous, random);
+}
+
+int PanCheck(int index, int unlockIdx, std::span<const PanState> pans, eng::Random& random) {
+    int count = std::clamp(unlockIdx, 1, kGuestCount);
+    for (const PanState& pan : pans) {
+        if (!pan.broken && !pan.illusion) break;
+        bool redrew = false;
+        if (pan.broken && index == kGenga) {
+            index = DrawExcept(count, kGenga, random);
+            redrew = true;
+        }
+        if (pan.illusion && index == kEpone) {
+            index = DrawExcept(count, kEpone, random);
+            break;
+        }
+        if (redrew) break;
+    }
+    return index;
+}
+
+float ShortenVisit(float visitTime, std::optional<float> treasure3, std::optional<float> skill1) {
+    if (treasure3) visitTime = visitTime - visitTime * *treasure3 / 100.f;
+    if (skill1) visitTime = visitTime - *skill1;
+    return visitTime;
+}
+
+float ArrivalPatience(float waitSecond, bool hardMode, std::optional<float> treasure9) {
+    float f = treasure9 ? 1.f + *treasure9 / 100.f : 1.f;
+    return hardMode ? f * (waitSecond - waitSecond * 0.35f) : f * waitSecond;
+}
+
+int OrderSize(bool tutorialGuest, int wantedMin, int wantedMax, eng::Random& random) {
+    if (tutorialGuest) return 1;
+    if (wantedMax < wantedMin) std::swap(wantedMin, wantedMax);
+    return random.Range(wantedMin, wantedMax + 1);
+}
+
+int OrderRange(std::span<const bool> owned, bool hardMode, bool selectActive, int selectStep) {
+    int n = 0;
+    while (static_cast<size_t>(n) < owned.size() && owned[static_cast<size_t>(n)]) ++n;
+    if (!hardMode && selectActive) n = selectStep;
+    return std::clamp(n, 1, kFillingCount);
+}
+
+int BestSeller(std::span<const int> bestBurnNumArr) {
+    int best = 0;
+    for (size_t k = 1; k < bestBurnNumArr.size(); ++k)
+        if (bestBurnNumArr[k] > bestBurnNumArr[static_cast<size_t>(best)]) best = static_cast<int>(k);
+    return best;
+}
+
+int LargestStock(std::span<const int> stock) { return BestSeller(stock); }
+
+Order DrawOrder(GuestName guest, int wantedNum, int n, int bestSeller, eng::Random& random) {
+    n = std::clamp(n, 1, kFillingCount);
+    Order order;
+    if (guest == GuestName::RYUHWA) {
+        order.mats = {bestSeller};
+        order.nums = {wantedNum};
+        return order;
+    }
+    if (guest == GuestName::NEWTRY) {
+        order.mats = {0};
+        order.nums = {wantedNum};
+        return order;
+    }
+    int shape = n >= 2 ? random.Range(0, 3) : 0;
+    if (guest == GuestName::OZ) shape = 0;
+    order.patern = static_cast<OrderPatern>(shape);
+    int first = n >= 2 ? random.Range(0, n) : n - 1;
+    switch (order.patern) {
+        case OrderPatern::A:
+            order.mats = {first};
+            order.nums = {wantedNum};
+            break;
+        case OrderPatern::B: {
+            int c = random.Range(1, std::max(1, wantedNum / 2) + 1);
+            order.mats = {first, DrawExcept(n, first, random)};
+            order.nums = {c, std::max(0, wantedNum - c)};
+            break;
+        }
+        case OrderPatern::C:
+            order.mats = {first, DrawExcept(n, first, random)};
+            order.nums = {wantedNum, wantedNum};
+            break;
+    }
+    return order;
+}
+
+int ServeLine(const Order& order, std::span<const int> stock) {
+    switch (order.patern) {
+        case OrderPatern::A: return Covers(order, stock, 0) ? 0 : -1;
+        case OrderPatern::B: return Covers(order, stock, 0) && Covers(order, stock, 1) ? 2 : -1;
+        case OrderPatern::C:
+            if (Covers(order, stock, 0)) return 0;
+            return Covers(order, stock, 1) ? 1 : -1;
+    }
+    return -1;
+}
+
+bool IsReady(const Order& order, std::span<const int> stock) { return ServeLine(order, stock) >= 0; }
+
+std::optional<int> NewtryNext(int orderedFilling, int n) {
+    if (orderedFilling < n - 1) return orderedFilling + 1;
+    return std::nullopt;
+}
+
+bool IsLate(float waitSecond, float waitSecondMax) { return waitSecond <= waitSecondMax * 0.2f; }
+
+float PatienceFill(float waitSecond, float waitSecondMax) {
+    if (!(waitSecondMax > 0)) return 1.f;
+    return (waitSecondMax - waitSecond) / waitSecondMax;
+}
+
+bool WaitingLineDue(bool isTextEnd, float fill, float waitSecond, bool busy) {
+    if (!isTextEnd || busy || !(fill > 0.12f)) return false;
+    return TruncToInt(waitSecond) % 12 == 0;
+}
+
+float TypingTime(float textSpeed, std::optional<float> treasure1) {
+    return treasure1 ? textSpeed * (1.f - *treasure1 / 100.f) : textSpeed;
+}
+
+float CharDelay(float speed, int length, float timer) {
+    if (timer != 0) return timer;
+    return length > 0 ? speed / static_cast<float>(length) : speed;
+}
+
+std::string CountLine(std::string_view line, int count) {
+    std::string out;
+    std::string number = std::to_string(count);
+    for (char ch : line) {
+        if (ch == 'N') out += number;
+        else out += ch;
+    }
+    return out;
+}
+
+int Payment(float priceSum, bool isAddOrder, float addPrice, std::optional<float> treasure0) {
+    float b = treasure0 ? static_cast<float>(TruncToInt(*treasure0)) : 0.f;
+    return TruncToInt(isAddOrder ? priceSum * addPrice + b : priceSum + b);
+}
+
+float ExtraOrderChance(float addOrderPersent, std::optional<float> treasure4) {
+    float a = addOrderPersent * 100.f;
+    if (treasure4) a += *treasure4;
+    return a;
+}
+
+float LeaveLike(float gain, std::optional<float> treasure8) {
+    return treasure8 ? gain * (1.f + *treasure8 / 100.f) : gain;
+}
+
+float AddLike(float current, float change) {
+    if (current < 100.f) current += change;
+    if (std::isnan(current) || current <= 0.f) return 0.f;
+    return current >= 100.f ? 100.f : current;
+}
+
+std::string LikeText(float likePersent) { return "호감도 " + std::to_string(TruncToInt(likePersent)) + "%"; }
+
+std::string CountText(int count) { return "<color=#FFCA47>" + std::to_string(count) + "개</color>"; }
+
+std::vector<int> PickPans(int count, std::vector<bool>& hit, eng::Random& random) {
+    std::vector<int> picked;
+    for (int i = 0; i < count; ++i) {
+        std::vector<int> free;
+        for (size_t p = 0; p < hit.size(); ++p)
+            if (!hit[p]) free.push_back(static_cast<int>(p));
+        if (free.empty()) break;
+        int p = free[static_cast<size_t>(random.Range(0, static_cast<int>(free.size())))];
+        hit[static_cast<size_t>(p)] = true;
+        picked.push_back(p);
+    }
+    return picked;
+}
+
+}  // namespace bs::guest
