@@ -53,7 +53,12 @@ struct Engine::Impl final : WindowEventHandler {
     SDL_Renderer* Sdl() const { return config.headless ? headless.Renderer() : window.Renderer(); }
 
     InputSystem& In() { return scene->GetSystem<InputSystem>(); }
-    Vec2 ToCanvas(Vec2 pixel) const { return renderer->Transform().ToCanvas(pixel); }
+    /// From the output's size now, not the last frame's: a resize may come first.
+    Vec2 ToCanvas(Vec2 pixel) const {
+        int w = 0, h = 0;
+        if (SDL_Renderer* r = Sdl()) SDL_GetRendererOutputSize(r, &w, &h);
+        return CanvasTransform::Fit(w, h).ToCanvas(pixel);
+    }
 
     // WindowEventHandler: the window's events, in canvas units, to the scene.
     void OnWindowClose() override { quitRequested = true; }

@@ -371,9 +371,18 @@ struct SdlRenderer::Impl {
             int flip = SDL_FLIP_NONE;
             if (p[1].x < p[0].x) flip |= SDL_FLIP_HORIZONTAL;
             if (p[0].y < p[3].y) flip |= SDL_FLIP_VERTICAL;  // bottom edge drawn above the top
-            SDL_Rect src{static_cast<int>(std::lround(uv.x * texW)), static_cast<int>(std::lround(uv.y * texH)),
-                         static_cast<int>(std::lround(uv.w * texW)), static_cast<int>(std::lround(uv.h * texH))};
-            if (src.w <= 0 || src.h <= 0) return;
+            // Edges rounded one by one, so quads cut from one picture side by side
+            // (filled bars, pies) tile without gaps; never less than one texel.
+            auto span = [](float a, float b, int size, int& at, int& len) {
+                int s0 = std::clamp(static_cast<int>(std::lround(a * static_cast<float>(size))), 0, size - 1);
+                int s1 = std::clamp(static_cast<int>(std::lround(b * static_cast<float>(size))), s0 + 1, size);
+                at = s0;
+                len = s1 - s0;
+            };
+            if (uv.w <= 0 || uv.h <= 0 || texW <= 0 || texH <= 0) return;
+            SDL_Rect src;
+            span(uv.x, uv.x + uv.w, texW, src.x, src.w);
+            span(uv.y, uv.y + uv.h, texH, src.y, src.h);
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
             if (flip == SDL_FLIP_NONE)
