@@ -152,6 +152,27 @@ TEST_F(SdlRendererTest, ImagesSampleTheirSourceRectangleAndTakeTheTint) {
     }
 }
 
+TEST_F(SdlRendererTest, StripsCutFromOnePictureTileWithoutGaps) {
+    // A filled bar or a pie is drawn as slices of one picture, here thinner than a
+    // texel of the picture and falling between pixels.
+    eng::TextureId id = renderer->LoadImage("Sprite/boxed.svg");  // 64 texels across
+    renderer->BeginFrame();
+    const int strips = 200;
+    const float width = 333, left = 10;
+    for (int k = 0; k < strips; ++k) {
+        float u0 = static_cast<float>(k) / strips, u1 = static_cast<float>(k + 1) / strips;
+        Vec2 c[4];
+        Corners({left + u0 * width, 0, (u1 - u0) * width, 100}, c);
+        renderer->DrawImage(id, c, {u0, 0, u1 - u0, 1}, Color::White());
+    }
+    renderer->EndFrame();
+    int gaps = 0;
+    for (float x = left + 0.5f; x < left + width - 0.5f; x += 1)
+        if (At({x, 50}).g < 200) ++gaps;
+    EXPECT_EQ(gaps, 0);
+    EXPECT_TRUE(RgbNear(At({left + width + 2, 50}), 0, 0, 0));
+}
+
 TEST_F(SdlRendererTest, TurnedQuadsCoverTheirShapeOnly) {
     renderer->BeginFrame();
     // A diamond: a square of side 200 turned by 45 degrees around (540, 960).
