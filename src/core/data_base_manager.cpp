@@ -77,7 +77,8 @@ public:
             return {};
         }
         if (static_cast<int>(t.rows.size()) < count) {
-            error = fmt::format("{}: column \"{}\" has {} rows, {} are needed", t.path, col, t.rows.size(), count);
+            error = fmt::format("{}: column \"{}\" has {} row{}, {} are needed", t.path, col, t.rows.size(),
+                                t.rows.size() == 1 ? "" : "s", count);
             return {};
         }
         for (int i = 0; i < count; ++i) {

@@ -342,6 +342,10 @@ void RegisterGameSceneStep(std::string name, int order, GameSceneStep step) {
     Registry().push_back({std::move(name), order, std::move(step)});
 }
 
+void UnregisterGameSceneStep(std::string_view name) {
+    std::erase_if(Registry(), [&](const Entry& e) { return e.name == name; });
+}
+
 std::vector<eng::SceneBuildStep> GameSceneSteps() {
     std::vector<Entry> all = CoreEntries();
     all.insert(all.end(), Registry().begin(), Registry().end());

@@ -31,6 +31,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
@@ -105,6 +106,9 @@ inline constexpr int kFrontend = 1100;
 
 /// Adds a step to every later build of "GameScene". Equal orders run in the order added.
 void RegisterGameSceneStep(std::string name, int order, GameSceneStep step);
+
+/// Removes every step registered under the name (tests that register their own).
+void UnregisterGameSceneStep(std::string_view name);
 
 /// Registers a step when its subsystem's object file is loaded.
 struct GameSceneStepRegistrar {

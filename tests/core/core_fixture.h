@@ -78,10 +78,12 @@ protected:
         scene->Begin();
         Tick();
     }
-    /// Quits as a player would, then reads the preferences again and rebuilds.
-    void Restart() {
+    /// Quits as a player would, lets `secondsAway` pass on the clock, then reads the
+    /// preferences again and rebuilds.
+    void Restart(double secondsAway = 0) {
         if (scene) scene->AppQuit();
         scene.reset();
+        clock.Advance(secondsAway);
         prefs = std::make_unique<eng::FilePrefs>(dir_);
         InstallServices();
         BuildScene();

@@ -1,0 +1,307 @@
+// The main screen shell: the amount format, the counters and their colours, the
+// background tiers, the notice, the confirm pop-up's Yes step, shop and price pop-ups.
+
+#include <gtest/gtest.h>
+
+#include "core/data_base_manager.h"
+#include "core/game_manager.h"
+#include "core/pref_keys.h"
+#include "core/ui_manager.h"
+#include "core_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace bs {
+namespace {
+
+using testing::CoreFixture;
+
+TEST(UIManagerFormat, AmountsAreGroupedByThousands) {
+    struct Case { int value; const char* text; };
+    for (Case c : {Case{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {-1, "-1"}, {-1234, "-1,234"},
+                   {-5000, "-5,000"}, {123456, "123,456"}, {1234567, "1,234,567"},
+                   {2147483647, "2,147,483,647"}, {-2147483647 - 1, "-2,147,483,648"}})
+        EXPECT_EQ(UIManager::GetThousandCommaText(c.value), c.text) << c.value;
+}
+
+class Shell : public CoreFixture {
+protected:
+    void SetUp() override {
+        BuildScene();
+        ui = UIManager::instance;
+        gm = GameManager::instance;
+        ASSERT_TRUE(ui && gm);
+    }
+    UIManager* ui = nullptr;
+    GameManager* gm = nullptr;
+};
+
+TEST_F(Shell, GoldShowsRedBelowZeroOnEveryCopy) {
+    std::vector<eng::Label*> copies;
+    for (int i = 0; i < UIManager::kGoldCopies; ++i) {
+        copies.push_back(Find("PopUpCanvas")->AddChild("Copy")->AddComponent<eng::Label>());
+        ui->AddGoldCopy(copies.back());
+    }
+    const eng::Color brown = eng::Color::FromBytes(0x82, 0x47, 0x17);
+    struct Case { int delta; const char* text; eng::Color color; };
+    for (Case c : {Case{-1000, "0", brown}, {-1, "-1", UIManager::kDebtColor}, {-1233, "-1,234", UIManager::kDebtColor},
+                   {1234, "0", brown}, {1000000, "1,000,000", brown}}) {
+        gm->SetUserGold(c.delta);
+        for (eng::Label* l : copies) {
+            EXPECT_EQ(l->Text(), c.text);
+            EXPECT_EQ(l->GetNode()->color, c.color) << c.text;
+        }
+        EXPECT_EQ(ui->goldText->Text(), c.text);
+        EXPECT_EQ(ui->goldText->GetNode()->color, c.color) << c.text;
+    }
+}
+
+TEST_F(Shell, TheTimeLabelShowsMinutesAndSeconds) {
+    for (auto [seconds, text] : std::vector<std::pair<float, const char*>>{{247, "04:07"}, {59.9f, "00:59"}, {0, "00:00"}}) {
+        ui->SetTimeText(seconds);
+        EXPECT_EQ(Text("UserCanvas/TopBar/TimeText"), text);
+    }
+}
+
+TEST_F(Shell, EachBackgroundTierHidesTheFillingCanvasWhileShown) {
+    struct Case { eng::Node* UIManager::*tier; void (UIManager::*set)(bool); };
+    for (Case c : {Case{&UIManager::popBackGround, &UIManager::SetBackGround},
+                   {&UIManager::popBackGround2, &UIManager::SetBackGround2},
+                   {&UIManager::popBackGround3, &UIManager::SetBackGround3},
+                   {&UIManager::popBackGround4, &UIManager::SetBackGround4}}) {
+        eng::Node* tier = ui->*c.tier;
+        ASSERT_NE(tier, nullptr);
+        (ui->*c.set)(true);
+        EXPECT_TRUE(tier->ActiveSelf());
+        EXPECT_FALSE(ui->matCanvas->ActiveSelf());
+        (ui->*c.set)(false);
+        EXPECT_FALSE(tier->ActiveSelf());
+        EXPECT_TRUE(ui->matCanvas->ActiveSelf());
+    }
+}
+
+TEST_F(Shell, TappingTheFirstTierClosesTheStockBagBeforeTheFillingBag) {
+    eng::Node* bag = Find("PopUpCanvas/PopUpParent")->AddChild("BagPopUp");
+    eng::Node* mat = Find("PopUpCanvas/PopUpParent")->AddChild("MatPopUp");
+    ui->bag_PopUp = bag;
+    ui->mat_PopUp = mat;
+    std::vector<std::string> closed;
+    ui->closeBag = [&] { closed.push_back("bag"); bag->SetActive(false); };
+    ui->closeMatBag = [&] { closed.push_back("mat"); mat->SetActive(false); };
+    ui->PopBackGroundBtnDown();
+    ui->PopBackGroundBtnDown();
+    ui->PopBackGroundBtnDown();
+    EXPECT_EQ(closed, (std::vector<std::string>{"bag", "mat"}));
+}
+
+TEST_F(Shell, ANoticeHidesAfterOneSecondAndLeavesTheFillingCanvasHidden) {
+    ui->ShowNotice(ui->notice_No);
+    EXPECT_TRUE(Visible("PopUpCanvas/PopUpParent4/NoticePopUp"));
+    EXPECT_TRUE(ui->popBackGround4->ActiveSelf());
+    EXPECT_EQ(Text("PopUpCanvas/PopUpParent4/NoticePopUp/Text"), "재화가 부족합니다.");
+    Advance(0.9f);
+    EXPECT_TRUE(ui->noticePopUp->ActiveSelf());
+    Advance(0.2f);
+    EXPECT_FALSE(ui->noticePopUp->ActiveSelf());
+    EXPECT_FALSE(ui->popBackGround4->ActiveSelf());
+    EXPECT_FALSE(ui->matCanvas->ActiveSelf());
+    // Real time: a notice over a frozen game still goes away.
+    scene->SetTimeScale(0);
+    ui->ShowNotice(ui->notice_Yes);
+    Advance(1.1f);
+    EXPECT_FALSE(ui->noticePopUp->ActiveSelf());
+}
+
+class Judge : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        auto& h = ui->judgeHooks;
+        h.isLotto = [this] { return lotto; };
+        h.completeMatPurchase = [this](int idx) { calls.push_back("buy " + std::to_string(idx)); };
+        h.goldDrawCount = [this] { return drawCount; };
+        h.gemDrawCount = [this] { return drawCount; };
+        h.gambleToGold = [this] { calls.push_back("gold draw"); };
+        h.gambleToGem = [this] { calls.push_back("gem draw"); };
+        h.watchAdForDraw = [this] { calls.push_back("ad draw"); };
+        h.shopExchange = [this] { calls.push_back("exchange"); };
+    }
+    void Yes() { ui->YesBtnDown(); }
+    std::string Notice() { return ui->noticePopUp->ActiveSelf() ? ui->noticeText->Text() : ""; }
+
+    bool lotto = false;
+    int drawCount = 1;
+    /// What the later subsystems were asked to do by the Yes step.
+    std::vector<std::string> calls;
+};
+
+TEST_F(Judge, NoClearsAPurchaseSoTheNextYesStartsTheDraw) {
+    ui->isBuyMat = true;
+    ui->buyMatIdx = 1;
+    ui->SetJudgeMatArea("야채", "2,000");
+    ui->OpenJudgePopUp();
+    EXPECT_TRUE(Visible("PopUpCanvas/PopUpParent3/JudgePopUp/MatArea"));
+    ui->CloseJudgePopUp();  // No
+    EXPECT_FALSE(ui->isBuyMat);
+    EXPECT_EQ(ui->buyMatIdx, -1);
+
+    ui->isGamble_gold = true;
+    ui->gamble_price = 500;
+    ui->SetJudgeGambleArea("골드 뽑기 1회", "500");
+    ui->OpenJudgePopUp();
+    Yes();
+    EXPECT_EQ(calls, (std::vector<std::string>{"gold draw"}));
+    EXPECT_FALSE(ui->judgePopUp->ActiveSelf());
+    EXPECT_FALSE(ui->isGamble_gold);
+    EXPECT_EQ(ui->gamble_price, -1);
+}
+
+TEST_F(Judge, TheLotterysOwnConfirmationIsLeftAlone) {
+    lotto = true;
+    ui->isBuyMat = true;
+    ui->buyMatIdx = 1;
+    ui->OpenJudgePopUp();
+    Yes();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(ui->isBuyMat);
+    EXPECT_EQ(ui->buyMatIdx, 1);
+    EXPECT_TRUE(ui->judgePopUp->ActiveSelf());
+    EXPECT_EQ(gm->goldP(), 1000);
+}
+
+TEST_F(Judge, DrawsAreAffordableWithEnoughTicketsOrElseEnoughCurrency) {
+    struct Case {
+        const char* what;
+        bool gold;
+        int tickets, count, price;
+        bool starts;
+    };
+    for (Case c : {Case{"five tickets for five", true, 5, 5, 99999, true},
+                   {"three tickets for five, gold short", true, 3, 5, 5000, false},
+                   {"three tickets for five, gold enough", true, 3, 5, 1000, true},
+                   {"no tickets, gold enough", true, 0, 1, 1000, true},
+                   {"no tickets, gems short", false, 0, 1, 31, false},
+                   {"gem tickets", false, 2, 1, 99999, true}}) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        gm->playerData.goldTicket = c.gold ? c.tickets : 0;
+        gm->playerData.gemTicket = c.gold ? 0 : c.tickets;
+        drawCount = c.count;
+        (c.gold ? ui->isGamble_gold : ui->isGamble_gem) = true;
+        ui->gamble_price = c.price;
+        ui->OpenJudgePopUp();
+        Yes();
+        EXPECT_EQ(calls.size(), c.starts ? 1u : 0u);
+        EXPECT_EQ(Notice(), c.starts ? "" : "재화가 부족합니다.");
+        Advance(1.1f);
+    }
+}
+
+TEST_F(Judge, BuyingAFillingTakesItsPriceOrSaysTheGoldIsShort) {
+    const int price = DataBaseManager::Burns()[1].buy_price;
+    ASSERT_GT(price, 1000);  // the starting gold does not cover it
+    ui->isBuyMat = true;
+    ui->buyMatIdx = 1;
+    ui->OpenJudgePopUp();
+    Yes();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(Notice(), "재화가 부족합니다.");
+    EXPECT_EQ(gm->goldP(), 1000);
+    EXPECT_FALSE(prefs->HasKey(PrefKey::FirstMat));
+    Advance(1.1f);
+
+    gm->SetUserGold(price);
+    ui->isBuyMat = true;
+    ui->buyMatIdx = 1;
+    ui->OpenJudgePopUp();
+    Yes();
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy 1"}));
+    EXPECT_EQ(Notice(), "구매가 완료되었습니다.");
+    EXPECT_EQ(gm->goldP(), 1000);
+    EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson().gold, 1000);
+    EXPECT_TRUE(prefs->HasKey(PrefKey::FirstMat));
+    EXPECT_FALSE(ui->isBuyMat);
+}
+
+TEST_F(Judge, TheShopAreaRunsTheExchangeAndTheAdAreaAsksForAVideo) {
+    ui->isShop = true;
+    ui->SetJudgeShopArea(30, 10000);
+    EXPECT_EQ(Text("PopUpCanvas/PopUpParent3/JudgePopUp/ShopArea/GoldText"), "10,000");
+    EXPECT_EQ(ui->changeGem, 30);
+    ui->OpenJudgePopUp();
+    Yes();
+    ui->isGamble_AD = true;
+    ui->SetJudgeADArea();
+    ui->OpenJudgePopUp();
+    Yes();
+    EXPECT_EQ(calls, (std::vector<std::string>{"exchange", "ad draw"}));
+    EXPECT_EQ(ui->changeGem, -1);
+    // A Yes with nothing pending does nothing but close.
+    ui->OpenJudgePopUp();
+    Yes();
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(Judge, EachAreaIsShownAloneAndTheGambleIconFollowsTheName) {
+    const char* areas[] = {"MatArea", "GambleArea", "ADArea", "ShopArea", "LottoArea"};
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const char* a : areas)
+            if (Find(std::string("PopUpCanvas/PopUpParent3/JudgePopUp/") + a)->ActiveSelf()) out.push_back(a);
+        return out;
+    };
+    ui->SetJudgeGambleArea("보석 뽑기 10회", "300");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"GambleArea"}));
+    EXPECT_EQ(Text("PopUpCanvas/PopUpParent3/JudgePopUp/GambleArea/PriceText"), "300 소모");
+    EXPECT_EQ(Find("PopUpCanvas/PopUpParent3/JudgePopUp/GambleArea/Icon")->Size(), eng::Vec2(56, 82));
+    ui->SetJudgeMatArea("야채", "2,000");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"MatArea"}));
+    ui->ShowJudgeArea(UIManager::JudgeArea::Lotto);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"LottoArea"}));
+    ui->CloseJudgePopUp();
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(Shell, TheShopButtonOpensTheShopAndItsCloseKeepsTheAssociationsCanvasHidden) {
+    audio.SetClipSeconds("UIButton", 0.1f);
+    ui->shop_Btn->Click();
+    EXPECT_TRUE(ui->shop_PopUp->ActiveSelf());
+    EXPECT_TRUE(ui->popBackGround2->ActiveSelf());
+    EXPECT_EQ(audio.EffectHistory().back().clip, "UIButton");
+    ui->CloseShopBtnDown();
+    EXPECT_FALSE(ui->shop_PopUp->ActiveSelf());
+    EXPECT_TRUE(ui->matCanvas->ActiveSelf());
+
+    eng::Node* asso = Find("AssoCanvas")->AddChild("AssoPopUp");
+    ui->asso_PopUp = asso;
+    ui->OpenShopBtnDown();
+    ui->CloseShopBtnDown();
+    EXPECT_FALSE(ui->matCanvas->ActiveSelf());
+}
+
+TEST_F(Shell, ThePricePopUpStaysShutWhileTheTutorialRuns) {
+    bool tutorial = true;
+    ui->isTutorial = [&] { return tutorial; };
+    ui->OpenPricePop();
+    EXPECT_FALSE(ui->pricePop->ActiveSelf());
+    tutorial = false;
+    ui->OpenPricePop();
+    EXPECT_TRUE(ui->pricePop->ActiveSelf());
+    EXPECT_TRUE(ui->tutBack->ActiveSelf());
+    ui->matCanvas->SetActive(false);
+    ui->ClosePricePop();
+    EXPECT_FALSE(ui->pricePop->ActiveSelf());
+    EXPECT_TRUE(ui->matCanvas->ActiveSelf());
+}
+
+TEST_F(Shell, TheEffectLabelsAreOnePerPan) {
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_NE(ui->textProtinArr[i], nullptr);
+        ASSERT_NE(ui->textDoubleArr[i], nullptr);
+        EXPECT_EQ(ui->textProtinArr[i]->GetNode()->Parent()->Path(), "UserCanvas/SafeArea/TextEffectArea/ProtinArea");
+        EXPECT_EQ(ui->textDoubleArr[i]->GetNode()->Parent()->Path(), "UserCanvas/SafeArea/TextEffectArea/DoubleArea");
+    }
+}
+
+}  // namespace
+}  // namespace bs
