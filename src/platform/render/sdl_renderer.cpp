@@ -712,13 +712,17 @@ void SdlRenderer::DrawText(std::string_view utf8, const TextStyle& style, const 
     // Glyphs are rasterised at the pixel size they appear at (the node's own scale
     // included).
     float nodeScale = std::sqrt(std::fabs(lineToCanvas.a * lineToCanvas.d - lineToCanvas.b * lineToCanvas.c));
-    if (nodeScale < 1e-4f) return;
-    int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * m.transform.scale * nodeScale)), 1, 1024);
+    if (nodeScale < 1e-3f) return;
+    // A node's own scale is taken in steps of about a fifth, and never below a
+    // quarter, so a label scaling in with its pop-up renders a handful of sizes
+    // rather than one per frame. At rest (scale 1) the step is exact.
+    float rasterScale = std::exp2(std::round(std::log2(std::max(nodeScale, 0.25f)) * 4.f) / 4.f);
+    int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * m.transform.scale * rasterScale)), 1, 1024);
     const Impl::TextLine* line = m.Line(utf8, pixelSize, style.bold);
     if (!line) return;
-    // The line texture keeps its own pixel size (glyphs are never resampled); it may
-    // differ from the measured width by a pixel or so of hinting.
-    float toLine = 1.f / (m.transform.scale * nodeScale);
+    // The line keeps the texture's own shape; at rest it is copied 1:1 (glyphs are
+    // not resampled), and it may differ from the measured width by a pixel of hinting.
+    float toLine = 1.f / (m.transform.scale * rasterScale);
     float w = static_cast<float>(line->w) * toLine, h = static_cast<float>(line->h) * toLine;
     Vec2 corners[4] = {lineToCanvas.Apply({0, -h}), lineToCanvas.Apply({w, -h}), lineToCanvas.Apply({w, 0}),
                        lineToCanvas.Apply({0, 0})};

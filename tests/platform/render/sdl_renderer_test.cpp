@@ -263,6 +263,24 @@ TEST_F(SdlRendererTest, KoreanTextIsMeasuredDrawnAndCachedPerLine) {
     EXPECT_GT(red, 100);
 }
 
+TEST_F(SdlRendererTest, TextScalingWithItsNodeRendersAFewSizesOnly) {
+    eng::TextStyle style{48, false};
+    renderer->BeginFrame();
+    for (int f = 1; f <= 30; ++f) {  // a label growing from nothing, as a pop-up opens
+        float s = f / 30.f;
+        renderer->DrawText("정산", style, eng::Affine::Translate({300, 900}) * eng::Affine::Scale({s, s}), Color::White());
+    }
+    renderer->EndFrame();
+    EXPECT_LE(renderer->CachedTextCount(), 12);
+    // At rest the line is as wide as measured, give or take hinting.
+    renderer->BeginFrame();
+    renderer->DrawText("정산", style, eng::Affine::Translate({300, 900}), Color::White());
+    renderer->EndFrame();
+    float w = renderer->MeasureText("정산", style).x;
+    EXPECT_GT(BrightPixels({300 + w * 0.8f, 900 - 48, w * 0.2f, 48}), 0);
+    EXPECT_EQ(BrightPixels({300 + w + 4, 900 - 48, 40, 48}), 0);
+}
+
 TEST_F(SdlRendererTest, WritableTexturesKeepTheirPixelsAndShowThem) {
     eng::TextureId id = renderer->CreateWritableTexture(4, 4);
     ASSERT_NE(id, 0u);
