@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/app_context.h"
+#include "core/game_scene.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/node.h"
@@ -77,6 +78,7 @@ void BuildPlaceholder(eng::Scene& scene) {
 
 void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene(kPlaceholderScene, std::vector<eng::SceneBuildStep>{BuildPlaceholder});
+    bs::RegisterGameScene(engine);
 }
 
 std::unique_ptr<eng::IAdPresenter> MakeAdPresenter(eng::Engine& /*engine*/, bool /*instant*/) {
