@@ -105,12 +105,14 @@ Engine::Engine() : impl_(std::make_unique<Impl>()) {
 }
 
 Engine::~Engine() {
-    if (g_current == this) g_current = nullptr;
     Impl& m = *impl_;
     // Scenes before the renderer (components may hold textures), renderer before SDL.
+    // The engine stays Current while the scenes go, so their OnDestroy may still use it.
     m.pending.reset();
     m.loading.reset();
     m.scene.reset();
+    m.initialized = false;
+    if (g_current == this) g_current = nullptr;
     m.renderer.reset();
     m.headless.Close();
     m.window.Close();
@@ -254,13 +256,12 @@ int Engine::RunLoop() {
         if (wasPaused && !m.paused) dt = 0;  // time in the background is not game time
         wasPaused = m.paused;
         Frame(std::min(dt, kMaxFrameSeconds));
-        // Without vsync (or while nothing is drawn) hold the pace at about 60 per second.
-        bool vsynced = m.config.vsync && !m.config.headless && !m.paused;
-        if (!vsynced) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-            double wait = (m.paused ? 0.05 : 1.0 / 60.0) - spent;
-            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-        }
+        // At most about 60 frames per second: vsync usually holds the pace already
+        // (then nothing is left to wait), but not without it, nor on a fast or hidden
+        // display. In the background a slow poll is enough.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        double wait = (m.paused ? 0.05 : 1.0 / 60.0 - 0.001) - spent;
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
     return 0;
 }
