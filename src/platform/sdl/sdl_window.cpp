@@ -41,6 +41,9 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
     if (!renderer_) return fail(std::string("no renderer for the window: ") + SDL_GetError());
     SDL_StopTextInput();  // SDL starts it by default; only a focused field wants it
+    // What the window said while it was being opened is not news.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     return true;
 }
 
@@ -113,10 +116,6 @@ void SdlWindow::PollEvents(WindowEventHandler& h) {
                     case SDL_WINDOWEVENT_CLOSE: h.OnWindowClose(); break;
                     default: break;
                 }
-                if (bool p = minimised_ || hidden_; p != paused_) {
-                    paused_ = p;
-                    h.OnWindowPaused(p);
-                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -183,6 +182,12 @@ void SdlWindow::PollEvents(WindowEventHandler& h) {
             default:
                 break;
         }
+    }
+    // Only the net change of a batch counts: a window hidden and shown again in one
+    // go (as some systems do while opening it) has not gone to the background.
+    if (bool p = minimised_ || hidden_; p != paused_) {
+        paused_ = p;
+        h.OnWindowPaused(p);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "platform/component.h"
 #include "platform/headless/headless_target.h"
 #include "platform/input/input_system.h"
+#include "platform/input/pointer_events.h"
 #include "platform/node.h"
 #include "platform/render/canvas.h"
 #include "platform/render/drawable.h"
@@ -278,6 +280,94 @@ TEST_F(EngineTest, TheWindowBackEndRunsAndTakesScreenshots) {
     fs::path png = dir / "window.png";
     ASSERT_TRUE(engine.SaveScreenshot(png.string(), &error)) << error;
     EXPECT_GT(fs::file_size(png), 0u);
+}
+
+TEST_F(EngineTest, WindowEventsReachTheSceneAsPauseInputAndQuit) {
+    ScopedEnv dummy("SDL_VIDEODRIVER", "dummy");
+    struct Button : eng::Component, eng::RaycastTarget, eng::PointerClickHandler {
+        bool RaycastHit(eng::Vec2 p) const override { return GetNode()->ContainsWorldPoint(p); }
+        void OnPointerClick(const eng::PointerEvent& e) override {
+            Record("click " + std::to_string(static_cast<int>(e.position.x)) + "," +
+                   std::to_string(static_cast<int>(e.position.y)));
+        }
+    };
+    struct BackReader : eng::Component {
+        void Update() override {
+            if (eng::BackKeyPressedThisFrame(*GetScene())) Record("back");
+        }
+    };
+    eng::Engine engine;
+    eng::EngineConfig cfg = Headless();  // 540 x 960 points
+    cfg.headless = false;
+    cfg.vsync = false;
+    std::string error;
+    ASSERT_TRUE(engine.Init(cfg, &error)) << error;
+    engine.RegisterScene("S", std::vector<eng::SceneBuildStep>{OneNode("N"), [](eng::Scene& s) {
+        eng::Node* b = s.Find("Canvas")->AddChild("Button");
+        b->SetAnchor({0, 0});
+        b->pivot = {0, 0};
+        b->sizeDelta = {200, 200};  // the canvas's bottom-left corner
+        b->AddComponent<Button>();
+        b->AddComponent<BackReader>();
+    }});
+    ASSERT_TRUE(engine.LoadScene("S"));
+    ASSERT_EQ(engine.OutputPixelSize(), (eng::Vec2{540, 960}));
+
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    auto windowEvent = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = 1;
+        push(e);
+    };
+    auto mouse = [&](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 900);  // window points: canvas (100, 120)
+    mouse(SDL_MOUSEBUTTONUP, 50, 900);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    push(key);
+    engine.Frame(1 / 60.f);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(engine.Paused());
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    engine.Frame(1 / 60.f);
+    EXPECT_FALSE(engine.Paused());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_EQ(events, (Events{"N.Awake", "click 100,120", "back", "N.Pause", "N.Resume", "N.Quit"}));
+}
+
+TEST_F(EngineTest, RunLoopEndsWhenTheGameQuits) {
+    struct Quitter : eng::Component {
+        int frames = 0;
+        void Update() override {
+            if (++frames == 3) eng::Engine::Current()->Quit();
+        }
+        void OnAppQuit() override { Record("quit after " + std::to_string(frames)); }
+    };
+    eng::Engine engine;
+    std::string error;
+    ASSERT_TRUE(engine.Init(Headless(), &error)) << error;
+    engine.SetDrawEveryFrame(false);
+    engine.RegisterScene("S", std::vector<eng::SceneBuildStep>{[](eng::Scene& s) {
+        eng::Canvas::Create(s, "Canvas")->AddComponent<Quitter>();
+    }});
+    ASSERT_TRUE(engine.LoadScene("S"));
+    EXPECT_EQ(engine.RunLoop(), 0);
+    EXPECT_EQ(events, Events{"quit after 3"});
 }
 
 }  // namespace
