@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/ad_overlay.h"
 #include "app/app_context.h"
 #include "core/game_scene.h"
 #include "platform/component.h"
@@ -81,8 +82,9 @@ void RegisterScenes(eng::Engine& engine) {
     bs::RegisterGameScene(engine);
 }
 
-std::unique_ptr<eng::IAdPresenter> MakeAdPresenter(eng::Engine& /*engine*/, bool /*instant*/) {
-    return std::make_unique<eng::InstantAdPresenter>();
+std::unique_ptr<eng::IAdPresenter> MakeAdPresenter(eng::Engine& engine, bool instant) {
+    if (instant) return std::make_unique<eng::InstantAdPresenter>();
+    return std::make_unique<AdOverlayPresenter>(engine);
 }
 
 namespace {

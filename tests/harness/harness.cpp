@@ -59,6 +59,8 @@ void Harness::Start() {
         ADD_FAILURE() << "the game did not start: " << error;
         return;
     }
+    // Tests read the tree, not pixels: drawing every frame would only cost time.
+    ctx_->Engine().SetDrawEveryFrame(false);
     if (!ctx_->Engine().LoadScene(options_.scene)) ADD_FAILURE() << "no scene named " << options_.scene;
     Frame();
 }
