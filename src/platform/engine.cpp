@@ -1,5 +1,9 @@
 #include "platform/engine.h"
 
+#include "platform/services/audio.h"
+#include "platform/services/http.h"
+#include "platform/services/services.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -214,6 +218,10 @@ void Engine::Frame(float realDt) {
     if (!m.config.headless) m.window.PollEvents(m);
 
     if (!m.paused) {
+        // Services that deliver on the frame thread: finished downloads call back
+        // here, and the silent audio stand-in keeps its clips' clocks.
+        if (IHttp* http = GetServices().http) http->Poll();
+        if (IAudio* audio = GetServices().audio) audio->Update(realDt);
         m.scene->Tick(realDt);
         // The IME runs only while a field has the focus.
         if (!m.config.headless) m.window.SetTextInput(m.TextFocused());
