@@ -52,6 +52,7 @@ void ScrollRect::LinkBar(Scrollbar*& slot, Scrollbar* bar, int& listener, int ax
         listener = bar->onValueChanged.AddListener([weak, axis](float v) {
             if (auto self = weak.lock(); self && !(*self)->updatingBars_) (*self)->SetAxis(axis, v);
         });
+        UpdateBounds();
         UpdateScrollbars();
     }
 }
@@ -147,7 +148,8 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
 void ScrollRect::OnBeginDrag(const PointerEvent& ev) {
     if (!IsActiveAndEnabled() || !Ready()) return;
     UpdateBounds();
-    pointerStart_ = Selectable::ToLocal(content->Parent(), ev.position);
+    // From the press point, so the content follows the finger exactly.
+    pointerStart_ = Selectable::ToLocal(content->Parent(), ev.pressPosition);
     contentStart_ = content->anchoredPosition;
     velocity_ = {};
     dragging_ = true;

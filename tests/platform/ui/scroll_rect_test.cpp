@@ -1,0 +1,122 @@
+// Scroll views: normalized position, clamping and springing back, gliding, and
+// linked scrollbars.
+
+#include "platform/ui/scroll_rect.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/vertical_layout_group.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using eng::ScrollRect;
+using eng::Vec2;
+
+/// A 400 x 400 view at the canvas centre over a 1000-tall list of ten rows.
+class ScrollTest : public uitest::UiTest {
+protected:
+    ScrollTest() {
+        view = eng::MakeScrollView(canvas, "Scroll", {0, 0}, {400, 400});
+        content = eng::ScrollContent(view);
+        eng::AddVerticalLayout(content);
+        for (int i = 0; i < 10; ++i) eng::MakeSolid(content, "Row" + std::to_string(i), {1, 1, 1, 1}, {}, {400, 100});
+        scroll = view->GetComponent<ScrollRect>();
+        scroll->onValueChanged.AddListener([this](Vec2 p) { events.push_back(p.y); });
+        scene.Begin();
+        Frame();
+    }
+    void Frames(int n, float dt = 1.f / 60) {
+        for (int i = 0; i < n; ++i) Frame(dt);
+    }
+    float Top() const { return content->anchoredPosition.y; }  // 0: the list's top at the view's top
+
+    eng::Node* view;
+    eng::Node* content;
+    ScrollRect* scroll;
+    std::vector<float> events;
+};
+
+TEST_F(ScrollTest, NormalizedPositionRunsFromTopToBottom) {
+    EXPECT_EQ(content->Size().y, 1000) << "the content grew with its rows";
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+    struct Case {
+        float normalized, top;
+    };
+    for (Case c : {Case{0, 600}, Case{0.5f, 300}, Case{1, 0}, Case{0.25f, 450}}) {
+        scroll->SetVerticalNormalizedPosition(c.normalized);
+        EXPECT_NEAR(Top(), c.top, 1e-3) << c.normalized;
+        EXPECT_NEAR(scroll->VerticalNormalizedPosition(), c.normalized, 1e-5);
+    }
+    Frame();
+    EXPECT_NEAR(events.back(), 0.25f, 1e-5) << "the change is reported";
+}
+
+TEST_F(ScrollTest, PulledPastTheEndItStretchesThenSpringsBack) {
+    Input().InjectPointerDown(At({0, 0}));
+    Input().InjectPointerMove(At({0, -100}));
+    Input().InjectPointerMove(At({0, -300}));
+    EXPECT_LT(Top(), 0) << "pulled down past the top";
+    EXPECT_GT(Top(), -300) << "but less than the finger moved";
+    Input().InjectPointerUp(At({0, -300}));
+    Frames(60);
+    EXPECT_NEAR(Top(), 0, 0.5f);
+
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    Drag({0, 0}, {0, -300});
+    EXPECT_EQ(Top(), 0) << "a clamped list stops at its end";
+    Drag({0, 0}, {0, 2000});
+    EXPECT_NEAR(Top(), 600, 1e-3);
+}
+
+TEST_F(ScrollTest, AFlickGlidesAndSlowsDown) {
+    Input().InjectPointerDown(At({0, 0}));
+    for (int i = 1; i <= 6; ++i) {
+        Input().InjectPointerMove(At({0, 20.f * i}));
+        Frame();
+    }
+    Input().InjectPointerUp(At({0, 120}));
+    float released = Top();
+    EXPECT_GT(scroll->Velocity().y, 0);
+    Frames(10);
+    float after = Top();
+    EXPECT_GT(after, released) << "keeps moving after the finger lifted";
+    Frames(300);
+    EXPECT_EQ(scroll->Velocity().y, 0) << "and comes to rest";
+    EXPECT_LE(Top(), 600 + 0.5f);
+}
+
+TEST_F(ScrollTest, ALinkedScrollbarFollowsAndScrolls) {
+    eng::Node* barNode = eng::AttachScrollbar(view, "", "", 20);
+    auto* bar = barNode->GetComponent<eng::Scrollbar>();
+    Frame();
+    EXPECT_FLOAT_EQ(bar->Size(), 0.4f);
+    EXPECT_FLOAT_EQ(bar->Value(), 1);
+    scroll->SetVerticalNormalizedPosition(0);
+    Frame();
+    EXPECT_NEAR(bar->Value(), 0, 1e-5);
+    bar->SetValue(0.5f);
+    EXPECT_NEAR(Top(), 300, 1e-3) << "moving the bar moves the content";
+
+    // A game may fix the handle (size 0): the view keeps it until the content changes.
+    bar->SetSize(0);
+    Frames(2);
+    EXPECT_EQ(bar->Size(), 0);
+    eng::MakeSolid(content, "Row10", {1, 1, 1, 1}, {}, {400, 100});
+    Frames(2);
+    EXPECT_NEAR(bar->Size(), 400.f / 1100, 1e-5);
+}
+
+TEST_F(ScrollTest, AShortListRestsAtTheTop) {
+    for (int i = 2; i < 10; ++i) content->Find("Row" + std::to_string(i))->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(content->Size().y, 200);
+    EXPECT_EQ(Top(), 0);
+    Drag({0, 0}, {0, 150});
+    Frames(60);
+    EXPECT_NEAR(Top(), 0, 0.5f) << "springs back to the top";
+}
+
+}  // namespace
