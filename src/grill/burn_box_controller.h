@@ -1,0 +1,59 @@
+#pragma once
+// One box of the stock bag: a filling's picture, name, stock count and a row of
+// slots, one small doneness icon per pastry in stock (its slot count is the
+// filling's stock capacity), and a lock cover while the filling is not owned or
+// not offered today.
+
+#include <vector>
+
+#include "grill/doneness.h"
+#include "platform/component.h"
+
+namespace eng {
+class Image;
+class Label;
+class Node;
+}  // namespace eng
+
+namespace bs {
+
+class BurnBoxController : public eng::Component {
+public:
+    eng::Image* profile = nullptr;   ///< "BurnProfile"
+    eng::Label* nameText = nullptr;  ///< "NameBackGround/BurnNameText"
+    eng::Label* numText = nullptr;   ///< "NumBackGround/BurnNumText"
+    eng::Node* burnGroup = nullptr;  ///< "BurnGroup": the slots
+    eng::Node* locker = nullptr;     ///< "Locker"
+
+    /// Finds the parts by name.
+    void BurnBoxInit();
+    /// The box's look: greyed beyond the day's count choice, open when the filling
+    /// is owned, else as laid out (locked).
+    void CheckUnLockBox();
+    /// Name label = filling `boxIdx`'s name.
+    void SetBurnNameText(int boxIdx);
+    void SetBurnNumText(int burnNum);
+    /// After an add: shows the next slot with the state's icon (two for a mini-pan
+    /// double). After a removal: shows the queue again from its first entry.
+    void SetBurnGroup(bool isActive, BurnState state);
+    /// After removals (an add through this form does nothing).
+    void SetBurnGroup(bool isActive);
+
+    int SlotCount() const;
+    /// The box's filling index (its place in the bag's list).
+    int BoxIndex() const;
+    /// Slot i's node (nullptr out of range).
+    eng::Node* Slot(int i) const;
+    /// Shown slots from the first up to the first hidden one.
+    int ShownSlots() const;
+
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void SetBurnIcon(BurnState state, eng::Node* slot);
+    void RefillFromQueue();
+    bool inited_ = false;
+};
+
+}  // namespace bs

@@ -1,0 +1,224 @@
+#include "grill/burn_manager.h"
+
+#include <algorithm>
+
+#include "core/save_load_manager.h"
+#include "grill/burn_box_controller.h"
+#include "grill/burn_controller.h"
+#include "grill/filling_bag_controller.h"
+#include "grill/grill_links.h"
+#include "grill/grill_screen.h"
+#include "grill/material_select_button.h"
+#include "grill/pen_controller.h"
+#include "grill/select_mat_num_controller.h"
+#include "grill/stock_bag_controller.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/services/resources.h"
+#include "platform/services/services.h"
+
+namespace bs {
+
+BurnManager* BurnManager::instance = nullptr;
+
+namespace {
+
+// Where the pictures are when the folders cannot be listed (no resources service).
+constexpr const char* kBurnIcons[BurnPicture::Count] = {
+    "Sprite/Burn/BurnIcon/0_raw.svg",     "Sprite/Burn/BurnIcon/1_underA.svg", "Sprite/Burn/BurnIcon/2_underB.svg",
+    "Sprite/Burn/BurnIcon/3_good.svg",    "Sprite/Burn/BurnIcon/4_perfect.svg", "Sprite/Burn/BurnIcon/5_burntB.svg",
+    "Sprite/Burn/BurnIcon/6_burntA.svg"};
+constexpr const char* kFillingFiles[kFillingCount] = {"00_redbean", "01_vegetable", "02_puff",     "03_swpotato",
+                                                      "04_cheese",  "05_choco",     "06_firechick", "07_pizza",
+                                                      "08_greentea", "09_mintchoco", "10_icecream", "11_berrypuff"};
+
+template <size_t N>
+void FillFromFolder(std::array<std::string, N>& out, const char* folder, const std::array<std::string, N>& fallback) {
+    std::vector<std::string> listed;
+    if (eng::Resources* res = eng::GetServices().resources) listed = res->ListSprites(folder);
+    for (size_t i = 0; i < N; ++i) out[i] = i < listed.size() ? listed[i] : fallback[i];
+}
+
+}  // namespace
+
+// ---- lifecycle -------------------------------------------------------------------------
+
+void BurnManager::Awake() {
+    instance = this;
+    if (!DataBaseManager::IsLoaded()) DataBaseManager::Load();
+    if (DataBaseManager::IsLoaded()) {
+        burnDataArr = DataBaseManager::Burns();
+        const GameValues& v = DataBaseManager::Values();
+        doneness.burnTimeArr = v.BurnTime;
+        doneness.burnPriceArr = v.BurnPrice;
+    }
+    for (auto& q : burnList) q.clear();
+    typeBurnNumArr.fill(0);
+    burnData = SaveLoadManager::LoadBurnDataAtStart();
+    for (int i = 0; i < kFillingCount; ++i) {
+        IsLockArr[i] = burnData.matArr[i];
+        IsLvArr[i] = burnData.matLvArr[i];
+    }
+
+    eng::Node* n = GetNode();
+    parked_ = n->Find("Parked");
+    if (!parked_) parked_ = n->AddChild("Parked");
+    poolRoot_ = n->Find("BurnPool");
+    if (!poolRoot_) poolRoot_ = n->AddChild("BurnPool");
+    // Kept hidden: pooled pastries wake only when a pan takes them.
+    poolRoot_->SetActive(false);
+}
+
+void BurnManager::Start() {
+    if (StockBagController* bag = StockBagController::instance) bag->SetBagInit();
+    LoadPictures();
+    if (!burnPref) burnPref = BuildBurnPrefab;
+    int boxes = 0, slots = kDefaultSlots;
+    if (StockBagController* bag = StockBagController::instance) {
+        if (bag->burnboxList.empty()) bag->SetBurnBox();
+        boxes = static_cast<int>(bag->burnboxList.size());
+        if (!bag->burnboxList.empty() && bag->burnboxList.front()) slots = bag->burnboxList.front()->SlotCount();
+    }
+    if (boxes == 0) boxes = kFillingCount;
+    burnPool.InitPool(burnPref, boxes * slots, poolRoot_);
+}
+
+void BurnManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BurnManager::LoadPictures() {
+    std::array<std::string, BurnPicture::Count> icons;
+    std::array<std::string, kFillingCount> mats, smalls;
+    for (int i = 0; i < BurnPicture::Count; ++i) icons[i] = kBurnIcons[i];
+    for (int i = 0; i < kFillingCount; ++i) {
+        mats[i] = std::string("Sprite/Burn/BurnMaterial/") + kFillingFiles[i] + ".svg";
+        smalls[i] = std::string("Sprite/Burn/BurnSmallIcon/") + kFillingFiles[i] + ".svg";
+    }
+    FillFromFolder(burnIconArr, "Sprite/Burn/BurnIcon", icons);
+    FillFromFolder(matIconArr, "Sprite/Burn/BurnMaterial", mats);
+    FillFromFolder(burnMatIconArr, "Sprite/Burn/BurnSmallIcon", smalls);
+}
+
+// ---- stock ---------------------------------------------------------------------------------
+
+int BurnManager::SlotCount(int k) const {
+    if (StockBagController* bag = StockBagController::instance)
+        if (BurnBoxController* box = bag->Box(k)) return box->SlotCount();
+    return kDefaultSlots;
+}
+
+void BurnManager::SetBurnList(BurnController* burnCtrl, bool isAdd) {
+    if (!burnCtrl) return;
+    int k = burnCtrl->typeNum;
+    if (k < 0 || k >= kFillingCount) return;
+    auto& queue = burnList[k];
+    if (!isAdd) {
+        auto it = std::find(queue.begin(), queue.end(), burnCtrl);
+        if (it != queue.end()) queue.erase(it);
+        return;
+    }
+    const int capacity = SlotCount(k);
+    const int size = static_cast<int>(queue.size());
+    if (size >= capacity) return;  // full: the pastry is lost, its filling already paid for
+    if (std::optional<float> p6 = GrillLinks::TreasurePower(6)) {
+        if (GrillLinks::Choose({100.f - *p6, *p6}) == 1 && size <= capacity - 2) {
+            queue.push_back(burnCtrl);  // the same pastry once more: sold and paid twice
+            if (PenController* pan = burnCtrl->Pan()) pan->ShowBonusLabel("+ 미니 붕어빵 팬");
+        }
+    }
+    queue.push_back(burnCtrl);
+}
+
+void BurnManager::SetBurnNum(BurnController* burnCtrl, bool isAdd, int typeNum) {
+    if (typeNum < 0 || typeNum >= kFillingCount) return;
+    int count = static_cast<int>(burnList[typeNum].size());
+    typeBurnNumArr[typeNum] = count;
+    StockBagController* bag = StockBagController::instance;
+    BurnBoxController* box = bag ? bag->Box(typeNum) : nullptr;
+    if (box) box->SetBurnNumText(count);
+    if (bag) bag->SetBagButtonLabels(typeNum);
+    if (box) box->SetBurnGroup(isAdd, burnCtrl ? burnCtrl->burnState : BurnState::NONE);
+    if (!isAdd) RecycleParked();
+}
+
+void BurnManager::SetBurnNum(bool isAdd, int typeNum) {
+    if (typeNum < 0 || typeNum >= kFillingCount) return;
+    int count = static_cast<int>(burnList[typeNum].size());
+    typeBurnNumArr[typeNum] = count;
+    StockBagController* bag = StockBagController::instance;
+    BurnBoxController* box = bag ? bag->Box(typeNum) : nullptr;
+    if (box) box->SetBurnNumText(count);
+    if (bag) bag->SetBagCountLabel(count);
+    if (box) box->SetBurnGroup(isAdd);
+    if (!isAdd) RecycleParked();
+}
+
+// ---- pastry objects ---------------------------------------------------------------------------
+
+void BurnManager::UseObject(eng::Node* obj, eng::Node* pan) {
+    if (!obj || !pan) return;
+    obj->SetParent(pan);
+    obj->SetAsFirstSibling();  // under the pan's mosaic overlay
+    obj->localScale = {-1, 1, 1};
+    obj->SetLocalPosition({0, 0});
+    obj->SetActive(true);
+}
+
+bool BurnManager::InStock(const BurnController* b) const {
+    if (!b) return false;
+    for (const auto& q : burnList)
+        if (std::find(q.begin(), q.end(), b) != q.end()) return true;
+    return false;
+}
+
+void BurnManager::UseComplete(eng::Node* obj) {
+    if (!obj) return;
+    obj->SetActive(false);
+    obj->SetParent(parked_);
+    // Sold-out or dropped pastries are made again from the pool instead of piling
+    // up under the manager day after day.
+    if (!InStock(obj->GetComponent<BurnController>())) burnPool.PushObject(obj);
+}
+
+void BurnManager::RecycleParked() {
+    if (!parked_ || parked_->ChildCount() == 0) return;
+    std::vector<const BurnController*> stocked;
+    for (const auto& q : burnList) stocked.insert(stocked.end(), q.begin(), q.end());
+    std::sort(stocked.begin(), stocked.end());
+    for (int i = parked_->ChildCount() - 1; i >= 0; --i) {
+        eng::Node* obj = parked_->GetChild(i);
+        const BurnController* b = obj->GetComponent<BurnController>();
+        if (!std::binary_search(stocked.begin(), stocked.end(), b)) burnPool.PushObject(obj);
+    }
+}
+
+// ---- filling choice -----------------------------------------------------------------------------
+
+void BurnManager::SetMatNum(int num, bool isPop) {
+    if (num < 0 || num >= kFillingCount) return;
+    burntypeNum = num;
+    if (!isPop) return;
+    if (FillingBagController* fb = FillingBagController::instance)
+        for (size_t i = 0; i < fb->entries.size(); ++i)
+            if (fb->entries[i]) fb->entries[i]->SetOutLine(static_cast<int>(i) == num);
+}
+
+SelectMatNumController* BurnManager::Selector() const {
+    if (!selectMatNumCtrl)
+        if (eng::Scene* s = GetScene()) selectMatNumCtrl = s->Root()->GetComponentInChildren<SelectMatNumController>();
+    return selectMatNumCtrl;
+}
+
+bool BurnManager::IsCountChoiceInForce() const {
+    const SelectMatNumController* sel = Selector();
+    return sel && sel->GetIsSelectActive() && !GrillLinks::IsHardMode();
+}
+
+bool BurnManager::IsOffered(int i) const {
+    if (i < 0 || i >= kFillingCount) return false;
+    if (IsCountChoiceInForce()) return Selector()->GetStep() >= i + 1;
+    return IsLockArr[i];
+}
+
+}  // namespace bs

@@ -1,0 +1,58 @@
+#pragma once
+// The filling bag: the main screen's button that opens it (one opening per frame,
+// however often it is pressed), the pop-up listing every filling with its level,
+// cost and price, and the lock a guest can put on it for 20 seconds.
+
+#include <vector>
+
+#include "platform/component.h"
+
+namespace eng {
+class Button;
+class Node;
+}  // namespace eng
+
+namespace bs {
+
+class MaterialSelectButton;
+
+class FillingBagController : public eng::Component {
+public:
+    static FillingBagController* instance;
+
+    /// Where the entries are, under "PopUpCanvas/PopUpParent".
+    static constexpr const char* kEntryListPath = "MatPopUp/Scroll/ScrollPanel/LayOutGroup";
+
+    /// The main screen's button that opens the bag.
+    eng::Button* mat_Btn = nullptr;
+    eng::Node* mat_PopUp = nullptr;
+    /// An opening is under way (it shows the bag on the next frame).
+    bool isDelayOpen = false;
+    /// A guest has locked the bag.
+    bool isClosedMat = false;
+    float closeTime = 0;
+    float closeTimeMax = 20;
+    /// The list entries in filling order.
+    std::vector<MaterialSelectButton*> entries;
+
+    void OpenMatBtnDown();
+    void CloseMatBtnDown();
+    /// The lock: counts 20 s of game time (the game clock pause does not stop it),
+    /// then lets the bag open again and tints the button white.
+    eng::Task DontOpenMatBag();
+    /// What a guest does to lock the bag: the flag, the grey button, the count.
+    void LockMatBag();
+    bool IsOpen() const;
+
+    eng::Button* GetMat_Btn() const { return mat_Btn; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    eng::Task OpenNextFrame();
+    void TintButton(bool white);
+    int lockSeq_ = 0;
+};
+
+}  // namespace bs

@@ -1,0 +1,151 @@
+#include "grill/grill_screen.h"
+
+#include <fmt/format.h>
+
+#include "core/game_manager.h"
+#include "core/game_scene.h"
+#include "core/ui_manager.h"
+#include "core/ui_util.h"
+#include "grill/burn_controller.h"
+#include "grill/burn_manager.h"
+#include "grill/filling_bag_controller.h"
+#include "grill/illusion_controller.h"
+#include "grill/mat_bag_controller.h"
+#include "grill/pen_controller.h"
+#include "grill/pen_manager.h"
+#include "grill/stock_bag_controller.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/linear_layout_group.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_builder.h"
+
+namespace bs {
+
+namespace {
+
+constexpr const char* kSmallIcons[kFillingCount] = {
+    "00_redbean", "01_vegetable", "02_puff",     "03_swpotato", "04_cheese",   "05_choco",
+    "06_firechick", "07_pizza",   "08_greentea", "09_mintchoco", "10_icecream", "11_berrypuff"};
+
+void BuildCounter(GameSceneRefs& refs, StockBagController& bag, FillingBagController& mat) {
+    eng::Node* counter = ui::Place(refs.burnCanvas, "Counter", 0, 700, 1080, 220);
+    ui::AddImage(counter, "Sprite/Main/counter.svg");
+
+    eng::Node* bagBtn = ui::Place(counter, "BagBtn", 40, 60, 120, 120);
+    bag.bag_Btn = ui::AddButton(bagBtn, "Sprite/UI/btn_bag_stock.svg");
+    bag.bag_Btn->onClick.AddListener([&bag] { bag.OpenBagBtnDown(); });
+
+    eng::Node* matBtn = ui::Place(counter, "MatBtn", 180, 60, 120, 120);
+    mat.mat_Btn = ui::AddButton(matBtn, "Sprite/UI/btn_bag_filling.svg");
+    mat.mat_Btn->onClick.AddListener([&mat] { mat.OpenMatBtnDown(); });
+
+    // What the bag button last showed: the filling handled and how many are in stock.
+    eng::Node* info = ui::Place(counter, "BagInfo", 320, 66, 300, 108);
+    ui::AddImage(info, "Sprite/UI/name_plate.svg");
+    eng::Node* name = ui::Place(info, "NameText", 10, 6, 280, 52);
+    bag.bag_NameText = ui::AddLabel(name, "", 34, ui::kCream);
+    bag.bag_NameText->bold = true;
+    eng::Node* num = ui::Place(info, "NumText", 10, 54, 280, 48);
+    bag.bag_NumText = ui::AddLabel(num, "0 개", 32, ui::kCream);
+}
+
+void BuildPans(GameSceneRefs& refs, PenManager& pens) {
+    eng::Node* grill = ui::Place(refs.burnCanvas, "Grill", 10, 1000, 1060, 940);
+    pens.penBorder = ui::AddImage(grill, pens.borderSprite);
+    pens.penBorder->raycastTarget = false;
+
+    eng::Node* parent = ui::Stretched(grill, "PenParent");
+    parent->SetTag("PenParent");
+    for (int p = 0; p < kPanCount; ++p) {
+        PanPlace at = PanPosition(p);
+        // Measured on the canvas; the grill's own corner is at (10, 1000).
+        eng::Node* pan = ui::Place(parent, fmt::format("Pen{}", p), at.x - 10, at.y - 1000, PanPlace::kWidth,
+                                   PanPlace::kHeight);
+        ui::AddImage(pan, pens.penSpriteArr[1]);
+        pan->AddComponent<PenController>();
+
+        eng::Node* illusion = ui::Stretched(pan, "Illusion");
+        ui::AddImage(illusion, "Sprite/Main/illusion.svg")->raycastTarget = false;
+        illusion->AddComponent<IllusionController>();
+        illusion->SetActive(false);
+
+        if (p == 4) {
+            eng::Node* marker = ui::Centered(pan, "TutorialMarker", 200, 200);
+            ui::AddImage(marker, "Sprite/Tutorial/ring.svg")->raycastTarget = false;
+            marker->SetActive(false);
+        }
+    }
+}
+
+void BuildFillingRow(GameSceneRefs& refs) {
+    eng::Node* row = ui::Place(refs.matCanvas, "MatRow", 0, 900, 1080, 170);
+    ui::AddImage(row, "Sprite/UI/matrow_bg.svg");
+    eng::Node* scroll = eng::MakeScrollView(row, "MatScroll", {0, 0}, {1080, 170}, /*vertical=*/false);
+    auto* sr = scroll->GetComponent<eng::ScrollRect>();
+    sr->movementType = eng::ScrollRect::MovementType::Clamped;
+    eng::Node* content = eng::ScrollContent(scroll);
+    auto* layout = eng::AddHorizontalLayout(content, 20, eng::Padding(20, 20, 0, 0), eng::TextAnchor::MiddleLeft);
+    (void)layout;
+    for (int k = 0; k < kFillingCount; ++k) {
+        eng::Node* slot = content->AddChild(fmt::format("Mat{}", k));
+        slot->sizeDelta = {130, 130};
+        ui::AddImage(slot, "Sprite/UI/mat_slot.svg");
+        slot->AddComponent<MatBagController>();
+        // The icon is the button: a filling that cannot be chosen has no icon to tap.
+        eng::Node* icon = ui::Centered(slot, "Icon", 88, 88);
+        ui::AddImage(icon, std::string("Sprite/Burn/BurnSmallIcon/") + kSmallIcons[k] + ".svg");
+        icon->AddComponent<eng::Button>()->transition = eng::Selectable::Transition::Scale;
+        eng::Node* outline = ui::Centered(slot, "OutLine", 146, 146);
+        ui::AddImage(outline, "Sprite/UI/mat_outline.svg")->raycastTarget = false;
+        outline->color = eng::Color::Clear();
+    }
+    if (refs.gameManager) refs.gameManager->matScroll = sr;
+}
+
+}  // namespace
+
+PanPlace PanPosition(int p) {
+    return {40.f + 252.f * static_cast<float>(p % 4), 1030.f + 296.f * static_cast<float>(p / 4)};
+}
+
+eng::Node* BuildBurnPrefab(eng::Node* parent) {
+    eng::Node* burn = ui::Centered(parent, "Burn", 204.3f, 284.4f);
+    ui::AddImage(burn, "Sprite/Burn/BurnIcon/0_raw.svg")->raycastTarget = false;
+    eng::Node* mat = ui::Centered(burn, "Materials", 130, 130);
+    ui::AddImage(mat, "Sprite/Burn/BurnMaterial/00_redbean.svg")->raycastTarget = false;
+    mat->SetActive(false);
+    burn->AddComponent<BurnController>();
+    return burn;
+}
+
+void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
+    eng::Node* managers = refs.managers;
+    auto* burnMgr = managers->AddChild("BurnManager")->AddComponent<BurnManager>();
+    burnMgr->burnPref = BuildBurnPrefab;
+    auto* pens = managers->AddChild("PenManager")->AddComponent<PenManager>();
+    auto* bag = managers->AddChild("StockBag")->AddComponent<StockBagController>();
+    auto* mat = managers->AddChild("FillingBag")->AddComponent<FillingBagController>();
+
+    BuildCounter(refs, *bag, *mat);
+    BuildPans(refs, *pens);
+    BuildFillingRow(refs);
+    BuildStockBag(refs, *bag);
+    BuildFillingBag(refs, *mat);
+
+    if (UIManager* ui = refs.uiManager) {
+        ui->bag_PopUp = bag->bag_PopUp;
+        ui->mat_PopUp = mat->mat_PopUp;
+        ui->closeBag = [bag] { bag->CloseBagBtnDown(); };
+        ui->closeMatBag = [mat] { mat->CloseMatBtnDown(); };
+    }
+}
+
+static const GameSceneStepRegistrar kGrillStep{"grill", GameSceneOrder::kGrill, BuildGrill};
+
+}  // namespace bs

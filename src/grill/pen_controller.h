@@ -1,0 +1,115 @@
+#pragma once
+// One pan of the grill. A press pours batter on an empty pan, adds the selected
+// filling, turns the pan over (0.5 s) or takes the finished pastry off; a finger
+// pressed on a pan and swiped across others pours batter on the empty ones and
+// turns the filled ones. Guests can break a pan or cover it with a flickering
+// mosaic, each for 20 s of unpaused play.
+
+#include "platform/component.h"
+#include "platform/input/pointer_events.h"
+
+namespace eng {
+class Image;
+class Node;
+}  // namespace eng
+
+namespace bs {
+
+class BurnController;
+class TutorialManager;
+
+class PenController : public eng::Component,
+                      public eng::PointerDownHandler,
+                      public eng::PointerEnterHandler,
+                      public eng::PointerUpHandler {
+public:
+    /// What a touch does to a pan in its current state.
+    enum class Action { None, PourBatter, AddFilling, Turn, TakeOff };
+
+    bool isDough = false;      ///< batter poured (a pastry is on the pan)
+    bool isMaterial = false;   ///< filling added
+    bool isTurn = false;       ///< turned over (cooking)
+    bool isEnd = false;        ///< pastry taken off or cleared; stops the look sequence
+    bool isTurning = false;    ///< the turning animation runs
+    BurnController* burnCtrl = nullptr;
+    eng::Image* penImage = nullptr;
+    bool isBroken = false;
+    float brokenTime = 0;
+    float brokenTimeMax = 20;
+    /// The mosaic overlay (child "Illusion").
+    eng::Node* illusion = nullptr;
+    bool isIllusion = false;
+    float illusionTime = 0;
+    float illusionTimeMax = 20;
+    TutorialManager* tutManager = nullptr;
+    /// Pan 4's tutorial marker (child "TutorialMarker"); hidden by turning pan 4.
+    eng::Node* tutMarker = nullptr;
+
+    /// The pan's place in PenManager::penObjArr (0 to 11), -1 when not among them.
+    int PanIndex() const;
+
+    /// What a press does now (ignored while turning or broken).
+    Action PressAction() const;
+    /// What a finger entering the pan during a swipe does (only with the swipe flag on).
+    Action EnterAction(bool isTouch) const;
+
+    // ---- touch -----------------------------------------------------------------
+    void OnPointerDown(const eng::PointerEvent& ev) override;
+    void OnPointerEnter(const eng::PointerEvent& ev) override;
+    void OnPointerUp(const eng::PointerEvent& ev) override;
+    /// The press and the swipe-enter of the rules, without the pointer.
+    void Press();
+    void SwipeEnter();
+
+    // ---- what the pan does ---------------------------------------------------------
+    void PourBatter();
+    void AddFilling();
+    void StartTurn();
+    void TakeOff();
+    /// Empties the pan: flags off, pastry and filling hidden, the pastry parked.
+    void SetBurnClear();
+    /// The empty-pan picture (4 with the gold border, else 1).
+    void SetPenClear();
+    /// Shows pan picture `index` of the plain set (0 turned, 1 empty, 2 broken);
+    /// the gold-bordered one while treasure 11 is owned.
+    void SetPenSprite(int index);
+
+    // ---- guests' effects -----------------------------------------------------------
+    /// Breaks the pan: its pastry is lost, the broken picture shows, 20 s of repair.
+    void BreakPen();
+    /// Covers the pan with the mosaic for 20 s.
+    void StartIllusion();
+    /// The break and mosaic sequences (BreakPen / StartIllusion start them).
+    eng::Task BrokenPen();
+    eng::Task IllusionPen();
+    /// Starts only the sequence, for a caller that has set the flags itself.
+    void StartBrokenPen();
+    void StartIllusionPen();
+
+    // ---- cooking -------------------------------------------------------------------
+    eng::Task RotatePen();
+    /// The look sequence: the pastry's picture follows its window.
+    eng::Task SetTimerBar();
+    /// Window 2's look: golden (picture 4) by chance, else plain (picture 3).
+    void SetGoodLook();
+    /// The floating bonus label over this pan.
+    void ShowBonusLabel(const char* text);
+    static void ShowBonusLabel(int pan, const char* text);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void FinishTurn();
+    void StartCooking();
+    void StopTurn();
+
+    int rotateSeq_ = 0;
+    int lookSeq_ = 0;
+    int brokenSeq_ = 0;
+    int illusionSeq_ = 0;
+    bool resumeCooking_ = false;  // hidden mid-cook: look and timer restart when shown
+};
+
+}  // namespace bs

@@ -1,0 +1,97 @@
+#include "grill/pen_manager.h"
+
+#include <algorithm>
+
+#include "core/data_base_manager.h"
+#include "grill/grill_links.h"
+#include "grill/pen_controller.h"
+#include "platform/frame_time.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace bs {
+
+PenManager* PenManager::instance = nullptr;
+
+void PenManager::Awake() {
+    if (!instance) instance = this;
+    penObjArr.clear();
+    pens_.clear();
+    if (eng::Scene* s = GetScene()) {
+        std::vector<eng::Node*> parents = s->FindAllWithTag("PenParent");
+        if (!parents.empty()) {
+            eng::Node* parent = parents.front();
+            for (int i = 0; i < parent->ChildCount(); ++i) {
+                eng::Node* pan = parent->GetChild(i);
+                if (PenController* pc = pan->GetComponent<PenController>()) {
+                    penObjArr.push_back(pan);
+                    pens_.push_back(pc);
+                }
+            }
+        }
+    }
+    if (DataBaseManager::IsLoaded()) penValueArr = DataBaseManager::Values().BurnValue;
+}
+
+void PenManager::Start() {
+    if (eng::Scene* s = GetScene()) GrillLinks::FindSceneLinks(*s);
+    if (GrillLinks::TreasurePower(11)) SetGoldLook(true);
+}
+
+void PenManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+PenController* PenManager::Pan(int p) const {
+    if (p < 0 || p >= static_cast<int>(pens_.size())) return nullptr;
+    return pens_[p];
+}
+
+void PenManager::SetPenClear() {
+    for (PenController* pc : pens_) {
+        if (!pc || !pc->isDough) continue;
+        pc->SetBurnClear();
+        pc->SetPenClear();
+    }
+}
+
+void PenManager::SetGoldLook(bool gold) {
+    if (penBorder) penBorder->SetSprite(gold ? goldBorderSprite : borderSprite);
+    for (PenController* pc : pens_)
+        if (pc && !pc->isDough && !pc->isBroken && pc->penImage) pc->penImage->SetSprite(penSpriteArr[gold ? 4 : 1]);
+}
+
+}  // namespace bs
+
+namespace bs {
+
+void PenManager::FloatLabel(eng::Label* label) {
+    if (!label) return;
+    eng::Node* n = label->GetNode();
+    auto it = floating_.find(n);
+    if (it == floating_.end()) it = floating_.emplace(n, std::make_pair(n->anchoredPosition, 0)).first;
+    if (it->second.second) StopSequence(it->second.second);
+    n->anchoredPosition = it->second.first;
+    n->groupAlpha = 1;
+    it->second.second = StartSequence(FloatLabelSequence(n, it->second.first));
+}
+
+eng::Task PenManager::FloatLabelSequence(eng::Node* n, eng::Vec2 base) {
+    constexpr float kRise = 50;
+    float t = 0;
+    while (t < kLabelSeconds) {
+        co_await eng::NextFrame();
+        t += Time().deltaTime;
+        float u = std::min(t / kLabelSeconds, 1.f);
+        n->anchoredPosition = base + eng::Vec2{0, kRise * u};
+        n->groupAlpha = u < 0.7f ? 1.f : 1.f - (u - 0.7f) / 0.3f;
+    }
+    n->SetActive(false);
+    n->anchoredPosition = base;
+    n->groupAlpha = 1;
+    floating_[n].second = 0;
+}
+
+}  // namespace bs

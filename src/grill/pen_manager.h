@@ -1,0 +1,78 @@
+#pragma once
+// The set of twelve pans: their order (which decides each pan's heat class), the
+// pan pictures, the heat rates from the game table, the swipe flag, and the
+// end-of-day clear.
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace eng {
+class Image;
+class Label;
+class Node;
+}  // namespace eng
+
+namespace bs {
+
+class PenController;
+class TutorialManager;
+class PauseGame;
+class LottoManager;
+
+class PenManager : public eng::Component {
+public:
+    static PenManager* instance;
+
+    /// The pans in order: the children of the node tagged "PenParent". A pan's
+    /// index p (0 to 11) is its place here.
+    std::vector<eng::Node*> penObjArr;
+    /// Heat rates V0, V1, V2 (progress units per second), column "BurnValue".
+    std::array<float, 3> penValueArr{1, 1, 1};
+    /// 0 turned, 1 empty, 2 broken; 3, 4, 5 the same with the gold border.
+    std::array<std::string, 6> penSpriteArr{
+        "Sprite/Pen/0_turned.svg",      "Sprite/Pen/1_empty.svg",      "Sprite/Pen/2_broken.svg",
+        "Sprite/Pen/3_turned_gold.svg", "Sprite/Pen/4_empty_gold.svg", "Sprite/Pen/5_broken_gold.svg"};
+    /// The grill's border and its gold version (switched while treasure 11 is owned).
+    eng::Image* penBorder = nullptr;
+    std::string borderSprite = "Sprite/Main/grill_border.svg";
+    std::string goldBorderSprite = "Sprite/Main/grill_border_gold.svg";
+    /// A swipe is in progress (finger down after pouring or turning).
+    bool IsTouch = false;
+
+    /// Reached by type, found once at start.
+    TutorialManager* tutManager = nullptr;
+    PauseGame* pauseGame = nullptr;
+    LottoManager* lottoMgr = nullptr;
+
+    /// End of a business day: every pan holding a pastry is emptied (the pastry is lost).
+    void SetPenClear();
+    /// The pan controller of pan p (nullptr out of range).
+    PenController* Pan(int p) const;
+    /// Shows the plain or gold border and every empty pan's matching picture.
+    void SetGoldLook(bool gold);
+    /// A bonus label over a pan rises and fades, then hides (so the next bonus on
+    /// that pan takes the first row again).
+    void FloatLabel(eng::Label* label);
+    static constexpr float kLabelSeconds = 1.0f;
+
+    const std::array<std::string, 6>& GetPenSpriteArr() const { return penSpriteArr; }
+    const std::array<float, 3>& GetPenValueArr() const { return penValueArr; }
+    const std::vector<eng::Node*>& GetPenObjArr() const { return penObjArr; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    eng::Task FloatLabelSequence(eng::Node* label, eng::Vec2 base);
+
+    std::vector<PenController*> pens_;
+    std::map<eng::Node*, std::pair<eng::Vec2, int>> floating_;  // label -> resting place, sequence
+};
+
+}  // namespace bs

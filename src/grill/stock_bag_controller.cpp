@@ -1,0 +1,90 @@
+#include "grill/stock_bag_controller.h"
+
+#include <string>
+
+#include "grill/burn_box_controller.h"
+#include "grill/burn_manager.h"
+#include "grill/grill_links.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
+
+namespace bs {
+
+StockBagController* StockBagController::instance = nullptr;
+
+void StockBagController::Awake() { instance = this; }
+
+void StockBagController::Start() {
+    if (burnboxList.empty()) SetBurnBox();
+}
+
+void StockBagController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool StockBagController::IsOpen() const { return bag_PopUp && bag_PopUp->ActiveSelf(); }
+
+BurnBoxController* StockBagController::Box(int k) const {
+    if (k < 0 || k >= static_cast<int>(burnboxList.size())) return nullptr;
+    return burnboxList[static_cast<size_t>(k)];
+}
+
+void StockBagController::SetBagInit() { SetBagCountLabel(0); }
+
+void StockBagController::SetBurnBox() {
+    burnboxList.clear();
+    eng::Scene* s = GetScene();
+    eng::Node* list = s ? s->Find(std::string("PopUpCanvas/PopUpParent/") + kBoxListPath) : nullptr;
+    if (!list) return;
+    BurnManager* bm = BurnManager::instance;
+    for (int i = 0; i < list->ChildCount(); ++i) {
+        auto* box = list->GetChild(i)->GetComponent<BurnBoxController>();
+        if (!box) continue;
+        burnboxList.push_back(box);
+        box->BurnBoxInit();
+        if (bm) box->SetBurnNameText(static_cast<int>(burnboxList.size()) - 1);
+        box->SetBurnNumText(0);
+    }
+}
+
+void StockBagController::SetBagButtonLabels(int k) {
+    BurnManager* bm = BurnManager::instance;
+    if (!bm || k < 0 || k >= kFillingCount) return;
+    if (bag_NameText) bag_NameText->SetText(bm->burnDataArr[k].name_ko + " 붕어빵");
+    SetBagCountLabel(bm->typeBurnNumArr[k]);
+}
+
+void StockBagController::SetBagCountLabel(int count) {
+    if (bag_NumText) bag_NumText->SetText(std::to_string(count) + " 개");
+}
+
+void StockBagController::SetHandleSize(eng::Node* handle) {
+    if (!handle) return;
+    handle->SetSize({42, 59});
+    eng::Scrollbar* bar = handle->GetComponentInParent<eng::Scrollbar>();
+    if (bar) bar->SetSize(0);
+    if (eng::ScrollRect* scroll = bag_PopUp ? bag_PopUp->GetComponentInChildren<eng::ScrollRect>() : nullptr) {
+        scroll->StopMovement();
+        scroll->SetVerticalNormalizedPosition(1);
+    }
+}
+
+void StockBagController::OpenBagBtnDown() {
+    if (bag_PopUp) bag_PopUp->SetActive(true);
+    GrillLinks::SetBackGround(true);
+    SetHandleSize(bag_Head);
+    GrillLinks::PlaySFX("OpenBag");
+    if (eng::Scene* s = GetScene()) GrillLinks::HideAllIllusions(*s);
+    GrillLinks::TutorialHook(17);
+}
+
+void StockBagController::CloseBagBtnDown() {
+    if (bag_PopUp) bag_PopUp->SetActive(false);
+    GrillLinks::SetBackGround(false);
+    GrillLinks::PlaySFX("UIButton");
+}
+
+}  // namespace bs
