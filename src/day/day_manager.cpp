@@ -7,6 +7,7 @@
 #include "day/sky_crossfade.h"
 #include "grill/grill_links.h"
 #include "grill/pen_manager.h"
+#include "platform/frame_time.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/services/prefs.h"

@@ -108,7 +108,7 @@ public:
     void OnDisable() override;
 
 private:
-    eng::Task SpeechSequence();
+    eng::Task SpeechSequence(std::string line);
     eng::Task CheckWaitTimer();
     eng::Task GiveUp();
     eng::Task TypingText(std::string str, float speed, float timer);
@@ -119,7 +119,6 @@ private:
     void PaytoBurn(float sum);
     void StateBurnPen(int min, int max, bool broken);
     void AddOrderCheck();
-    void ExtraOrder();
     void LeaveContent();
     void SetTimerBarActive(bool active);
     void LateEffects();
@@ -130,6 +129,7 @@ private:
     bool isGivenUp_ = false;
     int waitSeq_ = 0;
     int typingSeq_ = 0;
+    int speechSeq_ = 0;
 };
 
 }  // namespace bs

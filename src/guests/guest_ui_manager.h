@@ -53,8 +53,12 @@ public:
     /// Lays the icon groups out for one group (A) or two with the label between.
     void SetGroupLayout(bool two);
 
+    /// Where group A sits (anchored x) alone, and beside group B.
+    float groupASingleX = 0;
+    float groupAPairX = 0;
+
     /// Fills the picture paths from the guests' folders.
-    void Awake() override;
+    GuestUIManager();
 };
 
 /// Paths of the guests' picture folders, "Sprite/Guest/00_cheese" ...

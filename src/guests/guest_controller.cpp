@@ -1,0 +1,493 @@
+#include "guests/guest_controller.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "core/sound_manager.h"
+#include "day/day_manager.h"
+#include "grill/burn_controller.h"
+#include "grill/burn_manager.h"
+#include "grill/filling_bag_controller.h"
+#include "grill/grill_links.h"
+#include "grill/pen_controller.h"
+#include "grill/pen_manager.h"
+#include "guests/guest_animator.h"
+#include "guests/guest_manager.h"
+#include "guests/guest_ui_manager.h"
+#include "platform/frame_time.h"
+#include "platform/node.h"
+#include "platform/services/random.h"
+#include "platform/services/services.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/utf8.h"
+
+namespace bs {
+
+namespace {
+
+eng::Random& Rng() {
+    static eng::Random fallback;
+    eng::Random* r = eng::GetServices().random;
+    return r ? *r : fallback;
+}
+
+bool TimeStop() { return GameManager::instance && GameManager::instance->isTimeStop; }
+
+void Show(eng::Node* n, bool shown) {
+    if (n) n->SetActive(shown);
+}
+
+void PlaySFX(std::string_view name) {
+    if (SoundManager::instance) SoundManager::instance->PlaySFX(name);
+}
+
+std::vector<PenController*> Pans() {
+    std::vector<PenController*> out;
+    if (PenManager* pm = PenManager::instance)
+        for (eng::Node* n : pm->penObjArr)
+            if (PenController* pc = n ? n->GetComponent<PenController>() : nullptr) out.push_back(pc);
+    return out;
+}
+
+/// The stall is in trouble: the filling bag is locked, or a pan is broken or under the mosaic.
+bool StallInTrouble() {
+    if (FillingBagController::instance && FillingBagController::instance->isClosedMat) return true;
+    for (PenController* pc : Pans())
+        if (pc->isBroken || pc->isIllusion) return true;
+    return false;
+}
+
+const Guest* RecordOf(int guestNum) {
+    GuestManager* gm = GuestManager::instance;
+    if (!gm || guestNum < 0 || guestNum >= guest::kGuestCount) return nullptr;
+    return &gm->guestDataArr[static_cast<size_t>(guestNum)];
+}
+
+}  // namespace
+
+// ---- binding and lifecycle ----------------------------------------------------------------
+
+void GuestController::GuestInit() {
+    guest = GetNode();
+    guestSpriteRenderer = guest->GetComponent<eng::Image>();
+    anim = guest->GetComponent<GuestAnimator>();
+    speechObj = guest->Find("Speech");
+    addOrderObj = speechObj ? speechObj->Find("AddOrder") : nullptr;
+    if (eng::Node* bar = speechObj ? speechObj->Find("TimerBar/Fill") : nullptr) timerBar = bar->GetComponent<eng::Image>();
+    eng::Node* hit = guest->Parent() ? guest->Parent()->Find("HitBox") : nullptr;
+    guestBtn = hit ? hit->GetComponent<eng::Button>() : nullptr;
+    if (!guestUIMgr && guest->Parent()) guestUIMgr = guest->Parent()->GetComponentInChildren<GuestUIManager>();
+    bound_ = true;
+}
+
+void GuestController::Awake() {
+    if (!bound_) GuestInit();
+}
+
+void GuestController::Start() {
+    if (guestBtn) guestBtn->onPointerDown.AddListener([this] { GuestBtnDown(); });
+}
+
+void GuestController::OnEnable() {
+    if (!bound_) GuestInit();
+    isServing_ = false;
+    isGivenUp_ = false;
+    if (guestBtn) Show(guestBtn->GetNode(), true);
+    if (auto p9 = GrillLinks::TreasurePower(9)) timeValue = timeValue * (1.f - *p9 / 100.f);
+    SetTimerBarActive(true);
+    StartSequence(CheckSpeechAnim());
+}
+
+void GuestController::OnDisable() {
+    // Hiding ended every sequence of the visit; what they were saying ends with them.
+    IsTyping = IsTalking = IsCorCheck = false;
+    isServing_ = false;
+    waitSeq_ = typingSeq_ = speechSeq_ = 0;
+    if (speechObj) {
+        eng::KillTweens(speechObj);
+        speechObj->localScale = {1, 1, 1};
+    }
+}
+
+void GuestController::SetGuestSize(float width, float height) {
+    if (guest) guest->SetSize({width, height});
+}
+
+void GuestController::SetGuestActive(bool active) { Show(guest, active); }
+
+void GuestController::SetTimerBarActive(bool active) {
+    if (timerBar) Show(timerBar->GetNode()->Parent(), active);
+}
+
+// ---- looks ---------------------------------------------------------------------------------
+
+void GuestController::ShowIdle() {
+    if (guestSpriteRenderer && guestUIMgr) guestSpriteRenderer->SetSprite(guestUIMgr->guestIdle_spriteArr[static_cast<size_t>(guestNum)]);
+}
+
+void GuestController::ShowHappy() {
+    if (guestSpriteRenderer && guestUIMgr) guestSpriteRenderer->SetSprite(guestUIMgr->guestHappy_spriteArr[static_cast<size_t>(guestNum)]);
+}
+
+void GuestController::ShowAngry() {
+    if (guestSpriteRenderer && guestUIMgr) guestSpriteRenderer->SetSprite(guestUIMgr->guestAngry_spriteArr[static_cast<size_t>(guestNum)]);
+}
+
+bool GuestController::ShowsHappyOrAngry() const {
+    if (!guestSpriteRenderer || !guestUIMgr) return false;
+    const std::string& s = guestSpriteRenderer->Sprite();
+    auto i = static_cast<size_t>(guestNum);
+    return s == guestUIMgr->guestHappy_spriteArr[i] || s == guestUIMgr->guestAngry_spriteArr[i];
+}
+
+// ---- the order speech ------------------------------------------------------------------------
+
+float GuestController::TypingTime() const { return guest::TypingTime(textSpeed, GrillLinks::TreasurePower(1)); }
+
+guest::Order GuestController::CurrentOrder() const { return {guestPatern, wantedMatNumList, wantedNumList}; }
+
+std::vector<int> GuestController::Stocks() {
+    std::vector<int> s(guest::kFillingCount, 0);
+    if (BurnManager* bm = BurnManager::instance)
+        for (size_t k = 0; k < s.size(); ++k) s[k] = static_cast<int>(bm->burnList[k].size());
+    return s;
+}
+
+void GuestController::SpeechTextOut() {
+    GuestUIManager* ui = guestUIMgr;
+    const Guest* rec = RecordOf(guestNum);
+    if (!ui || !rec || wantedMatNumList.empty() || wantedNumList.empty()) return;
+    ui->SetGuestOrderText("");
+    ui->SetGuestLikeText(guest::LikeText(likePersent));
+    isTextEnd = false;
+    std::string line = rec->order_ko;
+
+    auto icon = [](int mat) {
+        BurnManager* bm = BurnManager::instance;
+        return bm && mat >= 0 && mat < guest::kFillingCount ? bm->burnMatIconArr[static_cast<size_t>(mat)] : std::string();
+    };
+    bool two = guestPatern != Patern::A && wantedMatNumList.size() > 1 && wantedNumList.size() > 1;
+    Show(ui->groupA, true);
+    Show(ui->speechText ? ui->speechText->GetNode() : nullptr, two);
+    Show(ui->groupB, two);
+    ui->SetGroupLayout(two);
+    bool any = !two && guestName == Name::OZ;
+    Show(ui->groupA_matIcon ? ui->groupA_matIcon->GetNode() : nullptr, !any);
+    Show(ui->groupA_nothingTextObj, any);
+    if (any) line = guest::CountLine(rec->order_ko, wantedNumList[0]);
+    else if (ui->groupA_matIcon) ui->groupA_matIcon->SetSprite(icon(wantedMatNumList[0]));
+    ui->SetGuest_GroupA_MatNumText(guest::CountText(wantedNumList[0]));
+    if (two) {
+        if (ui->groupB_matIcon) ui->groupB_matIcon->SetSprite(icon(wantedMatNumList[1]));
+        ui->SetGuest_GroupB_MatNumText(guest::CountText(wantedNumList[1]));
+        if (ui->speechText) ui->speechText->SetText(guestPatern == Patern::C ? "OR" : "AND");
+    }
+    // A speech that has not started typing yet is replaced by this one.
+    if (speechSeq_) StopSequence(speechSeq_);
+    speechSeq_ = StartSequence(SpeechSequence(std::move(line)));
+}
+
+eng::Task GuestController::SpeechSequence(std::string line) {
+    co_await eng::NextFrame();
+    speechSeq_ = 0;
+    if (!waitSeq_ || !IsSequenceRunning(waitSeq_)) waitSeq_ = StartSequence(CheckWaitTimer());
+    float t = TypingTime();
+    if (guestName == Name::NEWTRY && isAddOrder) t *= 0.5f;
+    StartTyping(line, t);
+}
+
+void GuestController::StartTyping(const std::string& line, float speed) {
+    // One line at a time: a new line replaces whatever was being typed.
+    if (typingSeq_) StopSequence(typingSeq_);
+    typingSeq_ = StartSequence(TypingText(line, speed, 0));
+}
+
+eng::Task GuestController::TypingText(std::string str, float speed, float timer) {
+    IsTyping = true;
+    IsCorCheck = true;
+    int length = static_cast<int>(eng::utf8::Count(str));
+    float delay = guest::CharDelay(speed, length, timer);
+    for (int idx = 1; idx <= length; ++idx) {
+        if (ShowsHappyOrAngry()) {
+            IsTyping = IsTalking = IsCorCheck = false;
+            co_return;
+        }
+        float left = delay;
+        while (left > 0) {
+            co_await eng::NextFrame();
+            if (!TimeStop()) left -= Time().deltaTime;
+        }
+        if (ShowsHappyOrAngry()) {
+            IsTyping = IsTalking = IsCorCheck = false;
+            co_return;
+        }
+        if (guestUIMgr) guestUIMgr->SetGuestOrderText(str.substr(0, eng::utf8::OffsetOf(str, static_cast<size_t>(idx))));
+    }
+    if (guestName == Name::DITE && !isDITECheck) {
+        co_await eng::WaitSeconds(0.25f);
+        isDITECheck = true;
+        wantedMatNumList.clear();
+        wantedNumList.clear();
+        if (GuestManager::instance) GuestManager::instance->SetTotalSpeech();
+    }
+    isTextEnd = true;
+    co_await eng::WaitSeconds(1);
+    IsTyping = IsTalking = IsCorCheck = false;
+}
+
+// ---- patience ------------------------------------------------------------------------------
+
+eng::Task GuestController::CheckWaitTimer() {
+    for (;;) {
+        if (TimeStop() || isServing_) {
+            // While the pastries are being handed over the guest does not lose patience:
+            // a guest who was served in time must not also give up.
+            co_await eng::NextFrame();
+            continue;
+        }
+        if (waitSecond > 0) {
+            waitSecond -= Time().deltaTime * timeValue;
+            float fill = guest::PatienceFill(waitSecond, waitSecondMax);
+            if (timerBar) timerBar->fillAmount = fill;
+            if (guest::WaitingLineDue(isTextEnd, fill, waitSecond, IsTyping || IsTalking || IsCorCheck)) {
+                const Guest* rec = RecordOf(guestNum);
+                if (rec) {
+                    std::string line = talkNum == 0 ? rec->wait_ko1 : rec->wait_ko2;
+                    talkNum = talkNum == 0 ? 1 : 0;
+                    IsTalking = true;
+                    if (guestUIMgr) guestUIMgr->SetGuestOrderText("");
+                    StartTyping(line, TypingTime());
+                }
+            }
+        }
+        if (waitSecond <= 0) {
+            co_await GiveUp();
+            co_return;
+        }
+        co_await eng::NextFrame();
+    }
+}
+
+eng::Task GuestController::GiveUp() {
+    isGivenUp_ = true;
+    GameManager* gm = GameManager::instance;
+    if (gm && gm->IsHardMode) gm->IsHardCheck = true;
+    switch (guestName) {
+        case Name::GENGA: StateBurnPen(1, 4, true); break;
+        case Name::MUTE:
+            if (GuestManager::instance) GuestManager::instance->visitTime *= 1.2f;
+            break;
+        case Name::EPONE: StateBurnPen(3, 4, false); break;
+        case Name::NEWTRY:
+            if (FillingBagController::instance) FillingBagController::instance->LockMatBag();
+            break;
+        default: break;
+    }
+    if (anim) anim->Play(false);
+    ShowAngry();
+    Show(speechObj, false);
+    co_await eng::WaitSeconds(1);
+    if (GuestManager* m = GuestManager::instance) m->SetGuestLike(guestNum, m->addchaArr[1] * -100.f);
+    GuestOut();
+    co_await eng::WaitSeconds(0.01f);
+    SetGuestActive(false);
+}
+
+// ---- serving -------------------------------------------------------------------------------
+
+void GuestController::GuestBtnDown() {
+    if (!isTextEnd || isServing_ || isGivenUp_ || guestName == Name::NONE) return;
+    if (wantedMatNumList.empty() || wantedNumList.empty()) return;
+    std::vector<int> stock = Stocks();
+    if (guestPatern == Patern::A && guestName == Name::OZ) wantedMatNumList[0] = guest::LargestStock(stock);
+    int line = guest::ServeLine(CurrentOrder(), stock);
+    if (line < 0) {
+        if (!IsTyping && !IsTalking) {
+            if (const Guest* rec = RecordOf(guestNum)) {
+                if (guestUIMgr) guestUIMgr->SetGuestOrderText("");
+                StartTyping(rec->no_ko, TypingTime());
+            }
+        }
+        return;
+    }
+    isServing_ = true;
+    StartSequence(SellBurnLogic(line));
+    if (guestPatern == Patern::A) GrillLinks::TutorialHook(25);
+}
+
+eng::Task GuestController::SellBurnLogic(int line) {
+    isServing_ = true;
+    if (line == 2) {
+        SellBurn(wantedMatNumList[0], wantedNumList[0]);
+        SellBurn(wantedMatNumList[1], wantedNumList[1]);
+    } else {
+        auto l = static_cast<size_t>(line);
+        SellBurn(wantedMatNumList[l], wantedNumList[l]);
+    }
+    if (guest::IsLate(waitSecond, waitSecondMax)) LateEffects();
+    if (anim && anim->Playing()) {
+        anim->Play(false);
+        ShowHappy();
+    }
+    Show(speechObj, false);
+    co_await eng::WaitSeconds(1);
+
+    if (guestName == Name::NEWTRY) {
+        int n = GuestManager::instance ? GuestManager::instance->OrderRange() : 1;
+        if (auto next = guest::NewtryNext(wantedMatNumList[0], n)) {
+            wantedMatNumList.assign(1, *next);
+            wantedNumList.resize(1);
+            if (const Guest* rec = RecordOf(guestNum); rec && GuestManager::instance)
+                waitSecond += rec->waitSecond * GuestManager::instance->addTime / 100.f;
+            Show(speechObj, true);
+            ShowIdle();
+            if (anim) anim->Play(true);
+            SpeechTextOut();
+            isAddOrder = true;
+            Show(addOrderObj, true);
+            isServing_ = false;
+            co_return;
+        }
+        LeaveContent();
+        co_return;
+    }
+    if (guestName == Name::TRAVER) {
+        if (StallInTrouble() && DayManager::instance) DayManager::instance->timeValue += day::kTraverSpeedUp;
+        LeaveContent();
+        co_return;
+    }
+    AddOrderCheck();
+}
+
+void GuestController::LateEffects() {
+    switch (guestName) {
+        case Name::GENGA: StateBurnPen(1, 4, true); break;
+        case Name::MUTE:
+            if (GuestManager::instance) GuestManager::instance->visitTime *= 1.2f;
+            break;
+        case Name::EPONE: StateBurnPen(3, 4, false); break;
+        default: return;
+    }
+    if (anim) anim->Play(false);
+    ShowAngry();
+}
+
+void GuestController::AddOrderCheck() {
+    const Guest* rec = RecordOf(guestNum);
+    GuestManager* gm = GuestManager::instance;
+    float a = rec ? guest::ExtraOrderChance(rec->addOrderPersent, GrillLinks::TreasurePower(4)) : 0.f;
+    float chances[2] = {a, 100.f - a};
+    if (!rec || !gm || GameManager::Choose(chances) != 0) {
+        LeaveContent();
+        return;
+    }
+    if (speechObj && !speechObj->ActiveSelf()) {
+        Show(speechObj, true);
+        ShowIdle();
+        if (anim) anim->Play(true);
+    }
+    waitSecond += rec->waitSecond * gm->addTime / 100.f;
+    wantedMatNumList.clear();
+    wantedNumList.clear();
+    gm->SetTotalSpeech();
+    isAddOrder = true;
+    Show(addOrderObj, true);
+    isServing_ = false;
+}
+
+void GuestController::LeaveContent() {
+    if (GuestManager* gm = GuestManager::instance)
+        gm->SetGuestLike(guestNum, guest::LeaveLike(gm->addchaArr[0], GrillLinks::TreasurePower(8)));
+    GuestOut();
+    SetGuestActive(false);
+}
+
+void GuestController::SellBurn(int mat, int count) {
+    BurnManager* bm = BurnManager::instance;
+    if (!bm || mat < 0 || mat >= guest::kFillingCount) return;
+    auto& queue = bm->burnList[static_cast<size_t>(mat)];
+    count = std::clamp(count, 0, static_cast<int>(queue.size()));
+    float sum = 0;
+    for (int i = 0; i < count; ++i) sum += queue[static_cast<size_t>(i)]->price;
+    for (int i = 0; i < count; ++i) bm->SetBurnList(queue.front(), false);
+    if (queue.empty()) bm->SetBurnNum(false, mat);
+    else bm->SetBurnNum(queue.front(), false, mat);
+    PlaySFX("GetGold");
+    if (DayManager::instance) DayManager::instance->AddSettleValue(day::kSold, count);
+    if (GuestManager::instance) GuestManager::instance->bestBurnNumArr[static_cast<size_t>(mat)] += 1;
+    PaytoBurn(sum);
+}
+
+void GuestController::PaytoBurn(float sum) {
+    float factor = GuestManager::instance ? GuestManager::instance->addPrice : 1.f;
+    int pay = guest::Payment(sum, isAddOrder, factor, GrillLinks::TreasurePower(0));
+    if (DayManager::instance) DayManager::instance->AddSettleValue(day::kTakings, pay);
+}
+
+void GuestController::StateBurnPen(int min, int max, bool broken) {
+    std::vector<PenController*> pans = Pans();
+    std::vector<bool> hit;
+    for (PenController* pc : pans) hit.push_back(broken ? pc->isBroken : pc->isIllusion);
+    int k = Rng().Range(min, max + 1);
+    for (int p : guest::PickPans(k, hit, Rng())) {
+        PenController* pc = pans[static_cast<size_t>(p)];
+        if (broken) {
+            pc->BreakPen();
+            if (guestUIMgr) guestUIMgr->BrokenEffect(p);
+        } else {
+            pc->StartIllusion();
+        }
+    }
+}
+
+// ---- leaving ---------------------------------------------------------------------------------
+
+void GuestController::GuestOut() {
+    guestName = Name::NONE;
+    isAddOrder = isDITECheck = isTextEnd = false;
+    isServing_ = false;
+    waitSecond = 0;
+    timeValue = 1;
+    if (anim) anim->Play(false);
+    if (guest) {
+        eng::KillTweens(guest);
+        guest->color = eng::Color::White().WithAlpha(0);
+    }
+    if (guestBtn) Show(guestBtn->GetNode(), false);
+    if (timerBar) timerBar->fillAmount = 0;
+    Show(addOrderObj, false);
+    wantedMatNumList.clear();
+    wantedNumList.clear();
+}
+
+// ---- the ready pulse -------------------------------------------------------------------------
+
+eng::Task GuestController::CheckSpeechAnim() {
+    auto resetScale = [this] {
+        if (!speechObj || speechObj->localScale.x == 1.f) return;
+        eng::KillTweens(speechObj);
+        speechObj->localScale = {1, 1, 1};
+    };
+    for (;;) {
+        if (!isTextEnd) {
+            resetScale();
+            co_await eng::NextFrame();
+            continue;
+        }
+        resetScale();
+        if (!wantedMatNumList.empty() && !wantedNumList.empty()) {
+            std::vector<int> stock = Stocks();
+            guest::Order order = CurrentOrder();
+            // OZ takes whatever is most in stock, so that is what readiness looks at.
+            if (guestName == Name::OZ && order.patern == Patern::A) order.mats[0] = guest::LargestStock(stock);
+            if (speechObj && guest::IsReady(order, stock))
+                eng::DoScale(speechObj, 1.025f, 0.5f).SetEase(eng::Ease::OutBack).SetLoops(5, eng::LoopType::Restart);
+        }
+        co_await eng::WaitSeconds(1);
+    }
+}
+
+}  // namespace bs

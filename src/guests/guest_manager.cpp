@@ -1,0 +1,253 @@
+#include "guests/guest_manager.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "core/pref_keys.h"
+#include "core/save_load_manager.h"
+#include "core/sound_manager.h"
+#include "day/day_manager.h"
+#include "grill/burn_manager.h"
+#include "grill/grill_links.h"
+#include "grill/pen_controller.h"
+#include "grill/pen_manager.h"
+#include "guests/guest_animator.h"
+#include "guests/guest_controller.h"
+#include "guests/guest_ui_manager.h"
+#include "platform/frame_time.h"
+#include "platform/node.h"
+#include "platform/services/random.h"
+#include "platform/services/services.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/image.h"
+
+namespace bs {
+
+GuestManager* GuestManager::instance = nullptr;
+
+namespace {
+
+eng::Random& Rng() {
+    static eng::Random fallback;
+    eng::Random* r = eng::GetServices().random;
+    return r ? *r : fallback;
+}
+
+bool DayClosed() { return DayManager::instance && DayManager::instance->isClosed; }
+
+bool TimeStop() { return GameManager::instance && GameManager::instance->isTimeStop; }
+
+bool HardMode() { return GameManager::instance && GameManager::instance->IsHardMode; }
+
+std::optional<float> SkillPowerIfAny(int k) {
+    if (GrillLinks::SkillPoints(k) < 1) return std::nullopt;
+    return GrillLinks::SkillPower(k);
+}
+
+/// A saved affinity from outside the game's own range (a hand-edited file) is
+/// brought back into 0 .. 100 rather than shown as a nonsense percentage.
+float SaneLike(float v) {
+    if (std::isnan(v) || v < 0) return 0;
+    return v > 100 ? 100 : v;
+}
+
+}  // namespace
+
+// ---- lifecycle ---------------------------------------------------------------------------
+
+void GuestManager::Awake() {
+    instance = this;
+    if (!guestUIMgr) guestUIMgr = GetNode()->GetComponent<GuestUIManager>();
+    SetGuestData();
+    SetGuestCtrlInit();
+    SetBestBurnNum();
+}
+
+void GuestManager::Start() {
+    if (!GrillLinks::IsTutorial()) VisitGuest();
+}
+
+void GuestManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GuestManager::SetGuestData() {
+    if (DataBaseManager::IsLoaded()) {
+        guestDataArr = DataBaseManager::Guests();
+        const GameValues& v = DataBaseManager::Values();
+        addchaArr = v.Like;
+        visitTime = visitTimeMax = v.VisitSec;
+        addTime = v.AddSec;
+        addPrice = v.AddPrice;
+    }
+    if (SaveLoadManager::HasKey(PrefKey::FirstLike)) {
+        guestData = SaveLoadManager::LoadDataGuestToJson();
+        for (auto& like : guestData.likeArr) like = SaneLike(like);
+        guestLikeArr = guestData.likeArr;
+    } else {
+        guestData = GuestData{};
+        guestLikeArr.fill(0);
+    }
+}
+
+void GuestManager::SetGuestCtrlInit() {
+    eng::Node* parent = GetNode()->Parent();
+    eng::Node* guestNode = parent ? parent->Find("Guest") : nullptr;
+    guestCtrl = guestNode ? guestNode->GetComponent<GuestController>() : nullptr;
+    if (!guestCtrl) return;
+    if (!guestCtrl->guestUIMgr) guestCtrl->guestUIMgr = guestUIMgr;
+    guestCtrl->GuestInit();
+}
+
+void GuestManager::SetBestBurnNum() { bestBurnNumArr.fill(0); }
+
+void GuestManager::ResetBestBurn() { SetBestBurnNum(); }
+
+void GuestManager::SetGuestDataCloud() {
+    for (size_t i = 0; i < guestLikeArr.size(); ++i) guestLikeArr[i] = SaneLike(guestData.likeArr[i]);
+}
+
+void GuestManager::SetGuestLike(int g, float d) {
+    if (g < 0 || g >= guest::kGuestCount) return;
+    auto i = static_cast<size_t>(g);
+    guestLikeArr[i] = guest::AddLike(guestLikeArr[i], d);
+    guestData.likeArr[i] = guestLikeArr[i];
+}
+
+// ---- arrivals ----------------------------------------------------------------------------
+
+void GuestManager::VisitGuest() {
+    if (visitSeq_ && IsSequenceRunning(visitSeq_)) return;
+    visitSeq_ = StartSequence(VisitLoop());
+}
+
+eng::Task GuestManager::VisitLoop() {
+    for (;;) {
+        eng::Node* slot = guestCtrl ? guestCtrl->guest : nullptr;
+        bool present = slot && slot->ActiveSelf();
+        if (DayClosed()) {
+            // The day's end sends a present guest away at once: no payment, no affinity change.
+            if (present) {
+                guestCtrl->GuestOut();
+                guestCtrl->SetGuestActive(false);
+            }
+        } else if (!isVisitDelay && !present && guestCtrl) {
+            visitTime = guest::ShortenVisit(visitTime, GrillLinks::TreasurePower(3), SkillPowerIfAny(1));
+            SetVisitGuest();
+            // Marked at once, also while the clock is paused, so one countdown runs at a time.
+            isVisitDelay = true;
+            timerSeq_ = StartSequence(CheckGuestTimer());
+        }
+        co_await eng::NextFrame();
+    }
+}
+
+eng::Task GuestManager::CheckGuestTimer() {
+    for (;;) {
+        if (TimeStop()) {
+            co_await eng::NextFrame();
+            continue;
+        }
+        if (visitTime <= 0) break;
+        isVisitDelay = true;
+        visitTime -= Time().deltaTime;
+        co_await eng::NextFrame();
+    }
+    if (DayClosed() || !guestCtrl) {
+        visitTime = visitTimeMax;
+        isVisitDelay = false;
+        co_return;
+    }
+    // The guest fades in; it was left transparent by the last visit's end.
+    GuestController& g = *guestCtrl;
+    if (g.speechObj && g.speechObj->ActiveSelf()) g.speechObj->SetActive(false);
+    if (g.guestSpriteRenderer) {
+        g.guestSpriteRenderer->SetSprite(guestUIMgr ? guestUIMgr->guestIdle_spriteArr[static_cast<size_t>(g.guestNum)]
+                                                    : g.guestSpriteRenderer->Sprite());
+        eng::Vec2 native = g.guestSpriteRenderer->NativeSize();
+        if (native.x <= 0 || native.y <= 0) native = {520, 560};
+        g.SetGuestSize(native.x * 1.1f, native.y * 1.1f);
+    }
+    g.SetGuestActive(true);
+    if (g.guest) eng::DoFade(g.guest, 1, 1).SetEase(eng::Ease::Linear);
+    co_await eng::WaitSeconds(1);
+    // The day may have closed during the fade: the guest was sent away, nobody orders.
+    if (DayClosed() || !g.guest || !g.guest->ActiveSelf()) {
+        visitTime = visitTimeMax;
+        isVisitDelay = false;
+        co_return;
+    }
+    Arrive();
+}
+
+void GuestManager::Arrive() {
+    GuestController& g = *guestCtrl;
+    if (g.anim) g.anim->Play(true);
+    if (SoundManager::instance) SoundManager::instance->PlaySFX("VisitGuest");
+    if (g.speechObj) g.speechObj->SetActive(true);
+    SetTotalSpeech();
+    if (DayManager::instance) DayManager::instance->AddSettleValue(day::kGuests, 1);
+    visitTime = visitTimeMax;
+    isVisitDelay = false;
+    GrillLinks::TutorialHook(21);
+}
+
+void GuestManager::SetVisitGuest() {
+    int index = 0;
+    if (TutorialGuest()) {
+        index = guest::kCheese;
+    } else {
+        if (BurnManager::instance) unlockIdx = guest::UnlockIdx(BurnManager::instance->IsLockArr);
+        index = guest::DrawVisitor(unlockIdx, tempNum, false, Rng());
+    }
+    if (PenManager* pm = PenManager::instance) {
+        std::vector<guest::PanState> pans;
+        for (eng::Node* n : pm->penObjArr)
+            if (PenController* pc = n ? n->GetComponent<PenController>() : nullptr)
+                pans.push_back({pc->isBroken, pc->isIllusion});
+        index = guest::PanCheck(index, unlockIdx, pans, Rng());
+    }
+    SetVisitor(index);
+}
+
+void GuestManager::SetVisitor(int index) {
+    if (!guestCtrl || index < 0 || index >= guest::kGuestCount) return;
+    auto i = static_cast<size_t>(index);
+    const Guest& rec = guestDataArr[i];
+    GuestController& g = *guestCtrl;
+    g.guestNum = index;
+    tempNum = index;
+    g.waitSecond = g.waitSecondMax = guest::ArrivalPatience(rec.waitSecond, HardMode(), GrillLinks::TreasurePower(9));
+    g.wantedNum = guest::OrderSize(TutorialGuest(), rec.wantedMin, rec.wantedMax, Rng());
+    if (guestUIMgr) {
+        if (g.guestSpriteRenderer) g.guestSpriteRenderer->SetSprite(guestUIMgr->guestIdle_spriteArr[i]);
+        if (g.anim) g.anim->SetClip(guestUIMgr->guestIdle_spriteArr[i], guestUIMgr->guestIdle_AnimArr[i]);
+    }
+    g.likePersent = guestLikeArr[i];
+    g.textSpeed = rec.textSpeed;
+    g.guestName = guest::NameOf(index);
+}
+
+// ---- orders ------------------------------------------------------------------------------
+
+int GuestManager::OrderRange() const {
+    BurnManager* bm = BurnManager::instance;
+    std::array<bool, guest::kFillingCount> owned{true};
+    if (bm) owned = bm->IsLockArr;
+    bool selectActive = bm && bm->IsCountChoiceInForce();
+    return guest::OrderRange(owned, HardMode(), selectActive, selectStep);
+}
+
+void GuestManager::SetTotalSpeech() {
+    if (!guestCtrl || guestCtrl->guestName == GuestName::NONE) return;
+    GuestController& g = *guestCtrl;
+    guest::Order order =
+        guest::DrawOrder(g.guestName, g.wantedNum, OrderRange(), guest::BestSeller(bestBurnNumArr), Rng());
+    g.guestPatern = order.patern;
+    g.wantedMatNumList = std::move(order.mats);
+    g.wantedNumList = std::move(order.nums);
+    g.SpeechTextOut();
+}
+
+}  // namespace bs

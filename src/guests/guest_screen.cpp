@@ -1,0 +1,154 @@
+// The guest at the stall on "GameScene": the guest slot between the sky and the
+// counter, its speech bubble with the ordered fillings, the typed line and the
+// patience bar, the touch area that serves it, and the pan-break bursts drawn over
+// the grill. Positions are measured from the top-left corner of the 1080 x 1920
+// reference, the way the art is drawn.
+//
+//   GuestCanvas/GuestArea/GuestManager   GuestManager + GuestUIManager
+//   GuestCanvas/GuestArea/Guest          GuestController, its picture and idle animation
+//       Speech/LikeText, Speech/GroupA/{MatIcon, NothingText, MatNumText}, Speech/SpeechText,
+//       Speech/GroupB/{MatIcon, MatNumText}, Speech/OrderText, Speech/AddOrder,
+//       Speech/TimerBar/Fill
+//   GuestCanvas/GuestArea/HitBox         the touch that serves the guest
+//   BurnCanvas/BrokenEffectArea/BrokenEffect0 .. 11
+
+#include <fmt/format.h>
+
+#include "core/game_scene.h"
+#include "core/ui_util.h"
+#include "grill/grill_screen.h"
+#include "guests/guest_animator.h"
+#include "guests/guest_controller.h"
+#include "guests/guest_manager.h"
+#include "guests/guest_ui_manager.h"
+#include "platform/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/outline.h"
+
+namespace bs {
+
+namespace {
+
+// The guest stands left of centre so its bubble fits at its upper right.
+constexpr float kGuestX = 70, kGuestY = 230, kGuestW = 572, kGuestH = 616;
+// The bubble, measured on the canvas; its tail points down-left at the guest's face.
+constexpr float kBubbleX = 590, kBubbleY = 150, kBubbleW = 470, kBubbleH = 360;
+
+constexpr eng::Color kSoftInk = eng::Color::FromBytes(0xA0, 0x64, 0x3C);
+
+eng::Image* Picture(eng::Node* n, std::string sprite) {
+    eng::Image* img = ui::AddImage(n, std::move(sprite));
+    img->raycastTarget = false;
+    return img;
+}
+
+eng::Label* Outlined(eng::Label* label, float width) {
+    label->GetNode()->AddComponent<eng::Outline>(ui::kInk, eng::Vec2{width, width});
+    return label;
+}
+
+/// One ordered filling: its icon (or a word for "any filling") and the count.
+eng::Node* Group(eng::Node* speech, const char* name, bool withNothing, eng::Image*& icon, eng::Label*& count,
+                 eng::Node** nothing) {
+    eng::Node* g = ui::Place(speech, name, 30, 68, 170, 84);
+    icon = Picture(ui::Place(g, "MatIcon", 0, 0, 84, 84), "");
+    icon->preserveAspect = true;
+    if (withNothing) {
+        eng::Node* n = ui::Place(g, "NothingText", -20, 0, 110, 84);
+        eng::Label* l = ui::AddLabel(n, "아무거나", 30, ui::kInk);
+        l->bold = true;
+        l->wordWrap = false;
+        n->SetActive(false);
+        *nothing = n;
+    }
+    count = Outlined(ui::AddLabel(ui::Place(g, "MatNumText", 88, 0, 86, 84), "", 40, eng::Color::White(),
+                                  eng::TextAnchor::MiddleLeft),
+                     3);
+    count->bold = true;
+    count->wordWrap = false;
+    return g;
+}
+
+void BuildSpeech(eng::Node* guestNode, GuestUIManager& ui) {
+    eng::Node* speech = ui::Place(guestNode, "Speech", kBubbleX - kGuestX, kBubbleY - kGuestY, kBubbleW, kBubbleH);
+    Picture(speech, "Sprite/UI/speech_bubble.svg");
+
+    ui.likeText = ui::AddLabel(ui::Place(speech, "LikeText", 34, 32, 240, 34), "", 26, kSoftInk,
+                               eng::TextAnchor::MiddleLeft);
+
+    eng::Node* addOrder = ui::Place(speech, "AddOrder", 318, 28, 126, 42);
+    Picture(addOrder, "Sprite/UI/num_plate.svg");
+    eng::Label* more = ui::AddLabel(ui::Stretched(addOrder, "Text"), "추가 주문", 24, ui::kCream);
+    more->bold = true;
+    more->wordWrap = false;
+    addOrder->SetActive(false);
+
+    ui.groupA = Group(speech, "GroupA", true, ui.groupA_matIcon, ui.groupA_matNumText, &ui.groupA_nothingTextObj);
+    ui.groupAPairX = ui.groupA->anchoredPosition.x;
+    ui.groupASingleX = ui.groupAPairX + 115;
+    eng::Node* andOr = ui::Place(speech, "SpeechText", 200, 68, 60, 84);
+    ui.speechText = Outlined(ui::AddLabel(andOr, "", 30, eng::Color::FromBytes(0xE8, 0x6A, 0x1A)), 2);
+    ui.speechText->bold = true;
+    ui.speechText->wordWrap = false;
+    andOr->SetActive(false);
+    ui.groupB = Group(speech, "GroupB", false, ui.groupB_matIcon, ui.groupB_matNumText, nullptr);
+    ui.groupB->anchoredPosition.x += 230;
+    ui.groupB->SetActive(false);
+
+    eng::Node* order = ui::Place(speech, "OrderText", 28, 160, 414, 110);
+    ui.orderText = ui::AddLabel(order, "", 28, ui::kInk);
+
+    eng::Node* bar = ui::Place(speech, "TimerBar", 165, 290, 285, 30);
+    Picture(bar, "Sprite/UI/patience_bg.svg");
+    eng::Image* fill = Picture(ui::Stretched(bar, "Fill"), "Sprite/UI/patience_fill.svg");
+    fill->type = eng::Image::Type::Filled;
+    fill->fillMethod = eng::Image::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+
+    speech->SetActive(false);
+}
+
+void BuildBrokenEffects(GameSceneRefs& refs, GuestUIManager& ui) {
+    eng::Node* area = ui::Stretched(refs.burnCanvas, "BrokenEffectArea");
+    for (int p = 0; p < static_cast<int>(ui.brokenEffectArr.size()); ++p) {
+        PanPlace at = PanPosition(p);
+        eng::Node* fx = ui::Place(area, fmt::format("BrokenEffect{}", p), at.x + PanPlace::kWidth * 0.5f - 140,
+                                  at.y + PanPlace::kHeight * 0.5f - 140, 280, 280);
+        Picture(fx, "Sprite/Main/pan_break.svg");
+        fx->SetActive(false);
+        ui.brokenEffectArr[static_cast<size_t>(p)] = fx;
+    }
+}
+
+void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
+    eng::Node* area = ui::Stretched(refs.guestCanvas, "GuestArea");
+
+    eng::Node* managerNode = area->AddChild("GuestManager");
+    auto* ui = managerNode->AddComponent<GuestUIManager>();
+    managerNode->AddComponent<GuestManager>()->guestUIMgr = ui;
+
+    eng::Node* guestNode = ui::Place(area, "Guest", kGuestX, kGuestY, kGuestW, kGuestH);
+    Picture(guestNode, ui->guestIdle_spriteArr[0]);
+    guestNode->color = eng::Color::White().WithAlpha(0);
+    guestNode->AddComponent<GuestAnimator>();
+    guestNode->AddComponent<GuestController>()->guestUIMgr = ui;
+    BuildSpeech(guestNode, *ui);
+    guestNode->SetActive(false);
+
+    // The touch area over the guest; the counter in front of it keeps its own touches.
+    eng::Node* hit = ui::Place(area, "HitBox", kGuestX, kGuestY, kGuestW, kGuestH);
+    hit->color = eng::Color::White().WithAlpha(0);
+    ui::AddImage(hit, "");
+    hit->AddComponent<eng::Button>()->transition = eng::Selectable::Transition::None;
+    hit->SetActive(false);
+
+    BuildBrokenEffects(refs, *ui);
+}
+
+}  // namespace
+
+static const GameSceneStepRegistrar kGuestStep{"guests", GameSceneOrder::kGuests, BuildGuests};
+
+}  // namespace bs
