@@ -64,17 +64,18 @@ TEST_F(Shell, TheTimeLabelShowsMinutesAndSeconds) {
 }
 
 TEST_F(Shell, EachBackgroundTierHidesTheFillingCanvasWhileShown) {
-    struct Case { eng::Node* UIManager::*tier; void (UIManager::*set)(bool); };
-    for (Case c : {Case{&UIManager::popBackGround, &UIManager::SetBackGround},
-                   {&UIManager::popBackGround2, &UIManager::SetBackGround2},
-                   {&UIManager::popBackGround3, &UIManager::SetBackGround3},
-                   {&UIManager::popBackGround4, &UIManager::SetBackGround4}}) {
-        eng::Node* tier = ui->*c.tier;
+    struct Case { eng::Node* tier; std::function<void(bool)> set; };
+    std::vector<Case> cases{{ui->popBackGround, [this](bool b) { ui->SetBackGround(b); }},
+                            {ui->popBackGround2, [this](bool b) { ui->SetBackGround2(b); }},
+                            {ui->popBackGround3, [this](bool b) { ui->SetBackGround3(b); }},
+                            {ui->popBackGround4, [this](bool b) { ui->SetBackGround4(b); }}};
+    for (const Case& c : cases) {
+        eng::Node* tier = c.tier;
         ASSERT_NE(tier, nullptr);
-        (ui->*c.set)(true);
+        c.set(true);
         EXPECT_TRUE(tier->ActiveSelf());
         EXPECT_FALSE(ui->matCanvas->ActiveSelf());
-        (ui->*c.set)(false);
+        c.set(false);
         EXPECT_FALSE(tier->ActiveSelf());
         EXPECT_TRUE(ui->matCanvas->ActiveSelf());
     }
