@@ -88,6 +88,7 @@ void Label::EmitLine(const Metrics& m, uint32_t begin, uint32_t end) {
         p.length = e - b;
         p.style = StyleOf(spans[i]);
         p.color = spans[i].hasColor ? spans[i].color : Color::White();
+        p.tagged = spans[i].hasColor;
         p.width = m.Width(s.substr(b, e - b), p.style);
         p.lineHeight = m.LineHeight(p.style);
         p.position = {x, 0};
@@ -278,6 +279,10 @@ void Label::Draw(DrawContext& ctx) {
     NoteRenderer(ctx.renderer);
     Color base = DrawColor(ctx);
     if (base.a <= 0) return;
+    // A tagged run takes the tag's colour in place of the node's (alpha still multiplies).
+    Color tagBase = stateTint;
+    tagBase.a = base.a;
+    auto runColor = [&](const Piece& p) { return (p.tagged ? tagBase : base) * p.color; };
     EnsureLayout(&ctx.renderer, ctx.size);
     if (pieces_.empty()) return;
     std::string_view s = PlainText();
@@ -301,7 +306,7 @@ void Label::Draw(DrawContext& ctx) {
     }
     for (const Piece& p : pieces_)
         ctx.renderer.DrawText(s.substr(p.begin, p.length), p.style, ctx.world * Affine::Translate(p.position),
-                              base * p.color);
+                              runColor(p));
 }
 
 }  // namespace eng

@@ -59,6 +59,7 @@ public:
         uint32_t begin = 0, length = 0;  ///< bytes of PlainText()
         TextStyle style;
         Color color = Color::White();    ///< rich-text colour (white when none)
+        bool tagged = false;             ///< a colour tag applies
         Vec2 position;                   ///< top-left corner, node space
         float width = 0, lineHeight = 0;
     };

@@ -12,6 +12,7 @@
 // its own size. Child nodes get fixed names ("Text", "Viewport", "Content", "Fill
 // Area", "Handle Slide Area", ...) so screens can find them by path. Components are
 // reached with Get<T>(node). Text defaults to the dark brown of the game's art.
+// Including this header brings every widget's header with it.
 
 #include <functional>
 #include <string>
@@ -20,19 +21,27 @@
 
 #include "platform/math.h"
 #include "platform/node.h"
+// Every widget, so a screen needs only this header.
+#include "platform/ui/button.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
 #include "platform/ui/ui_types.h"
+#include "platform/ui/vertical_layout_group.h"
 
 namespace eng {
-
-class Label;
-class Outline;
-class VerticalLayoutGroup;
-class HorizontalLayoutGroup;
-class GridLayoutGroup;
-class ContentSizeFitter;
-class ScrollRect;
 
 /// "#RRGGBB", "RRGGBB" or eight digits with alpha; white for anything else.
 Color Hex(std::string_view hex);

@@ -109,17 +109,20 @@ TEST_F(LabelTest, SizedRunsShareTheLineBottomAndCarryTheirStyle) {
     EXPECT_EQ(l->PreferredSize(), (Vec2{40, 40}));
 }
 
-TEST_F(LabelTest, DrawnColourIsNodeColourTimesTagColourTimesGroupAlpha) {
+TEST_F(LabelTest, TagColoursReplaceTheNodeColourWhileAlphasMultiply) {
     Label* l = Make("a<color=#FF000080>b</color>", {200, 100});
-    l->GetNode()->color = {0.5f, 1, 1, 1};
+    l->GetNode()->color = {0.5f, 1, 1, 0.8f};
     canvas->groupAlpha = 0.5f;
     Draw();
     ASSERT_EQ(renderer.texts.size(), 2u);
-    EXPECT_EQ(renderer.texts[0].color, (eng::Color{0.5f, 1, 1, 0.5f}));
+    EXPECT_EQ(renderer.texts[0].color, (eng::Color{0.5f, 1, 1, 0.4f}));
     EXPECT_EQ(renderer.texts[1].text, "b");
-    EXPECT_NEAR(renderer.texts[1].color.r, 0.5f, 1e-6);
+    EXPECT_NEAR(renderer.texts[1].color.r, 1.f, 1e-6) << "red on a label of any colour";
     EXPECT_NEAR(renderer.texts[1].color.g, 0.f, 1e-6);
-    EXPECT_NEAR(renderer.texts[1].color.a, 0.5f * 128 / 255.f, 1e-6);
+    EXPECT_NEAR(renderer.texts[1].color.a, 0.4f * 128 / 255.f, 1e-6) << "but it fades with the node";
+    l->stateTint = {0.5f, 0.5f, 0.5f, 1};
+    Draw();
+    EXPECT_NEAR(renderer.texts[1].color.r, 0.5f, 1e-6) << "a pressed look darkens tagged runs too";
     // Text goes where the layout put it, through the node's world transform.
     EXPECT_EQ(renderer.texts[0].transform.tx, 540 - 100);
     EXPECT_EQ(renderer.texts[0].transform.ty, 960 + 50);
