@@ -21,6 +21,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/outline.h"
 
 namespace bs {
 
@@ -129,6 +130,8 @@ void BuildTopBar(GameSceneRefs& refs, UIManager& ui) {
 
     // Row one: the three currencies.
     ui.goldText = Counter(bar, "Gold", "Sprite/Icon/gold.svg", 12, 8, 260, 64, 56, 56, 38);
+    // Gold keeps its brown (red in debt); a light rim makes it read on the dark plate.
+    ui.goldText->GetNode()->AddComponent<eng::Outline>(ui::kCream, eng::Vec2{2, 2});
     ui.gemText = Counter(bar, "Gem", "Sprite/Icon/gem.svg", 282, 8, 220, 64, 45, 56, 38);
     ui.loyalText = Counter(bar, "Loyal", "Sprite/Icon/royal.svg", 512, 8, 220, 64, 56, 56, 38);
     // Row two: the tickets, the day and the clock.
@@ -139,11 +142,11 @@ void BuildTopBar(GameSceneRefs& refs, UIManager& ui) {
     ui::AddImage(ui::Place(bar, "DayIcon", 490, 85, 52, 52), "Sprite/Icon/day.svg");
     int day = 1;
     if (eng::IPrefs* p = eng::GetServices().prefs) day = p->GetInt(PrefKey::OpenDay, 1);
-    ui::AddLabel(ui::Place(bar, "DayText", 546, 80, 96, 62), fmt::format("{} 일", day), 36, ui::kInk,
+    ui::AddLabel(ui::Place(bar, "DayText", 546, 80, 96, 62), fmt::format("{} 일", day), 36, ui::kCream,
                  eng::TextAnchor::MiddleLeft)
         ->bold = true;
     ui::AddImage(ui::Place(bar, "ClockIcon", 646, 85, 52, 52), "Sprite/Icon/clock.svg");
-    ui.timeText = ui::AddLabel(ui::Place(bar, "TimeText", 702, 80, 120, 62), "", 38, ui::kInk,
+    ui.timeText = ui::AddLabel(ui::Place(bar, "TimeText", 702, 80, 120, 62), "", 38, ui::kCream,
                                eng::TextAnchor::MiddleLeft);
     ui.timeText->bold = true;
 
