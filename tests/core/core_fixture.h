@@ -19,6 +19,7 @@
 #include "core/game_scene.h"
 #include "core/save_load_manager.h"
 #include "platform/component.h"
+#include "platform/input/input_system.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/services/audio.h"
@@ -112,6 +113,20 @@ protected:
             if (auto* t = dynamic_cast<const eng::TextSource*>(c.get())) return t->GetText();
         ADD_FAILURE() << "node '" << path << "' shows no text";
         return {};
+    }
+
+    /// Presses and releases the pointer on the node's centre, a frame each.
+    void Tap(const std::string& path) {
+        eng::Node* n = Find(path);
+        if (!n) return;
+        if (!n->ActiveInHierarchy()) ADD_FAILURE() << "node '" << path << "' is hidden";
+        eng::Vec2 p = n->WorldBounds().Center();
+        auto& input = scene->GetSystem<eng::InputSystem>();
+        input.InjectPointerMove(p);
+        input.InjectPointerDown(p);
+        Tick();
+        input.InjectPointerUp(p);
+        Tick();
     }
 
     fs::path Data(const std::string& name) const { return dir_ / name; }

@@ -44,6 +44,34 @@ TEST_F(GameSceneTest, TheCanvasesStackWithPopUpsOverTheScreensAndPauseOnTop) {
         EXPECT_FALSE(Visible(path)) << path;
 }
 
+TEST_F(GameSceneTest, TheShellsButtonsAnswerTaps) {
+    BuildScene();
+    Tap("UserCanvas/TopBar/ShopBtn");
+    EXPECT_TRUE(Visible("PopUpCanvas/PopUpParent2/ShopPopUp"));
+    Tap("PopUpCanvas/PopUpParent2/ShopPopUp/CloseBtn");
+    EXPECT_FALSE(Visible("PopUpCanvas/PopUpParent2/ShopPopUp"));
+
+    Tap("UserCanvas/TopBar/PauseBtn");
+    EXPECT_EQ(scene->TimeScale(), 0);
+    // The pause pop-up's backdrop keeps the top bar from being pressed.
+    Tap("UserCanvas/TopBar/ShopBtn");
+    EXPECT_FALSE(Visible("PopUpCanvas/PopUpParent2/ShopPopUp"));
+    Tap("SystemCanvas/PausePopUp/Panel/ResumeBtn");
+    EXPECT_EQ(scene->TimeScale(), 1);
+
+    UIManager::instance->judgeHooks.gambleToGold = [] {};
+    UIManager::instance->isGamble_gold = true;
+    UIManager::instance->OpenJudgePopUp();
+    Tap("PopUpCanvas/PopUpParent3/JudgePopUp/NoBtn");
+    EXPECT_FALSE(Visible("PopUpCanvas/PopUpParent3/JudgePopUp"));
+    EXPECT_FALSE(UIManager::instance->isGamble_gold);
+
+    GameManager::instance->OpenQuitPopUp();
+    Tap("SystemCanvas/QuitPopUp/Panel/NoBtn");
+    EXPECT_FALSE(Visible("SystemCanvas/QuitPopUp"));
+    EXPECT_EQ(scene->TimeScale(), 1);
+}
+
 TEST_F(GameSceneTest, RegisteredStepsRunAfterTheShellInTheirOrder) {
     std::vector<std::string> ran;
     RegisterGameSceneStep("test-late", GameSceneOrder::kDay, [&](eng::Scene&, GameSceneRefs&) { ran.push_back("day"); });
