@@ -1,0 +1,443 @@
+#include "day/association.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/game_manager.h"
+#include "core/pref_keys.h"
+#include "core/save_load_manager.h"
+#include "core/sound_manager.h"
+#include "core/ui_manager.h"
+#include "day/day_graph.h"
+#include "day/day_links.h"
+#include "day/day_manager.h"
+#include "grill/burn_manager.h"
+#include "grill/mat_bag_controller.h"
+#include "guests/guest_manager.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/services/prefs.h"
+#include "platform/services/services.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/scrollbar.h"
+
+namespace bs {
+
+namespace {
+
+eng::IPrefs* Prefs() { return eng::GetServices().prefs; }
+
+std::optional<int> StoredDay() {
+    eng::IPrefs* p = Prefs();
+    if (!p || !p->HasKey(PrefKey::OpenDay)) return std::nullopt;
+    return p->GetInt(PrefKey::OpenDay);
+}
+
+void Sfx(std::string_view name) {
+    if (SoundManager::instance) SoundManager::instance->PlaySFX(name);
+}
+
+void Show(eng::Node* n, bool on) {
+    if (n && n->ActiveSelf() != on) n->SetActive(on);
+}
+
+constexpr eng::Vec3 kTurned{0, 90, 0};
+
+}  // namespace
+
+// ---- pages ----------------------------------------------------------------------------------
+
+void AssoPage::Bind() {
+    if (!delayHitObj) delayHitObj = GetNode()->Find("DelayHit");
+}
+
+void AssoPageManager::AssoPagesInit() {
+    for (size_t i = 0; i < asso_pageArr.size(); ++i) {
+        AssoPage* p = asso_pageArr[i];
+        if (!p) continue;
+        p->Bind();
+        Show(p->delayHitObj, false);
+        Show(p->GetNode(), i == 0);
+    }
+}
+
+eng::Node* AssoPageManager::PageNode(int i) const {
+    if (i < 0 || i >= static_cast<int>(asso_pageArr.size()) || !asso_pageArr[static_cast<size_t>(i)]) return nullptr;
+    return asso_pageArr[static_cast<size_t>(i)]->GetNode();
+}
+
+eng::Node* AssoPageManager::Cat(int i) const {
+    eng::Node* page = PageNode(i);
+    return page ? page->Find("Cat") : nullptr;
+}
+
+int AssoPageManager::CheckAssoActivePage() const {
+    for (size_t i = 0; i < asso_pageArr.size(); ++i)
+        if (asso_pageArr[i] && asso_pageArr[i]->GetNode()->ActiveSelf()) return static_cast<int>(i);
+    return -1;
+}
+
+void AssoPageManager::HitPageActive(int i) {
+    if (i < 0 || i >= static_cast<int>(asso_pageArr.size()) || !asso_pageArr[static_cast<size_t>(i)]) return;
+    Show(asso_pageArr[static_cast<size_t>(i)]->delayHitObj, true);
+}
+
+void AssoPageManager::FrontPageAnimation(int t, int n) {
+    eng::Node* from = PageNode(t);
+    eng::Node* to = PageNode(n);
+    if (!from || !to) return;
+    // The page that folds away lies on top of the one it uncovers.
+    from->SetAsLastSibling();
+    eng::DoLocalRotate(from, kTurned, pageDelayTime).SetEase(eng::Ease::InQuad);
+    Show(to, true);
+    if (n == 1) Show(Cat(n), false);
+    pending_ = Pending{t, n, true};
+    StartSequence(Turn(t, n, true));
+}
+
+void AssoPageManager::BackPageAnimation(int t, int n) {
+    eng::Node* from = PageNode(t);
+    eng::Node* to = PageNode(n);
+    if (!from || !to) return;
+    // The page coming back folds in over the one shown.
+    to->SetAsLastSibling();
+    to->localRotation = kTurned;
+    Show(to, true);
+    eng::DoLocalRotate(to, {0, 0, 0}, pageDelayTime).SetEase(eng::Ease::OutQuad);
+    if (t == 1) Show(Cat(t), false);
+    pending_ = Pending{t, n, false};
+    StartSequence(Turn(t, n, false));
+}
+
+eng::Task AssoPageManager::Turn(int t, int n, bool forward) {
+    co_await eng::WaitSeconds(pageDelayTime);
+    eng::Node* from = PageNode(t);
+    if (forward) from->localRotation = {0, 0, 0};
+    Show(from, false);
+    co_await eng::WaitSeconds(clearDelayTime);
+    pending_.reset();
+    IsAnimation = false;
+    Show(asso_pageArr[static_cast<size_t>(t)]->delayHitObj, false);
+    Show(asso_pageArr[static_cast<size_t>(n)]->delayHitObj, false);
+    int withCat = forward ? n : t;
+    if (withCat == 1) Show(Cat(withCat), true);
+}
+
+void AssoPageManager::FinishTurn() {
+    if (!pending_) return;
+    Pending p = *pending_;
+    pending_.reset();
+    eng::Node* from = PageNode(p.t);
+    eng::Node* to = PageNode(p.n);
+    for (eng::Node* page : {from, to})
+        if (page) {
+            eng::KillTweens(page);
+            page->localRotation = {0, 0, 0};
+        }
+    Show(from, false);
+    Show(to, true);
+    Show(asso_pageArr[static_cast<size_t>(p.t)]->delayHitObj, false);
+    Show(asso_pageArr[static_cast<size_t>(p.n)]->delayHitObj, false);
+    Show(Cat(1), true);
+    IsAnimation = false;
+}
+
+void AssoPageManager::OnDisable() { FinishTurn(); }
+
+// ---- tabs -------------------------------------------------------------------------------------
+
+void AssoTapBtn::Bind(int index) {
+    btnIdx = index;
+    rect = GetNode();
+    image = rect->GetComponent<eng::Image>();
+    if (eng::Node* t = rect->Find("Text")) {
+        text = t->GetComponent<eng::Label>();
+        size_t k = 0;
+        for (const auto& c : t->Components())
+            if (auto* o = dynamic_cast<eng::Outline*>(c.get()); o && k < customArr.size()) customArr[k++] = o;
+    }
+}
+
+void AssoTapBtnManager::AssoTapBtnsInit() {
+    for (size_t i = 0; i < asso_tapBtnArr.size(); ++i) {
+        if (!asso_tapBtnArr[i]) continue;
+        asso_tapBtnArr[i]->Bind(static_cast<int>(i));
+        TapAnimation(i == 0, static_cast<int>(i));
+    }
+}
+
+void AssoTapBtnManager::TapAnimation(bool _isActive, int _idx) {
+    if (_idx < 0 || _idx >= static_cast<int>(asso_tapBtnArr.size())) return;
+    AssoTapBtn* tab = asso_tapBtnArr[static_cast<size_t>(_idx)];
+    if (!tab || !tab->rect) return;
+    const TextStat& look = _isActive ? activeText : notactiveText;
+    tab->rect->SetSize(look.size);
+    if (tab->image) tab->image->SetSprite(_isActive ? "Sprite/Asso/tab_on.svg" : "Sprite/Asso/tab_off.svg");
+    if (tab->text) {
+        tab->text->GetNode()->color = GameManager::hexToColor(look.color);
+        tab->text->fontSize = look.fontSize;
+    }
+    for (eng::Outline* o : tab->customArr)
+        if (o) o->SetEnabled(_isActive);
+}
+
+void AssoTapBtn::TapBtnEvent(AssoManager* assoMgr) {
+    if (!assoMgr || !assoMgr->assoPageMgr || !assoMgr->assoTapBtnMgr) return;
+    AssoPageManager* pages = assoMgr->assoPageMgr;
+    if (pages->GetIsAnim()) return;
+    const int t = pages->CheckAssoActivePage();
+    const int n = btnIdx;
+    pages->SetIsAnim(true);
+    if (n != t && t >= 0) {
+        if (n < t) pages->BackPageAnimation(t, n);
+        else pages->FrontPageAnimation(t, n);
+        assoMgr->assoTapBtnMgr->TapAnimation(false, t);
+        assoMgr->assoTapBtnMgr->TapAnimation(true, n);
+        pages->HitPageActive(t);
+        pages->HitPageActive(n);
+    } else {
+        pages->SetIsAnim(false);
+    }
+    Sfx("OpenBag");
+}
+
+// ---- carousel ---------------------------------------------------------------------------------
+
+std::optional<int> Page2Manager::SnapIndex(float value) {
+    for (int i = 0; i < SIZE; ++i) {
+        float p = 0.25f * static_cast<float>(i);
+        if (value < p + 0.125f && value > p - 0.125f) return i;
+    }
+    return std::nullopt;
+}
+
+void Page2Manager::Init() {
+    if (init_) return;
+    init_ = true;
+    distance = 0.25f;
+    for (int i = 0; i < SIZE; ++i) pos[static_cast<size_t>(i)] = distance * static_cast<float>(i);
+    Select(0);
+    Place(Value());
+}
+
+void Page2Manager::Start() { Init(); }
+
+float Page2Manager::Value() const { return scrollbar ? scrollbar->Value() : 0; }
+
+void Page2Manager::Select(int i) {
+    if (i < 0 || i >= SIZE) return;
+    targetPos = pos[static_cast<size_t>(i)];
+    for (int k = 0; k < SIZE; ++k) Show(BtnHitBox[static_cast<size_t>(k)], k == i);
+    if (speechText) speechText->SetText(kLines[static_cast<size_t>(i)]);
+}
+
+void Page2Manager::Place(float value) {
+    if (content) content->anchoredPosition.x = -value * contentRange;
+    // The facility in the middle stands out; the neighbours sit back a little.
+    for (int i = 0; i < SIZE; ++i) {
+        eng::Node* pic = pictures[static_cast<size_t>(i)];
+        if (!pic) continue;
+        float away = std::min(1.f, std::fabs(static_cast<float>(i) - value * static_cast<float>(SIZE - 1)));
+        float s = 1.f - 0.28f * away;
+        pic->localScale = {s, s, 1};
+        pic->groupAlpha = 1.f - 0.35f * away;
+    }
+}
+
+void Page2Manager::Update() {
+    if (!init_) Init();
+    if (!IsDrag && scrollbar) {
+        float v = scrollbar->Value();
+        scrollbar->SetValue(v + (targetPos - v) * kLerp);
+    }
+    Place(Value());
+}
+
+void Page2Manager::OnBeginDrag(const eng::PointerEvent& ev) {
+    // Only a swipe that starts on the carousel moves it.
+    dragInside_ = BtnRect && BtnRect->ContainsWorldPoint(ev.pressPosition);
+    if (!dragInside_) return;
+    IsDrag = true;
+    if (BtnImage) BtnImage->GetNode()->color = eng::Color::FromBytes(255, 255, 255, 180);
+}
+
+void Page2Manager::OnDrag(const eng::PointerEvent& ev) {
+    if (!dragInside_ || !scrollbar || contentRange <= 0) return;
+    // The strip follows the finger: dragging left brings the next facility in.
+    scrollbar->SetValue(std::clamp(scrollbar->Value() - ev.delta.x / contentRange, 0.f, 1.f));
+}
+
+void Page2Manager::OnEndDrag(const eng::PointerEvent&) {
+    if (!dragInside_) return;
+    dragInside_ = false;
+    IsDrag = false;
+    if (std::optional<int> i = SnapIndex(Value())) Select(*i);
+    if (BtnImage) BtnImage->GetNode()->color = eng::Color::White();
+}
+
+// ---- the pop-up -------------------------------------------------------------------------------
+
+AssoManager* AssoManager::instance = nullptr;
+
+std::string AssoManager::DayLabel(std::optional<int> openDay, bool isFirst) {
+    if (!openDay) return "D + 1";
+    return fmt::format("D + {}", isFirst ? *openDay + 1 : *openDay);
+}
+
+void AssoManager::Awake() {
+    instance = this;
+    if (!assoPageMgr) assoPageMgr = GetNode()->GetComponent<AssoPageManager>();
+    if (!assoTapBtnMgr) assoTapBtnMgr = GetNode()->GetComponent<AssoTapBtnManager>();
+    // The builder laid the pages and tabs out; binding again only finds their parts.
+    if (assoPageMgr)
+        for (AssoPage* p : assoPageMgr->asso_pageArr)
+            if (p) p->Bind();
+    if (assoTapBtnMgr)
+        for (size_t i = 0; i < assoTapBtnMgr->asso_tapBtnArr.size(); ++i)
+            if (AssoTapBtn* t = assoTapBtnMgr->asso_tapBtnArr[i]) t->Bind(static_cast<int>(i));
+}
+
+void AssoManager::OnEnable() {
+    if (assoPageMgr) assoPageMgr->SetIsAnim(false);
+    bool isFirst = AssoPopUpController::instance && AssoPopUpController::instance->IsFirst;
+    if (dayText) dayText->SetText(DayLabel(StoredDay(), isFirst));
+}
+
+void AssoManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+// ---- the ledger -------------------------------------------------------------------------------
+
+void AssoLedgerPage::OnEnable() {
+    std::vector<int> values = graph ? graph->valueList : std::vector<int>{};
+    // The graph reads its record the first time it is drawn; before that, the file.
+    if (graph && !graph->IsInit) {
+        if (eng::IPrefs* p = Prefs(); p && p->HasKey(PrefKey::DayPlaying))
+            values = SaveLoadManager::LoadDayGoldDataToJson().dayGoldList;
+    }
+    std::optional<int> day = StoredDay();
+    const int count = static_cast<int>(values.size());
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+        eng::Label* row = rows[static_cast<size_t>(k)];
+        if (!row) continue;
+        // Newest first: row 0 is the last settled day.
+        int i = count - 1 - k;
+        if (i < 0) {
+            Show(row->GetNode(), false);
+            continue;
+        }
+        int v = values[static_cast<size_t>(i)];
+        std::string amount = UIManager::GetThousandCommaText(v);
+        std::string shown = v > 0 ? "<color=#6E9A1E>+ " + amount + "</color>"
+                                  : (v < 0 ? "<color=#DD413B>" + amount + "</color>" : amount);
+        row->SetText(DayGraph::DayLabel(day, k) + "    " + shown + " 골드");
+        Show(row->GetNode(), true);
+    }
+    if (emptyText) Show(emptyText->GetNode(), count == 0);
+}
+
+// ---- opening and closing ----------------------------------------------------------------------
+
+AssoPopUpController* AssoPopUpController::instance = nullptr;
+
+int AssoPopUpController::NextOpenDay(std::optional<int> openDay, bool& isFirst) {
+    if (!openDay) {
+        isFirst = true;
+        return 2;
+    }
+    int day = *openDay;
+    if (isFirst) ++day;
+    else isFirst = true;
+    return day;
+}
+
+void AssoPopUpController::Awake() {
+    instance = this;
+    // The shell learns of the screen before anything starts, so the day clock waits
+    // for this screen to open the first day.
+    if (UIManager::instance) UIManager::instance->asso_PopUp = asso_PopUp;
+}
+
+void AssoPopUpController::Start() {
+    if (asso_ExitBtn) asso_ExitBtn->onClick.AddListener([this] { CloseAssoPopUp(); });
+    if (!DayLinks::TutorialOpensAssociation(*GetScene())) OpenAtStart();
+}
+
+void AssoPopUpController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool AssoPopUpController::IsOpen() const { return asso_PopUp && asso_PopUp->ActiveSelf(); }
+
+void AssoPopUpController::OpenAtStart() {
+    Show(asso_Back, true);
+    Show(asso_PopUp, true);
+    if (GameManager::instance) GameManager::instance->isTimeStop = true;
+}
+
+void AssoPopUpController::OpenAssoPopUp() {
+    Show(asso_PopUp, true);
+    Show(asso_Back, true);
+    if (GameManager::instance) GameManager::instance->isTimeStop = true;
+    Sfx("OpenBag");
+    DayLinks::FreeFillingCountdown();
+}
+
+void AssoPopUpController::ResetLottery() {
+    DayLinks::ResetMainLotteryButton();
+    if (lottoHitBox) lottoHitBox->SetInteractable(true);
+    if (lottoImage) lottoImage->SetSprite(lottoOnSprite);
+    Show(lottoSoldOut, false);
+}
+
+void AssoPopUpController::ResetFillingChoice() {
+    if (BurnManager::instance) BurnManager::instance->burntypeNum = 0;
+    // The filling row shows the first filling selected again.
+    if (matCanvas) {
+        std::vector<MatBagController*> buttons;
+        matCanvas->GetComponentsInChildren<MatBagController>(buttons);
+        for (MatBagController* b : buttons)
+            if (b->idx == 0 && b->IsActiveAndEnabled()) b->MatBtnDown();
+    }
+}
+
+void AssoPopUpController::CloseAssoPopUp() {
+    if (!IsOpen()) return;
+    Show(asso_PopUp, false);
+    Show(asso_Back, false);
+    Sfx("UIButton");
+    // No screen marker carries the pause here: the flag is cleared with the close.
+    if (GameManager::instance) GameManager::instance->isTimeStop = false;
+
+    if (eng::IPrefs* p = Prefs()) {
+        p->SetInt(PrefKey::OpenDay, NextOpenDay(StoredDay(), IsFirst));
+        p->Save();
+    } else {
+        IsFirst = true;
+    }
+    ResetLottery();
+
+    if (matCanvas && !matCanvas->ActiveSelf()) matCanvas->SetActive(true);
+
+    if (DayLinks::SkillPoints(4) > 0 && GameManager::instance) {
+        GameManager::instance->IsHardMode = true;
+        GameManager::instance->IsHardCheck = false;
+    }
+    for (eng::Node* mark : settle_skill_iconArr) Show(mark, false);
+
+    if (DayManager* dm = DayManager::instance) {
+        dm->SetSettleValueClear();
+        dm->SetDayInit();
+    }
+    if (GuestManager::instance) GuestManager::instance->ResetBestBurn();
+    ResetFillingChoice();
+}
+
+}  // namespace bs

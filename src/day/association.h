@@ -1,0 +1,242 @@
+#pragma once
+// The association screen between two business days: a book whose pages are chosen
+// by bookmark tabs and turn like paper, naming the coming day as "D + n". The first
+// page holds the day's filling-count choice, the second a swipe carousel of the
+// stall's five facilities with the association's cat, the third the week's ledger.
+// Closing it ("영업 시작") opens the next business day.
+//
+// While it is open the game clock is paused. The day number follows the stored
+// "OpenDay": it only advances when the screen closes after a settlement of the same
+// run, so a day broken off by quitting is played again under its number.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/input/pointer_events.h"
+#include "platform/math.h"
+
+namespace eng {
+class Button;
+class Image;
+class Label;
+class Outline;
+class Scrollbar;
+}  // namespace eng
+
+namespace bs {
+
+class AssoManager;
+class DayGraph;
+class SelectMatNumController;
+
+/// One page of the book.
+class AssoPage : public eng::Component {
+public:
+    /// Child "DelayHit": shown during a turn, it blocks touches on the page.
+    eng::Node* delayHitObj = nullptr;
+    /// True while the page is shown.
+    bool IsActive = false;
+
+    void Bind();
+    void OnEnable() override { IsActive = true; }
+    void OnDisable() override { IsActive = false; }
+};
+
+/// The pages and their turning.
+class AssoPageManager : public eng::Component {
+public:
+    std::vector<AssoPage*> asso_pageArr;  ///< in tab order
+    /// A page turn is running: touches on the tabs are ignored.
+    bool IsAnimation = false;
+    float pageDelayTime = 0.7f;   ///< seconds of a page turn
+    float clearDelayTime = 0.1f;  ///< seconds after it before the turn counts as finished
+
+    /// Binds every page and shows the first alone.
+    void AssoPagesInit();
+    /// Index of the first shown page, -1 if none.
+    int CheckAssoActivePage() const;
+    /// Page t folds away to reveal page n (n > t).
+    void FrontPageAnimation(int t, int n);
+    /// Page n folds in over page t (n < t).
+    void BackPageAnimation(int t, int n);
+    /// Shows page i's "DelayHit".
+    void HitPageActive(int i);
+    bool GetIsAnim() const { return IsAnimation; }
+    void SetIsAnim(bool b) { IsAnimation = b; }
+
+    /// A turn cut short (the screen closed mid-turn) ends in its final state.
+    void OnDisable() override;
+
+private:
+    eng::Task Turn(int t, int n, bool forward);
+    void FinishTurn();
+    eng::Node* PageNode(int i) const;
+    eng::Node* Cat(int i) const;
+
+    struct Pending {
+        int t = -1, n = -1;
+        bool forward = false;
+    };
+    std::optional<Pending> pending_;
+};
+
+/// The bookmark tabs and their two looks.
+class AssoTapBtnManager : public eng::Component {
+public:
+    struct TextStat {
+        eng::Vec2 size;
+        std::string color;  ///< six hex digits
+        int fontSize = 0;
+    };
+    std::vector<class AssoTapBtn*> asso_tapBtnArr;
+    TextStat activeText{{156, 153}, "543430", 52};
+    TextStat notactiveText{{137, 153}, "805f55", 50};
+
+    /// Binds every tab (its position becomes its index) and marks the first active.
+    void AssoTapBtnsInit();
+    /// Gives tab idx the active or the inactive look.
+    void TapAnimation(bool _isActive, int _idx);
+};
+
+/// One bookmark tab: touching it turns to its page.
+class AssoTapBtn : public eng::Component {
+public:
+    eng::Node* rect = nullptr;                   ///< the tab's rectangle
+    eng::Label* text = nullptr;                  ///< child "Text"
+    std::array<eng::Outline*, 2> customArr{};    ///< the text's two outlines
+    eng::Image* image = nullptr;
+    int btnIdx = -1;
+
+    void Bind(int index);
+    void TapBtnEvent(AssoManager* assoMgr);
+};
+
+/// The second page's carousel of facilities.
+class Page2Manager : public eng::Component,
+                     public eng::BeginDragHandler,
+                     public eng::DragHandler,
+                     public eng::EndDragHandler {
+public:
+    static constexpr int SIZE = 5;
+    /// What the cat says for each facility, in carousel order.
+    static constexpr std::array<const char*, SIZE> kLines{
+        "뽑기를 하러 가볼까?", "다양한 물건들이 있나보네?", "궁금한 정보가 있었는데, 들어갈까?", "인생은 한방이지!",
+        "저축하다 보면, 부자될지도?"};
+    static constexpr float kLerp = 0.1f;
+
+    std::array<float, SIZE> pos{};
+    float distance = 0;
+    float targetPos = 0;
+    bool IsDrag = false;
+    eng::Scrollbar* scrollbar = nullptr;  ///< horizontal, 0 ... 1
+    eng::Node* BtnRect = nullptr;         ///< the carousel's area: drags start inside it
+    std::array<eng::Node*, SIZE> BtnHitBox{};
+    eng::Image* BtnImage = nullptr;
+    eng::Label* speechText = nullptr;
+    /// The strip of facility pictures and how far it moves from value 0 to 1.
+    eng::Node* content = nullptr;
+    float contentRange = 0;
+    std::array<eng::Node*, SIZE> pictures{};
+
+    /// The facility under the given value, if any (within 0.125 of its place).
+    static std::optional<int> SnapIndex(float value);
+    /// Picks facility i: its place becomes the target, its touch area alone shows.
+    void Select(int i);
+    float Value() const;
+
+    void Start() override;
+    void Update() override;
+    void OnBeginDrag(const eng::PointerEvent& ev) override;
+    void OnDrag(const eng::PointerEvent& ev) override;
+    void OnEndDrag(const eng::PointerEvent& ev) override;
+
+private:
+    void Init();
+    void Place(float value);
+    bool init_ = false;
+    bool dragInside_ = false;
+};
+
+/// The association pop-up itself.
+class AssoManager : public eng::Component {
+public:
+    /// Set while the pop-up exists and has been shown once; cleared when destroyed.
+    static AssoManager* instance;
+
+    AssoPageManager* assoPageMgr = nullptr;
+    AssoTapBtnManager* assoTapBtnMgr = nullptr;
+    eng::Label* dayText = nullptr;
+
+    /// "D + 1" without a stored day; else the stored day, or the one after it once
+    /// a close in this run has moved past the first.
+    static std::string DayLabel(std::optional<int> openDay, bool isFirst);
+
+    AssoPageManager* GetAssoPageMgr() const { return assoPageMgr; }
+    AssoTapBtnManager* GetAssoTapBtnMgr() const { return assoTapBtnMgr; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+};
+
+/// The week's ledger on the third page: the graph's record, newest first.
+class AssoLedgerPage : public eng::Component {
+public:
+    std::array<eng::Label*, 7> rows{};
+    eng::Label* emptyText = nullptr;
+    DayGraph* graph = nullptr;
+
+    void OnEnable() override;
+};
+
+/// Opens and closes the association screen: after each settlement and at start,
+/// and on closing advances the day number, sets hard mode and opens the next day.
+/// Lives on the managers' node so it is there before the pop-up is first shown.
+class AssoPopUpController : public eng::Component {
+public:
+    static AssoPopUpController* instance;
+
+    eng::Node* asso_PopUp = nullptr;    ///< "AssoCanvas/PopUpParent/AssoPopUp"
+    eng::Node* asso_Back = nullptr;     ///< "AssoCanvas/PopUpParent/PopUpBackGround"
+    eng::Button* asso_ExitBtn = nullptr;
+    eng::Node* matCanvas = nullptr;
+    /// The settlement's three skill marks, hidden when the next day opens.
+    std::array<eng::Node*, 3> settle_skill_iconArr{};
+    SelectMatNumController* selectMatNumCtrl = nullptr;
+    /// This screen's lottery parts: the facility's touch area and its picture.
+    eng::Button* lottoHitBox = nullptr;
+    eng::Image* lottoImage = nullptr;
+    eng::Node* lottoSoldOut = nullptr;
+    std::string lottoOnSprite = "Sprite/Lotto/asso_btn_on.svg";
+
+    /// False at every start of the game; set by the first close after it.
+    bool IsFirst = false;
+
+    /// Shows the screen at the start of the game and pauses the game clock.
+    void OpenAtStart();
+    /// Shows the screen after a settlement: pauses the game clock.
+    void OpenAssoPopUp();
+    /// The start button: the next business day opens.
+    void CloseAssoPopUp();
+    bool IsOpen() const;
+
+    /// The day number a close stores, and whether the run has passed its first close.
+    static int NextOpenDay(std::optional<int> openDay, bool& isFirst);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ResetLottery();
+    void ResetFillingChoice();
+};
+
+/// Builds the association screen under "AssoCanvas" (hidden) and its controller.
+struct GameSceneRefs;
+void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph);
+
+}  // namespace bs

@@ -1,0 +1,93 @@
+#pragma once
+// The daily gold graph inside the settlement: the net results of the last seven
+// business days as bars joined by a line, value labels up the side and day labels
+// under the bars. The settlement adds the day's result and shows the graph; the
+// newest bar grows while the older ones stand at once.
+//
+// The values come from "daygoldData.json", read once per run the first time the
+// graph is shown (and only once a settlement has ever written it).
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/save_records.h"
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace eng {
+class Label;
+}
+
+namespace bs {
+
+class DayGraph : public eng::Component {
+public:
+    static constexpr int kSlots = 7;
+    static constexpr float kSpacing = 65, kSpread = 1.65f;
+    static constexpr float kGrowSeconds = 0.5f;
+    static constexpr float kLineThickness = 8;
+    /// Where the side labels and their ticks stand, and the day labels under the bars.
+    static constexpr float kLabelYX = -31, kLabelXY = -20;
+
+    /// The saved daily gold record ("daygoldData.json").
+    DayData dayData;
+    /// The values were loaded (once per run).
+    bool IsInit = false;
+    /// The values drawn, oldest first, at most seven.
+    std::vector<int> valueList;
+    /// The value at the top of the value axis.
+    int yMaximum = 0;
+
+    /// The drawing area (child "GraphContainer"); its height is the graph's height.
+    eng::Node* graphContainer = nullptr;
+    std::array<eng::Node*, kSlots> box{};             ///< one bar per value, scaled vertically
+    std::array<eng::Node*, kSlots> labelTemplateX{};  ///< day labels under the bars
+    std::array<eng::Node*, kSlots> labelTemplateY{};  ///< value labels at the side
+    std::array<eng::Node*, kSlots> dotConnection{};   ///< line pieces between bar tops
+    std::array<eng::Node*, kSlots> dashTemplateX{};   ///< ticks under the bars
+    std::array<eng::Node*, kSlots> dashTemplateY{};   ///< ticks (grid lines) up the side
+    std::array<eng::Node*, kSlots> dotArr{};          ///< a dot on each bar top
+
+    /// The settlement's step: drops the oldest value from both lists once seven are
+    /// kept, appends the day's result to both and saves the record.
+    void AddDayValue(int net);
+    /// Starts the drawing (ShowGraph) as a sequence of this graph.
+    void DrawGraph();
+    /// Draws the graph; the newest bar grows and the drawing waits for it.
+    eng::Task ShowGraph();
+
+    // ---- the arithmetic -------------------------------------------------------------
+    /// The largest value (never below 0) times 1.5, truncated.
+    static int SetYMaximum(const std::vector<int>& values);
+    /// Number of values - 1.
+    static int CheckDayNum(const std::vector<int>& values);
+    /// A full week of zeros: the graph shows only "$0", no ticks and flat bars.
+    static bool CheckGraph(const std::vector<int>& values);
+    /// A bar's share of the graph's height: 0 for negatives and while yMaximum is 0.
+    static float BarShare(int value, int yMax);
+    /// Where bar i stands.
+    static float BarX(int i);
+    /// Degrees 0 to 360, counter-clockwise from the x axis.
+    static float GetAngleFromVectorFloat(eng::Vec2 dir);
+    /// "$" and the rounded value j / 7 of the top.
+    static std::string ValueLabel(int j, int yMax);
+    /// "N일" for the bar `d` days before the newest; "1일" while no day number is stored.
+    static std::string DayLabel(std::optional<int> openDay, int d);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Init();
+    /// The line piece from A to B.
+    void CreateDotConnection(int index, eng::Vec2 a, eng::Vec2 b);
+    float Height() const;
+};
+
+/// Builds the graph panel under `parent` (hidden, centred at `pos`): the frame,
+/// "GraphContainer" and every bar, label, tick and line piece.
+DayGraph* BuildDayGraph(eng::Node* parent, eng::Vec2 pos, eng::Vec2 size);
+
+}  // namespace bs

@@ -1,0 +1,350 @@
+#include "day/settle_screen.h"
+
+#include <fmt/format.h>
+
+#include "core/game_manager.h"
+#include "core/game_scene.h"
+#include "core/pref_keys.h"
+#include "core/save_load_manager.h"
+#include "core/sound_manager.h"
+#include "core/ui_manager.h"
+#include "core/ui_util.h"
+#include "day/association.h"
+#include "day/day_graph.h"
+#include "day/day_links.h"
+#include "day/day_manager.h"
+#include "grill/burn_manager.h"
+#include "grill/select_mat_num_controller.h"
+#include "guests/guest_manager.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/outline.h"
+#include "shop/ads_manager.h"
+#include "shop/reward_popup.h"
+
+namespace bs {
+
+namespace {
+
+void Sfx(std::string_view name) {
+    if (SoundManager::instance) SoundManager::instance->PlaySFX(name);
+}
+
+void Show(eng::Node* n, bool on) {
+    if (n && n->ActiveSelf() != on) n->SetActive(on);
+}
+
+std::string IconSprite(int i) {
+    if (UIManager::instance && static_cast<int>(UIManager::instance->iconArr.size()) > i)
+        return UIManager::instance->iconArr[static_cast<size_t>(i)];
+    return i == 0 ? "Sprite/Icon/gold.svg" : "Sprite/Icon/gem.svg";
+}
+
+const eng::Color kLineColor = eng::Color::White();
+const eng::Color kProfitColor =
+    eng::Color::FromBytes(settle::kProfitRgb[0], settle::kProfitRgb[1], settle::kProfitRgb[2]);
+
+SelectMatNumController* Selector() {
+    if (AssoPopUpController* a = AssoPopUpController::instance; a && a->selectMatNumCtrl) return a->selectMatNumCtrl;
+    return BurnManager::instance ? BurnManager::instance->Selector() : nullptr;
+}
+
+}  // namespace
+
+SettleManager* SettleManager::instance = nullptr;
+
+void SettleManager::Awake() {
+    instance = this;
+    if (!skillSource) skillSource = [](int k) { return DayLinks::SkillRank(k); };
+}
+
+void SettleManager::Start() {
+    if (DayManager* dm = DayManager::instance) {
+        dm->dayGraph = dayGraph;
+        dm->openSettlePopUp = [this] { OpenSettlePopUp(); };
+    }
+}
+
+void SettleManager::OnDestroy() {
+    if (DayManager::instance && DayManager::instance->dayGraph == dayGraph) {
+        DayManager::instance->dayGraph = nullptr;
+        DayManager::instance->openSettlePopUp = nullptr;
+    }
+    if (instance == this) instance = nullptr;
+}
+
+settle::Input SettleManager::GatherInput() const {
+    settle::Input in;
+    if (DayManager::instance) in.values = DayManager::instance->settleValueArr;
+    in.profit = skillSource(0);
+    in.leftover = skillSource(2);
+    in.hardCore = skillSource(4);
+    if (BurnManager* bm = BurnManager::instance)
+        for (const auto& queue : bm->burnList) in.leftoverPastries += static_cast<int>(queue.size());
+    if (GameManager* gm = GameManager::instance) {
+        in.isHardMode = gm->IsHardMode;
+        in.isHardCheck = gm->IsHardCheck;
+    }
+    if (SelectMatNumController* s = Selector()) {
+        in.rangeActive = s->GetIsSelectActive();
+        in.bonusPersent = s->GetBonusPersent();
+    }
+    return in;
+}
+
+// ---- opening and the lines ------------------------------------------------------------------
+
+void SettleManager::OpenSettlePopUp() {
+    if (settling_ || !settle_PopUp) return;
+    settling_ = true;
+    waiting_ = false;
+    StartSequence(OpenSettle());
+}
+
+eng::Task SettleManager::OpenSettle() {
+    Show(settle_PopUp, true);
+    eng::DoFade(settle_PopUp, 1, kFadeSeconds).SetEase(eng::Ease::Linear);
+    if (settle_Btn) Show(settle_Btn->GetNode(), false);
+    if (settle_AdBtn) Show(settle_AdBtn->GetNode(), false);
+    Show(matCanvas, false);
+    co_await eng::WaitSeconds(kFadeSeconds);
+
+    eng::Node* contents = settle_PopUp->GetChild(0);
+    Show(contents, true);
+    if (contents) {
+        // The board drops in softly.
+        contents->localScale = {0.92f, 0.92f, 1};
+        eng::DoScale(contents, 1, 0.3f).SetEase(eng::Ease::OutBack);
+    }
+    Sfx("OpenBag");
+    co_await eng::WaitSeconds(kContentsDelay);
+    co_await SetSettleTextOut();
+}
+
+void SettleManager::TypeLine(int i, const std::string& text) {
+    eng::Label* label = settleTextArr[static_cast<size_t>(i)];
+    if (!label) return;
+    Show(label->GetNode()->Parent(), true);
+    label->SetText("");
+    eng::DoText(
+        label->GetNode(), [label](const std::string& s) { label->SetText(s); }, text, kLineSeconds, true)
+        .SetEase(eng::Ease::Linear);
+}
+
+eng::Task SettleManager::SetSettleTextOut() {
+    static constexpr int kMarked[3] = {0, 2, 4};
+    for (int m = 0; m < 3; ++m)
+        if (skillSource(kMarked[m]).points >= 1) Show(settle_skill_iconArr[static_cast<size_t>(m)], true);
+
+    DayManager* dm = DayManager::instance;
+    for (int i = 0; i < 6; ++i) {
+        if (i < 5) {
+            int v = dm ? dm->settleValueArr[static_cast<size_t>(i)] : 0;
+            TypeLine(i, settle::ValueLine(i, v));
+        } else {
+            settle::NetLine line = settle::MakeNetLine(GatherInput());
+            if (dm) dm->settleValueArr[5] = line.net;
+            if (eng::Label* l = settleTextArr[5]) l->GetNode()->color = line.profit ? kProfitColor : kLineColor;
+            TypeLine(5, line.text);
+        }
+        co_await eng::WaitSeconds(kLineSeconds);
+    }
+
+    if (dayGraph) {
+        Show(dayGraph->GetNode(), true);
+        dayGraph->AddDayValue(dm ? dm->settleValueArr[5] : 0);
+        dayGraph->DrawGraph();
+    }
+    if (!SaveLoadManager::HasKey(PrefKey::DayPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::DayPlaying);
+
+    co_await eng::WaitSeconds(kLineSeconds);
+    ShowButtons();
+}
+
+void SettleManager::ShowButtons() {
+    waiting_ = true;
+    const bool inDebt = GameManager::instance && GameManager::instance->goldP() < 0;
+    if (inDebt && settle_Btn && settle_AdBtn) {
+        settle_Btn->GetNode()->anchoredPosition.x = -200;
+        settle_AdBtn->GetNode()->anchoredPosition.x = 200;
+        Show(settle_Btn->GetNode(), true);
+        Show(settle_AdBtn->GetNode(), true);
+    } else if (settle_Btn) {
+        settle_Btn->GetNode()->anchoredPosition.x = 0;
+        Show(settle_Btn->GetNode(), true);
+    }
+}
+
+// ---- the two ways out -----------------------------------------------------------------------
+
+void SettleManager::CloseSettleBtnDown() {
+    if (!waiting_) return;
+    settle::Input in = GatherInput();
+    settle::Payout pay = settle::ClosePayout(in);
+    GameManager* gm = GameManager::instance;
+    if (pay.gems != 0 && gm) {
+        gm->SetUserGem(pay.gems);
+        if (GetRewardPopUp* pop = GetRewardPopUp::Find(*GetScene(), 1))
+            pop->Present(IconSprite(1), UIManager::GetThousandCommaText(pay.gems));
+    }
+    if (gm) gm->SetUserGold(pay.total);
+    SettleProcess(pay.total);
+}
+
+void SettleManager::SettleAdBtnDown() {
+    if (!waiting_) return;
+    if (AdsManager::instance) AdsManager::instance->UserChoseToWatchAd();
+    // One wait at a time: pressing again only asks for another video.
+    if (!adWaitSeq_ || !IsSequenceRunning(adWaitSeq_)) adWaitSeq_ = StartSequence(WaitForAdReward());
+}
+
+eng::Task SettleManager::WaitForAdReward() {
+    co_await eng::WaitUntil([] { return AdsManager::instance && AdsManager::instance->isReward; });
+    if (!waiting_) co_return;
+    GameManager* gm = GameManager::instance;
+    if (gm && gm->goldP() < 0) gm->SetUserGold(-gm->goldP());
+    if (gm) gm->SetUserGold(settle::kAdGold);
+    adWaitSeq_ = 0;
+    SettleProcess(settle::kAdGold);
+    if (AdsManager::instance) AdsManager::instance->isReward = false;
+}
+
+void SettleManager::SettleProcess(int _gold) {
+    waiting_ = false;
+    settling_ = false;
+    // A reward that arrives after the close does not settle the day again.
+    if (adWaitSeq_) {
+        StopSequence(adWaitSeq_);
+        adWaitSeq_ = 0;
+    }
+    if (GetRewardPopUp* pop = GetRewardPopUp::Find(*GetScene(), 0))
+        pop->Present(IconSprite(0), UIManager::GetThousandCommaText(_gold));
+
+    if (settle_PopUp) {
+        eng::KillTweens(settle_PopUp);
+        Show(settle_PopUp, false);
+        settle_PopUp->color = eng::Color::Clear();
+        Show(settle_PopUp->GetChild(0), false);
+    }
+    if (settle_Btn) Show(settle_Btn->GetNode(), false);
+    if (settle_AdBtn) Show(settle_AdBtn->GetNode(), false);
+    Sfx("GetReward");
+
+    if (GuestManager* gm = GuestManager::instance) {
+        SaveLoadManager::SaveGuestDataToJson(gm->guestData);
+        if (!SaveLoadManager::HasKey(PrefKey::FirstLike)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstLike);
+    }
+
+    if (BurnManager* bm = BurnManager::instance) {
+        for (int k = 0; k < static_cast<int>(bm->burnList.size()); ++k) {
+            if (bm->burnList[static_cast<size_t>(k)].empty()) continue;
+            bm->burnList[static_cast<size_t>(k)].clear();
+            bm->SetBurnNum(false, k);
+        }
+    }
+
+    for (eng::Label* l : settleTextArr) {
+        if (!l) continue;
+        eng::KillTweens(l->GetNode());
+        l->SetText("");
+        Show(l->GetNode()->Parent(), false);
+    }
+
+    DayLinks::BookBankInterest();
+
+    if (AssoPopUpController::instance) AssoPopUpController::instance->OpenAssoPopUp();
+}
+
+// ---- the pop-up -------------------------------------------------------------------------------
+
+namespace {
+
+// The board: a dark chalk-brown frame so the white and coloured figures read.
+const eng::Color kBoardTint = eng::Color::FromBytes(0x6A, 0x42, 0x22);
+const eng::Color kNameColor = eng::Color::FromBytes(0xF3, 0xDF, 0xBE);
+
+constexpr const char* kLineNames[6] = {"방문 손님", "판매한 붕어빵", "매출", "재료비", "협회비", "순수익"};
+
+}  // namespace
+
+DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
+    eng::Node* pop = ui::Stretched(refs.popUpParent[0], "SettlePopUp");
+    settle.settle_Image = ui::AddImage(pop, "Sprite/UI/dimmer.svg");
+    pop->color = eng::Color::Clear();
+    settle.settle_PopUp = pop;
+    settle.matCanvas = refs.matCanvas;
+
+    eng::Node* board = ui::Centered(pop, "SettleGroup", 960, 1440, 0, -40);
+    ui::AddImage(board, "Sprite/UI/popup_large.svg");
+    board->color = kBoardTint;
+    board->SetActive(false);
+
+    ui::AddImage(ui::Centered(board, "Header", 640, 130, 0, 690), "Sprite/UI/popup_header.svg");
+    eng::Label* title = ui::AddLabel(ui::Centered(board, "Title", 600, 110, 0, 695), "오늘의 정산", 56,
+                                     eng::Color::White());
+    title->bold = true;
+
+    for (int i = 0; i < 6; ++i) {
+        const bool net = i == 5;
+        const float y = 545.f - 78.f * static_cast<float>(i) - (net ? 40.f : 0.f);
+        eng::Node* line = ui::Centered(board, fmt::format("Line{}", i), 820, net ? 170.f : 72.f, 0, y);
+        eng::Node* name = ui::Place(line, "Name", 0, 0, 360, 72);
+        ui::AddLabel(name, kLineNames[i], 40, kNameColor, eng::TextAnchor::MiddleLeft)->bold = net;
+        eng::Node* text = ui::Centered(line, "Text", 460, net ? 170.f : 72.f, 180, 0);
+        eng::Label* l = ui::AddLabel(text, "", net ? 46 : 44, kLineColor, eng::TextAnchor::UpperRight);
+        if (!net) l->alignment = eng::TextAnchor::MiddleRight;
+        l->bold = true;
+        l->wordWrap = false;
+        text->AddComponent<eng::Outline>(eng::Color::FromBytes(0x3A, 0x22, 0x0E), eng::Vec2{2, 2});
+        settle.settleTextArr[static_cast<size_t>(i)] = l;
+        line->SetActive(false);
+    }
+    // A rule over the net result, like the sum line of a ledger.
+    eng::Node* rule = ui::Centered(board, "Rule", 820, 4, 0, 545.f - 78.f * 4.5f);
+    rule->color = kNameColor.WithAlpha(0.6f);
+    ui::AddImage(rule, "");
+
+    // The skills that change the sum, shown next to the net result's name.
+    const char* marks[3] = {"Sprite/Skill/skill0_on.svg", "Sprite/Skill/skill2_on.svg", "Sprite/Skill/skill4_on.svg"};
+    for (int m = 0; m < 3; ++m) {
+        eng::Node* mark =
+            ui::Centered(board, fmt::format("SkillMark{}", m), 64, 64, -250.f + 72.f * static_cast<float>(m), 80);
+        ui::AddImage(mark, marks[m])->preserveAspect = true;
+        mark->SetActive(false);
+        settle.settle_skill_iconArr[static_cast<size_t>(m)] = mark;
+    }
+
+    DayGraph* graph = BuildDayGraph(board, {0, -250}, {880, 618});
+    settle.dayGraph = graph;
+
+    eng::Node* close = ui::Centered(board, "CloseBtn", 360, 120, 0, -640);
+    settle.settle_Btn = ui::AddTextButton(close, "Sprite/UI/btn_green.svg", "확인", 48);
+    settle.settle_Btn->onClick.AddListener([&settle] { settle.CloseSettleBtnDown(); });
+    close->SetActive(false);
+    eng::Node* ad = ui::Centered(board, "AdBtn", 360, 120, 200, -640);
+    settle.settle_AdBtn = ui::AddTextButton(ad, "Sprite/UI/btn_yellow.svg", "광고 보고 빚 갚기", 40);
+    settle.settle_AdBtn->onClick.AddListener([&settle] { settle.SettleAdBtnDown(); });
+    ad->SetActive(false);
+
+    pop->SetActive(false);
+    return graph;
+}
+
+// After the day clock, which the settlement hooks into when the scene starts.
+static const GameSceneStepRegistrar kDayLoop{
+    "day-loop", GameSceneOrder::kDay + 50, [](eng::Scene&, GameSceneRefs& refs) {
+        auto* settle = refs.managers->AddChild("SettleManager")->AddComponent<SettleManager>();
+        DayGraph* graph = BuildSettlePopUp(refs, *settle);
+        BuildAssociationScreen(refs, graph);
+        // The association's marks of the day's skills are the settlement's.
+        if (AssoPopUpController* a = refs.managers->Find("AssoPopUpController")
+                                         ? refs.managers->Find("AssoPopUpController")->GetComponent<AssoPopUpController>()
+                                         : nullptr)
+            a->settle_skill_iconArr = settle->settle_skill_iconArr;
+    }};
+
+}  // namespace bs

@@ -1,0 +1,86 @@
+#pragma once
+// The settlement pop-up that closes every business day: it fades in over the
+// stall, types the day's six figures one after another (numbers rolling into
+// place), records the day in the gold graph and offers to close. Closing pays the
+// net result and the bonuses into the wallet; a player in debt may instead watch an
+// ad for a fixed 300 gold with the debt cleared. Either way the day's affinities
+// are saved, the unsold pastries thrown away and the association screen opened.
+//
+// This is the main screen shell's settlement part, kept in its own component.
+
+#include <array>
+#include <functional>
+
+#include "day/settlement.h"
+#include "platform/component.h"
+
+namespace eng {
+class Button;
+class Image;
+class Label;
+}  // namespace eng
+
+namespace bs {
+
+class DayGraph;
+struct GameSceneRefs;
+
+class SettleManager : public eng::Component {
+public:
+    /// The one settlement of the running main scene (set in Awake, cleared in OnDestroy).
+    static SettleManager* instance;
+
+    static constexpr float kFadeSeconds = 0.8f, kContentsDelay = 0.35f, kLineSeconds = 0.55f;
+
+    /// The pop-up: a full-screen veil whose first child holds the contents.
+    eng::Node* settle_PopUp = nullptr;
+    eng::Image* settle_Image = nullptr;
+    /// One text per line, each inside its own line object (its parent).
+    std::array<eng::Label*, 6> settleTextArr{};
+    eng::Button* settle_Btn = nullptr;
+    eng::Button* settle_AdBtn = nullptr;
+    /// Marks for skills 0, 2 and 4 when they have points.
+    std::array<eng::Node*, 3> settle_skill_iconArr{};
+    eng::Node* matCanvas = nullptr;
+    DayGraph* dayGraph = nullptr;
+
+    /// Where the skills' points and records come from (the skills of the game by
+    /// default; a test may put its own in).
+    std::function<settle::SkillRank(int)> skillSource;
+
+    /// Started by the day clock when the day closes.
+    void OpenSettlePopUp();
+    /// The close button: pays the day and its bonuses.
+    void CloseSettleBtnDown();
+    /// The ad button: a watched ad pays 300 gold and clears the debt instead.
+    void SettleAdBtnDown();
+    /// The common end of both ways; `_gold` is what was just paid.
+    void SettleProcess(int _gold);
+
+    /// What the settlement reads from the game right now.
+    settle::Input GatherInput() const;
+    /// The pop-up is up (typing or waiting for a button).
+    bool IsSettling() const { return settling_; }
+    /// The buttons are shown: the lines are done.
+    bool IsWaitingForButton() const { return waiting_; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    eng::Task OpenSettle();
+    eng::Task SetSettleTextOut();
+    eng::Task WaitForAdReward();
+    void TypeLine(int i, const std::string& text);
+    void ShowButtons();
+
+    bool settling_ = false;
+    bool waiting_ = false;
+    int adWaitSeq_ = 0;
+};
+
+/// Builds the settlement pop-up (hidden) and its graph; returns the graph.
+DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle);
+
+}  // namespace bs
