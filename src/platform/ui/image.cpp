@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/node.h"
+#include "platform/ui/outline.h"
 
 namespace eng {
 
@@ -153,6 +154,23 @@ void Image::Draw(DrawContext& ctx) {
     }
     if (r.w <= 0 || r.h <= 0) return;
 
+    // Outline effects: the same shape, shifted and in the effect's colour, underneath.
+    if (Node* n = GetNode()) {
+        for (const auto& c : n->Components()) {
+            auto* o = dynamic_cast<const Outline*>(c.get());
+            if (!o || !o->Enabled() || o->effectColor.a <= 0) continue;
+            const float dx = o->effectDistance.x, dy = o->effectDistance.y;
+            const Vec2 offsets[8] = {{dx, dy}, {dx, -dy}, {-dx, dy}, {-dx, -dy}, {dx, 0}, {-dx, 0}, {0, dy}, {0, -dy}};
+            Color oc = o->effectColor;
+            oc.a *= color.a;
+            for (int k = 0; k < (o->eightDirections ? 8 : 4); ++k)
+                DrawShape(ctx, id, {r.x + offsets[k].x, r.y + offsets[k].y, r.w, r.h}, oc);
+        }
+    }
+    DrawShape(ctx, id, r, color);
+}
+
+void Image::DrawShape(DrawContext& ctx, TextureId id, Rect r, Color color) {
     if (type == Type::Simple) {
         Quad(ctx, id, r, {0, 0, 1, 1}, color);
         return;

@@ -7,6 +7,9 @@
 // (origin 0 left, 1 right), vertical (0 bottom, 1 top) or radial 360 (origin 0
 // bottom, 1 right, 2 top, 3 left, clockwise unless fillClockwise is off), growing
 // with fillAmount from 0 (nothing) to 1 (all). The picture is cropped, not squashed.
+//
+// Outline components on the node draw the same shape shifted in their colour
+// underneath (the picture tinted by the effect colour: best on light pictures).
 
 #include <string>
 
@@ -53,6 +56,8 @@ public:
 private:
     TextureId Resolve(IRenderer& r);
     void Quad(DrawContext& ctx, TextureId id, Rect local, Rect uv, Color color);
+    /// The picture (or its filled part) on `r`, node space.
+    void DrawShape(DrawContext& ctx, TextureId id, Rect r, Color color);
     void DrawRadial(DrawContext& ctx, TextureId id, Rect r, float amount, Color color);
 
     std::string sprite_;

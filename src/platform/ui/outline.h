@@ -1,8 +1,8 @@
 #pragma once
-// Outline effect of a label: the text is drawn again in `effectColor`, shifted by
-// `effectDistance` in eight directions (four diagonals when eightDirections is off),
-// under the text itself. A label may carry several; each is switched with
-// SetEnabled and recoloured freely.
+// Outline effect of a label or an image: the text (or picture) is drawn again in
+// `effectColor`, shifted by `effectDistance` in eight directions (four diagonals
+// when eightDirections is off), underneath. A node may carry several; each is
+// switched with SetEnabled and recoloured freely.
 
 #include "platform/component.h"
 #include "platform/math.h"

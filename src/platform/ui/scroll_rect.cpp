@@ -42,23 +42,22 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 bool ScrollRect::Ready() const { return content && content->Parent() && View(); }
 
-void ScrollRect::LinkBar(Scrollbar*& slot, Scrollbar* bar, int& listener, int axis) {
-    if (slot && listener) slot->onValueChanged.RemoveListener(listener);
+void ScrollRect::LinkBar(Scrollbar*& slot, Scrollbar* bar, int axis) {
+    if (slot && slot != bar) slot->scrollLink = nullptr;
     slot = bar;
-    listener = 0;
     lastBarSize_ = {-1, -1};
     if (bar) {
         std::weak_ptr<ScrollRect*> weak = self_;
-        listener = bar->onValueChanged.AddListener([weak, axis](float v) {
+        bar->scrollLink = [weak, axis](float v) {
             if (auto self = weak.lock(); self && !(*self)->updatingBars_) (*self)->SetAxis(axis, v);
-        });
+        };
         UpdateBounds();
         UpdateScrollbars();
     }
 }
 
-void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) { LinkBar(vBar_, bar, vListener_, 1); }
-void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) { LinkBar(hBar_, bar, hListener_, 0); }
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) { LinkBar(vBar_, bar, 1); }
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) { LinkBar(hBar_, bar, 0); }
 
 void ScrollRect::UpdateBounds() {
     if (!Ready()) return;

@@ -80,7 +80,7 @@ private:
     void SetAxis(int axis, float value);
     float AxisNormalized(int axis) const;
     void UpdateScrollbars();
-    void LinkBar(Scrollbar*& slot, Scrollbar* bar, int& listener, int axis);
+    void LinkBar(Scrollbar*& slot, Scrollbar* bar, int axis);
 
     Bounds view_, content_;
     Vec2 velocity_;
@@ -92,7 +92,6 @@ private:
     Vec2 lastBarSize_{-1, -1};
     Scrollbar* vBar_ = nullptr;
     Scrollbar* hBar_ = nullptr;
-    int vListener_ = 0, hListener_ = 0;
     bool updatingBars_ = false;
     // Lets a scrollbar that outlives us see that we are gone.
     std::shared_ptr<ScrollRect*> self_ = std::make_shared<ScrollRect*>(this);

@@ -21,7 +21,9 @@ void Scrollbar::Set(float v, bool notify) {
     float before = value_;
     value_ = Clean(v);
     UpdateVisuals();
-    if (notify && value_ != before) onValueChanged.Invoke(value_);
+    if (!notify || value_ == before) return;
+    if (scrollLink) scrollLink(value_);
+    onValueChanged.Invoke(value_);
 }
 
 void Scrollbar::SetSize(float size) {

@@ -8,6 +8,8 @@
 // For a vertical bar (BottomToTop) value 1 is the top, 0 the bottom, as a scroll
 // view's vertical position.
 
+#include <functional>
+
 #include "platform/input/pointer_events.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
@@ -35,6 +37,11 @@ public:
 
     void OnDrag(const PointerEvent& ev) override;
     void OnEnable() override;
+
+    /// Engine use: the scroll view linked to this bar hears every change made with
+    /// notification here, before onValueChanged (which keeps only the game's own
+    /// listeners).
+    std::function<void(float)> scrollLink;
 
 protected:
     void Pressed(const PointerEvent& ev) override;

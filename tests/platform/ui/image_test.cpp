@@ -159,6 +159,19 @@ TEST_F(ImageTest, WhatIsDrawnForSpritesTexturesPlainRectanglesAndFailures) {
     EXPECT_FALSE(img->RaycastHit(At({0, 0})));
 }
 
+TEST_F(ImageTest, AnOutlineDrawsTheShapeShiftedUnderThePicture) {
+    Image* img = Make("Sprite/bar.svg", {200, 100});
+    img->type = Image::Type::Filled;
+    img->fillAmount = 0.5f;
+    eng::AddOutline(img->GetNode(), {0, 1, 0, 1}, 4)->eightDirections = false;
+    Draw();
+    ASSERT_EQ(renderer.quads.size(), 5u);
+    EXPECT_EQ(renderer.quads[0].color, (eng::Color{0, 1, 0, 1}));
+    EXPECT_EQ(Bounds(renderer.quads[0]), (Rect{444, 914, 100, 100})) << "the filled half, shifted";
+    EXPECT_EQ(Bounds(renderer.quads[4]), (Rect{440, 910, 100, 100}));
+    EXPECT_EQ(renderer.quads[4].color, eng::Color::White());
+}
+
 TEST_F(ImageTest, NativeSizeComesFromThePictureEvenBeforeARendererIsKnown) {
     eng::Node* n = eng::MakeImage(canvas, "Native", "Sprite/wide.svg", {}, {}, 1.5f);
     EXPECT_EQ(n->Size(), (Vec2{150, 75}));

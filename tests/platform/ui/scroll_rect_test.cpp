@@ -94,9 +94,14 @@ TEST_F(ScrollTest, ALinkedScrollbarFollowsAndScrolls) {
     Frame();
     EXPECT_FLOAT_EQ(bar->Size(), 0.4f);
     EXPECT_FLOAT_EQ(bar->Value(), 1);
+    EXPECT_EQ(bar->onValueChanged.ListenerCount(), 0) << "the link is not one of the game's listeners";
+    std::vector<float> heard;
+    bar->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
     scroll->SetVerticalNormalizedPosition(0);
     Frame();
     EXPECT_NEAR(bar->Value(), 0, 1e-5);
+    ASSERT_EQ(heard.size(), 1u) << "scrolling the content is heard on the bar";
+    EXPECT_NEAR(heard[0], 0, 1e-5);
     bar->SetValue(0.5f);
     EXPECT_NEAR(Top(), 300, 1e-3) << "moving the bar moves the content";
 
