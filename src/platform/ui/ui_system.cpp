@@ -42,18 +42,23 @@ void UiSystem::Remove(ScrollRect* s) { std::erase(scrolls_, s); }
 
 void UiSystem::ApplyLayouts() {
     // Sizes bottom-up: a fitter's contents are fitted before it.
+    // std::sort with an explicit tie-break: stable_sort would allocate every frame.
     fitterOrder_.clear();
-    for (ContentSizeFitter* f : fitters_)
-        if (f->IsActiveAndEnabled()) fitterOrder_.push_back({f, Depth(f->GetNode())});
-    std::stable_sort(fitterOrder_.begin(), fitterOrder_.end(), [](auto& a, auto& b) { return a.depth > b.depth; });
+    for (size_t i = 0; i < fitters_.size(); ++i)
+        if (fitters_[i]->IsActiveAndEnabled())
+            fitterOrder_.push_back({fitters_[i], Depth(fitters_[i]->GetNode()), static_cast<int>(i)});
+    std::sort(fitterOrder_.begin(), fitterOrder_.end(),
+              [](auto& a, auto& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
     for (auto& e : fitterOrder_)
         if (std::find(fitters_.begin(), fitters_.end(), e.item) != fitters_.end()) e.item->Apply();
 
     // Places top-down: a group sizes its children before they place theirs.
     groupOrder_.clear();
-    for (LayoutGroup* g : groups_)
-        if (g->IsActiveAndEnabled()) groupOrder_.push_back({g, Depth(g->GetNode())});
-    std::stable_sort(groupOrder_.begin(), groupOrder_.end(), [](auto& a, auto& b) { return a.depth < b.depth; });
+    for (size_t i = 0; i < groups_.size(); ++i)
+        if (groups_[i]->IsActiveAndEnabled())
+            groupOrder_.push_back({groups_[i], Depth(groups_[i]->GetNode()), static_cast<int>(i)});
+    std::sort(groupOrder_.begin(), groupOrder_.end(),
+              [](auto& a, auto& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
     for (auto& e : groupOrder_)
         if (std::find(groups_.begin(), groups_.end(), e.item) != groups_.end()) e.item->ApplyLayout();
 }

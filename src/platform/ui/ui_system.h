@@ -53,6 +53,7 @@ private:
     struct Entry {
         T* item;
         int depth;
+        int order;  // registration order, for ties
     };
     std::vector<LayoutGroup*> groups_;
     std::vector<ContentSizeFitter*> fitters_;
