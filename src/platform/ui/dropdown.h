@@ -38,7 +38,9 @@ public:
     int Value() const { return value_; }
     /// Chooses an index, clamped to the options.
     void SetValue(int index) { Set(index, true); }
+    /// Chooses an index without telling the listeners.
     void SetValueWithoutNotify(int index) { Set(index, false); }
+    /// Appends options (the value stays).
     void AddOptions(const std::vector<std::string>& more);
     /// Removes every option; the value goes back to 0 (without an event).
     void ClearOptions();
@@ -47,8 +49,12 @@ public:
     /// Shows the chosen option in the caption (after editing `options` by hand).
     void RefreshShownValue();
 
+    /// Opens the list (nothing when it is open, there are no options, or the
+    /// drop-down is not interactable).
     void Show();
+    /// Closes the list; nothing when it is closed.
     void Hide();
+    /// The list is open.
     bool IsExpanded() const { return list_ != nullptr; }
 
     void OnPointerClick(const PointerEvent& ev) override;

@@ -30,10 +30,12 @@ public:
     /// plain rectangle. A picture that cannot be loaded draws nothing (the renderer
     /// logs it once).
     void SetSprite(std::string spritePath);
+    /// The resource path shown ("" for a plain rectangle).
     const std::string& Sprite() const { return sprite_; }
     /// Shows a texture made by the renderer (CreateWritableTexture); 0 goes back to
     /// the sprite.
     void SetTexture(TextureId texture);
+    /// The texture set with SetTexture, 0 when the sprite is shown.
     TextureId Texture() const { return writable_; }
 
     Type type = Type::Simple;

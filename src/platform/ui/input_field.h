@@ -38,14 +38,17 @@ public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
 
+    /// The committed text (without the composition in progress).
     const std::string& Text() const { return text_; }
     /// Replaces the text (filtered and cut like typing); fires onValueChanged if it changed.
     void SetText(std::string_view text);
+    /// SetText without telling the listeners.
     void SetTextWithoutNotify(std::string_view text);
     /// The IME text being composed ("" when none).
     const std::string& Composition() const { return composition_; }
     /// Caret as a byte offset into Text().
     size_t CaretPosition() const { return caret_; }
+    /// The field has the keyboard.
     bool IsFocused() const { return focused_; }
 
     /// Takes the keyboard (as a tap does), caret at the end. Nothing when not interactable.

@@ -22,6 +22,7 @@ namespace eng {
 
 class Label : public Graphic, public TextSource {
 public:
+    /// An empty label, or one showing `text`; the pointer passes through labels.
     Label();
     explicit Label(std::string_view text);
 
@@ -46,6 +47,7 @@ public:
     Vec2 PreferredSize();
     float PreferredWidth() { return PreferredSize().x; }
     float PreferredHeight() { return PreferredSize().y; }
+    /// Lines as laid out at the node's width (an empty line counts).
     int LineCount();
 
     /// Where a caret before byte `plainByte` of PlainText() goes, in the node's own

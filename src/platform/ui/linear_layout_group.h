@@ -18,6 +18,7 @@ public:
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;
 
+    /// A column (VerticalLayoutGroup) rather than a row.
     bool IsVertical() const { return vertical_; }
     Vec2 PreferredSize() override;
     void ApplyLayout() override;

@@ -42,9 +42,12 @@ public:
     /// must live as long as the scroll view; they normally are its children.
     void SetVerticalScrollbar(Scrollbar* bar);
     void SetHorizontalScrollbar(Scrollbar* bar);
+    /// The linked bars (nullptr when none).
     Scrollbar* VerticalScrollbar() const { return vBar_; }
     Scrollbar* HorizontalScrollbar() const { return hBar_; }
 
+    /// Where the view is over the content, both axes (see the top of this file);
+    /// setting it moves the content at once and stops any glide on that axis.
     Vec2 NormalizedPosition();
     void SetNormalizedPosition(Vec2 p);
     float HorizontalNormalizedPosition() { return NormalizedPosition().x; }
@@ -54,7 +57,9 @@ public:
 
     /// Reference units per second of the glide in progress.
     Vec2 Velocity() const { return velocity_; }
+    /// Ends the glide in progress.
     void StopMovement() { velocity_ = {}; }
+    /// The player is dragging the content.
     bool IsDragging() const { return dragging_; }
 
     void OnBeginDrag(const PointerEvent& ev) override;

@@ -26,9 +26,12 @@ public:
     /// Fires with the new value whenever it changes, by the pointer or by SetValue.
     UiEvent<float> onValueChanged;
 
+    /// The handle's place, 0..1 (rounded to the steps when there are steps).
     float Value() const { return value_; }
     void SetValue(float v) { Set(v, true); }
+    /// SetValue without telling the listeners (a linked scroll view does not move either).
     void SetValueWithoutNotify(float v) { Set(v, false); }
+    /// The handle's share of the track, 0..1.
     float Size() const { return size_; }
     /// The handle's share of the track, clamped to 0..1.
     void SetSize(float size);

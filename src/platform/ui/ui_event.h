@@ -23,15 +23,18 @@ public:
         listeners_.push_back(std::move(l));
         return nextId_;
     }
+    /// Removes the listener with that id (unknown ids are ignored).
     void RemoveListener(int id) {
         for (auto& l : listeners_)
             if (l->id == id) l->dead = true;
         Compact();
     }
+    /// Removes every listener.
     void RemoveAllListeners() {
         for (auto& l : listeners_) l->dead = true;
         Compact();
     }
+    /// Listeners still attached.
     int ListenerCount() const {
         int n = 0;
         for (auto& l : listeners_) n += l->dead ? 0 : 1;
