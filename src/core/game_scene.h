@@ -24,8 +24,8 @@
 // and Start do the work when the scene begins. A step must not depend on a step
 // of a higher order number.
 //
-// Note for linking: a registrar lives in its subsystem's object file, so the game
-// library must be linked whole (or the subsystem's file referenced) for it to run.
+// A registrar lives in its subsystem's object file, which nothing else references:
+// the game library is linked whole (CMakeLists.txt) so that every registrar runs.
 
 #include <array>
 #include <functional>
