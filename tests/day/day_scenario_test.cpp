@@ -1,0 +1,79 @@
+// A whole short business day on the real main screen, played by a scripted player
+// who bakes on every pan, takes each pastry off when it is done and serves every
+// guest as soon as the stock covers the order.
+
+#include <fmt/format.h>
+
+#include "guests/stall_fixture.h"
+
+namespace bs::testing {
+namespace {
+
+class DayScenario : public StallTest {
+protected:
+    /// One move of the player: serve when possible, else work the next pan that
+    /// needs a touch, else let a frame pass.
+    void Move() {
+        GuestController& g = Ctrl();
+        if (GuestShown() && g.guestName != GuestName::NONE && g.isTextEnd && !g.IsServing() && !g.HasGivenUp()) {
+            std::vector<int> stock = GuestController::Stocks();
+            guest::Order order = g.CurrentOrder();
+            if (g.guestName == GuestName::OZ) order.mats[0] = guest::LargestStock(stock);
+            if (guest::ServeLine(order, stock) >= 0) {
+                h.Tap(kHitBox);
+                ++serves;
+                return;
+            }
+        }
+        for (int p = 0; p < 12; ++p) {
+            PenController& pan = Pan(p);
+            if (pan.isTurning || pan.isBroken) continue;
+            bool takeOff = pan.isTurn && pan.burnCtrl && Burn().doneness.Window(pan.burnCtrl->persent) >= 2;
+            bool prepare = !pan.isTurn && (pan.isDough || Stock(0) < 20);
+            if (takeOff || prepare) {
+                h.Tap(fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p));
+                return;
+            }
+        }
+        h.Frame();
+    }
+
+    int serves = 0;
+};
+
+TEST_F(DayScenario, AScriptedPlayerServesEveryGuestOfAShortDay) {
+    Day().time = Day().timeMax = 60;
+    bool settled = false;
+    Day().openSettlePopUp = [&] { settled = true; };
+
+    int left = 0;
+    bool wasShown = false;
+    for (int i = 0; i < 20000 && !Day().isClosed; ++i) {
+        Move();
+        bool shown = GuestShown();
+        if (wasShown && !shown && !Day().isClosed) ++left;
+        wasShown = shown;
+    }
+    ASSERT_TRUE(Day().isClosed);
+    EXPECT_TRUE(settled);
+
+    const auto& v = Day().settleValueArr;
+    EXPECT_GE(left, 3) << "guests came and went all day";
+    EXPECT_GE(v[day::kGuests], left);
+    EXPECT_GE(serves, left);
+    EXPECT_GT(v[day::kSold], 0);
+    EXPECT_GT(v[day::kTakings], 0);
+    EXPECT_GT(v[day::kFillingCost], 0);
+    EXPECT_EQ(v[day::kFee], day::AssociationFee(v[day::kTakings], std::nullopt));
+    EXPECT_EQ(v[day::kNet], v[day::kTakings] - v[day::kFillingCost] - v[day::kFee]);
+
+    // Everybody who left went home content: one affinity gain each, no loss.
+    float likes = 0;
+    for (float l : Mgr().guestLikeArr) likes += l;
+    EXPECT_FLOAT_EQ(likes, Mgr().addchaArr[0] * static_cast<float>(left));
+    EXPECT_FALSE(GuestShown()) << "the day's end sends the last guest away";
+    for (int p = 0; p < 12; ++p) EXPECT_FALSE(Pan(p).isDough) << "pan " << p << " cleared";
+}
+
+}  // namespace
+}  // namespace bs::testing

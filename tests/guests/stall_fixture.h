@@ -1,0 +1,123 @@
+#pragma once
+// The real "GameScene" through the harness, with helpers to stock pastries, bring
+// a chosen guest to the stall and wait for what it says. Drawing is off: these
+// tests read the game's state and labels, not pixels.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "day/day_manager.h"
+#include "grill/burn_controller.h"
+#include "grill/burn_manager.h"
+#include "grill/pen_controller.h"
+#include "grill/pen_manager.h"
+#include "guests/guest_controller.h"
+#include "guests/guest_manager.h"
+#include "guests/guest_ui_manager.h"
+#include "harness/harness.h"
+#include "platform/engine.h"
+#include "platform/node.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace bs::testing {
+
+inline constexpr const char* kGuestPath = "GuestCanvas/GuestArea/Guest";
+inline constexpr const char* kHitBox = "GuestCanvas/GuestArea/HitBox";
+inline constexpr const char* kOrderText = "GuestCanvas/GuestArea/Guest/Speech/OrderText";
+inline constexpr const char* kAssoExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
+
+class StallTest : public ::testing::Test {
+protected:
+    /// Starts where a player starts a day: the association screen closed with its button.
+    StallTest() {
+        h.Engine().SetDrawEveryFrame(false);
+        if (h.Exists(kAssoExit) && h.Visible(kAssoExit)) h.Tap(kAssoExit);
+    }
+
+    test::Harness h;
+
+    GuestManager& Mgr() { return *GuestManager::instance; }
+    GuestController& Ctrl() { return *GuestManager::instance->guestCtrl; }
+    DayManager& Day() { return *DayManager::instance; }
+    BurnManager& Burn() { return *BurnManager::instance; }
+    PenController& Pan(int p) { return *PenManager::instance->Pan(p); }
+
+    /// The day's close opens nothing, so a test can open the next day itself.
+    void SkipSettlement() { Day().openSettlePopUp = nullptr; }
+
+    bool GuestShown() { return Ctrl().guest->ActiveSelf(); }
+
+    /// Runs frames until `done` holds (at most `seconds` of play); false on time-out.
+    template <class F>
+    bool RunUntil(F done, float seconds = 10) {
+        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) h.Frame();
+        return done();
+    }
+
+    /// Puts finished pastries of filling k with the given prices into the stock.
+    void AddStock(int k, std::initializer_list<float> prices) {
+        for (float price : prices) {
+            eng::Node* n = Burn().burnPool.PopObject();
+            auto* b = n->GetComponent<BurnController>();
+            b->typeNum = k;
+            b->burnType = static_cast<BurnType>(k + 1);
+            b->burnState = BurnState::GOOD;
+            b->price = price;
+            Burn().SetBurnList(b, true);
+            Burn().SetBurnNum(b, true, k);
+        }
+    }
+    int Stock(int k) { return static_cast<int>(Burn().burnList[static_cast<size_t>(k)].size()); }
+
+    /// Brings guest `index` to the stall as the next arrival (ordering `wanted`
+    /// pastries when given) and waits until it has arrived and stated its order.
+    void Arrive(int index, int wanted = 0) {
+        ASSERT_TRUE(RunUntil([&] { return Mgr().isVisitDelay && !GuestShown(); }, 20)) << "no arrival pending";
+        Mgr().SetVisitor(index);
+        if (wanted > 0) Ctrl().wantedNum = wanted;
+        Mgr().visitTime = 0;
+        ASSERT_TRUE(RunUntil([&] { return GuestShown() && !Mgr().isVisitDelay; }, 3)) << "the guest did not come";
+        ASSERT_EQ(Ctrl().guestNum, index);
+    }
+    /// Replaces the guest's order and lets it state the new one.
+    void SetOrder(OrderPatern patern, std::vector<int> mats, std::vector<int> nums) {
+        Ctrl().guestPatern = patern;
+        Ctrl().wantedMatNumList = std::move(mats);
+        Ctrl().wantedNumList = std::move(nums);
+        Ctrl().SpeechTextOut();
+    }
+    /// Waits until the order line is out and the guest can be served.
+    void WaitOrderTyped() {
+        ASSERT_TRUE(RunUntil([&] { return Ctrl().isTextEnd && !Ctrl().IsTyping; }, 10)) << "the order was not typed";
+    }
+    /// Waits until the guest has left the stall.
+    bool WaitGone(float seconds = 5) {
+        return RunUntil([&] { return !GuestShown(); }, seconds);
+    }
+
+    std::string Sprite() { return Ctrl().guestSpriteRenderer->Sprite(); }
+    const std::string& Happy(int g) { return Mgr().guestUIMgr->guestHappy_spriteArr[static_cast<size_t>(g)]; }
+    const std::string& Angry(int g) { return Mgr().guestUIMgr->guestAngry_spriteArr[static_cast<size_t>(g)]; }
+    int Takings() { return Day().settleValueArr[day::kTakings]; }
+    int BrokenPans() {
+        int n = 0;
+        for (int p = 0; p < 12; ++p) n += Pan(p).isBroken ? 1 : 0;
+        return n;
+    }
+    int IllusionPans() {
+        int n = 0;
+        for (int p = 0; p < 12; ++p) n += Pan(p).isIllusion ? 1 : 0;
+        return n;
+    }
+    /// The record's line for guest g, as the game has it.
+    const Guest& Record(int g) { return Mgr().guestDataArr[static_cast<size_t>(g)]; }
+    /// No extra orders from guest g (or always one), whatever the random draw.
+    void ExtraOrders(int g, bool always) { Mgr().guestDataArr[static_cast<size_t>(g)].addOrderPersent = always ? 1.f : 0.f; }
+};
+
+}  // namespace bs::testing
