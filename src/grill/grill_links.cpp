@@ -182,7 +182,19 @@ bool LottoOpen(LM* lm) {
 
 }  // namespace
 
+namespace {
+std::function<std::optional<float>(int)>& TreasureOverride() {
+    static std::function<std::optional<float>(int)> powers;
+    return powers;
+}
+}  // namespace
+
+void GrillLinks::SetTreasurePowersForTesting(std::function<std::optional<float>(int)> powers) {
+    TreasureOverride() = std::move(powers);
+}
+
 std::optional<float> GrillLinks::TreasurePower(int k) {
+    if (const auto& powers = TreasureOverride()) return powers(k);
 #ifdef BS_GRILL_HAS_TREASURES
     return PowerOf(TreasureManager::instance, k);
 #else

@@ -6,6 +6,7 @@
 // treasure owned, no skill point, tutorial not running, day open), so the grill
 // plays on its own and picks them up as soon as they are there.
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
     /// P(k) of an owned treasure: its power at level 1, power + powerAdd x level
     /// from level 2. No value when the treasure is not owned (or treasures are absent).
     static std::optional<float> TreasurePower(int k);
+    /// Tests only: treasure powers to report instead of the collection's (an empty
+    /// function goes back to the collection). Lets the treasure rules be played
+    /// before, and independently of, the treasure screens.
+    static void SetTreasurePowersForTesting(std::function<std::optional<float>(int)> powers);
     /// Points spent on skill k (0 when absent).
     static int SkillPoints(int k);
     /// S(k) = skillPower + skillPowerAdd x (points - 1) with points, else 0.

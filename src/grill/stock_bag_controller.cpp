@@ -63,9 +63,11 @@ void StockBagController::SetBagCountLabel(int count) {
 
 void StockBagController::SetHandleSize(eng::Node* handle) {
     if (!handle) return;
+    if (eng::Scrollbar* bar = handle->GetComponentInParent<eng::Scrollbar>()) {
+        bar->SetSize(0);
+        bar->UpdateVisuals();
+    }
     handle->SetSize({42, 59});
-    eng::Scrollbar* bar = handle->GetComponentInParent<eng::Scrollbar>();
-    if (bar) bar->SetSize(0);
     if (eng::ScrollRect* scroll = bag_PopUp ? bag_PopUp->GetComponentInChildren<eng::ScrollRect>() : nullptr) {
         scroll->StopMovement();
         scroll->SetVerticalNormalizedPosition(1);

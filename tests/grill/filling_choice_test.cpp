@@ -1,0 +1,194 @@
+// Choosing the filling: the quick buttons, the filling bag's list and its lock,
+// and the day's filling-count selector with its bonus.
+
+#include "grill_fixture.h"
+
+#include "core/ui_util.h"
+#include "grill/filling_bag_controller.h"
+#include "grill/mat_bag_controller.h"
+#include "grill/material_select_button.h"
+#include "grill/select_mat_num_controller.h"
+#include "grill/stock_bag_controller.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace bs::grilltest {
+namespace {
+
+TEST(SelectMatNumBonus, TheTableAndItsLabelsRunFromMinusTwentyToPlusThirtyFive) {
+    struct Case { int step; const char* label; };
+    for (Case c : {Case{3, "순수익 골드 -20%"}, Case{4, "순수익 골드 -10%"}, Case{5, "순수익 골드 +0%"},
+                   Case{6, "순수익 골드 +5%"}, Case{9, "순수익 골드 +20%"}, Case{12, "순수익 골드 +35%"}}) {
+        ASSERT_TRUE(SelectMatNumController::BonusFor(c.step));
+        EXPECT_EQ(SelectMatNumController::BonusLabel(*SelectMatNumController::BonusFor(c.step)), c.label);
+    }
+    EXPECT_FALSE(SelectMatNumController::BonusFor(2));
+    EXPECT_FALSE(SelectMatNumController::BonusFor(13));
+}
+
+class FillingChoiceTest : public GrillTest {
+protected:
+    /// The day's selector: the association screen's when it exists, otherwise one
+    /// laid out the same way for the test.
+    SelectMatNumController* Selector() {
+        if (SelectMatNumController* s = Burns().Selector()) return s;
+        eng::Node* root = H().Scene().Find("PopUpCanvas")->AddChild("SelectorUnderTest");
+        eng::Node* group = ui::Stretched(root, "MatSelectGroup");
+        ui::AddLabel(ui::Stretched(group, "BonusText"), "", 30);
+        ui::AddLabel(ui::Stretched(ui::Stretched(group, "Box"), "NumText"), "", 30);
+        eng::Node* mode = ui::Stretched(group, "Mode");
+        ui::Stretched(mode, "MatNumText");
+        ui::Stretched(mode, "HardCoreText");
+        auto* sel = root->AddComponent<SelectMatNumController>();
+        H().Frame();
+        return sel;
+    }
+    /// What showing the selector does, with `count` fillings owned from the first.
+    SelectMatNumController* ShowSelector(int count) {
+        Own(count);
+        SelectMatNumController* sel = Selector();
+        sel->OnEnable();
+        return sel;
+    }
+    void Own(int count) {
+        for (int k = 0; k < kFillingCount; ++k) {
+            Burns().IsLockArr[k] = k < count;
+            Burns().burnData.matLvArr[k] = k < count ? 1 : 0;
+        }
+    }
+    static bool On(const eng::Node* n) { return n && n->ActiveSelf(); }
+
+    MatBagController* Quick(int k) {
+        return H().Node(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k))
+            ->GetComponent<MatBagController>();
+    }
+    static MaterialSelectButton* Entry(int k) { return FillingBagController::instance->entries[k]; }
+    void ShowRow() {
+        // The row is shown again when a pop-up closes; that is when it refreshes.
+        eng::Node* row = H().Scene().Find("MatCanvas/MatRow");
+        row->SetActive(false);
+        row->SetActive(true);
+    }
+};
+
+TEST_F(FillingChoiceTest, TheCountSelectorWrapsBetweenThreeAndTheOwnedFillings) {
+    SelectMatNumController* sel = ShowSelector(7);
+    while (sel->GetStep() != 3) sel->LeftBtnDown();
+    EXPECT_TRUE(sel->GetIsSelectActive());
+    EXPECT_EQ(sel->stepMax, 7);
+    EXPECT_TRUE(On(sel->bonusText->GetNode()));
+    EXPECT_FALSE(On(sel->modeObj));
+    EXPECT_EQ(sel->bonusText->Text(), "순수익 골드 -20%");
+
+    for (int i = 0; i < 3; ++i) sel->RightBtnDown();
+    EXPECT_EQ(sel->GetStep(), 6);
+    EXPECT_EQ(sel->bonusText->Text(), "순수익 골드 +5%");
+    EXPECT_EQ(sel->matNumText->Text(), "6");
+    sel->RightBtnDown();
+    sel->RightBtnDown();
+    EXPECT_EQ(sel->GetStep(), 3) << "right from 7 wraps to 3";
+    sel->LeftBtnDown();
+    EXPECT_EQ(sel->GetStep(), 7) << "left from 3 wraps to 7";
+    EXPECT_EQ(sel->matNumText->Text(), "7");
+    EXPECT_FLOAT_EQ(sel->GetBonusPersent(), 10);
+}
+
+TEST_F(FillingChoiceTest, WithFewerThanFiveFillingsTheSelectorShowsItsNotice) {
+    SelectMatNumController* sel = ShowSelector(4);
+    EXPECT_FALSE(sel->GetIsSelectActive());
+    EXPECT_FALSE(On(sel->bonusText->GetNode()));
+    EXPECT_TRUE(On(sel->modeObj) && On(sel->matTextObj));
+    EXPECT_FALSE(On(sel->hardTextObj));
+    // Nothing is limited: every owned filling can be chosen.
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(Burns().IsOffered(k));
+    // With the fifth skill's points the hard-mode notice shows instead.
+    sel->Show(7, /*hardSkill=*/true);
+    EXPECT_TRUE(On(sel->hardTextObj));
+    EXPECT_FALSE(On(sel->matTextObj));
+    EXPECT_FALSE(sel->GetIsSelectActive()) << "hard mode keeps the earlier state";
+}
+
+TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeChosen) {
+    SelectMatNumController* sel = ShowSelector(7);
+    while (sel->GetStep() != 5) sel->RightBtnDown();
+    ShowRow();
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(Quick(k)->matObj->ActiveSelf(), k < 5) << k;
+
+    FillingBagController::instance->OpenMatBtnDown();
+    H().Frame();
+    EXPECT_EQ(Entry(3)->buyText->Text().rfind("제작 비용 : ", 0), 0u);
+    EXPECT_EQ(Entry(6)->buyText->Text(), "???");
+    EXPECT_EQ(Entry(6)->sellText->Text(), "???");
+    EXPECT_EQ(Entry(6)->materialText->Text(), "");
+    EXPECT_TRUE(Entry(6)->locker->ActiveSelf());
+    Entry(6)->MatBtnDown();
+    EXPECT_EQ(Burns().burntypeNum, 0);
+    Entry(4)->MatBtnDown();
+    EXPECT_EQ(Burns().burntypeNum, 4);
+
+    // In hard mode the choice is set aside: every owned filling can be chosen again.
+    GameManager::instance->IsHardMode = true;
+    Entry(6)->MatBtnDown();
+    EXPECT_EQ(Burns().burntypeNum, 6);
+    FillingBagController::instance->CloseMatBtnDown();
+    H().Frame();
+    for (int k = 0; k < 7; ++k) EXPECT_TRUE(Quick(k)->matObj->ActiveSelf()) << k;
+    EXPECT_FALSE(Quick(7)->matObj->ActiveSelf());
+}
+
+TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {
+    Own(3);
+    ShowRow();
+    H().Tap("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat2/Icon");
+    EXPECT_EQ(Burns().burntypeNum, 2);
+    EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NameText"), Burns().burnDataArr[2].name_ko + " 붕어빵");
+    EXPECT_EQ(Quick(2)->customOutline->GetNode()->color.a, 1.f);
+    EXPECT_EQ(Quick(0)->customOutline->GetNode()->color.a, 0.f);
+    // A pastry made now gets that filling.
+    Tap(0);
+    Tap(0);
+    EXPECT_EQ(Pan(0)->burnCtrl->typeNum, 2);
+
+    // Frozen game time (the quit pop-up) ignores the row.
+    H().Scene().SetTimeScale(0);
+    Quick(1)->MatBtnDown();
+    EXPECT_EQ(Burns().burntypeNum, 2);
+    H().Scene().SetTimeScale(1);
+}
+
+TEST_F(FillingChoiceTest, PressingTheBagButtonTwiceInOneFrameOpensItOnce) {
+    size_t sounds = HistorySize();
+    FillingBagController::instance->OpenMatBtnDown();
+    FillingBagController::instance->OpenMatBtnDown();
+    EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp")) << "the bag opens on the next frame";
+    H().Frame();
+    EXPECT_TRUE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));
+    H().Frames(3);
+    EXPECT_EQ(Played("OpenBag", sounds), 1);
+    EXPECT_EQ(Entry(0)->customOutLine->GetNode()->color, eng::Color::FromBytes(0, 255, 0, 255));
+    EXPECT_EQ(Entry(0)->materialText->Text(), "Lv.1 " + Burns().burnDataArr[0].name_ko);
+
+    H().Tap("PopUpCanvas/PopUpParent/MatPopUp/CloseBtn");
+    EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));
+    EXPECT_EQ(Played("UIButton", sounds), 1);
+}
+
+TEST_F(FillingChoiceTest, ALockedBagIgnoresItsButtonForTwentySecondsEvenWithTheClockPaused) {
+    FillingBagController* bag = FillingBagController::instance;
+    bag->LockMatBag();
+    EXPECT_NE(bag->mat_Btn->GetNode()->color, eng::Color::White());
+    SetTimeStop(true);  // the lock counts on regardless
+    H().Advance(19.5f);
+    H().Tap("BurnCanvas/Counter/MatBtn");
+    H().Frame();
+    EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));
+    H().Advance(1);
+    EXPECT_FALSE(bag->isClosedMat);
+    EXPECT_EQ(bag->mat_Btn->GetNode()->color, eng::Color::White());
+    H().Tap("BurnCanvas/Counter/MatBtn");
+    H().Frame();
+    EXPECT_TRUE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));
+}
+
+}  // namespace
+}  // namespace bs::grilltest

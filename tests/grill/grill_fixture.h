@@ -1,0 +1,123 @@
+#pragma once
+// The real "GameScene" run headless, with the guests sent home so nothing but the
+// test touches the pans, and helpers to work the grill the way a player does.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/game_manager.h"
+#include "grill/burn_controller.h"
+#include "grill/burn_manager.h"
+#include "grill/grill_links.h"
+#include "grill/pen_controller.h"
+#include "grill/pen_manager.h"
+#include "harness/harness.h"
+#include "platform/engine.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/services/audio.h"
+#include "platform/services/services.h"
+#include "platform/ui/image.h"
+
+#if __has_include("day/association.h")
+#include "day/association.h"
+#define GRILL_TEST_HAS_ASSOCIATION 1
+#endif
+
+namespace bs::grilltest {
+
+/// Closes the association screen the game opens at start, as the player does to
+/// open the day (nothing to do while that screen does not exist).
+template <class A>
+void CloseAssociation(A* asso) {
+    if constexpr (requires { asso->IsOpen(); asso->CloseAssoPopUp(); })
+        if (asso && asso->IsOpen()) asso->CloseAssoPopUp();
+}
+
+class GrillTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h_ = std::make_unique<test::Harness>();
+        h_->Engine().SetDrawEveryFrame(false);
+        // No guest comes by: their patience running out would break pans mid-test.
+        for (const char* path : {"GuestCanvas/GuestArea/GuestManager", "GuestCanvas/GuestArea/Guest"})
+            if (eng::Node* n = h_->Scene().Find(path)) n->SetActive(false);
+#ifdef GRILL_TEST_HAS_ASSOCIATION
+        CloseAssociation(AssoPopUpController::instance);
+#endif
+        h_->Frame();
+        ASSERT_FALSE(GameManager::instance->isTimeStop);
+        ASSERT_NE(PenManager::instance, nullptr);
+        ASSERT_NE(BurnManager::instance, nullptr);
+    }
+    void TearDown() override {
+        GrillLinks::SetTreasurePowersForTesting({});
+        h_.reset();
+    }
+
+    test::Harness& H() { return *h_; }
+    static std::string PanPath(int p) { return fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p); }
+    static PenController* Pan(int p) { return PenManager::instance->Pan(p); }
+    static BurnManager& Burns() { return *BurnManager::instance; }
+    static const Doneness& Table() { return BurnManager::instance->doneness; }
+
+    /// Treasure k owned with power P(k); the others not owned.
+    static void OwnTreasures(std::initializer_list<std::pair<int, float>> owned) {
+        std::vector<std::pair<int, float>> list(owned);
+        GrillLinks::SetTreasurePowersForTesting([list](int k) -> std::optional<float> {
+            for (auto [i, p] : list)
+                if (i == k) return p;
+            return std::nullopt;
+        });
+    }
+
+    void Tap(int p) { H().Tap(PanPath(p)); }
+    /// Pour, fill and turn pan p, then wait until the turn is over.
+    void CookOn(int p) {
+        Tap(p);
+        Tap(p);
+        Tap(p);
+        WaitTurned(p);
+    }
+    void WaitTurned(int p) {
+        for (int i = 0; i < 120 && Pan(p)->isTurning; ++i) H().Frame();
+        ASSERT_FALSE(Pan(p)->isTurning);
+    }
+    /// Frames until the pastry on pan p has reached `persent` (or a minute has passed).
+    int FramesUntil(int p, float persent) {
+        int frames = 0;
+        while (Pan(p)->burnCtrl && Pan(p)->burnCtrl->persent < persent && frames < 3600) {
+            H().Frame();
+            ++frames;
+        }
+        return frames;
+    }
+
+    static std::string PanSprite(int p) { return Pan(p)->penImage->Sprite(); }
+    static bool SpriteIs(const std::string& sprite, const char* name) {
+        return sprite.find(name) != std::string::npos;
+    }
+
+    static eng::NullAudio* Audio() { return dynamic_cast<eng::NullAudio*>(eng::GetServices().audio); }
+    static size_t HistorySize() { return Audio() ? Audio()->EffectHistory().size() : 0; }
+    /// How often `clip` was started since history entry `from`.
+    static int Played(const std::string& clip, size_t from = 0) {
+        if (!Audio()) return 0;
+        const auto& hist = Audio()->EffectHistory();
+        return static_cast<int>(std::count_if(hist.begin() + static_cast<long>(std::min(from, hist.size())),
+                                              hist.end(), [&](const auto& e) { return e.clip == clip; }));
+    }
+
+    static void SetTimeStop(bool stop) { GameManager::instance->isTimeStop = stop; }
+
+private:
+    std::unique_ptr<test::Harness> h_;
+};
+
+}  // namespace bs::grilltest

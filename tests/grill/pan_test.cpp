@@ -1,0 +1,308 @@
+// The pans on the real main screen: pouring, filling, turning, taking off, the
+// swipe, the doneness pictures, breaks, the mosaic and the day's clear.
+
+#include "grill_fixture.h"
+
+#include "core/data_base_manager.h"
+#include "grill/illusion_controller.h"
+#include "grill/stock_bag_controller.h"
+#include "platform/ui/label.h"
+
+#if __has_include("day/day_manager.h")
+#include "day/day_manager.h"
+#define GRILL_TEST_HAS_DAY 1
+#endif
+
+namespace bs::grilltest {
+namespace {
+
+constexpr float kDt = test::Harness::kFrame;
+
+TEST_F(GrillTest, PastriesEnterAndLeaveWindowTwoAtTheirPansHeatRate) {
+    const auto& heat = PenManager::instance->penValueArr;
+    const auto& w2 = Table().burnTimeArr[2];
+    struct Case { int pan; int heatClass; };
+    for (Case c : {Case{0, 2}, Case{1, 1}, Case{4, 0}, Case{7, 0}, Case{11, 2}}) {
+        SCOPED_TRACE(c.pan);
+        CookOn(c.pan);
+        // The frame that ends the turn already cooks for one frame.
+        float enter = static_cast<float>(FramesUntil(c.pan, w2[0]) + 1) * kDt;
+        float leave = enter + static_cast<float>(FramesUntil(c.pan, w2[1])) * kDt;
+        EXPECT_NEAR(enter, w2[0] / heat[c.heatClass], 1.5f * kDt);
+        EXPECT_NEAR(leave, w2[1] / heat[c.heatClass], 1.5f * kDt);
+        Tap(c.pan);  // take it off again for the next case
+    }
+}
+
+TEST_F(GrillTest, TakingOffInWindowTwoGivesGoodForThePlainPictureAndPerfectForTheGolden) {
+    const Burn& redbean = Burns().burnDataArr[0];
+    const float f2 = Table().burnPriceArr[2];
+    struct Case { int picture; BurnState state; float price; };
+    int taken = 0;
+    for (Case c : {Case{BurnPicture::Good, BurnState::GOOD, static_cast<float>(redbean.sell_price)},
+                   Case{BurnPicture::Perfect, BurnState::PERFECT,
+                        static_cast<float>(TruncToInt(static_cast<float>(redbean.sell_price) * f2))}}) {
+        SCOPED_TRACE(c.picture);
+        size_t sounds = HistorySize();
+        CookOn(0);
+        FramesUntil(0, Table().burnTimeArr[2][0]);
+        H().Frame();  // the look catches up with window 2
+        Pan(0)->burnCtrl->SetBurnPicture(c.picture);
+        Tap(0);
+        ++taken;
+
+        const auto& queue = Burns().burnList[0];
+        ASSERT_EQ(static_cast<int>(queue.size()), taken);
+        EXPECT_EQ(queue.back()->burnState, c.state);
+        EXPECT_FLOAT_EQ(queue.back()->price, c.price);
+        EXPECT_EQ(Played("SetBurn", sounds), 2);
+        EXPECT_EQ(Played("RotatePen", sounds), 1);
+        EXPECT_EQ(Played("TouchBurn", sounds), 1);
+        // Off the pan: empty, ready for the next pastry.
+        EXPECT_FALSE(Pan(0)->isDough);
+        EXPECT_TRUE(SpriteIs(PanSprite(0), "1_empty"));
+    }
+    EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NameText"), redbean.name_ko + " 붕어빵");
+    EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NumText"), "2 개");
+    EXPECT_EQ(Burns().typeBurnNumArr[0], 2);
+}
+
+TEST_F(GrillTest, ThePastryPictureFollowsTheWindowsAndRingsOnEachChange) {
+    CookOn(0);
+    size_t sounds = HistorySize();
+    std::vector<int> seen;
+    for (int i = 0; i < 60 * 12; ++i) {
+        H().Frame();
+        int pic = Pan(0)->burnCtrl->burnPicture;
+        if (seen.empty() || seen.back() != pic) seen.push_back(pic);
+    }
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0], BurnPicture::UnderA);
+    EXPECT_EQ(seen[1], BurnPicture::UnderB);
+    EXPECT_TRUE(seen[2] == BurnPicture::Good || seen[2] == BurnPicture::Perfect);
+    EXPECT_EQ(seen[3], BurnPicture::BurntB);
+    EXPECT_EQ(seen[4], BurnPicture::BurntA);
+    // The first picture is set by the frame that ended the turn.
+    EXPECT_EQ(Played("Grilled", sounds), 4);
+    Tap(0);
+    const BurnController* b = Burns().burnList[0].back();
+    EXPECT_EQ(b->burnState, BurnState::BURNT_A);
+    EXPECT_FLOAT_EQ(b->price, static_cast<float>(TruncToInt(Burns().burnDataArr[0].sell_price * Table().burnPriceArr[0])));
+}
+
+TEST_F(GrillTest, AddingTheFillingCountsItsCostAndUsesTheSelectedFilling) {
+#ifdef GRILL_TEST_HAS_DAY
+    int before = DayManager::instance->settleValueArr[3];
+#endif
+    Tap(0);
+    Tap(0);
+    const BurnController* b = Pan(0)->burnCtrl;
+    EXPECT_EQ(b->typeNum, 0);
+    EXPECT_EQ(b->burnType, BurnType::REDBEAN);
+    EXPECT_TRUE(b->materials->ActiveSelf());
+#ifdef GRILL_TEST_HAS_DAY
+    EXPECT_EQ(DayManager::instance->settleValueArr[3] - before, Burns().burnDataArr[0].MatPriceAt(1));
+#endif
+}
+
+TEST_F(GrillTest, ASwipePoursOnEmptyPansAndTurnsFilledOnesButNothingElse) {
+    // Set the scene: pan 1 has batter only, pan 2 batter and filling, pan 3 is cooking.
+    Tap(1);
+    Tap(2);
+    Tap(2);
+    CookOn(3);
+    size_t sounds = HistorySize();
+
+    H().Press(PanPath(0));  // empty: pours and starts the swipe
+    EXPECT_TRUE(PenManager::instance->IsTouch);
+    for (int p : {1, 2, 3, 5}) H().MoveTo(PanPath(p));
+    H().Release();
+    EXPECT_FALSE(PenManager::instance->IsTouch);
+
+    EXPECT_TRUE(Pan(0)->isDough);
+    EXPECT_FALSE(Pan(1)->isMaterial) << "a swipe never adds the filling";
+    EXPECT_TRUE(Pan(2)->isTurn) << "a swipe turns a filled pan";
+    EXPECT_TRUE(Pan(3)->isDough && Pan(3)->isTurn) << "a swipe never takes a pastry off";
+    EXPECT_TRUE(Pan(5)->isDough) << "a swipe pours on an empty pan";
+    EXPECT_EQ(Played("SetBurn", sounds), 2);
+    EXPECT_EQ(Played("RotatePen", sounds), 1);
+
+    // After the release the pointer hovers over other pans without effect.
+    H().MoveTo(PanPath(6));
+    EXPECT_FALSE(Pan(6)->isDough);
+    // Adding a filling does not start a swipe either.
+    H().Press(PanPath(1));
+    EXPECT_TRUE(Pan(1)->isMaterial);
+    H().MoveTo(PanPath(8));
+    H().Release();
+    EXPECT_FALSE(Pan(8)->isDough);
+}
+
+TEST_F(GrillTest, TheHalfSecondTurnIgnoresEveryTouch) {
+    Tap(0);
+    Tap(0);
+    H().Press(PanPath(0));  // starts the turn
+    H().Release();
+    ASSERT_TRUE(Pan(0)->isTurning);
+    int frames = 0;
+    while (Pan(0)->isTurning && frames < 60) {
+        Tap(0);  // ignored: no second turn, no take-off
+        frames += 2;
+        EXPECT_TRUE(Pan(0)->isDough);
+    }
+    EXPECT_NEAR(static_cast<float>(frames) * kDt, 0.5f, 3 * kDt);
+    EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
+    EXPECT_TRUE(SpriteIs(PanSprite(0), "0_turned"));
+    EXPECT_TRUE(Burns().burnList[0].empty());
+    EXPECT_EQ(Pan(0)->burnCtrl->burn->localScale, eng::Vec3(1, 1, 1));
+    Tap(0);
+    EXPECT_EQ(Burns().burnList[0].size(), 1u);
+}
+
+TEST_F(GrillTest, ABreakLosesThePastryAndLastsTwentySecondsOfUnpausedPlay) {
+    CookOn(0);
+    Pan(0)->BreakPen();
+    EXPECT_FALSE(Pan(0)->isDough);
+    EXPECT_TRUE(SpriteIs(PanSprite(0), "2_broken"));
+    Tap(0);
+    EXPECT_FALSE(Pan(0)->isDough) << "a broken pan ignores presses";
+
+    H().Advance(10);
+    SetTimeStop(true);
+    H().Advance(30);
+    EXPECT_TRUE(Pan(0)->isBroken) << "the game clock pause stops the count";
+    SetTimeStop(false);
+    H().Advance(9.8f);
+    EXPECT_TRUE(Pan(0)->isBroken);
+    H().Advance(0.4f);
+    EXPECT_FALSE(Pan(0)->isBroken);
+    EXPECT_TRUE(SpriteIs(PanSprite(0), "1_empty"));
+    EXPECT_TRUE(Burns().burnList[0].empty()) << "the broken pan's pastry is lost";
+}
+
+TEST_F(GrillTest, ABreakDuringTheTurnLeavesThePanBrokenNotCooking) {
+    Tap(0);
+    Tap(0);
+    Tap(0);
+    ASSERT_TRUE(Pan(0)->isTurning);
+    Pan(0)->BreakPen();
+    H().Advance(1);
+    EXPECT_FALSE(Pan(0)->isTurning);
+    EXPECT_TRUE(SpriteIs(PanSprite(0), "2_broken"));
+    EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
+}
+
+TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
+    PenController* pan = Pan(2);
+    pan->StartIllusion();
+    H().Frame();
+    ASSERT_TRUE(pan->illusion->ActiveInHierarchy());
+    auto* mosaic = pan->illusion->GetComponent<IllusionController>();
+    float first = mosaic->Tiling();
+    int changes = 0;
+    for (int i = 0; i < 10; ++i) {
+        H().Frame();
+        changes += mosaic->Tiling() != first;
+        EXPECT_GE(mosaic->Tiling(), 0.f);
+        EXPECT_LE(mosaic->Tiling(), IllusionController::kTilingMax);
+    }
+    EXPECT_GE(changes, 8) << "a new block count nearly every frame";
+
+    SetTimeStop(true);
+    H().Advance(30);
+    EXPECT_FALSE(pan->illusion->ActiveSelf());
+    EXPECT_TRUE(pan->isIllusion);
+    SetTimeStop(false);
+    H().Frame();
+    EXPECT_TRUE(pan->illusion->ActiveSelf());
+
+    StockBagController::instance->OpenBagBtnDown();
+    EXPECT_FALSE(pan->illusion->ActiveSelf()) << "the bag hides every overlay";
+    H().Advance(2);
+    EXPECT_FALSE(pan->illusion->ActiveSelf()) << "and keeps them hidden while open";
+    StockBagController::instance->CloseBagBtnDown();
+    H().Frame();
+    EXPECT_TRUE(pan->illusion->ActiveSelf());
+
+    // The mosaic lasts 20 s of unpaused play in all (the bag did not stop the count).
+    EXPECT_GT(pan->illusionTime, 2.f);
+    H().Advance(pan->illusionTimeMax - pan->illusionTime - 0.2f);
+    EXPECT_TRUE(pan->isIllusion);
+    H().Advance(0.4f);
+    EXPECT_FALSE(pan->isIllusion);
+    EXPECT_FALSE(pan->illusion->ActiveSelf());
+}
+
+#ifdef GRILL_TEST_HAS_DAY
+TEST_F(GrillTest, ClosingTheDayClearsThePansAndEndsBreaksAndMosaicsAtOnce) {
+    CookOn(0);
+    Tap(1);
+    Pan(5)->BreakPen();
+    Pan(6)->StartIllusion();
+    H().Advance(2);
+    DayManager::instance->CloseDay();
+    EXPECT_FALSE(Pan(0)->isDough);
+    EXPECT_FALSE(Pan(1)->isDough);
+    EXPECT_TRUE(SpriteIs(PanSprite(0), "1_empty"));
+    // Still counting while the clock runs (the settlement's own pause ends them).
+    SetTimeStop(true);
+    H().Frame();
+    EXPECT_FALSE(Pan(5)->isBroken);
+    EXPECT_FALSE(Pan(6)->isIllusion);
+    EXPECT_FALSE(Pan(6)->illusion->ActiveSelf());
+    EXPECT_TRUE(SpriteIs(PanSprite(5), "1_empty"));
+    EXPECT_TRUE(Burns().burnList[0].empty());
+}
+#endif
+
+TEST_F(GrillTest, SuperProteinTakesEveryTurnedPastryOffInWindowTwo) {
+    struct Case { float power; bool instant; };
+    for (Case c : {Case{100, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.power);
+        OwnTreasures({{7, c.power}});
+        size_t before = Burns().burnList[0].size();
+        size_t sounds = HistorySize();
+        CookOn(3);
+        H().Frame();
+        EXPECT_EQ(Burns().burnList[0].size(), before + (c.instant ? 1 : 0));
+        EXPECT_EQ(Pan(3)->isDough, !c.instant);
+        EXPECT_EQ(Played("TouchBurn", sounds), 1) << "played at the turn's end with the treasure";
+        if (c.instant) {
+            BurnState s = Burns().burnList[0].back()->burnState;
+            EXPECT_TRUE(s == BurnState::GOOD || s == BurnState::PERFECT);
+            EXPECT_EQ(H().Text("UserCanvas/SafeArea/TextEffectArea/ProtinArea/ProtinText3"), "+ 슈퍼 프로틴");
+        } else {
+            Tap(3);
+        }
+    }
+}
+
+TEST_F(GrillTest, TwoBonusesInQuickSuccessionUseBothLabelRows) {
+    PenController::ShowBonusLabel(4, "+ 슈퍼 프로틴");
+    PenController::ShowBonusLabel(4, "+ 미니 붕어빵 팬");
+    const std::string area = "UserCanvas/SafeArea/TextEffectArea/";
+    EXPECT_TRUE(H().Visible(area + "ProtinArea/ProtinText4"));
+    EXPECT_TRUE(H().Visible(area + "DoubleArea/DoubleText4"));
+    EXPECT_EQ(H().Text(area + "ProtinArea/ProtinText4"), "+ 슈퍼 프로틴");
+    EXPECT_EQ(H().Text(area + "DoubleArea/DoubleText4"), "+ 미니 붕어빵 팬");
+    H().Advance(PenManager::kLabelSeconds + 0.1f);
+    EXPECT_FALSE(H().Visible(area + "ProtinArea/ProtinText4"));
+    EXPECT_FALSE(H().Visible(area + "DoubleArea/DoubleText4"));
+}
+
+TEST_F(GrillTest, EmptyingAllPansAtTheDaysEndLosesWhatWasOnThem) {
+    CookOn(0);
+    Tap(1);
+    PenManager::instance->SetPenClear();
+    for (int p : {0, 1}) {
+        EXPECT_FALSE(Pan(p)->isDough);
+        EXPECT_TRUE(SpriteIs(PanSprite(p), "1_empty"));
+    }
+    EXPECT_TRUE(Burns().burnList[0].empty());
+    // The pans work again at once.
+    Tap(0);
+    EXPECT_TRUE(Pan(0)->isDough);
+}
+
+}  // namespace
+}  // namespace bs::grilltest

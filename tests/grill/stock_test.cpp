@@ -1,0 +1,161 @@
+// The stock of finished pastries: queues, capacity, the mini-pan double, the
+// bag's boxes and slots, and the pastry objects' reuse.
+
+#include "grill_fixture.h"
+
+#include <vector>
+
+#include "grill/burn_box_controller.h"
+#include "grill/stock_bag_controller.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scroll_rect.h"
+
+namespace bs::grilltest {
+namespace {
+
+class StockTest : public GrillTest {
+protected:
+    /// A finished pastry of filling k in state s, not on any pan.
+    BurnController* Pastry(int k, BurnState s, float price = 100) {
+        pastries_.push_back(std::make_unique<BurnController>());
+        BurnController* b = pastries_.back().get();
+        b->typeNum = k;
+        b->burnType = static_cast<BurnType>(k + 1);
+        b->burnState = s;
+        b->price = price;
+        return b;
+    }
+    /// What BurnEnd does with a pastry taken off.
+    void Add(BurnController* b) {
+        Burns().SetBurnList(b, true);
+        Burns().SetBurnNum(b, true, b->typeNum);
+    }
+    /// What a guest does to buy n pastries of filling k: the sum of their prices.
+    float Sell(int k, int n) {
+        auto& queue = Burns().burnList[k];
+        float sum = 0;
+        for (int i = 0; i < n; ++i) sum += queue[i]->price;
+        for (int i = 0; i < n; ++i) Burns().SetBurnList(queue.front(), false);
+        if (queue.empty()) Burns().SetBurnNum(false, k);
+        else Burns().SetBurnNum(queue.front(), false, k);
+        return sum;
+    }
+    static BurnBoxController* Box(int k) { return StockBagController::instance->Box(k); }
+    /// The icons the box shows, in slot order, up to the first hidden slot.
+    static std::vector<std::string> ShownIcons(int k) {
+        std::vector<std::string> out;
+        for (int i = 0; i < Box(k)->SlotCount() && Box(k)->Slot(i)->ActiveSelf(); ++i)
+            out.push_back(Box(k)->Slot(i)->GetComponent<eng::Image>()->Sprite());
+        return out;
+    }
+    static std::string Icon(BurnState s) { return Burns().burnIconArr[PictureOfState(s)]; }
+
+private:
+    std::vector<std::unique_ptr<BurnController>> pastries_;
+};
+
+TEST_F(StockTest, EveryBoxHoldsThirtyAndTheThirtyFirstPastryIsLost) {
+    ASSERT_EQ(StockBagController::instance->burnboxList.size(), 12u);
+    const int capacity = Burns().SlotCount(0);
+    EXPECT_EQ(capacity, 30);
+    for (int i = 0; i < capacity + 1; ++i) Add(Pastry(0, BurnState::GOOD));
+    EXPECT_EQ(Burns().burnList[0].size(), static_cast<size_t>(capacity));
+    EXPECT_EQ(Burns().typeBurnNumArr[0], capacity);
+    EXPECT_EQ(ShownIcons(0).size(), static_cast<size_t>(capacity));
+    EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NumText"), "30 개");
+    EXPECT_EQ(Box(0)->numText->Text(), "30");
+}
+
+TEST_F(StockTest, TheMiniPanDoublesAPastryOnlyWhenBothCopiesFit) {
+    OwnTreasures({{6, 100}});
+    const int c = Burns().SlotCount(1);
+    struct Case { int queued; int added; };
+    for (Case tc : {Case{0, 2}, Case{c - 2, 2}, Case{c - 1, 1}, Case{c, 0}}) {
+        SCOPED_TRACE(tc.queued);
+        auto& queue = Burns().burnList[1];
+        queue.clear();
+        for (int i = 0; i < tc.queued; ++i) queue.push_back(Pastry(1, BurnState::UNDER_B));
+        Burns().SetBurnNum(false, 1);
+        Add(Pastry(1, BurnState::PERFECT));
+        EXPECT_EQ(static_cast<int>(queue.size()), tc.queued + tc.added);
+        std::vector<std::string> icons = ShownIcons(1);
+        ASSERT_EQ(static_cast<int>(icons.size()), tc.queued + tc.added);
+        for (int i = tc.queued; i < tc.queued + tc.added; ++i) EXPECT_EQ(icons[i], Icon(BurnState::PERFECT));
+    }
+}
+
+TEST_F(StockTest, SellingTakesTheOldestFirstAndTheSlotsShowWhatIsLeft) {
+    OwnTreasures({{6, 100}});
+    Add(Pastry(2, BurnState::UNDER_A, 30));   // doubled: two entries
+    OwnTreasures({});
+    Add(Pastry(2, BurnState::GOOD, 100));
+    Add(Pastry(2, BurnState::BURNT_A, 30));
+    ASSERT_EQ(Burns().burnList[2].size(), 4u);
+
+    // A doubled pastry is sold and paid for twice.
+    EXPECT_FLOAT_EQ(Sell(2, 2), 60);
+    EXPECT_EQ(ShownIcons(2), (std::vector<std::string>{Icon(BurnState::GOOD), Icon(BurnState::BURNT_A)}));
+    EXPECT_EQ(Box(2)->numText->Text(), "2");
+    EXPECT_FLOAT_EQ(Sell(2, 2), 130);
+    EXPECT_TRUE(ShownIcons(2).empty());
+    EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NumText"), "0 개");
+}
+
+TEST_F(StockTest, AnOwnedFillingsBoxOpensWhenShownAndOthersStayLocked) {
+    StockBagController::instance->OpenBagBtnDown();
+    EXPECT_TRUE(Box(0)->locker && !Box(0)->locker->ActiveSelf());
+    EXPECT_TRUE(Box(0)->nameText->GetNode()->ActiveSelf());
+    EXPECT_EQ(Box(0)->nameText->Text(), Burns().burnDataArr[0].name_ko);
+    EXPECT_TRUE(Box(3)->locker->ActiveSelf());
+    EXPECT_FALSE(Box(3)->numText->GetNode()->ActiveSelf());
+
+    Burns().IsLockArr[3] = true;  // bought
+    Box(3)->CheckUnLockBox();
+    EXPECT_FALSE(Box(3)->locker->ActiveSelf());
+    EXPECT_EQ(Box(3)->GetNode()->color, eng::Color::White());
+}
+
+TEST_F(StockTest, TheBagOpensOverTheDimmerAndATapOnTheDimmerClosesIt) {
+    size_t sounds = HistorySize();
+    H().Tap("BurnCanvas/Counter/BagBtn");
+    EXPECT_TRUE(H().Visible("PopUpCanvas/PopUpParent/BagPopUp"));
+    EXPECT_TRUE(H().Visible("PopUpCanvas/PopUpParent/PopBackGround"));
+    EXPECT_FALSE(H().Visible("MatCanvas/MatRow"));
+    EXPECT_EQ(Played("OpenBag", sounds), 1);
+    // Reopened, the list starts again from the first box.
+    auto* list = H().Node("PopUpCanvas/PopUpParent/BagPopUp/Scroll")->GetComponent<eng::ScrollRect>();
+    list->SetVerticalNormalizedPosition(0);
+    StockBagController::instance->CloseBagBtnDown();
+    StockBagController::instance->OpenBagBtnDown();
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.f, 1e-3f);
+    sounds = HistorySize();
+
+    H().TapAt({540, 1880});  // the dimmer, below the pop-up
+    EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/BagPopUp"));
+    EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/PopBackGround"));
+    EXPECT_TRUE(H().Visible("MatCanvas/MatRow"));
+    EXPECT_EQ(Played("UIButton", sounds), 1);
+}
+
+TEST_F(StockTest, PastryObjectsAreReusedInsteadOfPilingUp) {
+    const int made = Burns().burnPool.MadeCount();
+    EXPECT_EQ(made, 12 * 30);
+    // Pour and clear far more pastries than the pool holds.
+    for (int round = 0; round < 40; ++round)
+        for (int p = 0; p < kPanCount; ++p) {
+            Pan(p)->Press();
+            Pan(p)->SetBurnClear();
+        }
+    EXPECT_EQ(Burns().burnPool.MadeCount(), made);
+
+    // A sold pastry goes back to the pool once no queue holds it.
+    CookOn(0);
+    Tap(0);
+    ASSERT_EQ(Burns().ParkedRoot()->ChildCount(), 1);
+    Sell(0, 1);
+    EXPECT_EQ(Burns().ParkedRoot()->ChildCount(), 0);
+    EXPECT_EQ(Burns().burnPool.MadeCount(), made);
+}
+
+}  // namespace
+}  // namespace bs::grilltest
