@@ -114,37 +114,33 @@ void Scene::Tick(float realDeltaSeconds) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(time_);
     // 4. Sequences and delayed calls, of every component (delayed calls also run
     //    on hidden nodes).
-    std::vector<Component*> all;
-    auto collectAll = [&](Node* n) {
-        for (auto& c : n->Components())
-            if (c->awoken_ && !c->destroyed_) all.push_back(c.get());
-    };
-    WalkAll(root_.get(), collectAll);
-    for (Component* c : all)
+    CollectAwoken(all_);
+    for (Component* c : all_)
         if (!c->destroyed_ && !c->node_->IsDestroyPending()) c->TickTimers(time_.deltaTime, time_.unscaledDeltaTime);
     // 5. Deferred destruction.
     FlushDestroys();
     inTick_ = false;
 }
 
-void Scene::AppPause(bool paused) {
-    std::vector<Component*> all;
+void Scene::CollectAwoken(std::vector<Component*>& out) {
+    out.clear();
     auto collect = [&](Node* n) {
         for (auto& c : n->Components())
-            if (c->awoken_ && !c->destroyed_) all.push_back(c.get());
+            if (c->awoken_ && !c->destroyed_) out.push_back(c.get());
     };
     WalkAll(root_.get(), collect);
+}
+
+void Scene::AppPause(bool paused) {
+    std::vector<Component*> all;
+    CollectAwoken(all);
     for (Component* c : all)
         if (!c->destroyed_) c->OnAppPause(paused);
 }
 
 void Scene::AppQuit() {
     std::vector<Component*> all;
-    auto collect = [&](Node* n) {
-        for (auto& c : n->Components())
-            if (c->awoken_ && !c->destroyed_) all.push_back(c.get());
-    };
-    WalkAll(root_.get(), collect);
+    CollectAwoken(all);
     for (Component* c : all)
         if (!c->destroyed_) c->OnAppQuit();
 }

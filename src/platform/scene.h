@@ -102,6 +102,8 @@ private:
         for (int i = 0; i < n->ChildCount(); ++i) WalkShown(n->GetChild(i), fn);
     }
     void CollectActive(std::vector<Component*>& out);
+    /// Every awoken, living component, shown or hidden, in tree order.
+    void CollectAwoken(std::vector<Component*>& out);
     void FlushDestroys();
 
     std::string name_;
@@ -113,6 +115,7 @@ private:
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, size_t> systemIndex_;
     std::vector<Component*> walk_;  // reused every frame
+    std::vector<Component*> all_;   // reused every frame
 };
 
 }  // namespace eng
