@@ -78,16 +78,6 @@ bool WriteAll(int fd, std::string_view bytes, std::size_t limit, int* err)
     return true;
 }
 
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        // The rename has happened; a failed folder sync only weakens durability.
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
@@ -129,7 +119,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
         return false;
     }
     temp.Keep();
-    SyncFolder(path.parent_path());
+    // The folder is not synced: the data reached the disk before the rename, so a
+    // power cut can at worst bring back the previous save, never a broken one, and
+    // a save on every wallet change stays cheap.
     return true;
 }
 

@@ -22,7 +22,7 @@ struct WriteFault {
 // Replaces `path` with `bytes` so that a reader (or the next start after a crash)
 // sees either the whole old file or the whole new one, never a mix: the bytes go to
 // a temporary file in the same folder, which is flushed, fsynced and renamed over
-// the old file; then the folder is fsynced so the rename itself is durable.
+// the old file. The folder itself is not synced (see the .cpp for why).
 // On any failure the old file is left as it was, the temporary file is removed,
 // `*error` (when given) says what failed, and the result is false. The folder must
 // exist. Call for every save, preference flush or record file.
