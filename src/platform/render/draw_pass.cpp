@@ -15,8 +15,15 @@ void DrawPass::Draw(Scene& scene, IRenderer& renderer) {
     if (!root->ActiveSelf()) return;
     canvases_.clear();
     for (int i = 0; i < root->ChildCount(); ++i) canvases_.push_back(root->GetChild(i));
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Node* a, const Node* b) { return Canvas::OrderOf(a) < Canvas::OrderOf(b); });
+    // Insertion sort: stable, in place (stable_sort would allocate every frame), and
+    // the handful of canvases is nearly always in order already.
+    for (size_t i = 1; i < canvases_.size(); ++i) {
+        Node* n = canvases_[i];
+        int order = Canvas::OrderOf(n);
+        size_t j = i;
+        for (; j > 0 && Canvas::OrderOf(canvases_[j - 1]) > order; --j) canvases_[j] = canvases_[j - 1];
+        canvases_[j] = n;
+    }
 
     // The root itself: its own drawables first (rare), then the canvases.
     Affine rootWorld = root->LocalMatrixIn({0, 0}, {0, 0});
