@@ -360,6 +360,7 @@ int AssoPopUpController::NextOpenDay(std::optional<int> openDay, bool& isFirst) 
 
 void AssoPopUpController::Awake() {
     instance = this;
+    if (!skillPoints) skillPoints = [](int k) { return DayLinks::SkillPoints(k); };
     // The shell learns of the screen before anything starts, so the day clock waits
     // for this screen to open the first day.
     if (UIManager::instance) UIManager::instance->asso_PopUp = asso_PopUp;
@@ -426,7 +427,7 @@ void AssoPopUpController::CloseAssoPopUp() {
 
     if (matCanvas && !matCanvas->ActiveSelf()) matCanvas->SetActive(true);
 
-    if (DayLinks::SkillPoints(4) > 0 && GameManager::instance) {
+    if (skillPoints(4) > 0 && GameManager::instance) {
         GameManager::instance->IsHardMode = true;
         GameManager::instance->IsHardCheck = false;
     }

@@ -10,6 +10,7 @@
 // run, so a day broken off by quitting is played again under its number.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,6 +215,9 @@ public:
 
     /// False at every start of the game; set by the first close after it.
     bool IsFirst = false;
+    /// Points spent on skill k (the skills of the game by default; a test may put
+    /// its own in).
+    std::function<int(int)> skillPoints;
 
     /// Shows the screen at the start of the game and pauses the game clock.
     void OpenAtStart();

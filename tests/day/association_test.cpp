@@ -1,0 +1,310 @@
+// The association screen between days: the day it names and stores across
+// restarts, what closing it starts, its page turns and its facility carousel.
+
+#include <cmath>
+
+#include "day/settle_fixture.h"
+
+#include "core/ui_manager.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/label.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/scrollbar.h"
+
+namespace bs::testing {
+namespace {
+
+constexpr const char* kExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
+constexpr const char* kPages = "AssoCanvas/PopUpParent/AssoPopUp/Pages/";
+constexpr const char* kTabs = "AssoCanvas/PopUpParent/AssoPopUp/TapGroup/TapBtn";
+
+class AssoTest : public ::testing::Test {
+protected:
+    AssoTest() { h.Engine().SetDrawEveryFrame(false); }
+
+    AssoPopUpController& Ctrl() { return *AssoPopUpController::instance; }
+    DayManager& Day() { return *DayManager::instance; }
+    eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
+    std::string Label() { return h.Text(kAssoDayText); }
+    std::optional<int> Stored() {
+        if (!Prefs().HasKey(PrefKey::OpenDay)) return std::nullopt;
+        return Prefs().GetInt(PrefKey::OpenDay);
+    }
+    void Restart() {
+        h.Restart();
+        h.Engine().SetDrawEveryFrame(false);
+    }
+    /// Closes the association screen with its button.
+    void Close() {
+        ASSERT_TRUE(h.Visible(kAssoPopUp));
+        h.Tap(kExit);
+    }
+    /// The open day ends and its settlement is closed: the association opens.
+    void Settle() {
+        ASSERT_TRUE(Day().IsOpen());
+        Day().CloseDay();
+        for (int i = 0; i < 600 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
+        h.Tap(kSettleClose);
+    }
+    AssoPageManager& Pages() { return *AssoManager::instance->assoPageMgr; }
+    bool PageShown(int i) { return Pages().asso_pageArr[static_cast<size_t>(i)]->GetNode()->ActiveSelf(); }
+    std::string Tab(int i) { return kTabs + std::to_string(i); }
+
+    test::Harness h;
+};
+
+TEST_F(AssoTest, AFreshGameNamesDayOneAndItsFirstCloseStoresTwo) {
+    EXPECT_TRUE(h.Visible(kAssoPopUp)) << "the screen opens at start";
+    EXPECT_TRUE(GameManager::instance->isTimeStop);
+    EXPECT_FALSE(Day().IsOpen());
+    EXPECT_EQ(Label(), "D + 1");
+
+    Close();
+    EXPECT_EQ(Stored(), 2);
+    EXPECT_TRUE(Day().IsOpen());
+    EXPECT_FALSE(GameManager::instance->isTimeStop);
+    EXPECT_EQ(h.Text(kTopBarDay), "2 일");
+
+    Settle();
+    EXPECT_EQ(Label(), "D + 3") << "after a settlement it names the day about to start";
+    Close();
+    EXPECT_EQ(Stored(), 3);
+    EXPECT_EQ(h.Text(kTopBarDay), "3 일");
+}
+
+TEST_F(AssoTest, ADayBrokenOffByQuittingIsPlayedAgainUnderItsNumber) {
+    Close();
+    Settle();
+    Close();  // day 3 opens
+    ASSERT_EQ(Stored(), 3);
+    h.Advance(20);
+    Restart();
+    EXPECT_EQ(Label(), "D + 3");
+    Close();
+    EXPECT_EQ(Stored(), 3);
+    EXPECT_EQ(h.Text(kTopBarDay), "3 일");
+    Settle();
+    EXPECT_EQ(Label(), "D + 4");
+    Close();
+    EXPECT_EQ(Stored(), 4);
+}
+
+TEST_F(AssoTest, AStoredDayIsReplayedAtStartThenAdvances) {
+    Prefs().SetInt(PrefKey::OpenDay, 5);
+    Restart();
+    EXPECT_EQ(Label(), "D + 5");
+    Close();
+    EXPECT_EQ(Stored(), 5);
+    EXPECT_EQ(h.Text(kTopBarDay), "5 일");
+    Settle();
+    EXPECT_EQ(Label(), "D + 6");
+    Close();
+    EXPECT_EQ(Stored(), 6);
+}
+
+TEST_F(AssoTest, QuittingDuringTheFirstDayStartsDayTwoNext) {
+    // The tutorial's day runs without a stored number; quitting during it...
+    Day().SetDayInit();
+    h.Advance(5);
+    Restart();
+    EXPECT_EQ(Label(), "D + 1");
+    Close();
+    EXPECT_EQ(Stored(), 2);
+}
+
+TEST_F(AssoTest, ClosingOpensAFreshDay) {
+    Close();
+    Day().settleValueArr = {4, 6, 900, 120, 0, 0};
+    GuestManager::instance->bestBurnNumArr[0] = 3;
+    BurnManager::instance->burntypeNum = 2;
+    Settle();
+    ASSERT_TRUE(h.Visible(kAssoPopUp));
+    ASSERT_FALSE(h.Node("MatCanvas")->ActiveSelf());
+
+    Close();
+    EXPECT_EQ(Day().settleValueArr, (std::array<int, 6>{}));
+    EXPECT_TRUE(Day().IsOpen());
+    EXPECT_FALSE(Day().isClosed);
+    EXPECT_EQ(GuestManager::instance->bestBurnNumArr[0], 0);
+    EXPECT_EQ(BurnManager::instance->burntypeNum, 0);
+    EXPECT_TRUE(h.Node("MatCanvas")->ActiveSelf());
+    EXPECT_FALSE(GameManager::instance->isTimeStop);
+    EXPECT_FALSE(GameManager::instance->IsHardMode) << "no hard-core skill, no hard mode";
+}
+
+TEST_F(AssoTest, TheHardCoreSkillTurnsHardModeOnForGood) {
+    int points = 1;
+    Ctrl().skillPoints = [&points](int k) { return k == 4 ? points : 0; };
+    GameManager::instance->IsHardCheck = true;
+    Close();
+    EXPECT_TRUE(GameManager::instance->IsHardMode);
+    EXPECT_FALSE(GameManager::instance->IsHardCheck) << "a new hard day starts with no lost guest";
+
+    points = 0;
+    Settle();
+    Close();
+    EXPECT_TRUE(GameManager::instance->IsHardMode) << "taking the points back does not end it";
+}
+
+TEST_F(AssoTest, TabsTurnThePagesAndIgnoreTouchesWhileTurning) {
+    AssoTapBtnManager& tabs = *AssoManager::instance->assoTapBtnMgr;
+    auto active = [&](int i) { return tabs.asso_tapBtnArr[static_cast<size_t>(i)]->rect->Size().x == 156; };
+    ASSERT_TRUE(PageShown(0));
+    ASSERT_TRUE(active(0));
+
+    h.Tap(Tab(1));
+    EXPECT_TRUE(Pages().GetIsAnim());
+    EXPECT_TRUE(PageShown(0) && PageShown(1)) << "both pages while the first folds away";
+    EXPECT_FALSE(h.Node(std::string(kPages) + "SecondPage/Cat")->ActiveSelf());
+    EXPECT_TRUE(h.Node(std::string(kPages) + "FirstPage/DelayHit")->ActiveSelf());
+    EXPECT_TRUE(active(1));
+    EXPECT_FALSE(active(0));
+
+    h.Tap(Tab(2));  // ignored: a turn is running
+    EXPECT_FALSE(PageShown(2));
+    EXPECT_FALSE(active(2));
+
+    h.Advance(0.72f);
+    EXPECT_FALSE(PageShown(0));
+    EXPECT_EQ(Pages().asso_pageArr[0]->GetNode()->localRotation, (eng::Vec3{0, 0, 0}));
+    EXPECT_TRUE(Pages().GetIsAnim()) << "a tenth of a second more before it counts as done";
+    h.Advance(0.12f);
+    EXPECT_FALSE(Pages().GetIsAnim());
+    EXPECT_TRUE(h.Node(std::string(kPages) + "SecondPage/Cat")->ActiveSelf());
+    EXPECT_FALSE(h.Node(std::string(kPages) + "FirstPage/DelayHit")->ActiveSelf());
+    EXPECT_FALSE(h.Node(std::string(kPages) + "SecondPage/DelayHit")->ActiveSelf());
+
+    // Back to the first page: it folds in over the second.
+    h.Tap(Tab(0));
+    EXPECT_TRUE(PageShown(0));
+    EXPECT_GT(Pages().asso_pageArr[0]->GetNode()->localRotation.y, 45);
+    h.Advance(0.85f);
+    EXPECT_EQ(Pages().CheckAssoActivePage(), 0);
+    EXPECT_FALSE(PageShown(1));
+    EXPECT_NEAR(Pages().asso_pageArr[0]->GetNode()->localRotation.y, 0, 1e-4);
+
+    // The tab of the page shown only makes its sound.
+    h.Tap(Tab(0));
+    EXPECT_FALSE(Pages().GetIsAnim());
+    EXPECT_EQ(Pages().CheckAssoActivePage(), 0);
+}
+
+TEST_F(AssoTest, TabsTakeTheirTwoLooks) {
+    AssoTapBtnManager& tabs = *AssoManager::instance->assoTapBtnMgr;
+    h.Tap(Tab(2));
+    struct Look {
+        int tab;
+        eng::Vec2 size;
+        const char* color;
+        int font;
+        bool outlines;
+    };
+    for (Look l : {Look{2, {156, 153}, "543430", 52, true}, Look{0, {137, 153}, "805f55", 50, false}}) {
+        AssoTapBtn& t = *tabs.asso_tapBtnArr[static_cast<size_t>(l.tab)];
+        EXPECT_EQ(t.rect->Size(), l.size);
+        EXPECT_EQ(t.text->GetNode()->color, GameManager::hexToColor(l.color));
+        EXPECT_EQ(t.text->fontSize, l.font);
+        for (eng::Outline* o : t.customArr) EXPECT_EQ(o->Enabled(), l.outlines);
+    }
+}
+
+TEST_F(AssoTest, ClosingMidTurnLeavesTheNewPageWholeForNextTime) {
+    h.Tap(Tab(1));
+    h.Advance(0.3f);
+    Close();
+    Settle();
+    EXPECT_EQ(Pages().CheckAssoActivePage(), 1);
+    EXPECT_FALSE(PageShown(0));
+    EXPECT_FALSE(Pages().GetIsAnim());
+    EXPECT_EQ(Pages().asso_pageArr[0]->GetNode()->localRotation, (eng::Vec3{0, 0, 0}));
+    EXPECT_TRUE(h.Node(std::string(kPages) + "SecondPage/Cat")->ActiveSelf());
+}
+
+class CarouselTest : public AssoTest {
+protected:
+    CarouselTest() {
+        h.Tap(Tab(1));
+        h.Advance(1);
+        p2 = h.Node(std::string(kPages) + "SecondPage")->GetComponent<Page2Manager>();
+    }
+    /// Swipes across the carousel by dx canvas units, from its middle.
+    void Swipe(float dx) {
+        eng::Vec2 a = p2->BtnRect->WorldBounds().Center();
+        auto& in = h.Engine().Input();
+        in.InjectPointerMove(a);
+        in.InjectPointerDown(a);
+        h.Frame();
+        const int steps = 20;
+        for (int i = 1; i <= steps; ++i) {
+            in.InjectPointerMove({a.x + dx * static_cast<float>(i) / steps, a.y});
+            h.Frame();
+        }
+        in.InjectPointerUp({a.x + dx, a.y});
+        h.Frame();
+    }
+    std::string Speech() { return p2->speechText->Text(); }
+    int ShownHitBox() {
+        int shown = -1;
+        for (int i = 0; i < Page2Manager::SIZE; ++i)
+            if (p2->BtnHitBox[static_cast<size_t>(i)]->ActiveSelf()) shown = shown == -1 ? i : -2;
+        return shown;
+    }
+
+    Page2Manager* p2 = nullptr;
+};
+
+TEST_F(CarouselTest, ReleasingSnapsToTheNearestFacility) {
+    EXPECT_EQ(Speech(), "뽑기를 하러 가볼까?");
+    EXPECT_EQ(ShownHitBox(), 0);
+
+    Swipe(-0.62f * p2->contentRange);
+    EXPECT_NEAR(p2->Value(), 0.62f, 0.03f) << "the strip followed the finger";
+    EXPECT_EQ(p2->targetPos, 0.5f);
+    EXPECT_EQ(Speech(), "궁금한 정보가 있었는데, 들어갈까?");
+    EXPECT_EQ(ShownHitBox(), 2);
+    EXPECT_EQ(p2->BtnImage->GetNode()->color, eng::Color::White());
+    h.Advance(2);
+    EXPECT_NEAR(p2->Value(), 0.5f, 1e-3) << "it glides into place";
+    EXPECT_NEAR(p2->content->anchoredPosition.x, -0.5f * p2->contentRange, 0.5f);
+}
+
+TEST_F(CarouselTest, ReleasingBetweenTwoFacilitiesKeepsThePreviousOne) {
+    struct Case {
+        float value;
+        std::optional<int> snap;
+    };
+    for (Case c : {Case{0.62f, 2}, Case{0.875f, std::nullopt}, Case{0.125f, std::nullopt}, Case{0.f, 0},
+                   Case{1.f, 4}, Case{0.874f, 3}, Case{0.876f, 4}})
+        EXPECT_EQ(Page2Manager::SnapIndex(c.value), c.snap) << c.value;
+
+    p2->Select(1);
+    eng::PointerEvent press;
+    press.pressPosition = p2->BtnRect->WorldBounds().Center();
+    p2->OnBeginDrag(press);
+    EXPECT_TRUE(p2->IsDrag);
+    EXPECT_EQ(p2->BtnImage->GetNode()->color.a * 255, 180);
+    p2->scrollbar->SetValue(0.875f);
+    p2->OnEndDrag({});
+    EXPECT_EQ(p2->targetPos, 0.25f);
+    EXPECT_EQ(Speech(), "다양한 물건들이 있나보네?");
+    EXPECT_EQ(ShownHitBox(), 1);
+}
+
+TEST_F(CarouselTest, TheMiddleFacilityOpensItsScreenWhenItHasOne) {
+    Swipe(-0.25f * p2->contentRange);
+    h.Advance(2);
+    ASSERT_EQ(ShownHitBox(), 1);
+    h.Tap(std::string(kPages) + "SecondPage/BtnImage/Shop");
+    EXPECT_TRUE(UIManager::instance->shop_PopUp->ActiveInHierarchy()) << "the shop opens over the association";
+    UIManager::instance->CloseShopBtnDown();
+
+    // The draw machine's screen is not built yet: its touch does nothing.
+    Swipe(0.25f * p2->contentRange);
+    h.Advance(2);
+    ASSERT_EQ(ShownHitBox(), 0);
+    h.Tap(std::string(kPages) + "SecondPage/BtnImage/Gamble");
+    EXPECT_TRUE(h.Visible(kAssoPopUp));
+}
+
+}  // namespace
+}  // namespace bs::testing

@@ -1,0 +1,87 @@
+#pragma once
+// The real main scene at the end of a business day: helpers to close the day with
+// chosen figures, wait for the settlement's buttons, give the skills points and
+// read what the settlement and the association screen show.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/pref_keys.h"
+#include "day/association.h"
+#include "day/day_graph.h"
+#include "day/settle_screen.h"
+#include "guests/stall_fixture.h"
+#include "platform/services/prefs.h"
+#include "platform/services/services.h"
+#include "platform/ui/button.h"
+#include "shop/ads_manager.h"
+
+namespace bs::testing {
+
+inline constexpr const char* kSettlePopUp = "PopUpCanvas/PopUpParent/SettlePopUp";
+inline constexpr const char* kSettleGroup = "PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup";
+inline constexpr const char* kSettleClose = "PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/CloseBtn";
+inline constexpr const char* kSettleAd = "PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/AdBtn";
+inline constexpr const char* kAssoPopUp = "AssoCanvas/PopUpParent/AssoPopUp";
+inline constexpr const char* kAssoDayText = "AssoCanvas/PopUpParent/AssoPopUp/DayRibbon/DayText";
+inline constexpr const char* kTopBarDay = "UserCanvas/TopBar/DayText";
+
+/// Skills as a test gives them: points and the record's numbers by skill index.
+struct TestSkill {
+    int points = 0;
+    float power = 0, powerAdd = 0;
+    int gems = 0, gemsAdd = 0;
+};
+
+class SettleTest : public StallTest {
+protected:
+    SettleManager& Settle() { return *SettleManager::instance; }
+    AssoPopUpController& Asso() { return *AssoPopUpController::instance; }
+    GameManager& Game() { return *GameManager::instance; }
+    eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
+
+    /// Gives the settlement and the association these skills (others: no points).
+    void SetSkills(std::map<int, TestSkill> skills) {
+        auto rank = [skills](int k) {
+            settle::SkillRank r;
+            if (auto it = skills.find(k); it != skills.end()) {
+                r.points = it->second.points;
+                r.record.skillPower = it->second.power;
+                r.record.skillPowerAdd = it->second.powerAdd;
+                r.record.hardCorePower = it->second.gems;
+                r.record.hardCorePowerAdd = it->second.gemsAdd;
+            }
+            return r;
+        };
+        Settle().skillSource = rank;
+        Asso().skillPoints = [rank](int k) { return rank(k).points; };
+    }
+
+    /// Ends the day now with these figures (the fee and the net follow) and waits
+    /// until the settlement's lines are done.
+    void CloseWith(int guests, int sold, int takings, int cost) {
+        Day().settleValueArr = {guests, sold, takings, cost, 0, 0};
+        Day().CloseDay();
+        ASSERT_TRUE(RunUntil([&] { return Settle().IsWaitingForButton(); }, 8)) << "the settlement did not finish";
+    }
+    /// Closes the settlement with its button and lets the reward banner start.
+    void TapClose() {
+        h.Tap(kSettleClose);
+        h.Frame();
+    }
+    /// Closes the association screen: the next day opens.
+    void StartDay() {
+        ASSERT_TRUE(h.Visible(kAssoPopUp));
+        h.Tap(std::string(kAssoPopUp) + "/ExitBtn");
+    }
+    std::string Line(int i) { return Settle().settleTextArr[static_cast<size_t>(i)]->Text(); }
+    std::optional<int> OpenDay() {
+        if (!Prefs().HasKey(PrefKey::OpenDay)) return std::nullopt;
+        return Prefs().GetInt(PrefKey::OpenDay);
+    }
+};
+
+}  // namespace bs::testing

@@ -1,0 +1,118 @@
+// The game's use of the two rewarded-video services through the real main scene:
+// which service plays, when the reward flag rises, and what is logged.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app_context.h"
+#include "harness/harness.h"
+#include "platform/engine.h"
+#include "platform/services/ads.h"
+#include "platform/services/log.h"
+#include "shop/ads_manager.h"
+
+namespace bs {
+namespace {
+
+class AdsTest : public ::testing::Test {
+protected:
+    AdsTest() {
+        h.Engine().SetDrawEveryFrame(false);
+        h.Frames(2);  // the services are set up one frame after the start
+        h.Context().Services().log->SetSink([this](std::string_view line) { logged.emplace_back(line); });
+    }
+    ~AdsTest() override { h.Context().Services().log->SetSink({}); }
+
+    eng::SimulatedAd& Primary() { return *dynamic_cast<eng::SimulatedAd*>(h.Context().Services().adPrimary); }
+    eng::SimulatedAd& Fallback() { return *dynamic_cast<eng::SimulatedAd*>(h.Context().Services().adFallback); }
+    eng::InstantAdPresenter& Presenter() { return *h.Context().AdPresenter(); }
+    AdsManager& Ads() { return *AdsManager::instance; }
+
+    /// The primary's loaded ad is used up and no new one comes.
+    void EmptyPrimary() {
+        Primary().SetMode(eng::AdMode::NoAd);
+        Primary().Show([](eng::AdResult) {});
+        ASSERT_FALSE(Primary().IsLoaded());
+    }
+    bool Logged(const std::string& line) const {
+        for (const auto& l : logged)
+            if (l.find(line) != std::string::npos) return true;
+        return false;
+    }
+
+    test::Harness h;
+    std::vector<std::string> logged;
+};
+
+TEST_F(AdsTest, APrimaryVideoWatchedToTheEndRaisesTheRewardAndAFreshAdIsReady) {
+    ASSERT_TRUE(Primary().IsLoaded());
+    Ads().UserChoseToWatchAd();
+    EXPECT_TRUE(Ads().isReward);
+    EXPECT_EQ(Presenter().presentCount, 1);
+    EXPECT_TRUE(Primary().IsLoaded()) << "a fresh ad is loaded after the close";
+
+    Ads().isReward = false;
+    Ads().UserChoseToWatchAd();
+    EXPECT_TRUE(Ads().isReward) << "the second video pays as the first";
+    EXPECT_EQ(Presenter().presentCount, 2);
+}
+
+TEST_F(AdsTest, AVideoClosedEarlyGivesNoReward) {
+    Presenter().watchToEnd = false;
+    Ads().UserChoseToWatchAd();
+    EXPECT_FALSE(Ads().isReward);
+    EXPECT_TRUE(Primary().IsLoaded());
+}
+
+TEST_F(AdsTest, TheFallbackPlaysWhenThePrimaryHasNothing) {
+    EmptyPrimary();
+    ASSERT_TRUE(Fallback().IsLoaded());
+    int before = Presenter().presentCount;
+    Ads().UserChoseToWatchAd();
+    EXPECT_TRUE(Ads().isReward);
+    EXPECT_EQ(Presenter().presentCount, before + 1);
+    EXPECT_TRUE(Fallback().IsLoaded()) << "the fallback keeps an ad ready";
+}
+
+TEST_F(AdsTest, TheFallbackReportsOfFailureAndSkipping) {
+    EmptyPrimary();
+    struct Case {
+        eng::AdMode mode;
+        bool watched;
+        bool warned;
+    };
+    for (Case c : {Case{eng::AdMode::Fail, true, true}, Case{eng::AdMode::Skip, true, false},
+                   Case{eng::AdMode::Ready, false, false}}) {
+        logged.clear();
+        Fallback().SetMode(c.mode);
+        Presenter().watchToEnd = c.watched;
+        Ads().UserChoseToWatchAd();
+        EXPECT_FALSE(Ads().isReward);
+        EXPECT_EQ(Logged(AdsManager::kFailedLog), c.warned);
+    }
+}
+
+TEST_F(AdsTest, WithNoVideoAnywhereOnlyALineIsLogged) {
+    EmptyPrimary();
+    Fallback().SetMode(eng::AdMode::NoAd);
+    Fallback().Show([](eng::AdResult) {});  // uses up the ad it had; no new one loads
+    int before = Presenter().presentCount;
+    Ads().UserChoseToWatchAd();
+    EXPECT_FALSE(Ads().isReward);
+    EXPECT_EQ(Presenter().presentCount, before);
+    EXPECT_TRUE(Logged(AdsManager::kNotReadyLog));
+}
+
+TEST_F(AdsTest, ReportsAfterTheSceneIsGoneAreIgnored) {
+    // The services outlive the scene; the next scene's manager listens afresh.
+    h.Restart();
+    h.Frames(2);
+    ASSERT_NE(AdsManager::instance, nullptr);
+    AdsManager::instance->UserChoseToWatchAd();
+    EXPECT_TRUE(AdsManager::instance->isReward);
+}
+
+}  // namespace
+}  // namespace bs
