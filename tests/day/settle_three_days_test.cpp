@@ -1,0 +1,123 @@
+// Three business days from a fresh data folder, played as a player would: the
+// association screen opens, its button starts the day, a scripted player bakes on
+// every pan and serves every guest it can, the settlement is closed and pays. The
+// program restarts between the second and the third day. Afterwards the wallet
+// holds exactly what the settlements paid, and every save file what it should.
+
+#include <fmt/format.h>
+
+#include "day/settle_fixture.h"
+
+#include "core/data_base_manager.h"
+#include "guests/guest_rules.h"
+
+namespace bs::testing {
+namespace {
+
+class ThreeDays : public ::testing::Test {
+protected:
+    ThreeDays() { h.Engine().SetDrawEveryFrame(false); }
+
+    GuestController& Guest() { return *GuestManager::instance->guestCtrl; }
+    bool GuestShown() { return Guest().guest->ActiveSelf(); }
+    PenController& Pan(int p) { return *PenManager::instance->Pan(p); }
+    BurnManager& Burn() { return *BurnManager::instance; }
+
+    /// One move of the player: serve when the stock covers the order, else work the
+    /// next pan that needs a touch, else let a frame pass.
+    void Move() {
+        GuestController& g = Guest();
+        if (GuestShown() && g.guestName != GuestName::NONE && g.isTextEnd && !g.IsServing() && !g.HasGivenUp()) {
+            std::vector<int> stock = GuestController::Stocks();
+            guest::Order order = g.CurrentOrder();
+            if (g.guestName == GuestName::OZ) order.mats[0] = guest::LargestStock(stock);
+            if (guest::ServeLine(order, stock) >= 0) {
+                h.Tap(kHitBox);
+                return;
+            }
+        }
+        for (int p = 0; p < 12; ++p) {
+            PenController& pan = Pan(p);
+            if (pan.isTurning || pan.isBroken) continue;
+            bool takeOff = pan.isTurn && pan.burnCtrl && Burn().doneness.Window(pan.burnCtrl->persent) >= 2;
+            bool prepare = !pan.isTurn && (pan.isDough || Burn().burnList[0].size() < 15);
+            if (takeOff || prepare) {
+                h.Tap(fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p));
+                return;
+            }
+        }
+        h.Frame();
+    }
+
+    /// Plays the open day to its end and closes the settlement; returns what it paid.
+    int PlayDay() {
+        DayManager& day = *DayManager::instance;
+        EXPECT_TRUE(day.IsOpen());
+        for (int i = 0; i < 200000 && !day.isClosed; ++i) Move();
+        EXPECT_TRUE(day.isClosed);
+        for (int i = 0; i < 600 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
+        EXPECT_TRUE(SettleManager::instance->IsWaitingForButton());
+        // No skills, no count choice yet: the net result is what the day pays.
+        const int net = day.settleValueArr[5];
+        EXPECT_EQ(net, day.settleValueArr[2] - day.settleValueArr[3] - day.settleValueArr[4]);
+        EXPECT_GT(day.settleValueArr[1], 0) << "the player sold pastries";
+        const int before = GameManager::instance->goldP();
+        h.Tap(kSettleClose);
+        EXPECT_EQ(GameManager::instance->goldP() - before, net);
+        return net;
+    }
+
+    test::Harness h;
+};
+
+TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
+    const std::array<int, 3> starting = DataBaseManager::Values().Starting;
+    const int startGold = starting[0];
+    ASSERT_EQ(GameManager::instance->goldP(), startGold);
+    std::vector<int> paid;
+
+    for (int d = 0; d < 3; ++d) {
+        if (d == 2) {
+            h.Restart();
+            h.Engine().SetDrawEveryFrame(false);
+            EXPECT_EQ(h.Text(kAssoDayText), "D + 3") << "the number stored before the restart comes back";
+        }
+        ASSERT_TRUE(h.Visible(kAssoPopUp));
+        h.Tap(std::string(kAssoPopUp) + "/ExitBtn");
+        paid.push_back(PlayDay());
+
+        EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].get<std::vector<int>>(), paid);
+        EXPECT_EQ(h.ReadJson("guestData.json")["likeArr"].get<std::vector<float>>(),
+                  std::vector<float>(GuestManager::instance->guestLikeArr.begin(),
+                                     GuestManager::instance->guestLikeArr.end()))
+            << "the day's affinities are saved with its settlement";
+        EXPECT_TRUE(h.Visible(kAssoPopUp)) << "the association names the next day";
+    }
+
+    // The day numbers: 2 and 3, then 3 again (the first close after a start replays
+    // the stored day).
+    EXPECT_EQ(h.Text(kTopBarDay), "3 일");
+    EXPECT_EQ(h.Text(kAssoDayText), "D + 4");
+
+    int sum = 0;
+    for (int p : paid) sum += p;
+    EXPECT_EQ(GameManager::instance->goldP(), startGold + sum);
+
+    nlohmann::json player = h.ReadJson("playerData.json");
+    EXPECT_EQ(player["gold"], startGold + sum);
+    EXPECT_EQ(player["gem"], starting[1]);
+    EXPECT_EQ(player["mileage"], starting[2]);
+    EXPECT_EQ(player["freeCount"], 3);
+    nlohmann::json burn = h.ReadJson("burnData.json");
+    EXPECT_EQ(burn["matArr"][0], true);
+    EXPECT_EQ(burn["matLvArr"][0], 1);
+    EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].size(), 3u);
+    EXPECT_FALSE(h.ReadDataFile("treasureData.json").has_value()) << "no treasure was drawn";
+
+    nlohmann::json prefs = h.ReadJson("prefs.json")["ints"];
+    EXPECT_EQ(prefs["OpenDay"], 3);
+    for (const char* key : {"FirstPlaying", "FirstLike", "DayPlaying"}) EXPECT_EQ(prefs[key], 1) << key;
+}
+
+}  // namespace
+}  // namespace bs::testing
