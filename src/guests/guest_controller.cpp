@@ -78,6 +78,7 @@ void GuestController::GuestInit() {
     addOrderObj = speechObj ? speechObj->Find("AddOrder") : nullptr;
     if (eng::Node* bar = speechObj ? speechObj->Find("TimerBar/Fill") : nullptr) timerBar = bar->GetComponent<eng::Image>();
     eng::Node* hit = guest->Parent() ? guest->Parent()->Find("HitBox") : nullptr;
+    leaveFadeObj = guest->Parent() ? guest->Parent()->Find("GuestFade") : nullptr;
     guestBtn = hit ? hit->GetComponent<eng::Button>() : nullptr;
     if (!guestUIMgr && guest->Parent()) guestUIMgr = guest->Parent()->GetComponentInChildren<GuestUIManager>();
     bound_ = true;
@@ -291,8 +292,10 @@ eng::Task GuestController::GiveUp() {
     Show(speechObj, false);
     co_await eng::WaitSeconds(1);
     if (GuestManager* m = GuestManager::instance) m->SetGuestLike(guestNum, m->addchaArr[1] * -100.f);
+    std::string look = guestSpriteRenderer ? guestSpriteRenderer->Sprite() : std::string();
     GuestOut();
     co_await eng::WaitSeconds(0.01f);
+    FadeOut(look);
     SetGuestActive(false);
 }
 
@@ -401,8 +404,27 @@ void GuestController::AddOrderCheck() {
 void GuestController::LeaveContent() {
     if (GuestManager* gm = GuestManager::instance)
         gm->SetGuestLike(guestNum, guest::LeaveLike(gm->addchaArr[0], GrillLinks::TreasurePower(8)));
+    std::string look = guestSpriteRenderer ? guestSpriteRenderer->Sprite() : std::string();
     GuestOut();
+    FadeOut(look);
     SetGuestActive(false);
+}
+
+void GuestController::FadeOut(const std::string& look) {
+    if (!leaveFadeObj || !guest || look.empty()) return;
+    auto* img = leaveFadeObj->GetComponent<eng::Image>();
+    if (!img) return;
+    eng::KillTweens(leaveFadeObj);
+    img->SetSprite(look);
+    leaveFadeObj->anchorMin = guest->anchorMin;
+    leaveFadeObj->anchorMax = guest->anchorMax;
+    leaveFadeObj->pivot = guest->pivot;
+    leaveFadeObj->anchoredPosition = guest->anchoredPosition;
+    leaveFadeObj->sizeDelta = guest->sizeDelta;
+    leaveFadeObj->color = eng::Color::White();
+    leaveFadeObj->SetActive(true);
+    eng::Node* fade = leaveFadeObj;
+    eng::DoFade(fade, 0, kLeaveFadeSeconds).SetEase(eng::Ease::Linear).OnComplete([fade] { fade->SetActive(false); });
 }
 
 void GuestController::SellBurn(int mat, int count) {

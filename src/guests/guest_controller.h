@@ -30,6 +30,8 @@ public:
     using Name = GuestName;
     using Patern = OrderPatern;
 
+    static constexpr float kLeaveFadeSeconds = 0.4f;
+
     GuestUIManager* guestUIMgr = nullptr;
 
     /// Guest index 0 .. 11 of the visit.
@@ -48,6 +50,9 @@ public:
     /// The speech bubble ("Speech"), with the extra-order mark "AddOrder".
     eng::Node* speechObj = nullptr;
     eng::Node* addOrderObj = nullptr;
+    /// A picture beside the guest ("GuestFade") that fades the leaving guest out
+    /// after the slot is already empty, so leaving never holds up the next arrival.
+    eng::Node* leaveFadeObj = nullptr;
 
     float waitSecond = 0;
     float waitSecondMax = 0;
@@ -82,6 +87,8 @@ public:
     void SpeechTextOut();
     /// Ends the visit: the slot is empty again (the caller hides the guest).
     void GuestOut();
+    /// Fades the leaving guest's last look out over the empty slot (looks only).
+    void FadeOut(const std::string& look);
     void SetGuestSize(float width, float height);
     void SetGuestActive(bool active);
     /// The touch on the guest: serves the order when the stock covers it.

@@ -129,7 +129,9 @@ eng::Task GuestManager::VisitLoop() {
         if (DayClosed()) {
             // The day's end sends a present guest away at once: no payment, no affinity change.
             if (present) {
+                std::string look = guestCtrl->guestSpriteRenderer ? guestCtrl->guestSpriteRenderer->Sprite() : "";
                 guestCtrl->GuestOut();
+                guestCtrl->FadeOut(look);
                 guestCtrl->SetGuestActive(false);
             }
         } else if (!isVisitDelay && !present && guestCtrl) {

@@ -5,6 +5,7 @@
 // reference, the way the art is drawn.
 //
 //   GuestCanvas/GuestArea/GuestManager   GuestManager + GuestUIManager
+//   GuestCanvas/GuestArea/GuestFade      the leaving guest fading out
 //   GuestCanvas/GuestArea/Guest          GuestController, its picture and idle animation
 //       Speech/LikeText, Speech/GroupA/{MatIcon, NothingText, MatNumText}, Speech/SpeechText,
 //       Speech/GroupB/{MatIcon, MatNumText}, Speech/OrderText, Speech/AddOrder,
@@ -128,6 +129,11 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* managerNode = area->AddChild("GuestManager");
     auto* ui = managerNode->AddComponent<GuestUIManager>();
     managerNode->AddComponent<GuestManager>()->guestUIMgr = ui;
+
+    // The leaving guest's afterimage, under the next guest fading in.
+    eng::Node* fade = ui::Place(area, "GuestFade", kGuestX, kGuestY, kGuestW, kGuestH);
+    Picture(fade, "");
+    fade->SetActive(false);
 
     eng::Node* guestNode = ui::Place(area, "Guest", kGuestX, kGuestY, kGuestW, kGuestH);
     Picture(guestNode, ui->guestIdle_spriteArr[0]);
