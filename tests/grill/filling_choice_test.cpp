@@ -4,6 +4,7 @@
 #include "grill_fixture.h"
 
 #include "core/ui_util.h"
+#include "grill/burn_box_controller.h"
 #include "grill/filling_bag_controller.h"
 #include "grill/mat_bag_controller.h"
 #include "grill/material_select_button.h"
@@ -93,6 +94,17 @@ TEST_F(FillingChoiceTest, TheCountSelectorWrapsBetweenThreeAndTheOwnedFillings) 
     EXPECT_FLOAT_EQ(sel->GetBonusPersent(), 10);
 }
 
+TEST_F(FillingChoiceTest, TheStepNeverLeavesTheChoosableRange) {
+    // With two fillings a left press from 3 would give a step below 3, whose stale
+    // bonus would then be paid once five fillings are owned.
+    SelectMatNumController* sel = ShowSelector(2);
+    sel->LeftBtnDown();
+    EXPECT_EQ(sel->GetStep(), 3);
+    sel = ShowSelector(7);
+    EXPECT_EQ(sel->GetStep(), 3);
+    EXPECT_FLOAT_EQ(sel->GetBonusPersent(), -20);
+}
+
 TEST_F(FillingChoiceTest, WithFewerThanFiveFillingsTheSelectorShowsItsNotice) {
     SelectMatNumController* sel = ShowSelector(4);
     EXPECT_FALSE(sel->GetIsSelectActive());
@@ -134,6 +146,13 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     H().Frame();
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(Quick(k)->matObj->ActiveSelf()) << k;
     EXPECT_FALSE(Quick(7)->matObj->ActiveSelf());
+    // And its stock box shows what was made of it.
+    BurnBoxController* box = StockBagController::instance->Box(6);
+    box->CheckUnLockBox();
+    EXPECT_FALSE(box->locker->ActiveSelf());
+    GameManager::instance->IsHardMode = false;
+    box->CheckUnLockBox();
+    EXPECT_TRUE(box->locker->ActiveSelf()) << "outside hard mode it is greyed beyond the day's count";
 }
 
 TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {

@@ -192,6 +192,24 @@ TEST_F(GrillTest, ABreakDuringTheTurnLeavesThePanBrokenNotCooking) {
     EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
 }
 
+TEST_F(GrillTest, HidingTheGrillMidTurnNeitherStrandsThePanNorLosesThePastry) {
+    Tap(0);
+    Tap(0);
+    Tap(0);
+    ASSERT_TRUE(Pan(0)->isTurning);
+    eng::Node* grill = H().Node("BurnCanvas/Grill");
+    grill->SetActive(false);
+    H().Advance(1);
+    grill->SetActive(true);
+    EXPECT_FALSE(Pan(0)->isTurning);
+    EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
+    float before = Pan(0)->burnCtrl->persent;
+    H().Advance(1);
+    EXPECT_GT(Pan(0)->burnCtrl->persent, before) << "cooking goes on once the grill is back";
+    Tap(0);
+    EXPECT_EQ(Burns().burnList[0].size(), 1u);
+}
+
 TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
     PenController* pan = Pan(2);
     pan->StartIllusion();
