@@ -34,8 +34,26 @@ void DrawPass::Draw(Scene& scene, IRenderer& renderer) {
     for (auto& c : root->Components())
         if (c->Enabled())
             if (auto* d = dynamic_cast<Drawable*>(c.get())) d->Draw(ctx);
+    clips_.clear();
     for (Node* canvas : canvases_) DrawNode(canvas, rootWorld, rootSize, root->pivot, rootAlpha, renderer);
 }
+
+namespace {
+/// Canvas-space bounds of a node's rectangle under its world matrix.
+Rect BoundsOf(const Affine& world, Vec2 size, Vec2 pivot) {
+    Rect r{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    Vec2 c[4] = {world.Apply({r.x, r.y}), world.Apply({r.xMax(), r.y}), world.Apply({r.xMax(), r.yMax()}),
+                 world.Apply({r.x, r.yMax()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& v : c) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
 
 void DrawPass::DrawNode(Node* n, const Affine& parentWorld, Vec2 parentSize, Vec2 parentPivot, float parentAlpha,
                         IRenderer& renderer) {
@@ -44,18 +62,34 @@ void DrawPass::DrawNode(Node* n, const Affine& parentWorld, Vec2 parentSize, Vec
     if (alpha <= 0) return;  // a faded-out group draws nothing, children included
     DrawContext ctx{renderer, alpha, parentWorld * n->LocalMatrixIn(parentSize, parentPivot), n->SizeIn(parentSize), n};
     const Clipper* clipper = nullptr;
+    // Inside a clip (a scroll view's viewport), what lies wholly outside it is not
+    // submitted: long lists would otherwise cost as much as if all were visible.
+    // A node without area is never culled: its drawable may draw past its rectangle.
+    bool culled = false;
+    if (!clips_.empty() && ctx.size.x > 0 && ctx.size.y > 0) {
+        Rect seen = clips_.back().Intersect(BoundsOf(ctx.world, ctx.size, n->pivot));
+        culled = seen.w <= 0 || seen.h <= 0;
+    }
     // Index loop: drawing must not add components, but a bad widget should not crash us.
     const auto& comps = n->Components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (!c->Enabled()) continue;
-        if (auto* d = dynamic_cast<Drawable*>(c)) d->Draw(ctx);
+        if (!culled)
+            if (auto* d = dynamic_cast<Drawable*>(c)) d->Draw(ctx);
         if (!clipper) clipper = dynamic_cast<const Clipper*>(c);
     }
     if (n->ChildCount() == 0) return;
-    if (clipper) renderer.PushClip(clipper->ClipRect());
+    if (clipper) {
+        Rect clip = clipper->ClipRect();
+        clips_.push_back(clips_.empty() ? clip : clips_.back().Intersect(clip));
+        renderer.PushClip(clip);
+    }
     for (int i = 0; i < n->ChildCount(); ++i) DrawNode(n->GetChild(i), ctx.world, ctx.size, n->pivot, alpha, renderer);
-    if (clipper) renderer.PopClip();
+    if (clipper) {
+        renderer.PopClip();
+        clips_.pop_back();
+    }
 }
 
 }  // namespace eng

@@ -22,6 +22,7 @@ private:
     void DrawNode(Node* n, const Affine& parentWorld, Vec2 parentSize, Vec2 parentPivot, float parentAlpha,
                   IRenderer& renderer);
     std::vector<Node*> canvases_;
+    std::vector<Rect> clips_;  // the clip rectangles in force, intersected, innermost last
 };
 
 }  // namespace eng

@@ -106,6 +106,39 @@ TEST_F(DrawPassTest, AClipperClipsItsDescendantsOnly) {
                             "text deep", "text deep2", "unclip", "unclip", "text after"}));
 }
 
+TEST_F(DrawPassTest, InsideAClipWhatLiesWhollyOutsideIsNotSubmitted) {
+    Node* c = eng::Canvas::Create(scene, "C");
+    Node* view = c->AddChild("view");
+    view->SetAnchor({0, 0});
+    view->pivot = {0, 0};
+    view->anchoredPosition = {100, 200};
+    view->sizeDelta = {300, 400};
+    view->AddComponent<Clip>();
+    struct Place {
+        const char* name;
+        eng::Vec2 pos;   // centre, relative to the view's lower-left corner
+        eng::Vec2 size;
+    };
+    const Place places[] = {
+        {"inside", {150, 200}, {100, 100}},   {"straddling", {300, 200}, {100, 100}},
+        {"below", {150, -300}, {100, 100}},   {"rightOf", {600, 200}, {100, 100}},
+        {"pointLike", {900, 900}, {0, 0}},  // no area: it may draw past its rectangle
+    };
+    for (const Place& p : places) {
+        Node* n = Add(view, p.name);
+        n->SetAnchor({0, 0});
+        n->anchoredPosition = p.pos;
+        n->sizeDelta = p.size;
+    }
+    // A culled node's children are still visited: they may lie inside.
+    Node* back = view->Find("below");
+    Node* child = Add(back, "childInside");
+    child->anchoredPosition = {0, 500};
+    child->sizeDelta = {50, 50};
+    EXPECT_EQ(Run(), (Calls{"clip 100,200 300x400", "text inside", "text straddling", "text childInside",
+                            "text pointLike", "unclip"}));
+}
+
 TEST_F(DrawPassTest, TheContextCarriesTheNodesWorldMatrixSizeAndGroupAlpha) {
     Node* c = eng::Canvas::Create(scene, "C");
     c->groupAlpha = 0.5f;
