@@ -35,7 +35,7 @@ namespace {
 // The guest stands left of centre so its bubble fits at its upper right.
 constexpr float kGuestX = 70, kGuestY = 230, kGuestW = 572, kGuestH = 616;
 // The bubble, measured on the canvas; its tail points down-left at the guest's face.
-constexpr float kBubbleX = 590, kBubbleY = 150, kBubbleW = 470, kBubbleH = 360;
+constexpr float kBubbleX = 590, kBubbleY = 150, kBubbleW = 470, kBubbleH = 390;
 
 constexpr eng::Color kSoftInk = eng::Color::FromBytes(0xA0, 0x64, 0x3C);
 
@@ -76,7 +76,7 @@ void BuildSpeech(eng::Node* guestNode, GuestUIManager& ui) {
     eng::Node* speech = ui::Place(guestNode, "Speech", kBubbleX - kGuestX, kBubbleY - kGuestY, kBubbleW, kBubbleH);
     Picture(speech, "Sprite/UI/speech_bubble.svg");
 
-    ui.likeText = ui::AddLabel(ui::Place(speech, "LikeText", 34, 32, 240, 34), "", 26, kSoftInk,
+    ui.likeText = ui::AddLabel(ui::Place(speech, "LikeText", 34, 32, 260, 36), "", 28, kSoftInk,
                                eng::TextAnchor::MiddleLeft);
 
     eng::Node* addOrder = ui::Place(speech, "AddOrder", 318, 28, 126, 42);
@@ -98,10 +98,11 @@ void BuildSpeech(eng::Node* guestNode, GuestUIManager& ui) {
     ui.groupB->anchoredPosition.x += 230;
     ui.groupB->SetActive(false);
 
-    eng::Node* order = ui::Place(speech, "OrderText", 28, 160, 414, 110);
-    ui.orderText = ui::AddLabel(order, "", 28, ui::kInk);
+    // Three lines of the longest speech fit; the font stays readable in the default window.
+    eng::Node* order = ui::Place(speech, "OrderText", 28, 158, 414, 138);
+    ui.orderText = ui::AddLabel(order, "", 32, ui::kInk);
 
-    eng::Node* bar = ui::Place(speech, "TimerBar", 165, 290, 285, 30);
+    eng::Node* bar = ui::Place(speech, "TimerBar", 165, 316, 285, 30);
     Picture(bar, "Sprite/UI/patience_bg.svg");
     eng::Image* fill = Picture(ui::Stretched(bar, "Fill"), "Sprite/UI/patience_fill.svg");
     fill->type = eng::Image::Type::Filled;
