@@ -235,6 +235,21 @@ TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
     }
 }
 
+TEST_F(OrderTest, AGuestServedInTheLastSecondDoesNotAlsoGiveUp) {
+    ExtraOrders(1, false);
+    Mgr().guestLikeArr[1] = 50;
+    Arrive(1);
+    SetOrder(OrderPatern::A, {0}, {2});
+    WaitOrderTyped();
+    AddStock(0, {100, 100});
+    Ctrl().waitSecond = 0.3f;
+    h.Tap(kHitBox);
+    EXPECT_TRUE(WaitGone(2));
+    EXPECT_FALSE(Ctrl().HasGivenUp());
+    EXPECT_EQ(Takings(), 200);
+    EXPECT_FLOAT_EQ(Mgr().guestLikeArr[1], 50 + Mgr().addchaArr[0]) << "a gain, and no loss on top";
+}
+
 TEST_F(OrderTest, HardModeRecordsAGuestWhoGaveUp) {
     GameManager::instance->IsHardMode = true;
     Arrive(0);

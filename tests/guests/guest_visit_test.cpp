@@ -121,6 +121,19 @@ TEST_F(VisitTest, ACountdownRunningAtTheDaysEndBringsNobody) {
     EXPECT_TRUE(GuestShown()) << "guests come again once the next day opens";
 }
 
+TEST_F(VisitTest, AGuestFadingInAsTheDayEndsNeverOrders) {
+    ASSERT_TRUE(RunUntil([&] { return Mgr().isVisitDelay; }));
+    Mgr().visitTime = 0;
+    ASSERT_TRUE(RunUntil([&] { return GuestShown(); }, 1));
+    Day().time = 0.01f;
+    h.Advance(1.5f);
+    EXPECT_TRUE(Day().isClosed);
+    EXPECT_FALSE(GuestShown());
+    EXPECT_EQ(Day().settleValueArr[day::kGuests], 0);
+    EXPECT_TRUE(Ctrl().wantedMatNumList.empty());
+    EXPECT_FALSE(Mgr().isVisitDelay);
+}
+
 TEST_F(VisitTest, AffinityChangesStayInMemoryUntilTheSettlement) {
     Mgr().SetGuestLike(3, 99.8f);
     Mgr().SetGuestLike(3, 0.3f);
