@@ -29,6 +29,11 @@ namespace bs {
 
 namespace {
 
+// The grill as built: 1060 x 940 with its top-left corner at (10, 1027) on the
+// canvas; it is scaled about its centre, which puts its top edge just under the
+// filling row and its bottom edge just above the screen's.
+constexpr float kGrillX = 10, kGrillY = 1027, kGrillW = 1060, kGrillH = 940;
+
 constexpr const char* kSmallIcons[kFillingCount] = {
     "00_redbean", "01_vegetable", "02_puff",     "03_swpotato", "04_cheese",   "05_choco",
     "06_firechick", "07_pizza",   "08_greentea", "09_mintchoco", "10_icecream", "11_berrypuff"};
@@ -56,17 +61,20 @@ void BuildCounter(GameSceneRefs& refs, StockBagController& bag, FillingBagContro
 }
 
 void BuildPans(GameSceneRefs& refs, PenManager& pens) {
-    eng::Node* grill = ui::Place(refs.burnCanvas, "Grill", 10, 1000, 1060, 940);
+    // The stall's dark wood behind the scaled grill, down to the screen's edge.
+    eng::Node* back = ui::Place(refs.burnCanvas, "GrillBack", 0, 1040, 1080, 880);
+    back->color = eng::Color::FromBytes(0x6B, 0x3E, 0x1F);
+    ui::AddImage(back, "")->raycastTarget = false;
+    eng::Node* grill = ui::Place(refs.burnCanvas, "Grill", kGrillX, kGrillY, kGrillW, kGrillH);
+    grill->localScale = {kGrillScale, kGrillScale, 1};
     pens.penBorder = ui::AddImage(grill, pens.borderSprite);
     pens.penBorder->raycastTarget = false;
 
     eng::Node* parent = ui::Stretched(grill, "PenParent");
     parent->SetTag("PenParent");
     for (int p = 0; p < kPanCount; ++p) {
-        PanPlace at = PanPosition(p);
-        // Measured on the canvas; the grill's own corner is at (10, 1000).
-        eng::Node* pan = ui::Place(parent, fmt::format("Pen{}", p), at.x - 10, at.y - 1000, PanPlace::kWidth,
-                                   PanPlace::kHeight);
+        PanPlace at = PanLocalPosition(p);
+        eng::Node* pan = ui::Place(parent, fmt::format("Pen{}", p), at.x, at.y, PanPlace::kWidth, PanPlace::kHeight);
         ui::AddImage(pan, pens.penSpriteArr[1]);
         pan->AddComponent<PenController>();
 
@@ -110,8 +118,27 @@ void BuildFillingRow(GameSceneRefs& refs) {
 
 }  // namespace
 
+namespace {
+
+/// A point of the grill (unscaled, y down) on the canvas (y down).
+PanPlace GrillToCanvas(float x, float y) {
+    float cx = kGrillX + kGrillW * 0.5f, cy = kGrillY + kGrillH * 0.5f;
+    return {cx + (kGrillX + x - cx) * kGrillScale, cy + (kGrillY + y - cy) * kGrillScale};
+}
+}  // namespace
+
+PanPlace PanLocalPosition(int p) {
+    return {30.f + 252.f * static_cast<float>(p % 4), 30.f + 296.f * static_cast<float>(p / 4)};
+}
+
 PanPlace PanPosition(int p) {
-    return {40.f + 252.f * static_cast<float>(p % 4), 1030.f + 296.f * static_cast<float>(p / 4)};
+    PanPlace local = PanLocalPosition(p);
+    return GrillToCanvas(local.x, local.y);
+}
+
+PanPlace PanCenter(int p) {
+    PanPlace local = PanLocalPosition(p);
+    return GrillToCanvas(local.x + PanPlace::kWidth * 0.5f, local.y + PanPlace::kHeight * 0.5f);
 }
 
 eng::Node* BuildBurnPrefab(eng::Node* parent) {

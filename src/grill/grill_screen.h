@@ -16,12 +16,19 @@ struct GameSceneRefs;
 class StockBagController;
 class FillingBagController;
 
-/// Top-left corner of pan p on the grill, and its size.
+/// Top-left corner of pan p, and its size. The grill is drawn at kGrillScale so its
+/// three rows fit under the filling row on the 1080 x 1920 screen.
 struct PanPlace {
     float x, y;
-    static constexpr float kWidth = 240, kHeight = 290;
+    static constexpr float kWidth = 240, kHeight = 290;  ///< as built, before the grill's scale
 };
+inline constexpr float kGrillScale = 0.9f;
+/// Pan p's top-left corner inside the grill (unscaled grill units, y down).
+PanPlace PanLocalPosition(int p);
+/// Pan p's top-left corner on the canvas (y down from the top edge), as drawn.
 PanPlace PanPosition(int p);
+/// Pan p's centre on the canvas (y down from the top edge), as drawn.
+PanPlace PanCenter(int p);
 
 /// The whole grill step of "GameScene".
 void BuildGrill(eng::Scene& scene, GameSceneRefs& refs);

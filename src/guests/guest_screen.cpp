@@ -115,9 +115,8 @@ void BuildSpeech(eng::Node* guestNode, GuestUIManager& ui) {
 void BuildBrokenEffects(GameSceneRefs& refs, GuestUIManager& ui) {
     eng::Node* area = ui::Stretched(refs.burnCanvas, "BrokenEffectArea");
     for (int p = 0; p < static_cast<int>(ui.brokenEffectArr.size()); ++p) {
-        PanPlace at = PanPosition(p);
-        eng::Node* fx = ui::Place(area, fmt::format("BrokenEffect{}", p), at.x + PanPlace::kWidth * 0.5f - 140,
-                                  at.y + PanPlace::kHeight * 0.5f - 140, 280, 280);
+        PanPlace at = PanCenter(p);
+        eng::Node* fx = ui::Place(area, fmt::format("BrokenEffect{}", p), at.x - 140, at.y - 140, 280, 280);
         Picture(fx, "Sprite/Main/pan_break.svg");
         fx->SetActive(false);
         ui.brokenEffectArr[static_cast<size_t>(p)] = fx;
