@@ -322,7 +322,6 @@ void AssoLedgerPage::OnEnable() {
         if (eng::IPrefs* p = Prefs(); p && p->HasKey(PrefKey::DayPlaying))
             values = SaveLoadManager::LoadDayGoldDataToJson().dayGoldList;
     }
-    std::optional<int> day = StoredDay();
     const int count = static_cast<int>(values.size());
     for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
         eng::Label* row = rows[static_cast<size_t>(k)];
@@ -337,7 +336,10 @@ void AssoLedgerPage::OnEnable() {
         std::string amount = UIManager::GetThousandCommaText(v);
         std::string shown = v > 0 ? "<color=#6E9A1E>+ " + amount + "</color>"
                                   : (v < 0 ? "<color=#DD413B>" + amount + "</color>" : amount);
-        row->SetText(DayGraph::DayLabel(day, k) + "    " + shown + " 골드");
+        // Counted back from the last settled day: a stored day number may name a day
+        // that was broken off and is still to be played.
+        std::string when = k == 0 ? "최근 영업" : fmt::format("{}회 전", k);
+        row->SetText(when + "    " + shown + " 골드");
         Show(row->GetNode(), true);
     }
     if (emptyText) Show(emptyText->GetNode(), count == 0);

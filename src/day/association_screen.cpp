@@ -64,12 +64,12 @@ void DelayHit(eng::Node* page) {
 
 void BuildFirstPage(eng::Node* page, AssoPopUpController& ctrl) {
     // The association's notice board.
-    eng::Node* notice = ui::Centered(page, "Notice", 680, 330, 0, 230);
+    eng::Node* notice = ui::Centered(page, "Notice", 680, 340, 0, 230);
     ui::AddImage(notice, "Sprite/UI/panel_inner.svg");
-    Text(notice, "Head", "협회 소식", 600, 70, 0, 110, 42, kTitle)->bold = true;
+    Text(notice, "Head", "협회 소식", 600, 70, 0, 118, 42, kTitle)->bold = true;
     Text(notice, "Body",
-         "오늘도 따끈한 붕어빵으로 손님을 맞아 볼까요?\n영업이 끝나면 매출의 13.5%를\n협회비로 내게 됩니다.", 620,
-         200, 0, -30, 34, kSoft);
+         "오늘도 따끈한 붕어빵으로\n손님을 맞아 볼까요?\n영업이 끝나면 매출의 13.5%를\n협회비로 내게 됩니다.", 620,
+         220, 0, -40, 34, kSoft);
 
     // The day's filling-count choice.
     eng::Node* select = ui::Centered(page, "MatSelect", 700, 420, 0, -170);

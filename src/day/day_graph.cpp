@@ -255,7 +255,7 @@ DayGraph* BuildDayGraph(eng::Node* parent, eng::Vec2 pos, eng::Vec2 size) {
     }
     for (int j = 0; j < DayGraph::kSlots; ++j) {
         eng::Node* l = pinned(fmt::format("LabelY{}", j), {1, 0.5f}, {120, 40});
-        ui::AddLabel(l, "", 24, ink, eng::TextAnchor::MiddleRight);
+        ui::AddLabel(l, "", 19, ink, eng::TextAnchor::MiddleRight);
         graph->labelTemplateY[static_cast<size_t>(j)] = l;
     }
     root->SetActive(false);

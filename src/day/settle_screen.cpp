@@ -290,7 +290,7 @@ DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
 
     for (int i = 0; i < 6; ++i) {
         const bool net = i == 5;
-        const float y = 545.f - 78.f * static_cast<float>(i) - (net ? 40.f : 0.f);
+        const float y = 545.f - 74.f * static_cast<float>(i) - (net ? 62.f : 0.f);
         eng::Node* line = ui::Centered(board, fmt::format("Line{}", i), 820, net ? 170.f : 72.f, 0, y);
         eng::Node* name = ui::Place(line, "Name", 0, 0, 360, 72);
         ui::AddLabel(name, kLineNames[i], 40, kNameColor, eng::TextAnchor::MiddleLeft)->bold = net;
@@ -304,7 +304,7 @@ DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
         line->SetActive(false);
     }
     // A rule over the net result, like the sum line of a ledger.
-    eng::Node* rule = ui::Centered(board, "Rule", 820, 4, 0, 545.f - 78.f * 4.5f);
+    eng::Node* rule = ui::Centered(board, "Rule", 820, 4, 0, 545.f - 74.f * 4.5f + 2);
     rule->color = kNameColor.WithAlpha(0.6f);
     ui::AddImage(rule, "");
 
@@ -312,20 +312,20 @@ DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
     const char* marks[3] = {"Sprite/Skill/skill0_on.svg", "Sprite/Skill/skill2_on.svg", "Sprite/Skill/skill4_on.svg"};
     for (int m = 0; m < 3; ++m) {
         eng::Node* mark =
-            ui::Centered(board, fmt::format("SkillMark{}", m), 64, 64, -250.f + 72.f * static_cast<float>(m), 80);
+            ui::Centered(board, fmt::format("SkillMark{}", m), 64, 64, -120.f + 72.f * static_cast<float>(m), 162);
         ui::AddImage(mark, marks[m])->preserveAspect = true;
         mark->SetActive(false);
         settle.settle_skill_iconArr[static_cast<size_t>(m)] = mark;
     }
 
-    DayGraph* graph = BuildDayGraph(board, {0, -250}, {880, 618});
+    DayGraph* graph = BuildDayGraph(board, {0, -288}, {840, 590});
     settle.dayGraph = graph;
 
-    eng::Node* close = ui::Centered(board, "CloseBtn", 360, 120, 0, -640);
+    eng::Node* close = ui::Centered(board, "CloseBtn", 360, 120, 0, -655);
     settle.settle_Btn = ui::AddTextButton(close, "Sprite/UI/btn_green.svg", "확인", 48);
     settle.settle_Btn->onClick.AddListener([&settle] { settle.CloseSettleBtnDown(); });
     close->SetActive(false);
-    eng::Node* ad = ui::Centered(board, "AdBtn", 360, 120, 200, -640);
+    eng::Node* ad = ui::Centered(board, "AdBtn", 360, 120, 200, -655);
     settle.settle_AdBtn = ui::AddTextButton(ad, "Sprite/UI/btn_yellow.svg", "광고 보고 빚 갚기", 40);
     settle.settle_AdBtn->onClick.AddListener([&settle] { settle.SettleAdBtnDown(); });
     ad->SetActive(false);

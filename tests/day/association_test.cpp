@@ -220,6 +220,22 @@ TEST_F(AssoTest, ClosingMidTurnLeavesTheNewPageWholeForNextTime) {
     EXPECT_TRUE(h.Node(std::string(kPages) + "SecondPage/Cat")->ActiveSelf());
 }
 
+TEST_F(AssoTest, TheLedgerListsTheLastDaysNewestFirst) {
+    Close();
+    Day().settleValueArr = {1, 1, 100, 250, 0, 0};  // a loss of 163
+    Settle();
+    Close();
+    Day().settleValueArr = {1, 1, 1000, 240, 0, 0};  // a net of 625
+    Settle();
+    h.Tap(Tab(2));
+    h.Advance(1);
+    const std::string page = std::string(kPages) + "ThirdPage/";
+    EXPECT_EQ(h.Text(page + "Row0/Text"), "최근 영업    <color=#6E9A1E>+ 625</color> 골드");
+    EXPECT_EQ(h.Text(page + "Row1/Text"), "1회 전    <color=#DD413B>-163</color> 골드");
+    EXPECT_FALSE(h.Visible(page + "Row2"));
+    EXPECT_FALSE(h.Visible(page + "EmptyText"));
+}
+
 class CarouselTest : public AssoTest {
 protected:
     CarouselTest() {
