@@ -390,11 +390,11 @@ void AssoPopUpController::OpenAssoPopUp() {
     Show(asso_Back, true);
     if (GameManager::instance) GameManager::instance->isTimeStop = true;
     Sfx("OpenBag");
-    DayLinks::FreeFillingCountdown();
+    if (freeFillingCountdown) freeFillingCountdown();
 }
 
 void AssoPopUpController::ResetLottery() {
-    DayLinks::ResetMainLotteryButton();
+    if (resetMainLotteryButton) resetMainLotteryButton();
     if (lottoHitBox) lottoHitBox->SetInteractable(true);
     if (lottoImage) lottoImage->SetSprite(lottoOnSprite);
     Show(lottoSoldOut, false);

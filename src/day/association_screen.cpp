@@ -117,24 +117,20 @@ constexpr Facility kFacilities[Page2Manager::SIZE] = {
     {"Bank", "BankBtn", "Sprite/Asso/facility4.svg", "은행"},
 };
 
-// What each facility opens. A screen of a later part of the game is not there yet,
-// and its facility opens nothing until it is.
-std::function<void()> FacilityAction(int i, GameSceneRefs& refs) {
-    switch (i) {
-        case 1:
-            return [] {
-                if (UIManager::instance && UIManager::instance->shop_PopUp) UIManager::instance->OpenShopBtnDown();
-            };
-        case 2:
-            // The information booth is the encyclopedia, opened as its top-bar button does.
-            return [btn = refs.dicBtn] {
-                if (btn) btn->onClick.Invoke();
-            };
-        default: return [] {};
-    }
+// What the facilities open from the start: the shop pop-up, and the encyclopedia as
+// its top-bar button opens it. The draws, the lottery and the bank plug theirs in
+// once they exist; until then their touch opens nothing.
+void DefaultFacilities(AssoPopUpController& ctrl, GameSceneRefs& refs) {
+    ctrl.facilityOpen[1] = [] {
+        if (UIManager::instance && UIManager::instance->shop_PopUp) UIManager::instance->OpenShopBtnDown();
+    };
+    ctrl.facilityOpen[2] = [btn = refs.dicBtn] {
+        if (btn) btn->onClick.Invoke();
+    };
 }
 
 void BuildSecondPage(eng::Node* page, GameSceneRefs& refs, AssoPopUpController& ctrl) {
+    DefaultFacilities(ctrl, refs);
     auto* p2 = page->AddComponent<Page2Manager>();
 
     // The cat and what it says about the facility in the middle.
@@ -152,11 +148,10 @@ void BuildSecondPage(eng::Node* page, GameSceneRefs& refs, AssoPopUpController& 
     p2->BtnImage = ui::AddImage(back, "Sprite/Asso/carousel_bg.svg");
     p2->BtnRect = back;
     for (int i = 0; i < Page2Manager::SIZE; ++i) {
-        eng::Node* hit = eng::MakeHitBox(back, kFacilities[i].hitName, {0, 0}, {slotW, viewH},
-                                         [fn = FacilityAction(i, refs)] {
-                                             Sfx("UIButton");
-                                             fn();
-                                         });
+        eng::Node* hit = eng::MakeHitBox(back, kFacilities[i].hitName, {0, 0}, {slotW, viewH}, [&ctrl, i] {
+            Sfx("UIButton");
+            if (const auto& open = ctrl.facilityOpen[static_cast<size_t>(i)]) open();
+        });
         hit->SetActive(i == 0);
         p2->BtnHitBox[static_cast<size_t>(i)] = hit;
         if (i == 3) ctrl.lottoHitBox = hit->GetComponent<eng::Button>();

@@ -32,13 +32,4 @@ bool DayLinks::TutorialOpensAssociation([[maybe_unused]] eng::Scene& scene) {
 #endif
 }
 
-// The bank and the lottery are later parts of the game: until they exist there is
-// no book to book interest in and no main-screen lottery button to give back.
-void DayLinks::BookBankInterest() {}
-
-void DayLinks::ResetMainLotteryButton() {}
-
-// The free filling belongs to the filling shop, a later part of the game.
-void DayLinks::FreeFillingCountdown() {}
-
 }  // namespace bs

@@ -1,9 +1,9 @@
 #pragma once
-// What the settlement and the association screen read from, or tell, the rest of
-// the game, in one place. Parts of the game that are not built yet count as absent:
-// no skill point, tutorial not running, no bank book, no lottery; a facility whose
-// screen does not exist yet opens nothing. Each accessor picks its part up as soon
-// as it is there.
+// What the settlement and the association screen read from the rest of the game.
+// Parts of the game that are not built yet count as absent: no skill point, the
+// tutorial not running. Each accessor picks its part up as soon as it is there.
+// (What the settlement and the association tell later parts goes through hooks on
+// SettleManager and AssoPopUpController, which those parts set.)
 
 #include "day/settlement.h"
 
@@ -24,17 +24,6 @@ public:
     static bool IsTutorial();
     /// The tutorial exists and opens the association screen itself at start.
     static bool TutorialOpensAssociation(eng::Scene& scene);
-
-    /// The bank's daily step at the settlement: interest lines and new rates for
-    /// the books that exist and hold a balance. Nothing while the bank is absent.
-    static void BookBankInterest();
-
-    /// The free filling's countdown when the association opens after a settlement
-    /// (nothing while the filling shop is absent).
-    static void FreeFillingCountdown();
-
-    /// The main screen's lottery button sold out for the day gives way to a new day.
-    static void ResetMainLotteryButton();
 };
 
 }  // namespace bs

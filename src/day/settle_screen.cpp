@@ -254,7 +254,7 @@ void SettleManager::SettleProcess(int _gold) {
         Show(l->GetNode()->Parent(), false);
     }
 
-    DayLinks::BookBankInterest();
+    if (bookBankInterest) bookBankInterest();
 
     if (AssoPopUpController::instance) AssoPopUpController::instance->OpenAssoPopUp();
 }

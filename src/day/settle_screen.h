@@ -47,6 +47,9 @@ public:
     /// Where the skills' points and records come from (the skills of the game by
     /// default; a test may put its own in).
     std::function<settle::SkillRank(int)> skillSource;
+    /// The bank's daily step: an interest line and a new rate for each book that
+    /// exists and holds a balance. Set by the bank once it exists; empty: no bank.
+    std::function<void()> bookBankInterest;
 
     /// Started by the day clock when the day closes.
     void OpenSettlePopUp();
