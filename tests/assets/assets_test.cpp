@@ -101,20 +101,20 @@ TEST(Assets, EverySoundNameResolvesToAClipThatDecodes) {
         SCOPED_TRACE(name);
         fs::path wav = Assets() / "Sound" / (std::string(name) + ".wav");
         ASSERT_TRUE(fs::is_regular_file(wav));
-        SDL_AudioSpec spec;
+        SDL_AudioSpec audio;
         Uint8* buf = nullptr;
         Uint32 len = 0;
-        ASSERT_NE(SDL_LoadWAV(wav.string().c_str(), &spec, &buf, &len), nullptr) << SDL_GetError();
+        ASSERT_NE(SDL_LoadWAV(wav.string().c_str(), &audio, &buf, &len), nullptr) << SDL_GetError();
         EXPECT_GT(len, 0u);
         // Peak below -1 dBFS: no clipping anywhere in the clip.
-        if (spec.format == AUDIO_S16LSB) {
+        if (audio.format == AUDIO_S16LSB) {
             const int16_t* samples = reinterpret_cast<const int16_t*>(buf);
             int peak = 0;
             for (Uint32 i = 0; i < len / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
             EXPECT_LT(peak, 29205) << "peak above -1 dBFS";
         }
         if (std::string(name) == "MainBGM") {
-            double seconds = static_cast<double>(len) / (spec.freq * spec.channels * 2);
+            double seconds = static_cast<double>(len) / (audio.freq * audio.channels * 2);
             EXPECT_GE(seconds, 30.0);
         }
         SDL_FreeWAV(buf);
