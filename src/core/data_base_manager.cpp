@@ -43,10 +43,15 @@ struct State {
     GameValues values;
 };
 
-std::unique_ptr<State> g_state;
-const State kEmpty{};
+// One State for the whole run, filled in place by each successful Load, so a
+// reference taken from an accessor stays valid across a reload of the scene.
+State& Stored() {
+    static State state;
+    return state;
+}
+bool g_loaded = false;
 
-const State& Current() { return g_state ? *g_state : kEmpty; }
+const State& Current() { return Stored(); }
 
 // Collects the first problem; every later step is skipped once one is found.
 class Checker {
@@ -285,11 +290,12 @@ std::optional<std::string> DataBaseManager::Load(const eng::Resources& res) {
     ReadRecords(c, *s);
     ReadValues(c, *s);
     if (c.error) return c.error;
-    g_state = std::move(s);
+    Stored() = std::move(*s);
+    g_loaded = true;
     return std::nullopt;
 }
 
-bool DataBaseManager::IsLoaded() { return g_state != nullptr; }
+bool DataBaseManager::IsLoaded() { return g_loaded; }
 
 const std::array<Burn, DataBaseManager::kBurnCount>& DataBaseManager::Burns() { return Current().burns; }
 const std::array<Guest, DataBaseManager::kGuestCount>& DataBaseManager::Guests() { return Current().guests; }

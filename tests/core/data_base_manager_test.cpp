@@ -44,6 +44,17 @@ TEST(DataBaseManager, TheShippedTablesLoadWithTheirValues) {
     EXPECT_TRUE(DataBaseManager::SetBurn(12).empty());
 }
 
+TEST(DataBaseManager, WhatAReaderHoldsStaysValidWhenTheScenesReloadTheTables) {
+    ASSERT_EQ(DataBaseManager::Load(kShipped), std::nullopt);
+    const GameValues& values = DataBaseManager::Values();
+    const Burn& redBean = DataBaseManager::Burns()[0];
+    // A scene reload reads the tables again while the old scene still holds these.
+    ASSERT_EQ(DataBaseManager::Load(kShipped), std::nullopt);
+    EXPECT_EQ(&values, &DataBaseManager::Values());
+    EXPECT_EQ(values.Starting[0], 1000);
+    EXPECT_EQ(redBean.name_ko, "팥");
+}
+
 TEST(DataBaseManager, FillingPricesFollowTheLevelFormulas) {
     Burn b;
     b.mat_price = 20;
