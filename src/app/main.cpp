@@ -92,6 +92,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Headless runs look at pixels only when they save a picture, which draws.
+    if (cfg.headless) engine.SetDrawEveryFrame(false);
+
     std::string first = opts.scene.empty() ? ctx.FirstScene() : opts.scene;
     if (!engine.LoadScene(first)) return Fail(2, fmt::format("there is no scene named '{}'", first));
     auto frame = [&ctx](float dt) { ctx.Frame(dt); };
