@@ -60,7 +60,10 @@ void WalletOperation(benchmark::State& state) {
 BENCHMARK(WalletOperation)->UseRealTime();
 
 // The same bytes, replaced with nothing but the system calls durability needs.
+// Argument 1 adds an fsync of the folder, which also makes the rename itself survive
+// a power cut (the game's atomic write does without it), for comparison.
 void RawWriteFsyncRename(benchmark::State& state) {
+    const bool syncFolder = state.range(0) != 0;
     Folder folder;
     bs::PlayerData record;
     record.gold = 123456;
@@ -73,34 +76,16 @@ void RawWriteFsyncRename(benchmark::State& state) {
             ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
             state.SkipWithError("raw write failed");
             break;
+        }
+        if (syncFolder) {
+            int dir = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::fsync(dir);
+            ::close(dir);
         }
     }
     state.SetLabel(std::to_string(bytes.size()) + " bytes");
 }
-BENCHMARK(RawWriteFsyncRename)->UseRealTime();
-
-// The raw replace plus an fsync of the folder, which makes the rename itself survive
-// a power cut; the game's atomic write does this too.
-void RawWriteFsyncRenameSyncFolder(benchmark::State& state) {
-    Folder folder;
-    bs::PlayerData record;
-    record.gold = 123456;
-    std::string bytes = bs::ToJson(record).dump(4) + "\n";
-    fs::path target = folder.path / bs::SaveLoadManager::kPlayerFile;
-    fs::path temp = folder.path / "playerData.json.tmp";
-    for (auto _ : state) {
-        int fd = ::open(temp.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-            ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
-            state.SkipWithError("raw write failed");
-            break;
-        }
-        int dir = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-BENCHMARK(RawWriteFsyncRenameSyncFolder)->UseRealTime();
+BENCHMARK(RawWriteFsyncRename)->ArgName("syncFolder")->Arg(0)->Arg(1)->UseRealTime();
 
 }  // namespace
 
