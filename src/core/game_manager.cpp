@@ -26,8 +26,9 @@ GameManager* GameManager::instance = nullptr;
 namespace {
 
 constexpr const char* kRolloverName = "OnTimePass";
-constexpr const char* kClickResetName = "ResetClickCount";
-constexpr float kDoublePressWindow = 0.5f;
+// Two back presses within this many real seconds open the quit pop-up. Real time,
+// so the double press works the same under the pause pop-up (time scale 0).
+constexpr double kDoublePressWindow = 0.5;
 constexpr long long kOneDay = 24 * 60 * 60;
 
 eng::IPrefs* Prefs() { return eng::GetServices().prefs; }
@@ -269,20 +270,32 @@ eng::Color GameManager::hexToColor(std::string_view hex) {
 void GameManager::Update() {
     if (quitPopUp && quitPopUp->ActiveSelf()) return;
     eng::Scene* scene = GetScene();
+    const double now = Time().unscaledTime;
+    if (clickWindowOpen_ && now - clickWindowStart_ >= kDoublePressWindow) {
+        clickWindowOpen_ = false;
+        clickCount = 0;
+    }
     bool pressed = scene && eng::BackKeyPressedThisFrame(*scene);
     if (pressed) {
         ++clickCount;
-        if (!IsInvoking(kClickResetName)) Invoke(kClickResetName, kDoublePressWindow, [this] { clickCount = 0; });
+        if (!clickWindowOpen_) {
+            clickWindowOpen_ = true;
+            clickWindowStart_ = now;
+        }
     } else if (clickCount == 2) {
-        CancelInvoke(kClickResetName);
+        clickWindowOpen_ = false;
         OpenQuitPopUp();
     }
 }
 
 void GameManager::OpenQuitPopUp() {
+    eng::Scene* s = GetScene();
+    // Opening it twice must not remember its own frozen time as the time to go back to.
+    bool alreadyOpen = quitPopUp && quitPopUp->ActiveSelf();
+    if (s && !alreadyOpen) timeScaleBeforeQuit_ = s->TimeScale();
     if (quitPopUp) quitPopUp->SetActive(true);
     if (matScroll) matScroll->SetEnabled(false);
-    if (eng::Scene* s = GetScene()) {
+    if (s) {
         s->SetTimeScale(0);
         HideAllIllusions(*s);
     }
@@ -296,9 +309,12 @@ void GameManager::YesBtnDown() {
 
 void GameManager::NoBtnDown() {
     clickCount = 0;
+    clickWindowOpen_ = false;
     if (quitPopUp) quitPopUp->SetActive(false);
     if (matScroll) matScroll->SetEnabled(true);
-    if (eng::Scene* s = GetScene()) s->SetTimeScale(1);
+    // Back to the time the game had: a game paused before the back key stays paused.
+    if (eng::Scene* s = GetScene()) s->SetTimeScale(timeScaleBeforeQuit_);
+    timeScaleBeforeQuit_ = 1;
 }
 
 // ---- ad cooldown ---------------------------------------------------------------------------

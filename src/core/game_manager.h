@@ -130,6 +130,11 @@ private:
     void RefreshAdLabel();
 
     int delaySequence_ = 0;
+    /// The back key's double-press window, in real seconds since the scene started.
+    bool clickWindowOpen_ = false;
+    double clickWindowStart_ = 0;
+    /// The time scale to give back when the quit pop-up closes with "No".
+    float timeScaleBeforeQuit_ = 1;
 };
 
 /// Hides every pan's mosaic overlay (the nodes named "Illusion" on "BurnCanvas")

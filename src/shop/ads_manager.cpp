@@ -31,9 +31,18 @@ eng::Task AdsManager::SetUpAfterFrame() {
             if (!alive.expired()) isReward = true;
         };
         // A shown ad is used up, also one that broke while starting: the next
-        // request needs a fresh one.
+        // request needs a fresh one. The press that asked for this one must not go
+        // unanswered, so it is handed to the fallback service.
         events.onFailedToShow = [this, alive](const std::string&) {
-            if (!alive.expired()) CreateAndLoadRewardedAd();
+            if (alive.expired()) return;
+            bool pressWaiting = primaryShowPending_;
+            primaryShowPending_ = false;
+            eng::Log("{}", kFailedLog);
+            if (pressWaiting) ShowFallbackOrReport();
+            CreateAndLoadRewardedAd();
+        };
+        events.onOpened = [this, alive] {
+            if (!alive.expired()) primaryShowPending_ = false;
         };
         events.onClosed = [this, alive] {
             if (!alive.expired()) CreateAndLoadRewardedAd();
@@ -51,9 +60,18 @@ void AdsManager::CreateAndLoadRewardedAd() {
 
 void AdsManager::UserChoseToWatchAd() {
     if (primary_ && primary_->IsLoaded()) {
-        primary_->Show([](eng::AdResult) {});
+        // Until the primary reports the ad on screen (or broken), this press is waiting.
+        primaryShowPending_ = true;
+        std::weak_ptr<bool> alive = alive_;
+        primary_->Show([this, alive](eng::AdResult) {
+            if (!alive.expired()) primaryShowPending_ = false;
+        });
         return;
     }
+    ShowFallbackOrReport();
+}
+
+void AdsManager::ShowFallbackOrReport() {
     if (fallback_ && fallback_->IsLoaded()) {
         std::weak_ptr<bool> alive = alive_;
         eng::IRewardedAd* fb = fallback_;

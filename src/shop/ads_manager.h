@@ -1,7 +1,7 @@
 #pragma once
 // The game's use of the two rewarded-video services: the primary one, whose ad is
-// loaded ahead and reloaded after every showing, and the fallback one, asked only
-// when the primary has nothing ready. A watched video raises one flag, `isReward`;
+// loaded ahead and reloaded after every showing, and the fallback one, asked when
+// the primary has nothing ready or its ad breaks as it starts. A watched video raises one flag, `isReward`;
 // every wait for an ad reward (the settlement's ad way, the free ad draw, the
 // shop's ad reward) polls that flag once per frame and clears it when it takes the
 // reward, so a reward is taken exactly once.
@@ -33,7 +33,9 @@ public:
     bool isReward = false;
 
     /// Shows a rewarded video from whichever service has one ready: the primary
-    /// first, then the fallback; with neither, the log line only.
+    /// first, then the fallback (also when the primary's ad breaks as it starts: the
+    /// press falls through and the primary reloads for the next one); with neither,
+    /// the log line only.
     void UserChoseToWatchAd();
 
     void Awake() override;
@@ -44,11 +46,15 @@ private:
     eng::Task SetUpAfterFrame();
     /// Asks the primary service for a fresh ad.
     void CreateAndLoadRewardedAd();
+    /// Shows the fallback's video when it has one; logs that nothing is ready otherwise.
+    void ShowFallbackOrReport();
     /// What the fallback service reports when its video ends.
     void HandleShowResult(eng::AdResult result);
 
     eng::IRewardedAd* primary_ = nullptr;
     eng::IRewardedAd* fallback_ = nullptr;
+    /// A press asked the primary to show and it has not yet said whether it could.
+    bool primaryShowPending_ = false;
     // The services outlive the scene: a report arriving after this manager is gone
     // finds the token dead and does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

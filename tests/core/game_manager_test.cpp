@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "core/pause_game.h"
 #include "core/pref_keys.h"
 #include "core/ui_manager.h"
 #include "core_fixture.h"
@@ -262,6 +263,30 @@ TEST_F(BackKey, TheQuitPopUpFreezesTimeAndNoLetsItRun) {
     EXPECT_TRUE(gm->matScroll->Enabled());
     gm->YesBtnDown();
     EXPECT_TRUE(gm->quitRequested);
+}
+
+// Under the pause pop-up game time is frozen: the double press is timed in real
+// seconds, and "No" gives the game back its frozen time, not a running clock.
+TEST_F(BackKey, UnderThePausePopUpTheDoublePressIsRealTimeAndNoKeepsThePause) {
+    BuildScene();
+    GameManager* gm = GameManager::instance;
+    Find("UserCanvas/TopBar/PauseBtn")->GetComponent<PauseGame>()->PauseToGame();
+    ASSERT_EQ(scene->TimeScale(), 0);
+    // Two presses two seconds apart are two single presses.
+    EXPECT_FALSE(QuitOpensAfterPresses({0, 2.f}));
+    EXPECT_EQ(gm->clickCount, 0);
+    // Two quick ones open the quit pop-up.
+    ASSERT_TRUE(QuitOpensAfterPresses({0, 0.2f}));
+    gm->NoBtnDown();
+    EXPECT_FALSE(Visible("SystemCanvas/QuitPopUp"));
+    EXPECT_TRUE(Visible("SystemCanvas/PausePopUp"));
+    EXPECT_EQ(scene->TimeScale(), 0) << "the pause pop-up is still open: time must stay frozen";
+    Find("UserCanvas/TopBar/PauseBtn")->GetComponent<PauseGame>()->ResumeToGame();
+    EXPECT_EQ(scene->TimeScale(), 1);
+    // Later, with the game running, "No" lets it run.
+    ASSERT_TRUE(QuitOpensAfterPresses({0, 0.2f}));
+    gm->NoBtnDown();
+    EXPECT_EQ(scene->TimeScale(), 1);
 }
 
 }  // namespace

@@ -179,6 +179,15 @@ TEST_F(SettleDebtTest, TheAdWayClearsTheDebtAndPaysThreeHundred) {
     EXPECT_EQ(Game().goldP(), 300);
 }
 
+TEST_F(SettleDebtTest, ABrokenPrimaryAdStillClearsTheDebtThroughTheFallback) {
+    dynamic_cast<eng::SimulatedAd*>(h.Context().Services().adPrimary)->SetMode(eng::AdMode::Fail);
+    IntoDebt();
+    h.Tap(kSettleAd);
+    h.Frame();
+    EXPECT_EQ(Game().goldP(), 300);
+    EXPECT_TRUE(h.Visible(kAssoPopUp));
+}
+
 TEST_F(SettleDebtTest, ClosingInsteadPaysTheDayAndALaterRewardChangesNothing) {
     // No video anywhere: the ad button waits for a reward that does not come.
     auto* primary = dynamic_cast<eng::SimulatedAd*>(h.Context().Services().adPrimary);

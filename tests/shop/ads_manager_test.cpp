@@ -94,6 +94,30 @@ TEST_F(AdsTest, TheFallbackReportsOfFailureAndSkipping) {
     }
 }
 
+// A primary whose ads load but break when shown: each press is answered by the
+// fallback, and the primary keeps a fresh ad for the next press.
+TEST_F(AdsTest, APrimaryThatFailsToShowHandsThePressToTheFallback) {
+    Primary().SetMode(eng::AdMode::Fail);
+    ASSERT_TRUE(Primary().IsLoaded());
+    for (int press = 0; press < 2; ++press) {
+        int before = Presenter().presentCount;
+        logged.clear();
+        Ads().UserChoseToWatchAd();
+        EXPECT_TRUE(Ads().isReward) << "press " << press;
+        EXPECT_EQ(Presenter().presentCount, before + 1) << "the fallback's video played";
+        EXPECT_TRUE(Logged(AdsManager::kFailedLog)) << "the broken primary is reported";
+        EXPECT_TRUE(Primary().IsLoaded()) << "reloaded for the next press";
+        Ads().isReward = false;
+    }
+    // Without a fallback video the press ends in the not-ready line.
+    Fallback().SetMode(eng::AdMode::NoAd);
+    Fallback().Show([](eng::AdResult) {});
+    logged.clear();
+    Ads().UserChoseToWatchAd();
+    EXPECT_FALSE(Ads().isReward);
+    EXPECT_TRUE(Logged(AdsManager::kNotReadyLog));
+}
+
 TEST_F(AdsTest, WithNoVideoAnywhereOnlyALineIsLogged) {
     EmptyPrimary();
     Fallback().SetMode(eng::AdMode::NoAd);
