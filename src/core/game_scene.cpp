@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/pause_game.h"
 #include "core/pref_keys.h"
+#include "core/save_load_manager.h"
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
@@ -323,6 +324,9 @@ void BuildCanvases(eng::Scene& scene, GameSceneRefs& refs) {
 }
 
 void BuildShell(eng::Scene& /*scene*/, GameSceneRefs& refs) {
+    // Before any manager reads its first-run key: lost preferences must not turn
+    // saved progress into a new game.
+    SaveLoadManager::RebuildKeysFromRecords();
     refs.soundManager = refs.managers->AddChild("SoundManager")->AddComponent<SoundManager>();
     refs.gameManager = refs.managers->AddChild("GameManager")->AddComponent<GameManager>();
     refs.uiManager = refs.managers->AddChild("UIManager")->AddComponent<UIManager>();

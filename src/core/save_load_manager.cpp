@@ -1,6 +1,7 @@
 #include "core/save_load_manager.h"
 
 #include <string>
+#include <vector>
 
 #include "core/pref_keys.h"
 #include "platform/services/json_store.h"
@@ -32,18 +33,20 @@ bool SaveRecord(const char* name, const nlohmann::ordered_json& j) {
     return true;
 }
 
+/// Reads one record file: the record, or nothing when the file is missing or could
+/// not be read. An unreadable file is kept aside as "<name>.corrupt" with one line.
 template <class T, class Parse>
-T LoadRecord(const char* name, Parse parse) {
+std::optional<T> ReadRecord(const char* name, Parse parse, bool logMissing) {
     eng::JsonStore* files = eng::GetServices().files;
-    if (!files) return T{};
+    if (!files) return std::nullopt;
     eng::JsonLoadResult res = files->LoadJson(name);
     std::string why;
     if (res.status == eng::JsonStatus::Missing) {
-        eng::Log("{} is missing; started a new record", name);
-        return T{};
+        if (logMissing) eng::Log("{} is missing; started a new record", name);
+        return std::nullopt;
     }
     if (res.status == eng::JsonStatus::Ok) {
-        if (std::optional<T> r = parse(res.json, &why)) return *r;
+        if (std::optional<T> r = parse(res.json, &why)) return r;
     } else {
         why = res.error;
     }
@@ -54,7 +57,18 @@ T LoadRecord(const char* name, Parse parse) {
                  kept->filename().string());
     else
         eng::Log("{} could not be read ({}) nor kept aside ({}); started a new record", name, why, keepError);
-    return T{};
+    return std::nullopt;
+}
+
+template <class T, class Parse>
+T LoadRecord(const char* name, Parse parse) {
+    return ReadRecord<T>(name, parse, true).value_or(T{});
+}
+
+template <class T, class Parse>
+bool IsReadableRecord(const char* name, Parse parse) {
+    eng::JsonStore* files = eng::GetServices().files;
+    return files && files->Exists(name) && ReadRecord<T>(name, parse, false).has_value();
 }
 
 }  // namespace
@@ -101,6 +115,62 @@ BurnData SaveLoadManager::LoadBurnDataAtStart() {
     }
     SaveBurnDataToJson(d);
     return d;
+}
+
+std::vector<std::string_view> SaveLoadManager::RebuildKeysFromRecords() {
+    eng::IPrefs* prefs = eng::GetServices().prefs;
+    std::vector<std::string_view> rebuilt;
+    if (!prefs || !eng::GetServices().files) return rebuilt;
+    // The file is only read while its key is missing.
+    auto answer = [&](std::string_view key, auto fileIsThere) {
+        if (prefs->HasKey(key) || !fileIsThere()) return;
+        prefs->SetInt(key, 1);
+        rebuilt.push_back(key);
+    };
+    // Each record file that is there and readable answers its own first-run key, so
+    // its owner loads it instead of writing a new record over it.
+    answer(PrefKey::FirstPlaying, [] { return IsReadableRecord<PlayerData>(kPlayerFile, PlayerDataFromJson); });
+    // The filling record is written at every start, also before its key exists; only
+    // a record that holds more than the defaults needs the key to be loaded.
+    answer(PrefKey::FirstMat, [] {
+        eng::JsonStore* files = eng::GetServices().files;
+        if (!files->Exists(kBurnFile)) return false;
+        std::optional<BurnData> d = ReadRecord<BurnData>(kBurnFile, BurnDataFromJson, false);
+        return d && *d != BurnData{};
+    });
+    answer(PrefKey::FirstLike, [] { return IsReadableRecord<GuestData>(kGuestFile, GuestDataFromJson); });
+    answer(PrefKey::FirstTreasure, [] { return IsReadableRecord<TreasureData>(kTreasureFile, TreasureDataFromJson); });
+    answer(PrefKey::GetSP, [] { return IsReadableRecord<SkillData>(kSkillFile, SkillDataFromJson); });
+    answer(PrefKey::FirstBank, [] { return IsReadableRecord<BankData>(kBankFile, BankDataFromJson); });
+
+    // The graph's record is read once for its key and the day number.
+    std::optional<DayData> days;
+    bool needDays = !prefs->HasKey(PrefKey::DayPlaying) || !prefs->HasKey(PrefKey::OpenDay);
+    if (needDays && eng::GetServices().files->Exists(kDayGoldFile))
+        days = ReadRecord<DayData>(kDayGoldFile, DayDataFromJson, false);
+    answer(PrefKey::DayPlaying, [&] { return days.has_value(); });
+    // A settled day means the tutorial was over: it ends before the first business day.
+    answer(PrefKey::TutorialEnd,
+           [&] { return prefs->HasKey(PrefKey::DayPlaying) || prefs->HasKey(PrefKey::FirstLike); });
+    // The day number itself is in no record. The graph holds the last settled days,
+    // one per day, the newest last; counted from day 1 the next day is one more
+    // than their count. That is exact until the graph is full and a lower bound
+    // after, and it keeps every day label of the graph at 1 or above.
+    if (!prefs->HasKey(PrefKey::OpenDay) && days && !days->dayGoldList.empty()) {
+        prefs->SetInt(PrefKey::OpenDay, static_cast<int>(days->dayGoldList.size()) + 1);
+        rebuilt.push_back(PrefKey::OpenDay);
+    }
+
+    if (!rebuilt.empty()) {
+        std::string names;
+        for (std::string_view k : rebuilt) {
+            if (!names.empty()) names += ", ";
+            names += k;
+        }
+        eng::Log("preferences were missing what the saved records show; rebuilt {} from them", names);
+        prefs->Save();
+    }
+    return rebuilt;
 }
 
 void SaveLoadManager::SetFirstRunKey(std::string_view key) {

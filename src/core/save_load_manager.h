@@ -10,9 +10,14 @@
 // Loading never fails: a file that is missing, unreadable or not a record of ours
 // gives the new record. An unreadable file is kept beside as "<name>.corrupt" so
 // nothing is destroyed, and one log line says what happened.
+//
+// A first-run key that is missing while its file is there and readable (the
+// preferences were lost) is set again from the file at the scene's start, so no
+// record is ever overwritten only because the preferences forgot it.
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/save_records.h"
 #include "platform/fs/atomic_file.h"
@@ -51,6 +56,16 @@ public:
     /// An owned filling always has level 1 or more (a level of 0 on an owned filling
     /// is raised to 1). True when something changed.
     static bool RepairBurnData(BurnData& burnData);
+
+    /// Run once at the start of the main scene, before any owner reads its key: a
+    /// record file that is on disk and readable while its first-run key is missing
+    /// (a lost or unreadable prefs.json) sets that key again, so the owner loads the
+    /// file rather than writing a new record over it (the filling record, written at
+    /// every start, only when it holds more than the defaults). Also rebuilds "TutorialEnd"
+    /// once a day was settled, and "OpenDay" from the gold graph's days. An
+    /// unreadable record is kept aside as usual. Returns the keys it set (logged and
+    /// flushed when any).
+    static std::vector<std::string_view> RebuildKeysFromRecords();
 
     /// Sets a first-run flag to 1 and flushes the preferences at once.
     static void SetFirstRunKey(std::string_view key);

@@ -1,0 +1,121 @@
+// A damaged or missing prefs.json on a folder full of progress: the record files
+// that are there answer their first-run keys, so the whole game loads them and
+// writes nothing new over them.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "core/pref_keys.h"
+#include "day/settle_fixture.h"
+#include "grill/burn_manager.h"
+#include "guests/guest_manager.h"
+#include "harness/harness.h"
+#include "platform/engine.h"
+#include "platform/services/prefs.h"
+#include "platform/services/services.h"
+
+namespace bs::testing {
+namespace {
+
+// Ten days of progress as the records keep them.
+constexpr const char* kPlayer = R"({"gold": 54321, "gem": 17, "mileage": 40, "goldTicket": 2, "gemTicket": 1,
+    "lotTicket": 3, "loyalGold": 5, "loyalBuyArr": [0, 0, 0, 0, 0, 0], "freeCount": 1})";
+constexpr const char* kBurn = R"({"matArr": [true, true, true, false, false, false, false, false, false, false, false, false],
+    "matLvArr": [4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0]})";
+constexpr const char* kGuest = R"({"likeArr": [12.5, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]})";
+constexpr const char* kDays = R"({"dayGoldList": [300, 410, 520]})";
+
+class LostPrefs : public ::testing::Test {
+protected:
+    LostPrefs() : h(Opts()) {}
+    static test::Harness::Options Opts() {
+        test::Harness::Options o;
+        o.start = false;
+        return o;
+    }
+    void WriteProgress() {
+        h.WriteDataFile("playerData.json", kPlayer);
+        h.WriteDataFile("burnData.json", kBurn);
+        h.WriteDataFile("guestData.json", kGuest);
+        h.WriteDataFile("daygoldData.json", kDays);
+    }
+    void StartGame() {
+        h.Start();
+        h.Engine().SetDrawEveryFrame(false);
+        h.Frames(2);
+    }
+    eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
+
+    test::Harness h;
+};
+
+// The prefs file unreadable (kept aside) or gone altogether: the same start.
+TEST_F(LostPrefs, TheRecordsOnDiskAreLoadedAndTheKeysRebuilt) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> prefsBytes;
+    };
+    for (const Case& c : {Case{"unreadable", std::string("{\"ints\": {\"FirstPlaying\": 1,")},
+                          Case{"missing", std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        WriteProgress();
+        if (c.prefsBytes) h.WriteDataFile("prefs.json", *c.prefsBytes);
+        StartGame();
+
+        GameManager& gm = *GameManager::instance;
+        EXPECT_EQ(gm.goldP(), 54321) << "no starting wallet over the saved one";
+        EXPECT_EQ(h.Text("UserCanvas/TopBar/GoldText"), "54,321");
+        EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 54321);
+        EXPECT_EQ(h.ReadJson("playerData.json")["freeCount"], 1);
+
+        BurnManager& burn = *BurnManager::instance;
+        EXPECT_TRUE(burn.IsLockArr[1] && burn.IsLockArr[2]) << "the fillings bought stay bought";
+        EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 4);
+        EXPECT_FLOAT_EQ(GuestManager::instance->guestLikeArr[0], 12.5f);
+        EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].get<std::vector<int>>(),
+                  (std::vector<int>{300, 410, 520}));
+
+        // The keys are back, on disk too, and the day goes on after the graph's last.
+        for (auto key : {PrefKey::FirstPlaying, PrefKey::FirstMat, PrefKey::FirstLike, PrefKey::DayPlaying,
+                         PrefKey::TutorialEnd})
+            EXPECT_TRUE(Prefs().HasKey(key)) << key;
+        EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 4);
+        EXPECT_EQ(h.Text(kAssoDayText), "D + 4");
+        EXPECT_EQ(h.ReadJson("prefs.json")["ints"]["FirstPlaying"], 1);
+        if (c.prefsBytes) {
+            EXPECT_TRUE(h.ReadDataFile("prefs.json.corrupt").has_value()) << "the bad file is kept";
+        }
+
+        h.Stop();
+        std::filesystem::remove(h.DataDir() / "prefs.json");
+        std::filesystem::remove(h.DataDir() / "prefs.json.corrupt");
+    }
+}
+
+// A record that cannot be read while its key is gone is kept aside before the
+// start writes a new one; the readable ones still load.
+TEST_F(LostPrefs, AnUnreadableRecordWithoutItsKeyIsKeptAsideNotOverwritten) {
+    WriteProgress();
+    h.WriteDataFile("playerData.json", "{\"gold\": 54");
+    StartGame();
+    EXPECT_EQ(h.ReadDataFile("playerData.json.corrupt"), std::optional<std::string>("{\"gold\": 54"));
+    EXPECT_TRUE(BurnManager::instance->IsLockArr[2]);
+    EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 4);
+}
+
+// With the keys all there nothing is rebuilt: a fresh game's second start is the
+// same as before.
+TEST_F(LostPrefs, AnIntactFolderIsLeftAsItIs) {
+    StartGame();
+    h.Restart();
+    h.Frames(2);
+    EXPECT_FALSE(Prefs().HasKey(PrefKey::FirstMat)) << "no filling was bought, given or upgraded";
+    EXPECT_FALSE(Prefs().HasKey(PrefKey::OpenDay));
+    EXPECT_FALSE(Prefs().HasKey(PrefKey::TutorialEnd));
+}
+
+}  // namespace
+}  // namespace bs::testing
