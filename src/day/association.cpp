@@ -326,10 +326,12 @@ void AssoLedgerPage::OnEnable() {
     for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
         eng::Label* row = rows[static_cast<size_t>(k)];
         if (!row) continue;
+        // The label sits on its row's plate: the row node is what shows or hides.
+        eng::Node* rowNode = row->GetNode()->Parent() ? row->GetNode()->Parent() : row->GetNode();
         // Newest first: row 0 is the last settled day.
         int i = count - 1 - k;
         if (i < 0) {
-            Show(row->GetNode(), false);
+            Show(rowNode, false);
             continue;
         }
         int v = values[static_cast<size_t>(i)];
@@ -340,7 +342,7 @@ void AssoLedgerPage::OnEnable() {
         // that was broken off and is still to be played.
         std::string when = k == 0 ? "최근 영업" : fmt::format("{}회 전", k);
         row->SetText(when + "    " + shown + " 골드");
-        Show(row->GetNode(), true);
+        Show(rowNode, true);
     }
     if (emptyText) Show(emptyText->GetNode(), count == 0);
 }

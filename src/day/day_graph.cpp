@@ -6,6 +6,7 @@
 
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
+#include "core/ui_manager.h"
 #include "core/ui_util.h"
 #include "platform/node.h"
 #include "platform/services/prefs.h"
@@ -24,6 +25,10 @@ void Show(eng::Node* n, bool on) {
     if (n && n->ActiveSelf() != on) n->SetActive(on);
 }
 
+/// A loss's amount stands just over its flat bar, in the settlement's loss red.
+constexpr float kLossLabelY = 18;
+const eng::Color kLossRed = eng::Color::FromBytes(0xDD, 0x41, 0x3B);
+
 void SetLabel(eng::Node* n, const std::string& text) {
     if (auto* l = n ? n->GetComponent<eng::Label>() : nullptr) l->SetText(text);
 }
@@ -36,6 +41,11 @@ int DayGraph::SetYMaximum(const std::vector<int>& values) {
     int top = 0;
     for (int v : values) top = std::max(top, v);
     return static_cast<int>(static_cast<float>(top) * 1.5f);
+}
+
+int DayGraph::AxisTop(const std::vector<int>& values) {
+    int top = SetYMaximum(values);
+    return top > 0 ? top : kLeanTop;
 }
 
 int DayGraph::CheckDayNum(const std::vector<int>& values) { return static_cast<int>(values.size()) - 1; }
@@ -52,7 +62,12 @@ float DayGraph::BarShare(int value, int yMax) {
     return h < 0 ? 0 : h;
 }
 
-float DayGraph::BarX(int i) { return kSpacing + kSpacing * static_cast<float>(i) * kSpread; }
+float DayGraph::BarX(int i, float width) {
+    float step = kSpacing * kSpread;
+    const float room = (width - kSpacing - kLabelHalfWidth) / static_cast<float>(kSlots - 1);
+    if (room > 0 && room < step) step = room;
+    return kSpacing + step * static_cast<float>(i);
+}
 
 float DayGraph::GetAngleFromVectorFloat(eng::Vec2 dir) {
     float n = std::atan2(dir.y, dir.x) * 180.f / 3.14159265358979f;
@@ -106,6 +121,7 @@ void DayGraph::AddDayValue(int net) {
 // ---- drawing ----------------------------------------------------------------------------
 
 float DayGraph::Height() const { return graphContainer ? graphContainer->Size().y : 0; }
+float DayGraph::Width() const { return graphContainer ? graphContainer->Size().x : 0; }
 
 void DayGraph::DrawGraph() { StartSequence(ShowGraph()); }
 
@@ -121,8 +137,9 @@ void DayGraph::CreateDotConnection(int index, eng::Vec2 a, eng::Vec2 b) {
 
 eng::Task DayGraph::ShowGraph() {
     const float H = Height();
+    const float W = Width();
     int d = CheckDayNum(valueList);
-    yMaximum = SetYMaximum(valueList);
+    yMaximum = AxisTop(valueList);
     const bool empty = CheckGraph(valueList);
 
     for (int j = 0; j < kSlots; ++j) {
@@ -146,7 +163,7 @@ eng::Task DayGraph::ShowGraph() {
     const int count = static_cast<int>(valueList.size());
     for (int i = count; i < kSlots; ++i) {
         const auto k = static_cast<size_t>(i);
-        for (eng::Node* n : {box[k], labelTemplateX[k], dashTemplateX[k], dotArr[k]}) Show(n, false);
+        for (eng::Node* n : {box[k], labelTemplateX[k], dashTemplateX[k], dotArr[k], lossLabel[k]}) Show(n, false);
     }
     for (int i = std::max(count - 1, 0); i < kSlots; ++i) Show(dotConnection[static_cast<size_t>(i)], false);
 
@@ -155,7 +172,7 @@ eng::Task DayGraph::ShowGraph() {
 
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<size_t>(i);
-        const float x = BarX(i);
+        const float x = BarX(i, W);
         const float share = empty ? 0 : BarShare(valueList[k], yMaximum);
         eng::Node* bar = box[k];
         eng::Node* dot = dotArr[k];
@@ -184,7 +201,7 @@ eng::Task DayGraph::ShowGraph() {
             Show(tick, !empty);
         }
         if (i > 0) {
-            const float prevX = BarX(i - 1);
+            const float prevX = BarX(i - 1, W);
             const float prevShare = empty ? 0 : BarShare(valueList[k - 1], yMaximum);
             CreateDotConnection(i - 1, {prevX, H * prevShare}, {x, H * share});
         }
@@ -192,6 +209,12 @@ eng::Task DayGraph::ShowGraph() {
             label->anchoredPosition = {x, kLabelXY};
             SetLabel(label, DayLabel(openDay, d));
             Show(label, true);
+        }
+        if (eng::Node* loss = lossLabel[k]) {
+            const int v = valueList[k];
+            loss->anchoredPosition = {x, kLossLabelY};
+            if (v < 0) SetLabel(loss, UIManager::GetThousandCommaText(v));
+            Show(loss, v < 0);
         }
         --d;
     }
@@ -252,6 +275,11 @@ DayGraph* BuildDayGraph(eng::Node* parent, eng::Vec2 pos, eng::Vec2 size) {
         eng::Node* l = pinned(fmt::format("LabelX{}", i), {0.5f, 1}, {110, 44});
         ui::AddLabel(l, "", 28, ink)->bold = true;
         graph->labelTemplateX[static_cast<size_t>(i)] = l;
+    }
+    for (int i = 0; i < DayGraph::kSlots; ++i) {
+        eng::Node* l = pinned(fmt::format("LossLabel{}", i), {0.5f, 0}, {110, 34});
+        ui::AddLabel(l, "", 22, kLossRed)->bold = true;
+        graph->lossLabel[static_cast<size_t>(i)] = l;
     }
     for (int j = 0; j < DayGraph::kSlots; ++j) {
         eng::Node* l = pinned(fmt::format("LabelY{}", j), {1, 0.5f}, {120, 40});

@@ -30,6 +30,10 @@ public:
     static constexpr float kLineThickness = 8;
     /// Where the side labels and their ticks stand, and the day labels under the bars.
     static constexpr float kLabelYX = -31, kLabelXY = -20;
+    /// Half the width of a day label's box: the newest label must end inside the plot.
+    static constexpr float kLabelHalfWidth = 55;
+    /// The value axis of a week without a positive day still spans 0 to this.
+    static constexpr int kLeanTop = 100;
 
     /// The saved daily gold record ("daygoldData.json").
     DayData dayData;
@@ -49,6 +53,8 @@ public:
     std::array<eng::Node*, kSlots> dashTemplateX{};   ///< ticks under the bars
     std::array<eng::Node*, kSlots> dashTemplateY{};   ///< ticks (grid lines) up the side
     std::array<eng::Node*, kSlots> dotArr{};          ///< a dot on each bar top
+    /// The amount of a loss, over its flat bar (a loss has no height to show it).
+    std::array<eng::Node*, kSlots> lossLabel{};
 
     /// The settlement's step: drops the oldest value from both lists once seven are
     /// kept, appends the day's result to both and saves the record.
@@ -61,14 +67,18 @@ public:
     // ---- the arithmetic -------------------------------------------------------------
     /// The largest value (never below 0) times 1.5, truncated.
     static int SetYMaximum(const std::vector<int>& values);
+    /// The top the axis is drawn with: SetYMaximum, or kLeanTop when no day was
+    /// positive, so the side labels still read as a scale rather than seven "$0".
+    static int AxisTop(const std::vector<int>& values);
     /// Number of values - 1.
     static int CheckDayNum(const std::vector<int>& values);
     /// A full week of zeros: the graph shows only "$0", no ticks and flat bars.
     static bool CheckGraph(const std::vector<int>& values);
     /// A bar's share of the graph's height: 0 for negatives and while yMaximum is 0.
     static float BarShare(int value, int yMax);
-    /// Where bar i stands.
-    static float BarX(int i);
+    /// Where bar i stands in a plot `width` wide: 65 + 65 x 1.65 x i, closer together
+    /// when the seventh slot and its label would not end inside the plot.
+    static float BarX(int i, float width);
     /// Degrees 0 to 360, counter-clockwise from the x axis.
     static float GetAngleFromVectorFloat(eng::Vec2 dir);
     /// "$" and the rounded value j / 7 of the top.
@@ -84,6 +94,7 @@ private:
     /// The line piece from A to B.
     void CreateDotConnection(int index, eng::Vec2 a, eng::Vec2 b);
     float Height() const;
+    float Width() const;
 };
 
 /// Builds the graph panel under `parent` (hidden, centred at `pos`): the frame,

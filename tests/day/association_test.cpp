@@ -232,8 +232,19 @@ TEST_F(AssoTest, TheLedgerListsTheLastDaysNewestFirst) {
     const std::string page = std::string(kPages) + "ThirdPage/";
     EXPECT_EQ(h.Text(page + "Row0/Text"), "최근 영업    <color=#6E9A1E>+ 625</color> 골드");
     EXPECT_EQ(h.Text(page + "Row1/Text"), "1회 전    <color=#DD413B>-163</color> 골드");
+    // What the player sees: the two rows with their plates, nothing else.
+    for (const char* shown : {"Row0", "Row0/Plate", "Row0/Text", "Row1", "Row1/Text"})
+        EXPECT_TRUE(h.Visible(page + shown)) << shown;
     EXPECT_FALSE(h.Visible(page + "Row2"));
     EXPECT_FALSE(h.Visible(page + "EmptyText"));
+}
+
+TEST_F(AssoTest, TheLedgerOfANewGameSaysThereIsNothingYet) {
+    h.Tap(Tab(2));
+    h.Advance(1);
+    const std::string page = std::string(kPages) + "ThirdPage/";
+    EXPECT_TRUE(h.Visible(page + "EmptyText"));
+    EXPECT_FALSE(h.Visible(page + "Row0"));
 }
 
 class CarouselTest : public AssoTest {

@@ -28,7 +28,9 @@ TEST(GraphArithmetic, HasNoTopWithoutAGoodDay) {
     for (const std::vector<int>& v : {std::vector<int>{}, {0, 0}, {-10, -300}}) {
         EXPECT_EQ(DayGraph::SetYMaximum(v), 0);
         EXPECT_EQ(DayGraph::BarShare(v.empty() ? 5 : v[0], 0), 0) << "no division by a zero top";
+        EXPECT_EQ(DayGraph::AxisTop(v), DayGraph::kLeanTop) << "the axis still has a scale to read";
     }
+    EXPECT_EQ(DayGraph::AxisTop({100, -250, 400}), 600);
     EXPECT_TRUE(DayGraph::CheckGraph(std::vector<int>(7, 0)));
     EXPECT_FALSE(DayGraph::CheckGraph(std::vector<int>(6, 0)));
     EXPECT_FALSE(DayGraph::CheckGraph({0, 0, 0, 5, 0, 0, 0}));
@@ -38,8 +40,12 @@ TEST(GraphArithmetic, DayLabelsCountBackFromTheStoredDay) {
     EXPECT_EQ(DayGraph::DayLabel(3, 2), "1일");
     EXPECT_EQ(DayGraph::DayLabel(3, 0), "3일");
     EXPECT_EQ(DayGraph::DayLabel(std::nullopt, 0), "1일");
-    EXPECT_FLOAT_EQ(DayGraph::BarX(0), 65);
-    EXPECT_FLOAT_EQ(DayGraph::BarX(6), 65 + 65 * 6 * 1.65f);
+    // A plot wide enough keeps the full spacing; a narrower one pulls the slots in
+    // until the seventh day's label ends at its edge.
+    EXPECT_FLOAT_EQ(DayGraph::BarX(0, 900), 65);
+    EXPECT_FLOAT_EQ(DayGraph::BarX(6, 900), 65 + 65 * 6 * 1.65f);
+    EXPECT_FLOAT_EQ(DayGraph::BarX(0, 706), 65);
+    EXPECT_FLOAT_EQ(DayGraph::BarX(6, 706) + DayGraph::kLabelHalfWidth, 706);
     EXPECT_NEAR(DayGraph::GetAngleFromVectorFloat({1, 1}), 45, 1e-4);
     EXPECT_NEAR(DayGraph::GetAngleFromVectorFloat({1, -1}), 315, 1e-4);
     EXPECT_NEAR(DayGraph::GetAngleFromVectorFloat({1, 0}), 0, 1e-4);
@@ -86,7 +92,8 @@ TEST_F(GraphTest, DrawsTheRecordWithTheNewDayAndItsLabels) {
 
     // The line pieces join the bar tops: centred between them, as long as the gap.
     eng::Node* piece = Graph().dotConnection[1];
-    eng::Vec2 a{DayGraph::BarX(1), H * 5 / 12}, b{DayGraph::BarX(2), H * 2 / 3};
+    const float W = Graph().graphContainer->Size().x;
+    eng::Vec2 a{DayGraph::BarX(1, W), H * 5 / 12}, b{DayGraph::BarX(2, W), H * 2 / 3};
     EXPECT_NEAR(piece->sizeDelta.x, (b - a).Length(), 1e-2);
     EXPECT_NEAR(piece->anchoredPosition.x, (a.x + b.x) / 2, 1e-2);
     EXPECT_NEAR(piece->localRotation.z, DayGraph::GetAngleFromVectorFloat(b - a), 1e-3);
@@ -119,6 +126,46 @@ TEST_F(GraphTest, AWeekOfZerosShowsOnlyTheBottomLabel) {
         EXPECT_EQ(Share(i), 0);
     }
     EXPECT_EQ(LabelX(6), "9일");
+}
+
+// From the seventh day on every slot is used: the newest bar and its day label
+// stay inside the plot, on the settlement's real panel.
+TEST_F(GraphTest, TheSeventhSlotAndItsLabelStayInsideThePlot) {
+    Saved({100, 250, 300, 200, 150, 400}, 10);
+    CloseWith(3, 5, 462, 0);
+    ASSERT_EQ(Graph().valueList.size(), 7u);
+    const eng::Rect plot = Graph().graphContainer->WorldBounds();
+    for (int i = 0; i < 7; ++i) {
+        for (eng::Node* n : {Graph().box[static_cast<size_t>(i)], Graph().labelTemplateX[static_cast<size_t>(i)]}) {
+            const eng::Rect r = n->WorldBounds();
+            EXPECT_GE(r.x, plot.x - 0.01f) << n->Name();
+            EXPECT_LE(r.xMax(), plot.xMax() + 0.01f) << n->Name();
+        }
+    }
+    EXPECT_EQ(LabelX(6), "10일");
+    EXPECT_EQ(LabelX(0), "4일");
+}
+
+// A week with no good day: the side still reads as a scale, and every loss shows
+// its amount over its flat bar.
+TEST_F(GraphTest, AWeekOfLossesKeepsAScaleAndNamesEachLoss) {
+    Saved({-150, 0, -2000}, 4);
+    CloseWith(1, 1, 100, 250);  // a loss of 163
+    EXPECT_EQ(Graph().yMaximum, DayGraph::kLeanTop);
+    std::vector<std::string> side;
+    for (int j = 0; j < 7; ++j) {
+        EXPECT_TRUE(Shown(Graph().labelTemplateY[static_cast<size_t>(j)])) << j;
+        side.push_back(LabelY(j));
+    }
+    EXPECT_EQ(side, (std::vector<std::string>{"$0", "$14", "$29", "$43", "$57", "$71", "$86"}));
+    auto loss = [&](int i) { return Graph().lossLabel[static_cast<size_t>(i)]; };
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Share(i), 0) << i;
+    EXPECT_TRUE(Shown(loss(0)));
+    EXPECT_EQ(loss(0)->GetComponent<eng::Label>()->Text(), "-150");
+    EXPECT_FALSE(Shown(loss(1))) << "an even day has nothing to name";
+    EXPECT_EQ(loss(2)->GetComponent<eng::Label>()->Text(), "-2,000");
+    EXPECT_EQ(loss(3)->GetComponent<eng::Label>()->Text(), "-163");
+    EXPECT_FALSE(Shown(loss(4)));
 }
 
 // The first day of a new player is opened without the association (the
