@@ -77,6 +77,9 @@ void BurnController::BurnTimerStep(float dt) {
     bool tutorial = GrillLinks::IsTutorial();
     float rate = tutorial ? heat : Doneness::Rate(heat, GrillLinks::SkillPower(3), GrillLinks::IsHardMode());
     persent = burnMgr->doneness.Advance(persent, dt, heat, rate, tutorial);
+    // The pan's picture moves with the progress in the same step: a touch between
+    // two frames must never find the picture of the window before.
+    if (pan->burnCtrl == this) pan->FollowDoneness();
 }
 
 eng::Task BurnController::BurnTimer() {

@@ -274,29 +274,33 @@ void PenController::StartCooking() {
 
 eng::Task PenController::SetTimerBar() {
     while (!GrillLinks::IsDayClosed() && !isEnd) {
-        BurnManager* bm = BurnManager::instance;
-        if (burnCtrl && bm) {
-            auto show = [&](int picture) {
-                if (burnCtrl->SetBurnPicture(picture)) GrillLinks::PlaySFX("Grilled");
-            };
-            switch (bm->doneness.Window(burnCtrl->persent)) {
-                case 0: show(BurnPicture::UnderA); break;
-                case 1: show(BurnPicture::UnderB); break;
-                case 2:
-                    if (burnCtrl->burnPicture != BurnPicture::Good && burnCtrl->burnPicture != BurnPicture::Perfect) {
-                        SetGoodLook();
-                        GrillLinks::TutorialHook(13);
-                    }
-                    break;
-                case 3:
-                    show(BurnPicture::BurntB);
-                    SetPastryRect(burnCtrl, kBurnSize, {0, 0});
-                    break;
-                case 4: show(BurnPicture::BurntA); break;
-                default: break;
-            }
-        }
+        FollowDoneness();
         co_await eng::NextFrame();
+    }
+}
+
+void PenController::FollowDoneness() {
+    if (GrillLinks::IsDayClosed() || isEnd) return;
+    BurnManager* bm = BurnManager::instance;
+    if (!burnCtrl || !bm) return;
+    auto show = [&](int picture) {
+        if (burnCtrl->SetBurnPicture(picture)) GrillLinks::PlaySFX("Grilled");
+    };
+    switch (bm->doneness.Window(burnCtrl->persent)) {
+        case 0: show(BurnPicture::UnderA); break;
+        case 1: show(BurnPicture::UnderB); break;
+        case 2:
+            if (burnCtrl->burnPicture != BurnPicture::Good && burnCtrl->burnPicture != BurnPicture::Perfect) {
+                SetGoodLook();
+                GrillLinks::TutorialHook(13);
+            }
+            break;
+        case 3:
+            show(BurnPicture::BurntB);
+            SetPastryRect(burnCtrl, kBurnSize, {0, 0});
+            break;
+        case 4: show(BurnPicture::BurntA); break;
+        default: break;
     }
 }
 

@@ -90,6 +90,10 @@ public:
     eng::Task RotatePen();
     /// The look sequence: the pastry's picture follows its window.
     eng::Task SetTimerBar();
+    /// One step of the look: the picture of the pastry's current window. The
+    /// pastry's timer calls it right after each advance, so within every frame the
+    /// picture shown and the state a take-off gets come from the same progress.
+    void FollowDoneness();
     /// Window 2's look: golden (picture 4) by chance, else plain (picture 3).
     void SetGoodLook();
     /// The floating bonus label over this pan.

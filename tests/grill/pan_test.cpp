@@ -46,7 +46,6 @@ TEST_F(GrillTest, TakingOffInWindowTwoGivesGoodForThePlainPictureAndPerfectForTh
         size_t sounds = HistorySize();
         CookOn(0);
         FramesUntil(0, Table().burnTimeArr[2][0]);
-        H().Frame();  // the look catches up with window 2
         Pan(0)->burnCtrl->SetBurnPicture(c.picture);
         Tap(0);
         ++taken;
@@ -88,6 +87,40 @@ TEST_F(GrillTest, ThePastryPictureFollowsTheWindowsAndRingsOnEachChange) {
     const BurnController* b = Burns().burnList[0].back();
     EXPECT_EQ(b->burnState, BurnState::BURNT_A);
     EXPECT_FLOAT_EQ(b->price, static_cast<float>(TruncToInt(Burns().burnDataArr[0].sell_price * Table().burnPriceArr[0])));
+}
+
+// Between any two frames a touch may take the pastry off: the state it would get
+// must be the one its picture shows, also on the first frame of each window.
+TEST_F(GrillTest, ThePictureAndTheTakeOffStateAgreeOnEveryFrame) {
+    auto stateOf = [](int picture) {
+        switch (picture) {
+            case BurnPicture::UnderA: return BurnState::UNDER_A;
+            case BurnPicture::UnderB: return BurnState::UNDER_B;
+            case BurnPicture::Good: return BurnState::GOOD;
+            case BurnPicture::Perfect: return BurnState::PERFECT;
+            case BurnPicture::BurntB: return BurnState::BURNT_B;
+            case BurnPicture::BurntA: return BurnState::BURNT_A;
+            default: return BurnState::NONE;
+        }
+    };
+    for (int pan : {0, 1, 4}) {  // the three heat rates
+        SCOPED_TRACE(pan);
+        CookOn(pan);
+        for (int i = 0; i < 60 * 12; ++i) {
+            const BurnController& b = *Pan(pan)->burnCtrl;
+            ASSERT_EQ(Table().StateAt(b.persent, b.burnPicture, BurnState::NONE), stateOf(b.burnPicture))
+                << "frame " << i << " at " << b.persent;
+            H().Frame();
+        }
+        Tap(pan);
+    }
+    // A touch on the very frame the pastry enters window 2 gets what it shows.
+    CookOn(0);
+    FramesUntil(0, Table().burnTimeArr[2][0]);
+    const int shown = Pan(0)->burnCtrl->burnPicture;
+    ASSERT_TRUE(shown == BurnPicture::Good || shown == BurnPicture::Perfect) << shown;
+    Tap(0);
+    EXPECT_EQ(Burns().burnList[0].back()->burnState, stateOf(shown));
 }
 
 TEST_F(GrillTest, AddingTheFillingCountsItsCostAndUsesTheSelectedFilling) {
