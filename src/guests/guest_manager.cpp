@@ -133,9 +133,21 @@ eng::Task GuestManager::VisitLoop() {
                 guestCtrl->GuestOut();
                 guestCtrl->FadeOut(look);
                 guestCtrl->SetGuestActive(false);
+            } else if (isVisitDelay && visitTime > 0 && timerSeq_ && IsSequenceRunning(timerSeq_)) {
+                // An arrival still counting down belongs to the day that ended (the
+                // settlement and the association pause it): the next day starts its
+                // own from the full interval, with a guest drawn that day. (One
+                // already fading in is sent away above and ends its own countdown.)
+                StopSequence(timerSeq_);
+                timerSeq_ = 0;
+                visitTime = visitTimeMax;
+                isVisitDelay = false;
+                tempNum = lastVisitor_;
             }
         } else if (!isVisitDelay && !present && guestCtrl) {
             visitTime = guest::ShortenVisit(visitTime, GrillLinks::TreasurePower(3), SkillPowerIfAny(1));
+            // The guest before this draw: the one who last came, if this one never does.
+            lastVisitor_ = tempNum;
             SetVisitGuest();
             // Marked at once, also while the clock is paused, so one countdown runs at a time.
             isVisitDelay = true;

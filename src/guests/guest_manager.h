@@ -98,6 +98,8 @@ private:
     void SetGuestCtrlInit();
     void SetBestBurnNum();
     eng::Task VisitLoop();
+    /// tempNum before the pending arrival's draw (its guest may never come).
+    int lastVisitor_ = -1;
     eng::Task CheckGuestTimer();
     void Arrive();
     bool TutorialGuest() const { return isTutGuest && isTutGuest(); }

@@ -10,6 +10,8 @@ namespace {
 
 using VisitTest = StallTest;
 
+constexpr const char* kSettleCloseBtn = "PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/CloseBtn";
+
 TEST_F(VisitTest, ANewPlayerOnlySeesTheFirstThreeGuestsNeverTwiceInARow) {
     std::vector<int> visitors;
     for (int i = 0; i < 12; ++i) {
@@ -119,6 +121,30 @@ TEST_F(VisitTest, ACountdownRunningAtTheDaysEndBringsNobody) {
     Day().SetDayInit();
     h.Advance(Mgr().visitTimeMax + 1.5f);
     EXPECT_TRUE(GuestShown()) << "guests come again once the next day opens";
+}
+
+// The same through the real settlement and association, which pause the game
+// clock and so would hold the countdown over to the next day.
+TEST_F(VisitTest, AnArrivalPendingAtTheDaysEndDoesNotCarryIntoTheNextDay) {
+    ASSERT_TRUE(RunUntil([&] { return Mgr().isVisitDelay; }));
+    Mgr().visitTime = 30;  // still counting when the settlement and the association pause it
+    Day().time = 0.5f;
+    ASSERT_TRUE(RunUntil([&] { return Day().isClosed; }, 2));
+    h.Frame();
+    EXPECT_FALSE(Mgr().isVisitDelay);
+    EXPECT_FLOAT_EQ(Mgr().visitTime, Mgr().visitTimeMax);
+    EXPECT_EQ(Mgr().tempNum, -1) << "the guest drawn for it never came: no guest has come yet";
+
+    ASSERT_TRUE(RunUntil([&] { return h.Visible(kSettleCloseBtn); }, 10));
+    h.Tap(kSettleCloseBtn);
+    ASSERT_TRUE(RunUntil([&] { return h.Visible(kAssoExit); }, 3));
+    h.Tap(kAssoExit);
+    ASSERT_TRUE(Day().IsOpen());
+    EXPECT_TRUE(Mgr().isVisitDelay) << "the new day draws its own first guest";
+    h.Advance(Mgr().visitTimeMax - 0.5f);
+    EXPECT_FALSE(GuestShown()) << "not before the full interval";
+    h.Advance(1.5f);
+    EXPECT_TRUE(GuestShown());
 }
 
 TEST_F(VisitTest, AGuestFadingInAsTheDayEndsNeverOrders) {
