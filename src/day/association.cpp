@@ -403,7 +403,11 @@ void AssoPopUpController::ResetLottery() {
 }
 
 void AssoPopUpController::ResetFillingChoice() {
-    if (BurnManager::instance) BurnManager::instance->burntypeNum = 0;
+    if (BurnManager::instance) {
+        BurnManager::instance->burntypeNum = 0;
+        // Hard mode has just been decided: it may offer every owned filling again.
+        BurnManager::instance->RefreshOfferedFillings();
+    }
     // The filling row shows the first filling selected again.
     if (matCanvas) {
         std::vector<MatBagController*> buttons;

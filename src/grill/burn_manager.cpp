@@ -8,6 +8,7 @@
 #include "grill/filling_bag_controller.h"
 #include "grill/grill_links.h"
 #include "grill/grill_screen.h"
+#include "grill/mat_bag_controller.h"
 #include "grill/material_select_button.h"
 #include "grill/pen_controller.h"
 #include "grill/select_mat_num_controller.h"
@@ -213,6 +214,15 @@ SelectMatNumController* BurnManager::Selector() const {
 bool BurnManager::IsCountChoiceInForce() const {
     const SelectMatNumController* sel = Selector();
     return sel && sel->GetIsSelectActive() && !GrillLinks::IsHardMode();
+}
+
+void BurnManager::RefreshOfferedFillings() {
+    eng::Scene* s = GetScene();
+    if (!s) return;
+    std::vector<MatBagController*> row;
+    s->Root()->GetComponentsInChildren(row);
+    for (MatBagController* b : row)
+        if (b->IsInit) b->RefreshIcon();
 }
 
 bool BurnManager::IsOffered(int i) const {

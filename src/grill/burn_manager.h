@@ -93,6 +93,10 @@ public:
     bool IsOffered(int i) const;
     /// The count choice is in force (chosen for the day and not hard mode).
     bool IsCountChoiceInForce() const;
+    /// The fillings offered have changed (the day's count, hard mode, a filling
+    /// owned): every quick button of the filling row shows or hides its icon now,
+    /// not only when the row is next shown.
+    void RefreshOfferedFillings();
     /// The day's filling-count selector (on the association screen), found by type
     /// the first time it is needed; nullptr while there is none.
     SelectMatNumController* Selector() const;

@@ -86,6 +86,8 @@ void SelectMatNumController::Refresh() {
     if (bonusText) bonusText->SetText(BonusLabel(bonusPersent));
     if (matNumText) matNumText->SetText(std::to_string(step));
     GrillLinks::SetSelectStep(step);
+    // The row under the association screen is not shown again before the day opens.
+    if (BurnManager* bm = BurnManager::instance) bm->RefreshOfferedFillings();
 }
 
 void SelectMatNumController::LeftBtnDown() {

@@ -123,7 +123,7 @@ TEST_F(FillingChoiceTest, WithFewerThanFiveFillingsTheSelectorShowsItsNotice) {
 TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeChosen) {
     SelectMatNumController* sel = ShowSelector(7);
     while (sel->GetStep() != 5) sel->RightBtnDown();
-    ShowRow();
+    // No re-show of the row: the choice itself refreshes it.
     for (int k = 0; k < 7; ++k) EXPECT_EQ(Quick(k)->matObj->ActiveSelf(), k < 5) << k;
 
     FillingBagController::instance->OpenMatBtnDown();
@@ -154,6 +154,69 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     box->CheckUnLockBox();
     EXPECT_TRUE(box->locker->ActiveSelf()) << "outside hard mode it is greyed beyond the day's count";
 }
+
+#ifdef GRILL_TEST_HAS_ASSOCIATION
+// The first day after a start, as a player meets it: the association opens over a
+// row that is never hidden, the day's count is chosen there and the day opens. The
+// row must follow the choice at once; and on the first hard-mode day, hard mode.
+class FillingRowAtStart : public ::testing::Test {
+protected:
+    static test::Harness::Options Later() {
+        test::Harness::Options o;
+        o.start = false;
+        return o;
+    }
+    FillingRowAtStart() : h(Later()) {
+        // Seven fillings owned from the first, saved by an earlier run.
+        nlohmann::json burn;
+        std::vector<bool> owned(kFillingCount, false);
+        std::vector<int> levels(kFillingCount, 0);
+        for (int k = 0; k < 7; ++k) owned[k] = true, levels[k] = 1;
+        burn["matArr"] = owned;
+        burn["matLvArr"] = levels;
+        h.WriteDataFile("burnData.json", burn.dump());
+        h.WriteDataFile("prefs.json", R"({"ints": {"FirstMat": 1}})");
+        h.Start();
+        h.Engine().SetDrawEveryFrame(false);
+        h.Frames(2);
+    }
+    bool IconShown(int k) {
+        eng::Node* icon = h.Node(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}/Icon", k));
+        return icon && icon->ActiveSelf();
+    }
+    std::vector<int> Shown() {
+        std::vector<int> v;
+        for (int k = 0; k < kFillingCount; ++k)
+            if (IconShown(k)) v.push_back(k);
+        return v;
+    }
+    static constexpr const char* kSelect = "AssoCanvas/PopUpParent/AssoPopUp/Pages/FirstPage/MatSelect/MatSelectGroup/";
+    test::Harness h;
+};
+
+TEST_F(FillingRowAtStart, TheRowFollowsTheDaysCountChosenOnTheAssociation) {
+    ASSERT_TRUE(AssoPopUpController::instance->IsOpen());
+    ASSERT_TRUE(h.Visible("MatCanvas/MatRow")) << "the row stays shown under the association";
+    h.Tap(std::string(kSelect) + "RightBtn");
+    h.Tap(std::string(kSelect) + "RightBtn");
+    ASSERT_EQ(h.Text(std::string(kSelect) + "Box/NumText"), "5");
+    EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4})) << "while the choice is made";
+    AssoPopUpController::instance->CloseAssoPopUp();
+    h.Frame();
+    EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4})) << "the day opens with today's fillings";
+}
+
+TEST_F(FillingRowAtStart, TheFirstHardModeDayOffersEveryOwnedFillingAgain) {
+    h.Tap(std::string(kSelect) + "RightBtn");
+    ASSERT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3}));
+    // The hard-core skill got its point: closing the screen switches hard mode on.
+    AssoPopUpController::instance->skillPoints = [](int k) { return k == 4 ? 1 : 0; };
+    AssoPopUpController::instance->CloseAssoPopUp();
+    h.Frame();
+    ASSERT_TRUE(GameManager::instance->IsHardMode);
+    EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+#endif
 
 TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {
     Own(3);
