@@ -117,8 +117,16 @@ Order DrawOrder(GuestName guest, int wantedNum, int n, int bestSeller, eng::Rand
             break;
         case OrderPatern::B: {
             int c = random.Range(1, std::max(1, wantedNum / 2) + 1);
+            if (wantedNum - c <= 0) {
+                // A split that leaves nothing for the second filling ("1개 AND 0개")
+                // is no two-filling order: the whole count of the first, shape A.
+                order.patern = OrderPatern::A;
+                order.mats = {first};
+                order.nums = {wantedNum};
+                break;
+            }
             order.mats = {first, DrawExcept(n, first, random)};
-            order.nums = {c, std::max(0, wantedNum - c)};
+            order.nums = {c, wantedNum - c};
             break;
         }
         case OrderPatern::C:

@@ -92,7 +92,7 @@ TEST(GuestRules, ArrivalTimeAndPatienceWithTheirModifiers) {
 
 TEST(GuestRules, AndOrdersSplitTheCountAndUseTwoFillings) {
     const std::pair<int, std::set<std::pair<int, int>>> cases[] = {
-        {5, {{1, 4}, {2, 3}}}, {4, {{1, 3}, {2, 2}}}, {1, {{1, 0}}}};
+        {5, {{1, 4}, {2, 3}}}, {4, {{1, 3}, {2, 2}}}, {3, {{1, 2}}}, {2, {{1, 1}}}};
     for (const auto& [wanted, splits] : cases) {
         std::set<std::pair<int, int>> seen;
         eng::Random rng(11);
@@ -107,6 +107,24 @@ TEST(GuestRules, AndOrdersSplitTheCountAndUseTwoFillings) {
         }
         EXPECT_EQ(seen, splits) << "wantedNum " << wanted;
     }
+}
+
+// One pastry cannot be split in two: no order ever asks for 0 of a filling. The
+// draw that would be "1개 AND 0개" is an order of the one pastry (shape A).
+TEST(GuestRules, AnOrderOfOneIsNeverSplitIntoAPartOfZero) {
+    eng::Random rng(11);
+    std::set<OrderPatern> shapes;
+    for (int i = 0; i < 400; ++i) {
+        Order o = DrawOrder(GuestName::CALICO, 1, 4, 0, rng);
+        shapes.insert(o.patern);
+        for (int count : o.nums) EXPECT_GT(count, 0);
+        if (o.patern == OrderPatern::A) {
+            EXPECT_EQ(o.nums, std::vector<int>{1});
+            EXPECT_EQ(o.mats.size(), 1u);
+            EXPECT_LT(o.mats[0], 4);
+        }
+    }
+    EXPECT_EQ(shapes, (std::set<OrderPatern>{OrderPatern::A, OrderPatern::C})) << "AND turns to one filling";
 }
 
 TEST(GuestRules, OrderShapesBySpecialGuestAndRange) {
