@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app_context.h"
+#include "day/association.h"
 #include "grill/burn_controller.h"
 #include "grill/burn_manager.h"
 #include "grill/pen_controller.h"
@@ -18,19 +19,13 @@
 #include "platform/node.h"
 #include "platform/scene.h"
 
-#if __has_include("day/association.h")
-#include "day/association.h"
-#define GRILL_BENCH_HAS_ASSOCIATION 1
-#endif
-
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-template <class A>
-void CloseAssociation(A* asso) {
-    if constexpr (requires { asso->IsOpen(); asso->CloseAssoPopUp(); })
-        if (asso && asso->IsOpen()) asso->CloseAssoPopUp();
+/// Closes the association screen the game opens at start, as the player does.
+void CloseAssociation(bs::AssoPopUpController* asso) {
+    if (asso && asso->IsOpen()) asso->CloseAssoPopUp();
 }
 
 /// The game, headless, with the grill busy.
@@ -59,9 +54,7 @@ struct BusyGrill {
         }
         ctx.Engine().SetDrawEveryFrame(false);
         ctx.Frame(kFrame);
-#ifdef GRILL_BENCH_HAS_ASSOCIATION
         CloseAssociation(bs::AssoPopUpController::instance);
-#endif
         ctx.Frame(kFrame);
         if (!bs::BurnManager::instance || !bs::PenManager::instance) {
             error = "the grill is not on the main scene";

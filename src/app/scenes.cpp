@@ -6,7 +6,7 @@
 
 #include "app/ad_overlay.h"
 #include "app/app_context.h"
-#include "core/game_scene.h"
+#include "app/main_scene.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/node.h"
@@ -79,7 +79,7 @@ void BuildPlaceholder(eng::Scene& scene) {
 
 void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene(kPlaceholderScene, std::vector<eng::SceneBuildStep>{BuildPlaceholder});
-    bs::RegisterGameScene(engine);
+    RegisterMainScene(engine);
 }
 
 std::unique_ptr<eng::IAdPresenter> MakeAdPresenter(eng::Engine& engine, bool instant) {

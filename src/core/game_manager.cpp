@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/data_base_manager.h"
+#include "core/links/links.h"
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
 #include "core/sound_manager.h"
@@ -165,7 +166,7 @@ void GameManager::SetUserGem(int gem) {
 
 void GameManager::SetUserMile(int mile) {
     playerData.mileage = AddWrapped(playerData.mileage, mile);
-    if (onMileChanged) onMileChanged(playerData.mileage);
+    Links::Draws().MileageChanged(playerData.mileage);
     Save();
 }
 
@@ -297,7 +298,7 @@ void GameManager::OpenQuitPopUp() {
     if (matScroll) matScroll->SetEnabled(false);
     if (s) {
         s->SetTimeScale(0);
-        HideAllIllusions(*s);
+        Links::Grill().HideMosaics();
     }
 }
 
@@ -357,8 +358,7 @@ eng::Task GameManager::CheckDelayTimer() {
 // ---- days, background, quit ----------------------------------------------------------------
 
 void GameManager::OnTimePass() {
-    for (auto& hook : onTimePass)
-        if (hook) hook();
+    Links::Draws().GiveBackAdDraw();
     todayCount = todayCountMax;
     ReadToday();
     ScheduleRollover();
@@ -367,7 +367,7 @@ void GameManager::OnTimePass() {
 void GameManager::CheckDays() {
     eng::IPrefs* p = Prefs();
     if (!p) return;
-    if (isAdDrawUsed && isAdDrawUsed()) {
+    if (Links::Draws().IsAdDrawUsed()) {
         p->SetInt(PrefKey::Mon, todayMonths);
         p->SetInt(PrefKey::Day, todayDays);
     }
@@ -392,19 +392,14 @@ void GameManager::OnAppPause(bool paused) {
 
 void GameManager::OnAppQuit() { CheckDays(); }
 
-void HideAllIllusions(eng::Scene& scene) {
-    eng::Node* grill = scene.Find("BurnCanvas");
-    if (!grill) return;
-    std::vector<eng::Node*> stack{grill};
-    while (!stack.empty()) {
-        eng::Node* n = stack.back();
-        stack.pop_back();
-        if (n->Name() == "Illusion" && n->ActiveSelf()) {
-            n->SetActive(false);
-            continue;
-        }
-        for (int i = 0; i < n->ChildCount(); ++i) stack.push_back(n->GetChild(i));
-    }
+bool TimeStop() { return GameManager::instance && GameManager::instance->isTimeStop; }
+
+bool HardMode() { return GameManager::instance && GameManager::instance->IsHardMode; }
+
+eng::Random& Rng() {
+    static eng::Random fallback;
+    eng::Random* r = eng::GetServices().random;
+    return r ? *r : fallback;
 }
 
 }  // namespace bs

@@ -9,7 +9,7 @@
 // and random numbers through the Random service, so a test can fix all three.
 
 #include <array>
-#include <functional>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,6 +18,10 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/services/clock.h"
+
+namespace eng {
+class Random;
+}
 
 namespace bs {
 
@@ -54,14 +58,6 @@ public:
     /// Set when YesBtnDown asked to quit but no engine runs (headless tests).
     bool quitRequested = false;
 
-    // ---- hooks for subsystems built later -------------------------------------------
-    /// The draw screen: is today's free ad draw used up (its isClear)?
-    std::function<bool()> isAdDrawUsed;
-    /// Run by the day rollover (the draw screen gives its ad draw back here).
-    std::vector<std::function<void()>> onTimePass;
-    /// The draw screen's mileage label; gets the new total.
-    std::function<void(int)> onMileChanged;
-
     // ---- accessors ------------------------------------------------------------------
     int goldP() const { return playerData.gold; }
     int gemP() const { return playerData.gem; }
@@ -84,6 +80,9 @@ public:
     // ---- shared helpers ---------------------------------------------------------------
     /// Weighted pick over percentages (normally summing to 100), with the Random service.
     static int Choose(std::span<const float> persent);
+    static int Choose(std::initializer_list<float> persent) {
+        return Choose(std::span<const float>(persent.begin(), persent.size()));
+    }
     /// The same with a given draw r in [0, 100]: the first i with r < persent[i] after
     /// subtracting the earlier entries; the last index when none matches.
     static int Choose(std::span<const float> persent, float r);
@@ -137,8 +136,11 @@ private:
     float timeScaleBeforeQuit_ = 1;
 };
 
-/// Hides every pan's mosaic overlay (the nodes named "Illusion" on "BurnCanvas")
-/// that is shown: the pop-ups that cover the grill call it when they open.
-void HideAllIllusions(eng::Scene& scene);
+/// The game clock is paused (false without a game manager).
+bool TimeStop();
+/// Hard mode is on for this business day (false without a game manager).
+bool HardMode();
+/// The scene's random numbers, or a fixed fallback stream where no service is set.
+eng::Random& Rng();
 
 }  // namespace bs

@@ -1,12 +1,12 @@
 #include "core/game_scene.h"
 
-#include <algorithm>
 #include <memory>
 
 #include <fmt/format.h>
 
 #include "core/data_base_manager.h"
 #include "core/game_manager.h"
+#include "core/links/links.h"
 #include "core/pause_game.h"
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
@@ -28,41 +28,11 @@ namespace bs {
 
 namespace {
 
-struct Entry {
-    std::string name;
-    int order;
-    GameSceneStep step;
-};
-
-std::vector<Entry>& Registry() {
-    static std::vector<Entry> entries;
-    return entries;
-}
-
 // Sorting orders of the canvases: pop-ups over the encyclopedia and the association
 // screen (both open pop-ups of their own), the tutorial over the pop-ups, pause and
 // quit over everything so they can always be answered.
 constexpr int kGuestOrder = 0, kBurnOrder = 10, kMatOrder = 20, kUserOrder = 30, kDicOrder = 40,
               kAssoOrder = 50, kPopUpOrder = 60, kTutorialOrder = 70, kSystemOrder = 100;
-
-std::vector<eng::SceneBuildStep> Wrap(std::vector<Entry> entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    auto refs = std::make_shared<GameSceneRefs>();
-    std::vector<eng::SceneBuildStep> steps;
-    for (auto& e : entries) {
-        steps.push_back([refs, step = std::move(e.step)](eng::Scene& scene) {
-            if (refs->error) return;
-            step(scene, *refs);
-        });
-    }
-    return steps;
-}
-
-std::vector<Entry> CoreEntries() {
-    return {{"tables", GameSceneOrder::kTables, BuildTables},
-            {"canvases", GameSceneOrder::kCanvases, BuildCanvases},
-            {"shell", GameSceneOrder::kShell, BuildShell}};
-}
 
 // ---- the data tables' error screen ------------------------------------------------------------
 
@@ -156,6 +126,8 @@ void BuildTopBar(GameSceneRefs& refs, UIManager& ui) {
     refs.shopBtn = RoundButton(bar, "ShopBtn", "Sprite/UI/btn_shop.svg", 994, 4);
     refs.pauseBtn = RoundButton(bar, "PauseBtn", "Sprite/UI/btn_pause.svg", 914, 76);
     refs.optionBtn = RoundButton(bar, "OptionBtn", "Sprite/UI/btn_options.svg", 994, 76);
+    refs.dicBtn->onClick.AddListener([] { Links::Screens(Screen::Encyclopedia).Open(); });
+    refs.optionBtn->onClick.AddListener([] { Links::Screens(Screen::Options).Open(); });
     ui.shop_Btn = refs.shopBtn;
 }
 
@@ -343,24 +315,18 @@ void BuildShell(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     BuildPauseAndQuit(refs, *refs.gameManager);
 }
 
-// ---- registry -------------------------------------------------------------------------------------
+// ---- the list ----------------------------------------------------------------------------------
 
-void RegisterGameSceneStep(std::string name, int order, GameSceneStep step) {
-    Registry().push_back({std::move(name), order, std::move(step)});
+std::vector<eng::SceneBuildStep> GameSceneSteps(std::vector<GameSceneStep> list) {
+    auto refs = std::make_shared<GameSceneRefs>();
+    std::vector<eng::SceneBuildStep> steps;
+    for (auto& step : list) {
+        steps.push_back([refs, step = std::move(step)](eng::Scene& scene) {
+            if (refs->error) return;
+            step(scene, *refs);
+        });
+    }
+    return steps;
 }
-
-void UnregisterGameSceneStep(std::string_view name) {
-    std::erase_if(Registry(), [&](const Entry& e) { return e.name == name; });
-}
-
-std::vector<eng::SceneBuildStep> GameSceneSteps() {
-    std::vector<Entry> all = CoreEntries();
-    all.insert(all.end(), Registry().begin(), Registry().end());
-    return Wrap(std::move(all));
-}
-
-std::vector<eng::SceneBuildStep> CoreGameSceneSteps() { return Wrap(CoreEntries()); }
-
-void RegisterGameScene(eng::Engine& engine) { engine.RegisterScene("GameScene", [] { return GameSceneSteps(); }); }
 
 }  // namespace bs

@@ -1,17 +1,8 @@
 #pragma once
-// "GameScene", the main scene, is built by a list of build steps run in order.
-//
-// How a subsystem adds its part: in one of its own .cpp files (for example
-// grill/grill_scene.cpp) it writes a step and registers it with an order number:
-//
-//   namespace bs {
-//   void BuildGrill(eng::Scene& scene, GameSceneRefs& refs) {
-//       eng::Node* grill = refs.burnCanvas->AddChild("Grill");
-//       ...                                            // its nodes
-//       refs.managers->AddChild("PenManager")->AddComponent<PenManager>();
-//   }
-//   static const GameSceneStepRegistrar kGrill{"grill", GameSceneOrder::kGrill, BuildGrill};
-//   }
+// "GameScene", the main scene, is built by an ordered list of build steps. The
+// list is written out whole in src/app/main_scene.cpp: a new part writes its step
+// (a function taking the scene and these refs) in its own folder, declares it in
+// its screen header and adds one line to that list, after the steps it builds on.
 //
 // The core steps come first: the data tables (a broken table replaces the whole
 // scene with a full-screen message and no later step runs), then the canvases and
@@ -21,17 +12,12 @@
 // the shell's managers through their `instance` pointers once the scene runs.
 //
 // Every step only builds nodes and attaches components; the components' Awake
-// and Start do the work when the scene begins. A step must not depend on a step
-// of a higher order number.
-//
-// A registrar lives in its subsystem's object file, which nothing else references:
-// the game library is linked whole (CMakeLists.txt) so that every registrar runs.
+// and Start do the work when the scene begins.
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
@@ -73,8 +59,8 @@ struct GameSceneRefs {
     eng::Node* managers = nullptr;
 
     eng::Button* pauseBtn = nullptr;
-    eng::Button* optionBtn = nullptr;  ///< the options screen attaches its handler
-    eng::Button* dicBtn = nullptr;     ///< the encyclopedia attaches its handler
+    eng::Button* optionBtn = nullptr;  ///< opens Screen::Options through the links
+    eng::Button* dicBtn = nullptr;     ///< opens Screen::Encyclopedia through the links
     eng::Button* shopBtn = nullptr;
 
     GameManager* gameManager = nullptr;
@@ -88,41 +74,9 @@ struct GameSceneRefs {
 
 using GameSceneStep = std::function<void(eng::Scene&, GameSceneRefs&)>;
 
-/// Order numbers of the steps; subsystems pick theirs from these bands.
-namespace GameSceneOrder {
-inline constexpr int kTables = 0;
-inline constexpr int kCanvases = 100;
-inline constexpr int kShell = 200;
-inline constexpr int kGrill = 300;
-inline constexpr int kGuests = 400;
-inline constexpr int kDay = 500;
-inline constexpr int kUpgrades = 600;
-inline constexpr int kTreasures = 700;
-inline constexpr int kSkills = 800;
-inline constexpr int kBank = 900;
-inline constexpr int kShop = 1000;
-inline constexpr int kFrontend = 1100;
-}  // namespace GameSceneOrder
-
-/// Adds a step to every later build of "GameScene". Equal orders run in the order added.
-void RegisterGameSceneStep(std::string name, int order, GameSceneStep step);
-
-/// Removes every step registered under the name (tests that register their own).
-void UnregisterGameSceneStep(std::string_view name);
-
-/// Registers a step when its subsystem's object file is loaded.
-struct GameSceneStepRegistrar {
-    GameSceneStepRegistrar(const char* name, int order, GameSceneStep step) {
-        RegisterGameSceneStep(name, order, std::move(step));
-    }
-};
-
-/// The engine's steps for one fresh "GameScene": the core ones and every registered one.
-std::vector<eng::SceneBuildStep> GameSceneSteps();
-/// Only the core steps (tables, canvases, shell), for tests of the core alone.
-std::vector<eng::SceneBuildStep> CoreGameSceneSteps();
-/// Registers "GameScene" with the engine.
-void RegisterGameScene(eng::Engine& engine);
+/// The engine's steps for one fresh "GameScene" built by these steps in this order:
+/// they share one GameSceneRefs, and once the tables have failed none runs.
+std::vector<eng::SceneBuildStep> GameSceneSteps(std::vector<GameSceneStep> steps);
 
 // The core steps themselves.
 void BuildTables(eng::Scene& scene, GameSceneRefs& refs);

@@ -1,6 +1,7 @@
 #include "core/pause_game.h"
 
 #include "core/game_manager.h"
+#include "core/links/links.h"
 #include "core/ui_manager.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -11,7 +12,7 @@ void PauseGame::PauseToGame() {
     if (popUp) popUp->SetActive(true);
     if (matCanvas) matCanvas->SetActive(false);
     if (eng::Scene* s = GetScene()) {
-        HideAllIllusions(*s);
+        Links::Grill().HideMosaics();
         s->SetTimeScale(0);
     }
 }

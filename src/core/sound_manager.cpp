@@ -64,4 +64,8 @@ void SoundManager::MuteSFX(bool muted) {
     if (eng::IAudio* a = Audio()) a->SetSfxMute(muted);
 }
 
+void Sfx(std::string_view soundName) {
+    if (SoundManager::instance) SoundManager::instance->PlaySFX(soundName);
+}
+
 }  // namespace bs

@@ -54,4 +54,7 @@ private:
     std::string loadedBgm_;  ///< the track in the music player ("" before PlayBGM)
 };
 
+/// Plays an effect through the scene's sound manager; nothing when there is none.
+void Sfx(std::string_view soundName);
+
 }  // namespace bs

@@ -6,6 +6,7 @@
 
 #include "core/data_base_manager.h"
 #include "core/game_manager.h"
+#include "core/links/links.h"
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
 #include "core/sound_manager.h"
@@ -22,13 +23,7 @@ UIManager* UIManager::instance = nullptr;
 
 namespace {
 
-void PlayButtonSound() {
-    if (SoundManager::instance) SoundManager::instance->PlaySFX("UIButton");
-}
-
-void Show(eng::Node* n, bool shown) {
-    if (n) n->SetActive(shown);
-}
+void PlayButtonSound() { Sfx("UIButton"); }
 
 bool IsOpen(const eng::Node* n) { return n && n->ActiveSelf(); }
 
@@ -47,6 +42,7 @@ eng::Label* LabelAt(eng::Node* parent, std::string_view name) {
 
 void UIManager::Awake() {
     instance = this;
+    Links::Install(Screen::Shop, shopScreen_);
     // The effect labels, if the builder did not hand them over.
     if (eng::Scene* s = GetScene()) {
         if (eng::Node* area = s->Find("UserCanvas/SafeArea/TextEffectArea")) {
@@ -70,6 +66,7 @@ void UIManager::Start() {
 }
 
 void UIManager::OnDestroy() {
+    Links::Remove(Screen::Shop, shopScreen_);
     if (instance == this) instance = nullptr;
 }
 
@@ -147,11 +144,8 @@ void UIManager::SetBackGround3(bool active) { SetTier(popBackGround3, active); }
 void UIManager::SetBackGround4(bool active) { SetTier(popBackGround4, active); }
 
 void UIManager::PopBackGroundBtnDown() {
-    if (IsOpen(bag_PopUp)) {
-        if (closeBag) closeBag();
-    } else if (IsOpen(mat_PopUp)) {
-        if (closeMatBag) closeMatBag();
-    }
+    if (IsOpen(bag_PopUp)) Links::Grill().CloseStockBag();
+    else if (IsOpen(mat_PopUp)) Links::Grill().CloseFillingBag();
 }
 
 // ---- notice ---------------------------------------------------------------------------------
@@ -254,43 +248,46 @@ void UIManager::CloseJudgePopUp() {
 
 void UIManager::YesBtnDown() {
     // The lottery answers its own confirmation; nothing here may touch it.
-    if (judgeHooks.isLotto && judgeHooks.isLotto()) return;
+    if (Links::Lottery().IsConfirming()) return;
     GameManager* gm = GameManager::instance;
+    // A part that is not built answers nothing: its Yes takes no price.
+    FillingsPort& fillings = Links::Fillings();
+    DrawPort& draws = Links::Draws();
     if (!isShop) {
         if (isBuyMat) {
             const auto& burns = DataBaseManager::Burns();
-            if (gm && judgeHooks.completeMatPurchase && buyMatIdx >= 0 && buyMatIdx < static_cast<int>(burns.size())) {
+            if (gm && fillings.Present() && buyMatIdx >= 0 && buyMatIdx < static_cast<int>(burns.size())) {
                 int price = burns[buyMatIdx].buy_price;
                 if (gm->goldP() < price) {
                     ShowNotice(notice_No);
                 } else {
                     gm->SetUserGold(-price);
-                    judgeHooks.completeMatPurchase(buyMatIdx);
+                    fillings.CompletePurchase(buyMatIdx);
                     if (!SaveLoadManager::HasKey(PrefKey::FirstMat)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstMat);
                     ShowNotice(notice_Yes);
                 }
             }
         } else if (isGamble_gold) {
-            if (gm && judgeHooks.gambleToGold) {
-                int count = judgeHooks.goldDrawCount ? judgeHooks.goldDrawCount() : 1;
+            if (gm && draws.Present()) {
+                int count = draws.GoldDrawCount();
                 int tickets = gm->playerData.goldTicket;
                 bool affordable = (tickets > 0 && tickets >= count) || gm->goldP() >= gamble_price;
-                if (affordable) judgeHooks.gambleToGold();
+                if (affordable) draws.DrawWithGold();
                 else ShowNotice(notice_No);
             }
         } else if (isGamble_gem) {
-            if (gm && judgeHooks.gambleToGem) {
-                int count = judgeHooks.gemDrawCount ? judgeHooks.gemDrawCount() : 1;
+            if (gm && draws.Present()) {
+                int count = draws.GemDrawCount();
                 int tickets = gm->playerData.gemTicket;
                 bool affordable = (tickets > 0 && tickets >= count) || gm->gemP() >= gamble_price;
-                if (affordable) judgeHooks.gambleToGem();
+                if (affordable) draws.DrawWithGem();
                 else ShowNotice(notice_No);
             }
         } else if (isGamble_AD) {
-            if (judgeHooks.watchAdForDraw) judgeHooks.watchAdForDraw();
+            draws.WatchAdForDraw();
         }
     } else if (IsOpen(judge_shopArea)) {
-        if (judgeHooks.shopExchange) judgeHooks.shopExchange();
+        Links::Shop().Exchange();
     }
     ClearPendingConfirmation();
     CloseJudgePopUp();
@@ -304,6 +301,10 @@ void UIManager::OpenShopBtnDown() {
     PlayButtonSound();
 }
 
+void UIManager::ShopScreen::Open() {
+    if (ui_.shop_PopUp) ui_.OpenShopBtnDown();
+}
+
 void UIManager::CloseShopBtnDown() {
     Show(shop_PopUp, false);
     SetBackGround2(false);
@@ -312,13 +313,13 @@ void UIManager::CloseShopBtnDown() {
 }
 
 void UIManager::OpenPricePop() {
-    if (TutorialRuns()) return;
+    if (Links::Tutorial().IsRunning()) return;
     Show(tutBack, true);
     Show(pricePop, true);
 }
 
 void UIManager::ClosePricePop() {
-    if (TutorialRuns()) return;
+    if (Links::Tutorial().IsRunning()) return;
     Show(tutBack, false);
     Show(pricePop, false);
     Show(matCanvas, true);

@@ -8,15 +8,16 @@
 // The screen elements are built by the "GameScene" builder (core/game_scene.cpp)
 // and handed over as direct references. Screens of later subsystems register
 // their copies of the counters (AddGoldCopy...) and the pop-ups this shell must
-// know about (bag_PopUp, mat_PopUp, asso_PopUp), and plug their part of the Yes
-// step into `judgeHooks`.
+// know about (bag_PopUp, mat_PopUp, asso_PopUp). The Yes step, the tier-1 tap and
+// the tutorial test reach the later parts through their ports (core/links); the
+// shell installs itself as the shop screen.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/links/screens.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -98,30 +99,6 @@ public:
     int changeGem = -1;
     int changeGold = -1;
 
-    /// Later subsystems' parts of the Yes step, the background tap and the tutorial
-    /// test. An empty hook means that subsystem is not built yet: its branch does nothing.
-    struct JudgeHooks {
-        /// The lottery's own confirmation is open (it handles its Yes itself).
-        std::function<bool()> isLotto;
-        /// After the price was taken: own the filling at level 1, save the filling
-        /// record, refresh its buy button, unlock its stock box and bag entry.
-        std::function<void(int idx)> completeMatPurchase;
-        /// Draw counts chosen on the draw screen (its selector value + 1).
-        std::function<int()> goldDrawCount;
-        std::function<int()> gemDrawCount;
-        std::function<void()> gambleToGold;
-        std::function<void()> gambleToGem;
-        /// Asks the ad services for a video and starts the draw's ad wait.
-        std::function<void()> watchAdForDraw;
-        /// The shop's gem-for-gold exchange.
-        std::function<void()> shopExchange;
-    } judgeHooks;
-    /// Close operations of the stock bag and the filling bag (tier-1 background tap).
-    std::function<void()> closeBag;
-    std::function<void()> closeMatBag;
-    /// The tutorial is running (TutorialManager.IsTutorial).
-    std::function<bool()> isTutorial;
-
     // ---- counters -------------------------------------------------------------------
     /// "0" for 0, else digits grouped by commas with a leading minus for negatives.
     static std::string GetThousandCommaText(int value);
@@ -176,7 +153,16 @@ public:
 
 private:
     void SetTier(eng::Node* tier, bool active);
-    bool TutorialRuns() const { return isTutorial && isTutorial(); }
+
+    /// The shop pop-up, as the association's shop facility opens it.
+    class ShopScreen final : public ScreenPort {
+    public:
+        explicit ShopScreen(UIManager& ui) : ui_(ui) {}
+        void Open() override;
+
+    private:
+        UIManager& ui_;
+    } shopScreen_{*this};
 };
 
 }  // namespace bs

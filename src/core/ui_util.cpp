@@ -68,3 +68,11 @@ void SetText(eng::Node* node, std::string_view text) {
 }
 
 }  // namespace bs::ui
+
+namespace bs {
+
+void Show(eng::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+}  // namespace bs

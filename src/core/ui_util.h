@@ -49,4 +49,6 @@ void SetText(eng::Node* node, std::string_view text);
 namespace bs {
 /// Shorthand used by the managers.
 inline void SetNodeText(eng::Node* node, std::string_view text) { ui::SetText(node, text); }
+/// Shows or hides a node; nothing for a null node.
+void Show(eng::Node* node, bool shown);
 }  // namespace bs

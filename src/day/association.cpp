@@ -10,8 +10,9 @@
 #include "core/save_load_manager.h"
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
+#include "core/ui_util.h"
 #include "day/day_graph.h"
-#include "day/day_links.h"
+#include "core/links/links.h"
 #include "day/day_manager.h"
 #include "grill/burn_manager.h"
 #include "grill/mat_bag_controller.h"
@@ -37,14 +38,6 @@ std::optional<int> StoredDay() {
     eng::IPrefs* p = Prefs();
     if (!p || !p->HasKey(PrefKey::OpenDay)) return std::nullopt;
     return p->GetInt(PrefKey::OpenDay);
-}
-
-void Sfx(std::string_view name) {
-    if (SoundManager::instance) SoundManager::instance->PlaySFX(name);
-}
-
-void Show(eng::Node* n, bool on) {
-    if (n && n->ActiveSelf() != on) n->SetActive(on);
 }
 
 constexpr eng::Vec3 kTurned{0, 90, 0};
@@ -364,7 +357,6 @@ int AssoPopUpController::NextOpenDay(std::optional<int> openDay, bool& isFirst) 
 
 void AssoPopUpController::Awake() {
     instance = this;
-    if (!skillPoints) skillPoints = [](int k) { return DayLinks::SkillPoints(k); };
     // The shell learns of the screen before anything starts, so the day clock waits
     // for this screen to open the first day.
     if (UIManager::instance) UIManager::instance->asso_PopUp = asso_PopUp;
@@ -372,7 +364,7 @@ void AssoPopUpController::Awake() {
 
 void AssoPopUpController::Start() {
     if (asso_ExitBtn) asso_ExitBtn->onClick.AddListener([this] { CloseAssoPopUp(); });
-    if (!DayLinks::TutorialOpensAssociation(*GetScene())) OpenAtStart();
+    if (!Links::Tutorial().Present()) OpenAtStart();
 }
 
 void AssoPopUpController::OnDestroy() {
@@ -392,11 +384,11 @@ void AssoPopUpController::OpenAssoPopUp() {
     Show(asso_Back, true);
     if (GameManager::instance) GameManager::instance->isTimeStop = true;
     Sfx("OpenBag");
-    if (freeFillingCountdown) freeFillingCountdown();
+    Links::Fillings().StartFreeFillingCountdown();
 }
 
 void AssoPopUpController::ResetLottery() {
-    if (resetMainLotteryButton) resetMainLotteryButton();
+    Links::Lottery().NewDay();
     if (lottoHitBox) lottoHitBox->SetInteractable(true);
     if (lottoImage) lottoImage->SetSprite(lottoOnSprite);
     Show(lottoSoldOut, false);
@@ -435,7 +427,7 @@ void AssoPopUpController::CloseAssoPopUp() {
 
     if (matCanvas && !matCanvas->ActiveSelf()) matCanvas->SetActive(true);
 
-    if (skillPoints(4) > 0 && GameManager::instance) {
+    if (Links::Skills().Points(4) > 0 && GameManager::instance) {
         GameManager::instance->IsHardMode = true;
         GameManager::instance->IsHardCheck = false;
     }

@@ -10,7 +10,6 @@
 // run, so a day broken off by quitting is played again under its number.
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -215,21 +214,6 @@ public:
 
     /// False at every start of the game; set by the first close after it.
     bool IsFirst = false;
-    /// Points spent on skill k (the skills of the game by default; a test may put
-    /// its own in).
-    std::function<int(int)> skillPoints;
-
-    // ---- hooks for the parts of the game built later ---------------------------------
-    // Each is set by its part once it exists (in its Start: this controller is there
-    // from the scene's creation); an empty hook means that part is absent.
-    /// What touching facility i of the carousel opens: 0 draws, 1 shop, 2 the
-    /// information booth (the encyclopedia), 3 lottery, 4 bank.
-    std::array<std::function<void()>, 5> facilityOpen;
-    /// The free filling's countdown, run when the screen opens after a settlement.
-    std::function<void()> freeFillingCountdown;
-    /// The main screen's lottery button, sold out for the day, is usable again.
-    std::function<void()> resetMainLotteryButton;
-
     /// Shows the screen at the start of the game and pauses the game clock.
     void OpenAtStart();
     /// Shows the screen after a settlement: pauses the game clock.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/game_scene.h"
+#include "core/links/links.h"
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
@@ -31,10 +32,6 @@ constexpr float kPageW = 774, kPageH = 1118;
 
 const eng::Color kTitle = eng::Color::FromBytes(0x54, 0x34, 0x30);
 const eng::Color kSoft = eng::Color::FromBytes(0x80, 0x5F, 0x55);
-
-void Sfx(std::string_view name) {
-    if (SoundManager::instance) SoundManager::instance->PlaySFX(name);
-}
 
 eng::Label* Text(eng::Node* parent, const std::string& name, std::string_view text, float w, float h, float dx,
                  float dy, int size, eng::Color color = ui::kInk) {
@@ -117,20 +114,12 @@ constexpr Facility kFacilities[Page2Manager::SIZE] = {
     {"Bank", "BankBtn", "Sprite/Asso/facility4.svg", "은행"},
 };
 
-// What the facilities open from the start: the shop pop-up, and the encyclopedia as
-// its top-bar button opens it. The draws, the lottery and the bank plug theirs in
-// once they exist; until then their touch opens nothing.
-void DefaultFacilities(AssoPopUpController& ctrl, GameSceneRefs& refs) {
-    ctrl.facilityOpen[1] = [] {
-        if (UIManager::instance && UIManager::instance->shop_PopUp) UIManager::instance->OpenShopBtnDown();
-    };
-    ctrl.facilityOpen[2] = [btn = refs.dicBtn] {
-        if (btn) btn->onClick.Invoke();
-    };
-}
+// What each facility of the carousel opens, in carousel order. A screen that is not
+// built opens nothing.
+constexpr Screen kFacilityScreens[Page2Manager::SIZE] = {Screen::Draw, Screen::Shop, Screen::Encyclopedia,
+                                                         Screen::Lottery, Screen::Bank};
 
-void BuildSecondPage(eng::Node* page, GameSceneRefs& refs, AssoPopUpController& ctrl) {
-    DefaultFacilities(ctrl, refs);
+void BuildSecondPage(eng::Node* page, AssoPopUpController& ctrl) {
     auto* p2 = page->AddComponent<Page2Manager>();
 
     // The cat and what it says about the facility in the middle.
@@ -148,9 +137,9 @@ void BuildSecondPage(eng::Node* page, GameSceneRefs& refs, AssoPopUpController& 
     p2->BtnImage = ui::AddImage(back, "Sprite/Asso/carousel_bg.svg");
     p2->BtnRect = back;
     for (int i = 0; i < Page2Manager::SIZE; ++i) {
-        eng::Node* hit = eng::MakeHitBox(back, kFacilities[i].hitName, {0, 0}, {slotW, viewH}, [&ctrl, i] {
+        eng::Node* hit = eng::MakeHitBox(back, kFacilities[i].hitName, {0, 0}, {slotW, viewH}, [i] {
             Sfx("UIButton");
-            if (const auto& open = ctrl.facilityOpen[static_cast<size_t>(i)]) open();
+            Links::Screens(kFacilityScreens[i]).Open();
         });
         hit->SetActive(i == 0);
         p2->BtnHitBox[static_cast<size_t>(i)] = hit;
@@ -246,7 +235,7 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     eng::Node* first = Page(holder, "FirstPage", "영업 준비");
     BuildFirstPage(first, *ctrl);
     eng::Node* second = Page(holder, "SecondPage", "협회 시설");
-    BuildSecondPage(second, refs, *ctrl);
+    BuildSecondPage(second, *ctrl);
     eng::Node* third = Page(holder, "ThirdPage", "영업 장부");
     BuildThirdPage(third, graph);
     for (eng::Node* page : {first, second, third}) {

@@ -21,10 +21,6 @@ namespace {
 
 eng::IPrefs* Prefs() { return eng::GetServices().prefs; }
 
-void Show(eng::Node* n, bool on) {
-    if (n && n->ActiveSelf() != on) n->SetActive(on);
-}
-
 /// A loss's amount stands just over its flat bar, in the settlement's loss red.
 constexpr float kLossLabelY = 18;
 const eng::Color kLossRed = eng::Color::FromBytes(0xDD, 0x41, 0x3B);

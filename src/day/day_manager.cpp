@@ -5,7 +5,8 @@
 #include "core/pref_keys.h"
 #include "core/ui_manager.h"
 #include "day/sky_crossfade.h"
-#include "grill/grill_links.h"
+#include "core/links/links.h"
+#include "day/settle_screen.h"
 #include "grill/pen_manager.h"
 #include "platform/frame_time.h"
 #include "platform/node.h"
@@ -31,25 +32,29 @@ bool Shown(const SkyCrossfade* sky) { return sky && sky->GetNode()->ActiveSelf()
 
 }  // namespace
 
-void DayManager::Awake() { instance = this; }
+void DayManager::Awake() {
+    instance = this;
+    Links::Install<DayPort>(*this);
+}
 
 void DayManager::Start() {
     // Until the association screen (or the tutorial) exists, nobody else opens the
     // first day of a run: open it here so the stall can be played.
     bool association = UIManager::instance && UIManager::instance->asso_PopUp;
-    if (!association && !GrillLinks::IsTutorial() && !IsOpen()) {
+    if (!association && !Links::Tutorial().IsRunning() && !IsOpen()) {
         SetSettleValueClear();
         SetDayInit();
     }
 }
 
 void DayManager::OnDestroy() {
+    Links::Remove<DayPort>(*this);
     if (instance == this) instance = nullptr;
 }
 
 void DayManager::SetSettleValueClear() { settleValueArr.fill(0); }
 
-void DayManager::AddSettleValue(int index, int amount) {
+void DayManager::AddSettleValue(day::SettleValue index, int amount) {
     if (index < 0 || index >= static_cast<int>(settleValueArr.size())) return;
     settleValueArr[static_cast<size_t>(index)] += amount;
 }
@@ -58,7 +63,7 @@ void DayManager::SetDayInit() {
     if (IsOpen()) return;
     isClosed = false;
     if (dayText) dayText->SetText(day::DayLabel(StoredDay(), dayStr));
-    time = day::DayLength(DataBaseManager::Values().DayTime, GrillLinks::TreasurePower(5));
+    time = day::DayLength(DataBaseManager::Values().DayTime, Links::Treasures().Power(5));
     timeMax = time;
     for (size_t i = 0; i < SkyObjArr.size(); ++i) {
         if (!SkyObjArr[i]) continue;
@@ -70,7 +75,7 @@ void DayManager::SetDayInit() {
 }
 
 bool DayManager::ClockHeld() const {
-    return (GameManager::instance && GameManager::instance->isTimeStop) || GrillLinks::IsTutorial();
+    return (GameManager::instance && GameManager::instance->isTimeStop) || Links::Tutorial().IsRunning();
 }
 
 eng::Task DayManager::Clock() {
@@ -120,8 +125,8 @@ void DayManager::CloseDay() {
     if (clockSeq_) StopSequence(clockSeq_);
     clockSeq_ = 0;
     if (PenManager::instance) PenManager::instance->SetPenClear();
-    day::CloseAccounts(settleValueArr, GrillLinks::TreasurePower(2));
-    if (openSettlePopUp) openSettlePopUp();
+    day::CloseAccounts(settleValueArr, Links::Treasures().Power(2));
+    if (settleManager) settleManager->OpenSettlePopUp();
     timeValue = 1;
     if (blinkSeq_) StopSequence(blinkSeq_);
     blinkSeq_ = 0;

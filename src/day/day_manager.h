@@ -9,9 +9,9 @@
 // is played again from its start.
 
 #include <array>
-#include <functional>
 #include <string>
 
+#include "core/links/day.h"
 #include "day/day_rules.h"
 #include "platform/component.h"
 
@@ -23,18 +23,16 @@ class Node;
 namespace bs {
 
 class SkyCrossfade;
-class TutorialManager;
+class SettleManager;
 class DayGraph;
 
-class DayManager : public eng::Component {
+class DayManager : public eng::Component, public DayPort {
 public:
     /// The one day manager of the running main scene (set in Awake, cleared in OnDestroy).
     static DayManager* instance;
 
     static constexpr int kSkyObjects = 5;
 
-    /// Found at creation when the tutorial exists; the clock stands still while it runs.
-    TutorialManager* tutManager = nullptr;
     /// The daily gold graph, for the settlement (set with the scene once it exists).
     DayGraph* dayGraph = nullptr;
 
@@ -62,10 +60,10 @@ public:
     /// The closing-time warning (an image blinked in the last 30 seconds).
     eng::Node* warningObj = nullptr;
 
-    /// The settlement's entry point, run when the day closes (after the fee and the
-    /// net result are fixed). Empty until the settlement exists: the day then stays
+    /// The settlement, opened when the day closes (after the fee and the net result
+    /// are fixed); set by the settlement when it starts. Without one the day stays
     /// closed with its values ready.
-    std::function<void()> openSettlePopUp;
+    SettleManager* settleManager = nullptr;
 
     // ---- opening and closing ------------------------------------------------------
     /// Opens a business day: clock full, day sky, the day's number. Must not be
@@ -81,8 +79,12 @@ public:
     /// A day's clock is running (opened and not yet closed).
     bool IsOpen() const { return clockSeq_ != 0; }
 
-    // ---- settlement values, for the subsystems that fill them ------------------------
-    void AddSettleValue(int index, int amount);
+    // ---- what the grill and the guests reach through the day's port ----------------
+    bool IsClosed() const override { return isClosed; }
+    /// The one way the day's values are added to.
+    void AddSettleValue(day::SettleValue index, int amount) override;
+    /// TRAVER's patrols make the opening time run faster.
+    void SpeedUpClock(float step) override { timeValue += step; }
 
     // ---- component hooks ------------------------------------------------------------
     void Awake() override;

@@ -7,24 +7,14 @@
 #include <optional>
 #include <string>
 
-namespace bs::day {
+#include "core/links/day.h"
 
-/// The day's settlement values, in DayManager::settleValueArr order.
-enum SettleValue : int {
-    kGuests = 0,      ///< guests who arrived
-    kSold = 1,        ///< pastries sold
-    kTakings = 2,     ///< gold taken from guests
-    kFillingCost = 3, ///< cost of the fillings put on dough
-    kFee = 4,         ///< association fee, fixed at closing
-    kNet = 5,         ///< takings less fillings and fee
-};
+namespace bs::day {
 
 /// Seconds of opening time left below which the closing warning blinks.
 inline constexpr float kWarningSeconds = 30.f;
 /// Share of the association fee on the takings.
 inline constexpr float kFeeRate = 0.135f;
-/// How much faster the clock runs after each of TRAVER's patrols.
-inline constexpr float kTraverSpeedUp = 0.05f;
 
 /// The day's full opening time: "DayTime", plus treasure 5's power in seconds.
 float DayLength(float dayTime, std::optional<float> treasure5);

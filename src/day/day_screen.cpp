@@ -8,6 +8,8 @@
 //   UserCanvas/Warning
 //   Managers/DayManager
 
+#include "day/day_screen.h"
+
 #include "core/game_scene.h"
 #include "core/ui_util.h"
 #include "day/day_manager.h"
@@ -26,6 +28,8 @@ eng::Node* Scenery(eng::Node* parent, std::string name, const std::string& sprit
     ui::AddImage(n, sprite)->raycastTarget = false;
     return n;
 }
+
+}  // namespace
 
 void BuildDay(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* day = refs.managers->AddChild("DayManager")->AddComponent<DayManager>();
@@ -61,8 +65,5 @@ void BuildDay(eng::Scene& /*scene*/, GameSceneRefs& refs) {
         if (eng::Node* text = refs.topBar->Find("DayText")) day->dayText = text->GetComponent<eng::Label>();
 }
 
-}  // namespace
-
-static const GameSceneStepRegistrar kDayStep{"day", GameSceneOrder::kDay, BuildDay};
 
 }  // namespace bs

@@ -3,16 +3,19 @@
 #include <fmt/format.h>
 
 #include "core/game_manager.h"
+#include "core/ads_manager.h"
 #include "core/game_scene.h"
 #include "core/pref_keys.h"
+#include "core/reward_popup.h"
 #include "core/save_load_manager.h"
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
 #include "day/association.h"
 #include "day/day_graph.h"
-#include "day/day_links.h"
+#include "core/links/links.h"
 #include "day/day_manager.h"
+#include "day/day_screen.h"
 #include "grill/burn_manager.h"
 #include "grill/select_mat_num_controller.h"
 #include "guests/guest_manager.h"
@@ -23,20 +26,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
-#include "shop/ads_manager.h"
-#include "shop/reward_popup.h"
 
 namespace bs {
 
 namespace {
 
-void Sfx(std::string_view name) {
-    if (SoundManager::instance) SoundManager::instance->PlaySFX(name);
-}
-
-void Show(eng::Node* n, bool on) {
-    if (n && n->ActiveSelf() != on) n->SetActive(on);
-}
+/// Skill k as the settlement reads it: its points and its record.
+settle::SkillRank Rank(int k) { return {Links::Skills().Points(k), Links::Skills().Record(k)}; }
 
 std::string IconSprite(int i) {
     if (UIManager::instance && static_cast<int>(UIManager::instance->iconArr.size()) > i)
@@ -57,22 +53,19 @@ SelectMatNumController* Selector() {
 
 SettleManager* SettleManager::instance = nullptr;
 
-void SettleManager::Awake() {
-    instance = this;
-    if (!skillSource) skillSource = [](int k) { return DayLinks::SkillRank(k); };
-}
+void SettleManager::Awake() { instance = this; }
 
 void SettleManager::Start() {
     if (DayManager* dm = DayManager::instance) {
         dm->dayGraph = dayGraph;
-        dm->openSettlePopUp = [this] { OpenSettlePopUp(); };
+        dm->settleManager = this;
     }
 }
 
 void SettleManager::OnDestroy() {
-    if (DayManager::instance && DayManager::instance->dayGraph == dayGraph) {
-        DayManager::instance->dayGraph = nullptr;
-        DayManager::instance->openSettlePopUp = nullptr;
+    if (DayManager* dm = DayManager::instance) {
+        if (dm->dayGraph == dayGraph) dm->dayGraph = nullptr;
+        if (dm->settleManager == this) dm->settleManager = nullptr;
     }
     if (instance == this) instance = nullptr;
 }
@@ -80,9 +73,9 @@ void SettleManager::OnDestroy() {
 settle::Input SettleManager::GatherInput() const {
     settle::Input in;
     if (DayManager::instance) in.values = DayManager::instance->settleValueArr;
-    in.profit = skillSource(0);
-    in.leftover = skillSource(2);
-    in.hardCore = skillSource(4);
+    in.profit = Rank(0);
+    in.leftover = Rank(2);
+    in.hardCore = Rank(4);
     if (BurnManager* bm = BurnManager::instance)
         for (const auto& queue : bm->burnList) in.leftoverPastries += static_cast<int>(queue.size());
     if (GameManager* gm = GameManager::instance) {
@@ -138,7 +131,7 @@ void SettleManager::TypeLine(int i, const std::string& text) {
 eng::Task SettleManager::SetSettleTextOut() {
     static constexpr int kMarked[3] = {0, 2, 4};
     for (int m = 0; m < 3; ++m)
-        if (skillSource(kMarked[m]).points >= 1) Show(settle_skill_iconArr[static_cast<size_t>(m)], true);
+        if (Rank(kMarked[m]).points >= 1) Show(settle_skill_iconArr[static_cast<size_t>(m)], true);
 
     DayManager* dm = DayManager::instance;
     for (int i = 0; i < 6; ++i) {
@@ -254,7 +247,7 @@ void SettleManager::SettleProcess(int _gold) {
         Show(l->GetNode()->Parent(), false);
     }
 
-    if (bookBankInterest) bookBankInterest();
+    Links::Bank().SettleInterest();
 
     if (AssoPopUpController::instance) AssoPopUpController::instance->OpenAssoPopUp();
 }
@@ -334,17 +327,13 @@ DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
     return graph;
 }
 
-// After the day clock, which the settlement hooks into when the scene starts.
-static const GameSceneStepRegistrar kDayLoop{
-    "day-loop", GameSceneOrder::kDay + 50, [](eng::Scene&, GameSceneRefs& refs) {
-        auto* settle = refs.managers->AddChild("SettleManager")->AddComponent<SettleManager>();
-        DayGraph* graph = BuildSettlePopUp(refs, *settle);
-        BuildAssociationScreen(refs, graph);
-        // The association's marks of the day's skills are the settlement's.
-        if (AssoPopUpController* a = refs.managers->Find("AssoPopUpController")
-                                         ? refs.managers->Find("AssoPopUpController")->GetComponent<AssoPopUpController>()
-                                         : nullptr)
-            a->settle_skill_iconArr = settle->settle_skill_iconArr;
-    }};
+void BuildSettlement(eng::Scene& /*scene*/, GameSceneRefs& refs) {
+    auto* settle = refs.managers->AddChild("SettleManager")->AddComponent<SettleManager>();
+    DayGraph* graph = BuildSettlePopUp(refs, *settle);
+    BuildAssociationScreen(refs, graph);
+    // The association's marks of the day's skills are the settlement's.
+    if (eng::Node* n = refs.managers->Find("AssoPopUpController"))
+        if (auto* a = n->GetComponent<AssoPopUpController>()) a->settle_skill_iconArr = settle->settle_skill_iconArr;
+}
 
 }  // namespace bs

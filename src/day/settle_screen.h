@@ -9,7 +9,6 @@
 // This is the main screen shell's settlement part, kept in its own component.
 
 #include <array>
-#include <functional>
 
 #include "day/settlement.h"
 #include "platform/component.h"
@@ -43,13 +42,6 @@ public:
     std::array<eng::Node*, 3> settle_skill_iconArr{};
     eng::Node* matCanvas = nullptr;
     DayGraph* dayGraph = nullptr;
-
-    /// Where the skills' points and records come from (the skills of the game by
-    /// default; a test may put its own in).
-    std::function<settle::SkillRank(int)> skillSource;
-    /// The bank's daily step: an interest line and a new rate for each book that
-    /// exists and holds a balance. Set by the bank once it exists; empty: no bank.
-    std::function<void()> bookBankInterest;
 
     /// Started by the day clock when the day closes.
     void OpenSettlePopUp();

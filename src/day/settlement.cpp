@@ -1,5 +1,6 @@
 #include "day/settlement.h"
 
+#include "core/links/skills.h"
 #include "core/ui_manager.h"
 
 namespace bs::settle {
@@ -13,10 +14,7 @@ std::string Amount(int v) { return UIManager::GetThousandCommaText(v); }
 
 }  // namespace
 
-float SkillRank::Power() const {
-    if (points < 1) return 0;
-    return record.skillPower + record.skillPowerAdd * static_cast<float>(points - 1);
-}
+float SkillRank::Power() const { return skill::Power(record, points); }
 
 int LeftoverBonus(const Input& in) {
     if (in.leftover.points < 1) return 0;

@@ -1,8 +1,9 @@
 #include "grill/burn_controller.h"
 
 #include "core/data_base_manager.h"
+#include "core/game_manager.h"
 #include "grill/burn_manager.h"
-#include "grill/grill_links.h"
+#include "core/links/links.h"
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
 #include "platform/frame_time.h"
@@ -28,7 +29,6 @@ void BurnController::OnEnable() {
 
 void BurnController::SetBurnInit() {
     if (!burnMgr) burnMgr = BurnManager::instance;
-    if (PenManager::instance) tutorialMgr = PenManager::instance->tutManager;
     burn = GetNode();
     burnImage = burn ? burn->GetComponent<eng::Image>() : nullptr;
     materials = burn ? burn->GetChild(0) : nullptr;
@@ -66,7 +66,7 @@ PenController* BurnController::Pan() const {
 }
 
 void BurnController::BurnTimerStep(float dt) {
-    if (GrillLinks::IsTimeStop()) return;
+    if (TimeStop()) return;
     if (isEnd) return;
     PenController* pan = Pan();
     PenManager* pens = PenManager::instance;
@@ -74,8 +74,8 @@ void BurnController::BurnTimerStep(float dt) {
     int heatClass = Doneness::HeatClass(pan->PanIndex());
     if (heatClass < 0) return;  // not one of the twelve pans: no heat
     float heat = pens->penValueArr[heatClass];
-    bool tutorial = GrillLinks::IsTutorial();
-    float rate = tutorial ? heat : Doneness::Rate(heat, GrillLinks::SkillPower(3), GrillLinks::IsHardMode());
+    bool tutorial = Links::Tutorial().IsRunning();
+    float rate = tutorial ? heat : Doneness::Rate(heat, Links::Skills().Power(3), HardMode());
     persent = burnMgr->doneness.Advance(persent, dt, heat, rate, tutorial);
     // The pan's picture moves with the progress in the same step: a touch between
     // two frames must never find the picture of the window before.
@@ -84,7 +84,7 @@ void BurnController::BurnTimerStep(float dt) {
 
 eng::Task BurnController::BurnTimer() {
     for (;;) {
-        if (!GrillLinks::IsTimeStop() && isEnd) co_return;
+        if (!TimeStop() && isEnd) co_return;
         BurnTimerStep(Time().deltaTime);
         co_await eng::NextFrame();
     }
@@ -111,8 +111,8 @@ void BurnController::SetPrice(State state) {
     if (!burnMgr || typeNum < 0 || typeNum >= kFillingCount) return;
     const Burn& rec = burnMgr->burnDataArr[typeNum];
     int level = burnMgr->burnData.matLvArr[typeNum];
-    price = burnMgr->doneness.Price(state, rec.sell_price, rec.up_sell_price, level, GrillLinks::TreasurePower(10),
-                                    GrillLinks::TreasurePower(11));
+    price = burnMgr->doneness.Price(state, rec.sell_price, rec.up_sell_price, level, Links::Treasures().Power(10),
+                                    Links::Treasures().Power(11));
 }
 
 }  // namespace bs

@@ -16,15 +16,12 @@ namespace bs {
 
 class BurnManager;
 class PenController;
-class TutorialManager;
 
 class BurnController : public eng::Component {
 public:
     using Type = BurnType;
     using State = BurnState;
 
-    /// Found when the pastry is set up; tells whether the tutorial runs.
-    TutorialManager* tutorialMgr = nullptr;
     /// The pastry itself and its picture (this node).
     eng::Node* burn = nullptr;
     eng::Image* burnImage = nullptr;

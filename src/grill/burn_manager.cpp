@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/game_manager.h"
 #include "core/save_load_manager.h"
 #include "grill/burn_box_controller.h"
 #include "grill/burn_controller.h"
 #include "grill/filling_bag_controller.h"
-#include "grill/grill_links.h"
+#include "core/links/links.h"
 #include "grill/grill_screen.h"
 #include "grill/mat_bag_controller.h"
 #include "grill/material_select_button.h"
@@ -122,8 +123,8 @@ void BurnManager::SetBurnList(BurnController* burnCtrl, bool isAdd) {
     const int capacity = SlotCount(k);
     const int size = static_cast<int>(queue.size());
     if (size >= capacity) return;  // full: the pastry is lost, its filling already paid for
-    if (std::optional<float> p6 = GrillLinks::TreasurePower(6)) {
-        if (GrillLinks::Choose({100.f - *p6, *p6}) == 1 && size <= capacity - 2) {
+    if (std::optional<float> p6 = Links::Treasures().Power(6)) {
+        if (GameManager::Choose({100.f - *p6, *p6}) == 1 && size <= capacity - 2) {
             queue.push_back(burnCtrl);  // the same pastry once more: sold and paid twice
             if (PenController* pan = burnCtrl->Pan()) pan->ShowBonusLabel("+ 미니 붕어빵 팬");
         }
@@ -213,7 +214,7 @@ SelectMatNumController* BurnManager::Selector() const {
 
 bool BurnManager::IsCountChoiceInForce() const {
     const SelectMatNumController* sel = Selector();
-    return sel && sel->GetIsSelectActive() && !GrillLinks::IsHardMode();
+    return sel && sel->GetIsSelectActive() && !HardMode();
 }
 
 void BurnManager::RefreshOfferedFillings() {

@@ -24,7 +24,6 @@ namespace bs {
 
 class BurnController;
 class SelectMatNumController;
-class SkillManager;
 
 class BurnManager : public eng::Component {
 public:
@@ -60,8 +59,6 @@ public:
     Pool burnPool;
     /// Builds one pastry object (the pastry template).
     Pool::Template burnPref;
-    /// Read by the pastry timer (skill 3); found at start.
-    SkillManager* skillMgr = nullptr;
 
     // ---- stock -------------------------------------------------------------------
     /// Adds a finished pastry to its filling's queue (dropped when the queue is

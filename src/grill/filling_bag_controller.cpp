@@ -1,8 +1,11 @@
 #include "grill/filling_bag_controller.h"
 
+#include "core/sound_manager.h"
+#include "core/ui_manager.h"
 #include "grill/burn_manager.h"
-#include "grill/grill_links.h"
+#include "core/links/links.h"
 #include "grill/material_select_button.h"
+#include "grill/pen_manager.h"
 #include "platform/frame_time.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -40,19 +43,19 @@ void FillingBagController::OpenMatBtnDown() {
 eng::Task FillingBagController::OpenNextFrame() {
     co_await eng::NextFrame();
     if (mat_PopUp) mat_PopUp->SetActive(true);
-    GrillLinks::SetBackGround(true);
-    GrillLinks::PlaySFX("OpenBag");
+    if (UIManager::instance) UIManager::instance->SetBackGround(true);
+    Sfx("OpenBag");
     if (BurnManager* bm = BurnManager::instance) bm->SetMatNum(bm->burntypeNum, true);
     isDelayOpen = false;
-    GrillLinks::TutorialHook(2);
-    if (eng::Scene* s = GetScene()) GrillLinks::HideAllIllusions(*s);
+    Links::Tutorial().Hook(2);
+    if (PenManager::instance) PenManager::instance->HideMosaics();
 }
 
 void FillingBagController::CloseMatBtnDown() {
     if (mat_PopUp) mat_PopUp->SetActive(false);
-    GrillLinks::SetBackGround(false);
-    GrillLinks::PlaySFX("UIButton");
-    GrillLinks::TutorialHook(5);
+    if (UIManager::instance) UIManager::instance->SetBackGround(false);
+    Sfx("UIButton");
+    Links::Tutorial().Hook(5);
 }
 
 void FillingBagController::TintButton(bool white) {

@@ -168,11 +168,7 @@ void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     if (UIManager* ui = refs.uiManager) {
         ui->bag_PopUp = bag->bag_PopUp;
         ui->mat_PopUp = mat->mat_PopUp;
-        ui->closeBag = [bag] { bag->CloseBagBtnDown(); };
-        ui->closeMatBag = [mat] { mat->CloseMatBtnDown(); };
     }
 }
-
-static const GameSceneStepRegistrar kGrillStep{"grill", GameSceneOrder::kGrill, BuildGrill};
 
 }  // namespace bs

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/data_base_manager.h"
+#include "core/game_manager.h"
+#include "core/links/links.h"
+#include "core/sound_manager.h"
+#include "core/ui_manager.h"
 #include "grill/burn_controller.h"
 #include "grill/burn_manager.h"
-#include "grill/grill_links.h"
 #include "grill/pen_manager.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/frame_time.h"
@@ -36,7 +39,6 @@ void PenController::Awake() {
     penImage = n->GetComponent<eng::Image>();
     illusion = n->Find("Illusion");
     tutMarker = n->Find("TutorialMarker");
-    if (PenManager::instance) tutManager = PenManager::instance->tutManager;
 }
 
 void PenController::OnEnable() {
@@ -101,13 +103,13 @@ void PenController::Press() {
         case Action::PourBatter:
             if (pm) pm->IsTouch = true;
             PourBatter();
-            GrillLinks::PlaySFX("SetBurn");
-            GrillLinks::TutorialHook(7);
+            Sfx("SetBurn");
+            Links::Tutorial().Hook(7);
             break;
         case Action::AddFilling:
             AddFilling();
-            GrillLinks::PlaySFX("SetBurn");
-            GrillLinks::TutorialHook(9);
+            Sfx("SetBurn");
+            Links::Tutorial().Hook(9);
             break;
         case Action::Turn:
             if (pm) pm->IsTouch = true;
@@ -123,8 +125,8 @@ void PenController::SwipeEnter() {
     switch (EnterAction(pm && pm->IsTouch)) {
         case Action::PourBatter:
             PourBatter();
-            GrillLinks::PlaySFX("SetBurn");
-            GrillLinks::TutorialHook(7);
+            Sfx("SetBurn");
+            Links::Tutorial().Hook(7);
             break;
         case Action::Turn: StartTurn(); break;
         default: break;
@@ -159,7 +161,7 @@ void PenController::AddFilling() {
     int k = std::clamp(bm->burntypeNum, 0, kFillingCount - 1);
     int level = std::max(1, bm->burnData.matLvArr[k]);
     burnCtrl->typeNum = k;
-    GrillLinks::AddFillingCost(bm->burnDataArr[k].MatPriceAt(level));
+    Links::Day().AddSettleValue(day::kFillingCost, bm->burnDataArr[k].MatPriceAt(level));
     isMaterial = true;
     burnCtrl->SetMatSprite();
     burnCtrl->SetMatActive(true);
@@ -171,15 +173,15 @@ void PenController::StartTurn() {
     if (PanIndex() == 4 && tutMarker && tutMarker->ActiveSelf()) tutMarker->SetActive(false);
     isTurn = true;
     rotateSeq_ = StartSequence(RotatePen());
-    GrillLinks::PlaySFX("RotatePen");
+    Sfx("RotatePen");
 }
 
 void PenController::TakeOff() {
     if (burnCtrl) burnCtrl->BurnEnd();
     SetBurnClear();
     SetPenClear();
-    GrillLinks::PlaySFX("TouchBurn");
-    GrillLinks::TutorialHook(15);
+    Sfx("TouchBurn");
+    Links::Tutorial().Hook(15);
 }
 
 void PenController::StopTurn() {
@@ -213,7 +215,7 @@ void PenController::SetPenClear() { SetPenSprite(1); }
 void PenController::SetPenSprite(int index) {
     PenManager* pm = PenManager::instance;
     if (!penImage || !pm || index < 0 || index > 2) return;
-    int i = GrillLinks::TreasurePower(11) ? index + 3 : index;
+    int i = Links::Treasures().Power(11) ? index + 3 : index;
     penImage->SetSprite(pm->penSpriteArr[i]);
 }
 
@@ -234,14 +236,14 @@ eng::Task PenController::RotatePen() {
     }
     rotateSeq_ = 0;
     FinishTurn();
-    GrillLinks::TutorialHook(11);
+    Links::Tutorial().Hook(11);
 
-    std::optional<float> p7 = GrillLinks::TreasurePower(7);
+    std::optional<float> p7 = Links::Treasures().Power(7);
     if (!p7) {
         StartCooking();
         co_return;
     }
-    if (GrillLinks::Choose({100.f - *p7, *p7}) == 0) {
+    if (GameManager::Choose({100.f - *p7, *p7}) == 0) {
         StartCooking();
     } else if (burnCtrl) {
         // Super protein: the pastry comes off at once, done to the start of window 2.
@@ -253,7 +255,7 @@ eng::Task PenController::RotatePen() {
         SetPenClear();
         ShowBonusLabel(pan, "+ 슈퍼 프로틴");
     }
-    GrillLinks::PlaySFX("TouchBurn");
+    Sfx("TouchBurn");
 }
 
 void PenController::FinishTurn() {
@@ -273,18 +275,18 @@ void PenController::StartCooking() {
 }
 
 eng::Task PenController::SetTimerBar() {
-    while (!GrillLinks::IsDayClosed() && !isEnd) {
+    while (!Links::Day().IsClosed() && !isEnd) {
         FollowDoneness();
         co_await eng::NextFrame();
     }
 }
 
 void PenController::FollowDoneness() {
-    if (GrillLinks::IsDayClosed() || isEnd) return;
+    if (Links::Day().IsClosed() || isEnd) return;
     BurnManager* bm = BurnManager::instance;
     if (!burnCtrl || !bm) return;
     auto show = [&](int picture) {
-        if (burnCtrl->SetBurnPicture(picture)) GrillLinks::PlaySFX("Grilled");
+        if (burnCtrl->SetBurnPicture(picture)) Sfx("Grilled");
     };
     switch (bm->doneness.Window(burnCtrl->persent)) {
         case 0: show(BurnPicture::UnderA); break;
@@ -292,7 +294,7 @@ void PenController::FollowDoneness() {
         case 2:
             if (burnCtrl->burnPicture != BurnPicture::Good && burnCtrl->burnPicture != BurnPicture::Perfect) {
                 SetGoodLook();
-                GrillLinks::TutorialHook(13);
+                Links::Tutorial().Hook(13);
             }
             break;
         case 3:
@@ -306,14 +308,14 @@ void PenController::FollowDoneness() {
 
 void PenController::SetGoodLook() {
     if (!burnCtrl) return;
-    float p10 = GrillLinks::TreasurePower(10).value_or(0.f);
-    if (GrillLinks::Choose({95.f - p10, 5.f + p10}) == 1) {
+    float p10 = Links::Treasures().Power(10).value_or(0.f);
+    if (GameManager::Choose({95.f - p10, 5.f + p10}) == 1) {
         burnCtrl->SetBurnPicture(BurnPicture::Perfect);
         SetPastryRect(burnCtrl, kGoldenSize, {0, isTurn ? 5.f : -5.f});
     } else {
         burnCtrl->SetBurnPicture(BurnPicture::Good);
     }
-    GrillLinks::PlaySFX("Grilled");
+    Sfx("Grilled");
 }
 
 // ---- bonus labels --------------------------------------------------------------------
@@ -321,8 +323,10 @@ void PenController::SetGoodLook() {
 void PenController::ShowBonusLabel(const char* text) { ShowBonusLabel(PanIndex(), text); }
 
 void PenController::ShowBonusLabel(int pan, const char* text) {
-    eng::Label* protin = GrillLinks::TextProtin(pan);
-    eng::Label* dbl = GrillLinks::TextDouble(pan);
+    UIManager* ui = UIManager::instance;
+    if (!ui || pan < 0 || pan >= static_cast<int>(ui->textProtinArr.size())) return;
+    eng::Label* protin = ui->textProtinArr[static_cast<size_t>(pan)];
+    eng::Label* dbl = ui->textDoubleArr[static_cast<size_t>(pan)];
     eng::Label* chosen = protin && protin->GetNode()->ActiveSelf() ? dbl : protin;
     if (!chosen) return;
     chosen->GetNode()->SetActive(true);
@@ -346,7 +350,7 @@ void PenController::StartBrokenPen() {
 
 eng::Task PenController::BrokenPen() {
     for (;;) {
-        if (!GrillLinks::IsTimeStop()) {
+        if (!TimeStop()) {
             if (!isBroken) break;
             if (brokenTime < brokenTimeMax) {
                 brokenTime += Time().deltaTime;
@@ -356,7 +360,7 @@ eng::Task PenController::BrokenPen() {
                 SetPenSprite(isTurn ? 0 : 1);
                 break;
             }
-        } else if (GrillLinks::IsDayClosed()) {
+        } else if (Links::Day().IsClosed()) {
             brokenTime = 0;
             isBroken = false;
             SetPenSprite(isTurn ? 0 : 1);
@@ -380,10 +384,10 @@ void PenController::StartIllusionPen() {
 
 eng::Task PenController::IllusionPen() {
     for (;;) {
-        if (!GrillLinks::IsTimeStop()) {
+        if (!TimeStop()) {
             if (!isIllusion) break;
             if (illusionTime < illusionTimeMax) {
-                if (illusion && !illusion->ActiveSelf() && !GrillLinks::IsMosaicBlocked()) illusion->SetActive(true);
+                if (illusion && !illusion->ActiveSelf() && !(PenManager::instance && PenManager::instance->IsMosaicBlocked())) illusion->SetActive(true);
                 illusionTime += Time().deltaTime;
             } else {
                 illusionTime = 0;
@@ -391,7 +395,7 @@ eng::Task PenController::IllusionPen() {
                 if (illusion) illusion->SetActive(false);
                 break;
             }
-        } else if (!GrillLinks::IsDayClosed()) {
+        } else if (!Links::Day().IsClosed()) {
             if (illusion) illusion->SetActive(false);
         } else {
             illusionTime = 0;

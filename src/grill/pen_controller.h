@@ -16,7 +16,6 @@ class Node;
 namespace bs {
 
 class BurnController;
-class TutorialManager;
 
 class PenController : public eng::Component,
                       public eng::PointerDownHandler,
@@ -41,7 +40,6 @@ public:
     bool isIllusion = false;
     float illusionTime = 0;
     float illusionTimeMax = 20;
-    TutorialManager* tutManager = nullptr;
     /// Pan 4's tutorial marker (child "TutorialMarker"); hidden by turning pan 4.
     eng::Node* tutMarker = nullptr;
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/data_base_manager.h"
-#include "grill/grill_links.h"
+#include "core/links/links.h"
+#include "core/pause_game.h"
+#include "grill/filling_bag_controller.h"
 #include "grill/pen_controller.h"
+#include "grill/stock_bag_controller.h"
 #include "platform/frame_time.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -16,7 +19,10 @@ namespace bs {
 PenManager* PenManager::instance = nullptr;
 
 void PenManager::Awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        Links::Install<GrillPort>(*this);
+    }
     penObjArr.clear();
     pens_.clear();
     if (eng::Scene* s = GetScene()) {
@@ -36,12 +42,33 @@ void PenManager::Awake() {
 }
 
 void PenManager::Start() {
-    if (eng::Scene* s = GetScene()) GrillLinks::FindSceneLinks(*s);
-    if (GrillLinks::TreasurePower(11)) SetGoldLook(true);
+    if (eng::Scene* s = GetScene()) pauseGame = s->Root()->GetComponentInChildren<PauseGame>();
+    if (Links::Treasures().Owned(11)) SetGoldLook(true);
 }
 
 void PenManager::OnDestroy() {
+    Links::Remove<GrillPort>(*this);
     if (instance == this) instance = nullptr;
+}
+
+void PenManager::CloseStockBag() {
+    if (StockBagController::instance) StockBagController::instance->CloseBagBtnDown();
+}
+
+void PenManager::CloseFillingBag() {
+    if (FillingBagController::instance) FillingBagController::instance->CloseMatBtnDown();
+}
+
+void PenManager::HideMosaics() {
+    for (PenController* pc : pens_)
+        if (pc && pc->illusion && pc->illusion->ActiveSelf()) pc->illusion->SetActive(false);
+}
+
+bool PenManager::IsMosaicBlocked() const {
+    if (StockBagController::instance && StockBagController::instance->IsOpen()) return true;
+    if (FillingBagController::instance && FillingBagController::instance->IsOpen()) return true;
+    if (pauseGame && pauseGame->popUp && pauseGame->popUp->ActiveInHierarchy()) return true;
+    return Links::Lottery().IsOpen();
 }
 
 PenController* PenManager::Pan(int p) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/links/grill.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -20,11 +21,9 @@ class Node;
 namespace bs {
 
 class PenController;
-class TutorialManager;
 class PauseGame;
-class LottoManager;
 
-class PenManager : public eng::Component {
+class PenManager : public eng::Component, public GrillPort {
 public:
     static PenManager* instance;
 
@@ -44,10 +43,8 @@ public:
     /// A swipe is in progress (finger down after pouring or turning).
     bool IsTouch = false;
 
-    /// Reached by type, found once at start.
-    TutorialManager* tutManager = nullptr;
+    /// The pause button's pause, found once at start.
     PauseGame* pauseGame = nullptr;
-    LottoManager* lottoMgr = nullptr;
 
     /// End of a business day: every pan holding a pastry is emptied (the pastry is lost).
     void SetPenClear();
@@ -59,6 +56,14 @@ public:
     /// that pan takes the first row again).
     void FloatLabel(eng::Label* label);
     static constexpr float kLabelSeconds = 1.0f;
+
+    // ---- what the shell reaches through the grill's port -----------------------------
+    void CloseStockBag() override;
+    void CloseFillingBag() override;
+    void HideMosaics() override;
+    /// A pop-up that keeps the mosaic hidden is open: the stock bag, the filling bag,
+    /// the pause pop-up, or the lottery's pop-up or confirmation.
+    bool IsMosaicBlocked() const;
 
     const std::array<std::string, 6>& GetPenSpriteArr() const { return penSpriteArr; }
     const std::array<float, 3>& GetPenValueArr() const { return penValueArr; }

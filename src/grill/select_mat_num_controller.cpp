@@ -4,8 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "core/ui_util.h"
 #include "grill/burn_manager.h"
-#include "grill/grill_links.h"
+#include "core/links/links.h"
 #include "platform/node.h"
 #include "platform/ui/label.h"
 
@@ -51,7 +52,7 @@ void SelectMatNumController::OnEnable() {
     int owned = 0;
     if (BurnManager* bm = BurnManager::instance)
         while (owned < kFillingCount && bm->IsLockArr[owned]) ++owned;
-    Show(owned, GrillLinks::SkillPoints(4) > 0);
+    Show(owned, Links::Skills().Points(4) > 0);
 }
 
 void SelectMatNumController::Show(int ownedRun, bool hardSkill) {
@@ -85,7 +86,7 @@ void SelectMatNumController::Refresh() {
     if (std::optional<float> b = BonusFor(step)) bonusPersent = *b;
     if (bonusText) bonusText->SetText(BonusLabel(bonusPersent));
     if (matNumText) matNumText->SetText(std::to_string(step));
-    GrillLinks::SetSelectStep(step);
+    Links::Guests().SetSelectStep(step);
     // The row under the association screen is not shown again before the day opens.
     if (BurnManager* bm = BurnManager::instance) bm->RefreshOfferedFillings();
 }

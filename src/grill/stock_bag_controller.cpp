@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "core/sound_manager.h"
+#include "core/ui_manager.h"
 #include "grill/burn_box_controller.h"
 #include "grill/burn_manager.h"
-#include "grill/grill_links.h"
+#include "core/links/links.h"
+#include "grill/pen_manager.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/ui/label.h"
@@ -76,17 +79,17 @@ void StockBagController::SetHandleSize(eng::Node* handle) {
 
 void StockBagController::OpenBagBtnDown() {
     if (bag_PopUp) bag_PopUp->SetActive(true);
-    GrillLinks::SetBackGround(true);
+    if (UIManager::instance) UIManager::instance->SetBackGround(true);
     SetHandleSize(bag_Head);
-    GrillLinks::PlaySFX("OpenBag");
-    if (eng::Scene* s = GetScene()) GrillLinks::HideAllIllusions(*s);
-    GrillLinks::TutorialHook(17);
+    Sfx("OpenBag");
+    if (PenManager::instance) PenManager::instance->HideMosaics();
+    Links::Tutorial().Hook(17);
 }
 
 void StockBagController::CloseBagBtnDown() {
     if (bag_PopUp) bag_PopUp->SetActive(false);
-    GrillLinks::SetBackGround(false);
-    GrillLinks::PlaySFX("UIButton");
+    if (UIManager::instance) UIManager::instance->SetBackGround(false);
+    Sfx("UIButton");
 }
 
 }  // namespace bs

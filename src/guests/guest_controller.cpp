@@ -4,11 +4,11 @@
 
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
-#include "day/day_manager.h"
+#include "core/ui_util.h"
 #include "grill/burn_controller.h"
 #include "grill/burn_manager.h"
 #include "grill/filling_bag_controller.h"
-#include "grill/grill_links.h"
+#include "core/links/links.h"
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
 #include "guests/guest_animator.h"
@@ -27,22 +27,6 @@
 namespace bs {
 
 namespace {
-
-eng::Random& Rng() {
-    static eng::Random fallback;
-    eng::Random* r = eng::GetServices().random;
-    return r ? *r : fallback;
-}
-
-bool TimeStop() { return GameManager::instance && GameManager::instance->isTimeStop; }
-
-void Show(eng::Node* n, bool shown) {
-    if (n) n->SetActive(shown);
-}
-
-void PlaySFX(std::string_view name) {
-    if (SoundManager::instance) SoundManager::instance->PlaySFX(name);
-}
 
 std::vector<PenController*> Pans() {
     std::vector<PenController*> out;
@@ -97,7 +81,7 @@ void GuestController::OnEnable() {
     isServing_ = false;
     isGivenUp_ = false;
     if (guestBtn) Show(guestBtn->GetNode(), true);
-    if (auto p9 = GrillLinks::TreasurePower(9)) timeValue = timeValue * (1.f - *p9 / 100.f);
+    if (auto p9 = Links::Treasures().Power(9)) timeValue = timeValue * (1.f - *p9 / 100.f);
     SetTimerBarActive(true);
     StartSequence(CheckSpeechAnim());
 }
@@ -146,7 +130,7 @@ bool GuestController::ShowsHappyOrAngry() const {
 
 // ---- the order speech ------------------------------------------------------------------------
 
-float GuestController::TypingTime() const { return guest::TypingTime(textSpeed, GrillLinks::TreasurePower(1)); }
+float GuestController::TypingTime() const { return guest::TypingTime(textSpeed, Links::Treasures().Power(1)); }
 
 guest::Order GuestController::CurrentOrder() const { return {guestPatern, wantedMatNumList, wantedNumList}; }
 
@@ -318,7 +302,7 @@ void GuestController::GuestBtnDown() {
     }
     isServing_ = true;
     StartSequence(SellBurnLogic(line));
-    if (guestPatern == Patern::A) GrillLinks::TutorialHook(25);
+    if (guestPatern == Patern::A) Links::Tutorial().Hook(25);
 }
 
 eng::Task GuestController::SellBurnLogic(int line) {
@@ -358,7 +342,7 @@ eng::Task GuestController::SellBurnLogic(int line) {
         co_return;
     }
     if (guestName == Name::TRAVER) {
-        if (StallInTrouble() && DayManager::instance) DayManager::instance->timeValue += day::kTraverSpeedUp;
+        if (StallInTrouble()) Links::Day().SpeedUpClock(guest::kTraverSpeedUp);
         LeaveContent();
         co_return;
     }
@@ -381,7 +365,7 @@ void GuestController::LateEffects() {
 void GuestController::AddOrderCheck() {
     const Guest* rec = RecordOf(guestNum);
     GuestManager* gm = GuestManager::instance;
-    float a = rec ? guest::ExtraOrderChance(rec->addOrderPersent, GrillLinks::TreasurePower(4)) : 0.f;
+    float a = rec ? guest::ExtraOrderChance(rec->addOrderPersent, Links::Treasures().Power(4)) : 0.f;
     float chances[2] = {a, 100.f - a};
     if (!rec || !gm || GameManager::Choose(chances) != 0) {
         LeaveContent();
@@ -403,7 +387,7 @@ void GuestController::AddOrderCheck() {
 
 void GuestController::LeaveContent() {
     if (GuestManager* gm = GuestManager::instance)
-        gm->SetGuestLike(guestNum, guest::LeaveLike(gm->addchaArr[0], GrillLinks::TreasurePower(8)));
+        gm->SetGuestLike(guestNum, guest::LeaveLike(gm->addchaArr[0], Links::Treasures().Power(8)));
     std::string look = guestSpriteRenderer ? guestSpriteRenderer->Sprite() : std::string();
     GuestOut();
     FadeOut(look);
@@ -437,16 +421,16 @@ void GuestController::SellBurn(int mat, int count) {
     for (int i = 0; i < count; ++i) bm->SetBurnList(queue.front(), false);
     if (queue.empty()) bm->SetBurnNum(false, mat);
     else bm->SetBurnNum(queue.front(), false, mat);
-    PlaySFX("GetGold");
-    if (DayManager::instance) DayManager::instance->AddSettleValue(day::kSold, count);
+    Sfx("GetGold");
+    Links::Day().AddSettleValue(day::kSold, count);
     if (GuestManager::instance) GuestManager::instance->bestBurnNumArr[static_cast<size_t>(mat)] += 1;
     PaytoBurn(sum);
 }
 
 void GuestController::PaytoBurn(float sum) {
     float factor = GuestManager::instance ? GuestManager::instance->addPrice : 1.f;
-    int pay = guest::Payment(sum, isAddOrder, factor, GrillLinks::TreasurePower(0));
-    if (DayManager::instance) DayManager::instance->AddSettleValue(day::kTakings, pay);
+    int pay = guest::Payment(sum, isAddOrder, factor, Links::Treasures().Power(0));
+    Links::Day().AddSettleValue(day::kTakings, pay);
 }
 
 void GuestController::StateBurnPen(int min, int max, bool broken) {

@@ -7,9 +7,8 @@
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
 #include "core/sound_manager.h"
-#include "day/day_manager.h"
 #include "grill/burn_manager.h"
-#include "grill/grill_links.h"
+#include "core/links/links.h"
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
 #include "guests/guest_animator.h"
@@ -28,21 +27,11 @@ GuestManager* GuestManager::instance = nullptr;
 
 namespace {
 
-eng::Random& Rng() {
-    static eng::Random fallback;
-    eng::Random* r = eng::GetServices().random;
-    return r ? *r : fallback;
-}
-
-bool DayClosed() { return DayManager::instance && DayManager::instance->isClosed; }
-
-bool TimeStop() { return GameManager::instance && GameManager::instance->isTimeStop; }
-
-bool HardMode() { return GameManager::instance && GameManager::instance->IsHardMode; }
+bool DayClosed() { return Links::Day().IsClosed(); }
 
 std::optional<float> SkillPowerIfAny(int k) {
-    if (GrillLinks::SkillPoints(k) < 1) return std::nullopt;
-    return GrillLinks::SkillPower(k);
+    if (Links::Skills().Points(k) < 1) return std::nullopt;
+    return Links::Skills().Power(k);
 }
 
 /// A saved affinity from outside the game's own range (a hand-edited file) is
@@ -58,6 +47,7 @@ float SaneLike(float v) {
 
 void GuestManager::Awake() {
     instance = this;
+    Links::Install<GuestsPort>(*this);
     if (!guestUIMgr) guestUIMgr = GetNode()->GetComponent<GuestUIManager>();
     SetGuestData();
     SetGuestCtrlInit();
@@ -65,10 +55,11 @@ void GuestManager::Awake() {
 }
 
 void GuestManager::Start() {
-    if (!GrillLinks::IsTutorial()) VisitGuest();
+    if (!Links::Tutorial().IsRunning()) VisitGuest();
 }
 
 void GuestManager::OnDestroy() {
+    Links::Remove<GuestsPort>(*this);
     if (instance == this) instance = nullptr;
 }
 
@@ -145,7 +136,7 @@ eng::Task GuestManager::VisitLoop() {
                 tempNum = lastVisitor_;
             }
         } else if (!isVisitDelay && !present && guestCtrl) {
-            visitTime = guest::ShortenVisit(visitTime, GrillLinks::TreasurePower(3), SkillPowerIfAny(1));
+            visitTime = guest::ShortenVisit(visitTime, Links::Treasures().Power(3), SkillPowerIfAny(1));
             // The guest before this draw: the one who last came, if this one never does.
             lastVisitor_ = tempNum;
             SetVisitGuest();
@@ -201,15 +192,15 @@ void GuestManager::Arrive() {
     if (SoundManager::instance) SoundManager::instance->PlaySFX("VisitGuest");
     if (g.speechObj) g.speechObj->SetActive(true);
     SetTotalSpeech();
-    if (DayManager::instance) DayManager::instance->AddSettleValue(day::kGuests, 1);
+    Links::Day().AddSettleValue(day::kGuests, 1);
     visitTime = visitTimeMax;
     isVisitDelay = false;
-    GrillLinks::TutorialHook(21);
+    Links::Tutorial().Hook(21);
 }
 
 void GuestManager::SetVisitGuest() {
     int index = 0;
-    if (TutorialGuest()) {
+    if (Links::Tutorial().WantsOwnGuest()) {
         index = guest::kCheese;
     } else {
         if (BurnManager::instance) unlockIdx = guest::UnlockIdx(BurnManager::instance->IsLockArr);
@@ -232,8 +223,8 @@ void GuestManager::SetVisitor(int index) {
     GuestController& g = *guestCtrl;
     g.guestNum = index;
     tempNum = index;
-    g.waitSecond = g.waitSecondMax = guest::ArrivalPatience(rec.waitSecond, HardMode(), GrillLinks::TreasurePower(9));
-    g.wantedNum = guest::OrderSize(TutorialGuest(), rec.wantedMin, rec.wantedMax, Rng());
+    g.waitSecond = g.waitSecondMax = guest::ArrivalPatience(rec.waitSecond, HardMode(), Links::Treasures().Power(9));
+    g.wantedNum = guest::OrderSize(Links::Tutorial().WantsOwnGuest(), rec.wantedMin, rec.wantedMax, Rng());
     if (guestUIMgr) {
         if (g.guestSpriteRenderer) g.guestSpriteRenderer->SetSprite(guestUIMgr->guestIdle_spriteArr[i]);
         if (g.anim) g.anim->SetClip(guestUIMgr->guestIdle_spriteArr[i], guestUIMgr->guestIdle_AnimArr[i]);

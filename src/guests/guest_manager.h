@@ -9,9 +9,9 @@
 // were served (RYUHWA orders the day's best seller).
 
 #include <array>
-#include <functional>
 
 #include "core/data_base_manager.h"
+#include "core/links/guests.h"
 #include "core/save_records.h"
 #include "guests/guest_rules.h"
 #include "platform/component.h"
@@ -21,7 +21,7 @@ namespace bs {
 class GuestController;
 class GuestUIManager;
 
-class GuestManager : public eng::Component {
+class GuestManager : public eng::Component, public GuestsPort {
 public:
     /// The one guest manager of the running main scene (set in Awake, cleared in OnDestroy).
     static GuestManager* instance;
@@ -56,9 +56,7 @@ public:
     int tempNum = -1;
     /// The day's chosen number of fillings, written by the filling-count selector.
     int selectStep = 0;
-
-    /// The tutorial asks for its own guest (CHEESE, ordering one). Empty: no tutorial.
-    std::function<bool()> isTutGuest;
+    void SetSelectStep(int step) override { selectStep = step; }
 
     // ---- accessors ----------------------------------------------------------------
     float visitTimeP() const { return visitTime; }
@@ -102,7 +100,6 @@ private:
     int lastVisitor_ = -1;
     eng::Task CheckGuestTimer();
     void Arrive();
-    bool TutorialGuest() const { return isTutGuest && isTutGuest(); }
 
     int visitSeq_ = 0;
     int timerSeq_ = 0;

@@ -49,6 +49,8 @@ namespace guest {
 
 inline constexpr int kGuestCount = 12;
 inline constexpr int kFillingCount = 12;
+/// How much faster the day's clock runs after each of TRAVER's patrols.
+inline constexpr float kTraverSpeedUp = 0.05f;
 
 inline constexpr int kCheese = 0, kRyuhwa = 4, kGenga = 5, kDite = 6, kOz = 7, kEpone = 8, kMute = 9,
                      kNewtry = 10, kTraver = 11;

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include "guests/guest_screen.h"
+
 #include "core/game_scene.h"
 #include "core/ui_util.h"
 #include "grill/grill_screen.h"
@@ -123,6 +125,8 @@ void BuildBrokenEffects(GameSceneRefs& refs, GuestUIManager& ui) {
     }
 }
 
+}  // namespace
+
 void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* area = ui::Stretched(refs.guestCanvas, "GuestArea");
 
@@ -152,9 +156,4 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
 
     BuildBrokenEffects(refs, *ui);
 }
-
-}  // namespace
-
-static const GameSceneStepRegistrar kGuestStep{"guests", GameSceneOrder::kGuests, BuildGuests};
-
 }  // namespace bs

@@ -75,7 +75,8 @@ protected:
     /// Builds "GameScene" and runs its first frame (every Awake, then Start).
     void BuildScene() {
         scene = std::make_unique<eng::Scene>("GameScene");
-        for (auto& step : CoreGameSceneSteps()) step(*scene);
+        // The core's own steps only: the later parts are absent (their null twins).
+        for (auto& step : GameSceneSteps({BuildTables, BuildCanvases, BuildShell})) step(*scene);
         scene->Begin();
         Tick();
     }

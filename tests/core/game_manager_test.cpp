@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "core/pause_game.h"
 #include "core/pref_keys.h"
 #include "core/ui_manager.h"
 #include "core_fixture.h"
+#include "harness/fake_links.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/label.h"
 
@@ -175,31 +178,34 @@ TEST_F(GameManagerTest, TheDailyAllowanceIsRestoredOnlyOnTheSameDay) {
 TEST_F(GameManagerTest, TheDayRollsOverADayAfterTheStartOrTheReturn) {
     BuildScene();
     GameManager* gm = GameManager::instance;
-    int rollovers = 0;
-    gm->onTimePass.push_back([&] { ++rollovers; });
+    ScopedLinks links;
+    fakes::FakeYesParts draws;
+    links.Set<DrawPort>(draws);
+    auto rollovers = [&] { return std::count(draws.calls.begin(), draws.calls.end(), "ad draw back"); };
     gm->todayCount = 2;
     clock.Advance(23 * 3600.0);
     Tick(23, 3600.f);
-    EXPECT_EQ(rollovers, 0);
+    EXPECT_EQ(rollovers(), 0);
     // Coming back from the background starts the day's wait again.
     scene->AppPause(true);
     scene->AppPause(false);
     clock.Advance(3600.0);
     Tick(2, 1800.f);
-    EXPECT_EQ(rollovers, 0);
+    EXPECT_EQ(rollovers(), 0);
     clock.Advance(23 * 3600.0);
     Tick(23, 3600.f);
     Tick(1, 1.f);
-    EXPECT_EQ(rollovers, 1);
+    EXPECT_EQ(rollovers(), 1);
     EXPECT_EQ(gm->todayCount, 10);
     EXPECT_EQ(gm->todayDays, 26);
 }
 
 TEST_F(GameManagerTest, LeavingTheAppStoresTheDrawDayAndTheTime) {
     BuildScene();
-    GameManager* gm = GameManager::instance;
-    bool adDrawUsed = false;
-    gm->isAdDrawUsed = [&] { return adDrawUsed; };
+    ScopedLinks links;
+    fakes::FakeYesParts draws;
+    links.Set<DrawPort>(draws);
+    bool& adDrawUsed = draws.adDrawUsed;
     scene->AppPause(true);
     EXPECT_FALSE(prefs->HasKey(PrefKey::Mon));
     EXPECT_FALSE(prefs->HasKey(PrefKey::AdTimer));
@@ -245,12 +251,14 @@ TEST_F(BackKey, TwoPressesWithinHalfASecondOpenTheQuitPopUp) {
 
 TEST_F(BackKey, TheQuitPopUpFreezesTimeAndNoLetsItRun) {
     BuildScene();
-    eng::Node* illusion = Find("BurnCanvas")->AddChild("Pen0")->AddChild("Illusion");
+    ScopedLinks links;
+    fakes::FakeGrill grill;
+    links.Set<GrillPort>(grill);
     GameManager* gm = GameManager::instance;
     gm->matScroll = Find("MatCanvas")->AddComponent<eng::Component>();
     ASSERT_TRUE(QuitOpensAfterPresses({0, 0.2f}));
     EXPECT_EQ(scene->TimeScale(), 0);
-    EXPECT_FALSE(illusion->ActiveSelf());
+    EXPECT_EQ(grill.calls, (std::vector<std::string>{"hide mosaics"}));
     EXPECT_FALSE(gm->matScroll->Enabled());
     // Further presses are ignored while it is open.
     scene->GetSystem<eng::InputSystem>().InjectBackKey();

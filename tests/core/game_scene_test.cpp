@@ -1,11 +1,12 @@
-// The "GameScene" builder: its canvases and top bar, the steps other subsystems
-// register, and the full-screen message when a data table is broken.
+// The "GameScene" builder: its canvases and top bar, the steps that follow the
+// shell, the top bar's screens, and the full-screen message when a data table is broken.
 
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "core_fixture.h"
+#include "harness/fake_links.h"
 #include "platform/render/canvas.h"
 #include "platform/ui/button.h"
 
@@ -59,7 +60,6 @@ TEST_F(GameSceneTest, TheShellsButtonsAnswerTaps) {
     Tap("SystemCanvas/PausePopUp/Panel/ResumeBtn");
     EXPECT_EQ(scene->TimeScale(), 1);
 
-    UIManager::instance->judgeHooks.gambleToGold = [] {};
     UIManager::instance->isGamble_gold = true;
     UIManager::instance->OpenJudgePopUp();
     Tap("PopUpCanvas/PopUpParent3/JudgePopUp/NoBtn");
@@ -72,19 +72,36 @@ TEST_F(GameSceneTest, TheShellsButtonsAnswerTaps) {
     EXPECT_EQ(scene->TimeScale(), 1);
 }
 
-TEST_F(GameSceneTest, RegisteredStepsRunAfterTheShellInTheirOrder) {
+TEST_F(GameSceneTest, StepsRunInTheirListOrderOnWhatTheShellBuilt) {
     std::vector<std::string> ran;
-    RegisterGameSceneStep("test-late", GameSceneOrder::kDay, [&](eng::Scene&, GameSceneRefs&) { ran.push_back("day"); });
-    RegisterGameSceneStep("test-early", GameSceneOrder::kGrill, [&](eng::Scene&, GameSceneRefs& refs) {
-        ran.push_back(refs.uiManager && refs.topBar && refs.popUpParent[0] ? "grill after the shell" : "grill too early");
-        refs.burnCanvas->AddChild("Grill");
-    });
+    std::vector<GameSceneStep> list{BuildTables, BuildCanvases, BuildShell,
+                                    [&](eng::Scene&, GameSceneRefs& refs) {
+                                        ran.push_back(refs.uiManager && refs.topBar && refs.popUpParent[0]
+                                                          ? "grill after the shell"
+                                                          : "grill too early");
+                                        refs.burnCanvas->AddChild("Grill");
+                                    },
+                                    [&](eng::Scene&, GameSceneRefs&) { ran.push_back("day"); }};
     scene = std::make_unique<eng::Scene>("GameScene");
-    for (auto& step : GameSceneSteps()) step(*scene);
-    UnregisterGameSceneStep("test-late");
-    UnregisterGameSceneStep("test-early");
+    for (auto& step : GameSceneSteps(std::move(list))) step(*scene);
     EXPECT_EQ(ran, (std::vector<std::string>{"grill after the shell", "day"}));
     EXPECT_NE(scene->Find("BurnCanvas/Grill"), nullptr);
+}
+
+TEST_F(GameSceneTest, TheTopBarOpensTheScreensInstalledForIt) {
+    ScopedLinks links;
+    fakes::FakeScreen encyclopedia, options;
+    links.Set(Screen::Encyclopedia, encyclopedia);
+    links.Set(Screen::Options, options);
+    BuildScene();
+    Tap("UserCanvas/TopBar/DicBtn");
+    Tap("UserCanvas/TopBar/OptionBtn");
+    Tap("UserCanvas/TopBar/OptionBtn");
+    EXPECT_EQ(encyclopedia.opened, 1);
+    EXPECT_EQ(options.opened, 2);
+    // The shell is the shop screen itself.
+    Links::Screens(Screen::Shop).Open();
+    EXPECT_TRUE(Visible("PopUpCanvas/PopUpParent2/ShopPopUp"));
 }
 
 TEST_F(GameSceneTest, ABrokenTableShowsItsMessageAndBuildsNothingElse) {

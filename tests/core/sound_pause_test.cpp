@@ -8,6 +8,7 @@
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core_fixture.h"
+#include "harness/fake_links.h"
 
 namespace bs {
 namespace {
@@ -70,11 +71,13 @@ TEST_F(CoreFixture, ThePauseButtonFreezesGameTimeUntilResumed) {
     BuildScene();
     PauseGame* pause = Find("UserCanvas/TopBar/PauseBtn")->GetComponent<PauseGame>();
     ASSERT_NE(pause, nullptr);
-    eng::Node* illusion = Find("BurnCanvas")->AddChild("Pen")->AddChild("Illusion");
+    ScopedLinks links;
+    fakes::FakeGrill grill;
+    links.Set<GrillPort>(grill);
     pause->PauseToGame();
     EXPECT_TRUE(Visible("SystemCanvas/PausePopUp"));
     EXPECT_FALSE(Find("MatCanvas")->ActiveSelf());
-    EXPECT_FALSE(illusion->ActiveSelf());
+    EXPECT_EQ(grill.calls, (std::vector<std::string>{"hide mosaics"}));
     EXPECT_EQ(scene->TimeScale(), 0);
     pause->ResumeToGame();
     EXPECT_FALSE(Visible("SystemCanvas/PausePopUp"));

@@ -8,6 +8,7 @@
 #include "core/pref_keys.h"
 #include "core/ui_manager.h"
 #include "core_fixture.h"
+#include "harness/fake_links.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 
@@ -86,13 +87,15 @@ TEST_F(Shell, TappingTheFirstTierClosesTheStockBagBeforeTheFillingBag) {
     eng::Node* mat = Find("PopUpCanvas/PopUpParent")->AddChild("MatPopUp");
     ui->bag_PopUp = bag;
     ui->mat_PopUp = mat;
-    std::vector<std::string> closed;
-    ui->closeBag = [&] { closed.push_back("bag"); bag->SetActive(false); };
-    ui->closeMatBag = [&] { closed.push_back("mat"); mat->SetActive(false); };
+    ScopedLinks links;
+    fakes::FakeGrill grill;
+    links.Set<GrillPort>(grill);
     ui->PopBackGroundBtnDown();
+    bag->SetActive(false);
     ui->PopBackGroundBtnDown();
+    mat->SetActive(false);
     ui->PopBackGroundBtnDown();
-    EXPECT_EQ(closed, (std::vector<std::string>{"bag", "mat"}));
+    EXPECT_EQ(grill.calls, (std::vector<std::string>{"stock bag", "filling bag"}));
 }
 
 TEST_F(Shell, ANoticeHidesAfterOneSecondAndLeavesTheFillingCanvasHidden) {
@@ -117,23 +120,17 @@ class Judge : public Shell {
 protected:
     void SetUp() override {
         Shell::SetUp();
-        auto& h = ui->judgeHooks;
-        h.isLotto = [this] { return lotto; };
-        h.completeMatPurchase = [this](int idx) { calls.push_back("buy " + std::to_string(idx)); };
-        h.goldDrawCount = [this] { return drawCount; };
-        h.gemDrawCount = [this] { return drawCount; };
-        h.gambleToGold = [this] { calls.push_back("gold draw"); };
-        h.gambleToGem = [this] { calls.push_back("gem draw"); };
-        h.watchAdForDraw = [this] { calls.push_back("ad draw"); };
-        h.shopExchange = [this] { calls.push_back("exchange"); };
+        parts.InstallIn(links);
     }
     void Yes() { ui->YesBtnDown(); }
     std::string Notice() { return ui->noticePopUp->ActiveSelf() ? ui->noticeText->Text() : ""; }
 
-    bool lotto = false;
-    int drawCount = 1;
+    ScopedLinks links;
+    fakes::FakeYesParts parts;
+    bool& lotto = parts.lottoConfirming;
+    int& drawCount = parts.drawCount;
     /// What the later subsystems were asked to do by the Yes step.
-    std::vector<std::string> calls;
+    std::vector<std::string>& calls = parts.calls;
 };
 
 TEST_F(Judge, NoClearsAPurchaseSoTheNextYesStartsTheDraw) {
@@ -224,6 +221,23 @@ TEST_F(Judge, BuyingAFillingTakesItsPriceOrSaysTheGoldIsShort) {
     EXPECT_FALSE(ui->isBuyMat);
 }
 
+TEST_F(Shell, AYesForAPartThatIsNotBuiltTakesNothing) {
+    // No fillings, draws or shop installed: their null twins stand in.
+    const int price = DataBaseManager::Burns()[1].buy_price;
+    gm->SetUserGold(price);
+    ui->isBuyMat = true;
+    ui->buyMatIdx = 1;
+    ui->OpenJudgePopUp();
+    ui->YesBtnDown();
+    EXPECT_EQ(gm->goldP(), 1000 + price) << "no price without a filling to give";
+    ui->isGamble_gold = true;
+    ui->gamble_price = 999999;
+    ui->OpenJudgePopUp();
+    ui->YesBtnDown();
+    EXPECT_FALSE(ui->noticePopUp->ActiveSelf()) << "no draw screen, no shortfall notice";
+    EXPECT_FALSE(ui->judgePopUp->ActiveSelf());
+}
+
 TEST_F(Judge, TheShopAreaRunsTheExchangeAndTheAdAreaAsksForAVideo) {
     ui->isShop = true;
     ui->SetJudgeShopArea(30, 10000);
@@ -281,11 +295,13 @@ TEST_F(Shell, TheShopButtonOpensTheShopAndItsCloseKeepsTheAssociationsCanvasHidd
 }
 
 TEST_F(Shell, ThePricePopUpStaysShutWhileTheTutorialRuns) {
-    bool tutorial = true;
-    ui->isTutorial = [&] { return tutorial; };
+    ScopedLinks links;
+    fakes::FakeTutorial tutorial;
+    tutorial.running = true;
+    links.Set<TutorialPort>(tutorial);
     ui->OpenPricePop();
     EXPECT_FALSE(ui->pricePop->ActiveSelf());
-    tutorial = false;
+    tutorial.running = false;
     ui->OpenPricePop();
     EXPECT_TRUE(ui->pricePop->ActiveSelf());
     EXPECT_TRUE(ui->tutBack->ActiveSelf());

@@ -133,14 +133,16 @@ TEST_F(AssoTest, ClosingOpensAFreshDay) {
 }
 
 TEST_F(AssoTest, TheHardCoreSkillTurnsHardModeOnForGood) {
-    int points = 1;
-    Ctrl().skillPoints = [&points](int k) { return k == 4 ? points : 0; };
+    ScopedLinks links;
+    fakes::FakeSkills skills;
+    skills.points[4] = 1;
+    links.Set<SkillPort>(skills);
     GameManager::instance->IsHardCheck = true;
     Close();
     EXPECT_TRUE(GameManager::instance->IsHardMode);
     EXPECT_FALSE(GameManager::instance->IsHardCheck) << "a new hard day starts with no lost guest";
 
-    points = 0;
+    skills.points[4] = 0;
     Settle();
     Close();
     EXPECT_TRUE(GameManager::instance->IsHardMode) << "taking the points back does not end it";

@@ -3,6 +3,7 @@
 // net result, cleared pans and the settlement's entry point.
 
 #include "core/pref_keys.h"
+#include "day/settle_screen.h"
 #include "day/sky_crossfade.h"
 #include "guests/stall_fixture.h"
 #include "platform/services/prefs.h"
@@ -108,26 +109,25 @@ TEST_F(DayClockTest, ClosingFixesTheFeeAndNetAndOpensTheSettlement) {
     };
     const Case cases[] = {{1000, 240, 135, 625}, {7, 0, 0, 7}, {100, 300, 13, -213}};
     for (const Case& c : cases) {
-        std::array<int, 6> seen{};
-        int calls = 0;
-        Day().openSettlePopUp = [&] {
-            seen = Day().settleValueArr;
-            ++calls;
-        };
         Day().settleValueArr[day::kTakings] = c.takings;
         Day().settleValueArr[day::kFillingCost] = c.fillings;
         Day().timeValue = 1.1f;
         Day().time = 0.01f;
         h.Frames(3);
         ASSERT_TRUE(Day().isClosed);
-        EXPECT_EQ(calls, 1);
+        const auto& seen = Day().settleValueArr;
         EXPECT_EQ(seen[day::kFee], c.fee);
         EXPECT_EQ(seen[day::kNet], c.net);
         EXPECT_FLOAT_EQ(Day().timeValue, 1) << "the next day runs at normal speed";
         Day().SetSettleValueClear();
         Day().SetDayInit();
     }
-    Day().openSettlePopUp = nullptr;
+    // With the settlement there, the close opens it.
+    ASSERT_NE(SettleManager::instance, nullptr);
+    Day().settleManager = SettleManager::instance;
+    Day().time = 0.01f;
+    h.Frames(3);
+    EXPECT_TRUE(SettleManager::instance->IsSettling());
 }
 
 TEST_F(DayClockTest, TheClockRunsFasterAfterTraversSpeedUp) {

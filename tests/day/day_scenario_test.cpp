@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "day/settle_screen.h"
 #include "guests/stall_fixture.h"
 
 namespace bs::testing {
@@ -43,8 +44,6 @@ protected:
 
 TEST_F(DayScenario, AScriptedPlayerServesEveryGuestOfAShortDay) {
     Day().time = Day().timeMax = 60;
-    bool settled = false;
-    Day().openSettlePopUp = [&] { settled = true; };
 
     int left = 0;
     bool wasShown = false;
@@ -55,7 +54,7 @@ TEST_F(DayScenario, AScriptedPlayerServesEveryGuestOfAShortDay) {
         wasShown = shown;
     }
     ASSERT_TRUE(Day().isClosed);
-    EXPECT_TRUE(settled);
+    EXPECT_TRUE(SettleManager::instance && SettleManager::instance->IsSettling()) << "the close opened the settlement";
 
     const auto& v = Day().settleValueArr;
     EXPECT_GE(left, 3) << "guests came and went all day";

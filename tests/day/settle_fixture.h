@@ -14,10 +14,11 @@
 #include "day/day_graph.h"
 #include "day/settle_screen.h"
 #include "guests/stall_fixture.h"
+#include "harness/fake_links.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
-#include "shop/ads_manager.h"
+#include "core/ads_manager.h"
 
 namespace bs::testing {
 
@@ -38,26 +39,27 @@ struct TestSkill {
 
 class SettleTest : public StallTest {
 protected:
+    ScopedLinks links;
+    fakes::FakeSkills skills;
+
     SettleManager& Settle() { return *SettleManager::instance; }
     AssoPopUpController& Asso() { return *AssoPopUpController::instance; }
     GameManager& Game() { return *GameManager::instance; }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
 
     /// Gives the settlement and the association these skills (others: no points).
-    void SetSkills(std::map<int, TestSkill> skills) {
-        auto rank = [skills](int k) {
-            settle::SkillRank r;
-            if (auto it = skills.find(k); it != skills.end()) {
-                r.points = it->second.points;
-                r.record.skillPower = it->second.power;
-                r.record.skillPowerAdd = it->second.powerAdd;
-                r.record.hardCorePower = it->second.gems;
-                r.record.hardCorePowerAdd = it->second.gemsAdd;
-            }
-            return r;
-        };
-        Settle().skillSource = rank;
-        Asso().skillPoints = [rank](int k) { return rank(k).points; };
+    void SetSkills(std::map<int, TestSkill> given) {
+        skills.points.clear();
+        skills.records.clear();
+        for (auto [k, s] : given) {
+            skills.points[k] = s.points;
+            Skill& r = skills.records[k];
+            r.skillPower = s.power;
+            r.skillPowerAdd = s.powerAdd;
+            r.hardCorePower = s.gems;
+            r.hardCorePowerAdd = s.gemsAdd;
+        }
+        links.Set<SkillPort>(skills);
     }
 
     /// Ends the day now with these figures (the fee and the net follow) and waits

@@ -10,7 +10,7 @@
 #include "core/ui_manager.h"
 #include "grill/select_mat_num_controller.h"
 #include "platform/ui/image.h"
-#include "shop/reward_popup.h"
+#include "core/reward_popup.h"
 
 namespace bs::testing {
 namespace {

@@ -12,11 +12,12 @@
 #include <fmt/format.h>
 
 #include "core/game_manager.h"
+#include "day/association.h"
 #include "grill/burn_controller.h"
 #include "grill/burn_manager.h"
-#include "grill/grill_links.h"
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
+#include "harness/fake_links.h"
 #include "harness/harness.h"
 #include "platform/engine.h"
 #include "platform/node.h"
@@ -25,41 +26,27 @@
 #include "platform/services/services.h"
 #include "platform/ui/image.h"
 
-#if __has_include("day/association.h")
-#include "day/association.h"
-#define GRILL_TEST_HAS_ASSOCIATION 1
-#endif
-
 namespace bs::grilltest {
-
-/// Closes the association screen the game opens at start, as the player does to
-/// open the day (nothing to do while that screen does not exist).
-template <class A>
-void CloseAssociation(A* asso) {
-    if constexpr (requires { asso->IsOpen(); asso->CloseAssoPopUp(); })
-        if (asso && asso->IsOpen()) asso->CloseAssoPopUp();
-}
 
 class GrillTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        links_.Set<TreasurePort>(treasures_);
         h_ = std::make_unique<test::Harness>();
         h_->Engine().SetDrawEveryFrame(false);
         // No guest comes by: their patience running out would break pans mid-test.
         for (const char* path : {"GuestCanvas/GuestArea/GuestManager", "GuestCanvas/GuestArea/Guest"})
             if (eng::Node* n = h_->Scene().Find(path)) n->SetActive(false);
-#ifdef GRILL_TEST_HAS_ASSOCIATION
-        CloseAssociation(AssoPopUpController::instance);
-#endif
+        // The association screen the game opens at start is closed, as the player
+        // does to open the day.
+        if (AssoPopUpController* asso = AssoPopUpController::instance; asso && asso->IsOpen())
+            asso->CloseAssoPopUp();
         h_->Frame();
         ASSERT_FALSE(GameManager::instance->isTimeStop);
         ASSERT_NE(PenManager::instance, nullptr);
         ASSERT_NE(BurnManager::instance, nullptr);
     }
-    void TearDown() override {
-        GrillLinks::SetTreasurePowersForTesting({});
-        h_.reset();
-    }
+    void TearDown() override { h_.reset(); }
 
     test::Harness& H() { return *h_; }
     static std::string PanPath(int p) { return fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p); }
@@ -68,13 +55,9 @@ protected:
     static const Doneness& Table() { return BurnManager::instance->doneness; }
 
     /// Treasure k owned with power P(k); the others not owned.
-    static void OwnTreasures(std::initializer_list<std::pair<int, float>> owned) {
-        std::vector<std::pair<int, float>> list(owned);
-        GrillLinks::SetTreasurePowersForTesting([list](int k) -> std::optional<float> {
-            for (auto [i, p] : list)
-                if (i == k) return p;
-            return std::nullopt;
-        });
+    void OwnTreasures(std::initializer_list<std::pair<int, float>> owned) {
+        treasures_.Clear();
+        for (auto [k, power] : owned) treasures_.OwnWithPower(k, power);
     }
 
     void Tap(int p) { H().Tap(PanPath(p)); }
@@ -117,6 +100,9 @@ protected:
     static void SetTimeStop(bool stop) { GameManager::instance->isTimeStop = stop; }
 
 private:
+    // Declared before the harness so the scene goes first and the ports after it.
+    ScopedLinks links_;
+    fakes::FakeTreasures treasures_;
     std::unique_ptr<test::Harness> h_;
 };
 

@@ -4,14 +4,11 @@
 #include "grill_fixture.h"
 
 #include "core/data_base_manager.h"
+#include "day/day_manager.h"
 #include "grill/illusion_controller.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/ui/label.h"
 
-#if __has_include("day/day_manager.h")
-#include "day/day_manager.h"
-#define GRILL_TEST_HAS_DAY 1
-#endif
 
 namespace bs::grilltest {
 namespace {
@@ -124,18 +121,14 @@ TEST_F(GrillTest, ThePictureAndTheTakeOffStateAgreeOnEveryFrame) {
 }
 
 TEST_F(GrillTest, AddingTheFillingCountsItsCostAndUsesTheSelectedFilling) {
-#ifdef GRILL_TEST_HAS_DAY
     int before = DayManager::instance->settleValueArr[3];
-#endif
     Tap(0);
     Tap(0);
     const BurnController* b = Pan(0)->burnCtrl;
     EXPECT_EQ(b->typeNum, 0);
     EXPECT_EQ(b->burnType, BurnType::REDBEAN);
     EXPECT_TRUE(b->materials->ActiveSelf());
-#ifdef GRILL_TEST_HAS_DAY
     EXPECT_EQ(DayManager::instance->settleValueArr[3] - before, Burns().burnDataArr[0].MatPriceAt(1));
-#endif
 }
 
 TEST_F(GrillTest, ASwipePoursOnEmptyPansAndTurnsFilledOnesButNothingElse) {
@@ -284,7 +277,6 @@ TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
     EXPECT_FALSE(pan->illusion->ActiveSelf());
 }
 
-#ifdef GRILL_TEST_HAS_DAY
 TEST_F(GrillTest, ClosingTheDayClearsThePansAndEndsBreaksAndMosaicsAtOnce) {
     CookOn(0);
     Tap(1);
@@ -304,7 +296,6 @@ TEST_F(GrillTest, ClosingTheDayClearsThePansAndEndsBreaksAndMosaicsAtOnce) {
     EXPECT_TRUE(SpriteIs(PanSprite(5), "1_empty"));
     EXPECT_TRUE(Burns().burnList[0].empty());
 }
-#endif
 
 TEST_F(GrillTest, SuperProteinTakesEveryTurnedPastryOffInWindowTwo) {
     struct Case { float power; bool instant; };

@@ -48,7 +48,7 @@ protected:
     PenController& Pan(int p) { return *PenManager::instance->Pan(p); }
 
     /// The day's close opens nothing, so a test can open the next day itself.
-    void SkipSettlement() { Day().openSettlePopUp = nullptr; }
+    void SkipSettlement() { Day().settleManager = nullptr; }
 
     bool GuestShown() { return Ctrl().guest->ActiveSelf(); }
 

@@ -9,7 +9,7 @@
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/ui/image.h"
-#include "shop/reward_popup.h"
+#include "core/reward_popup.h"
 
 namespace bs {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/component.h"
 
 namespace eng {
+class Scene;
 class IRewardedAd;
 enum class AdResult;
 }  // namespace eng
@@ -59,5 +60,9 @@ private:
     // finds the token dead and does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+struct GameSceneRefs;
+/// The step of "GameScene" that adds the ads manager.
+void BuildAdsManager(eng::Scene& scene, GameSceneRefs& refs);
 
 }  // namespace bs

@@ -1,4 +1,4 @@
-#include "shop/ads_manager.h"
+#include "core/ads_manager.h"
 
 #include "core/game_scene.h"
 #include "platform/node.h"
@@ -101,8 +101,8 @@ void AdsManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-static const GameSceneStepRegistrar kAds{"ads", GameSceneOrder::kShop, [](eng::Scene&, GameSceneRefs& refs) {
+void BuildAdsManager(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     refs.managers->AddChild("AdsManager")->AddComponent<AdsManager>();
-}};
+}
 
 }  // namespace bs

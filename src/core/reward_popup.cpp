@@ -1,4 +1,4 @@
-#include "shop/reward_popup.h"
+#include "core/reward_popup.h"
 
 #include "core/game_scene.h"
 #include "core/ui_manager.h"
@@ -87,10 +87,5 @@ void BuildRewardPopUps(GameSceneRefs& refs) {
         pop->SetActive(false);
     }
 }
-
-// Over every pop-up but pause and quit, so a reward shows over the shop and the
-// association screen alike.
-static const GameSceneStepRegistrar kRewardPopUps{"reward-popups", GameSceneOrder::kShell + 50,
-                                                  [](eng::Scene&, GameSceneRefs& refs) { BuildRewardPopUps(refs); }};
 
 }  // namespace bs

@@ -11,7 +11,7 @@
 #include "platform/engine.h"
 #include "platform/services/ads.h"
 #include "platform/services/log.h"
-#include "shop/ads_manager.h"
+#include "core/ads_manager.h"
 
 namespace bs {
 namespace {

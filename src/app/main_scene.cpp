@@ -1,0 +1,36 @@
+#include "app/main_scene.h"
+
+#include "core/ads_manager.h"
+#include "core/game_scene.h"
+#include "core/reward_popup.h"
+#include "day/day_screen.h"
+#include "grill/grill_screen.h"
+#include "guests/guest_screen.h"
+#include "platform/engine.h"
+
+namespace app {
+
+// The whole main scene, step by step. Each step builds its part's nodes and
+// managers on what the steps above it built (GameSceneRefs); none may use a step
+// below it. A new part adds its step here, in its place in the build order:
+// after the day come the upgrades (fillings), treasures, skills, bank, shop and
+// the frontend (encyclopedia, tutorial, options).
+std::vector<bs::GameSceneStep> MainSceneSteps() {
+    return {
+        bs::BuildTables,      // the data tables; when broken, an error screen and nothing more
+        bs::BuildCanvases,    // the canvases in drawing order, and the managers node
+        bs::BuildShell,       // top bar, pop-up tiers, confirm, notice, shop, price, pause, quit
+        [](eng::Scene&, bs::GameSceneRefs& refs) { bs::BuildRewardPopUps(refs); },  // reward banners
+        bs::BuildGrill,       // counter, filling row, twelve pans, the two bags
+        bs::BuildGuests,      // the guest slot and its speech
+        bs::BuildDay,         // sky, street, the day clock
+        bs::BuildSettlement,  // the settlement and the association screen
+        bs::BuildAdsManager,  // the rewarded-video services
+    };
+}
+
+void RegisterMainScene(eng::Engine& engine) {
+    engine.RegisterScene("GameScene", [] { return bs::GameSceneSteps(MainSceneSteps()); });
+}
+
+}  // namespace app
