@@ -2,10 +2,12 @@
 // half time, the closing warning, TRAVER's speed-up, and the close with its fee,
 // net result, cleared pans and the settlement's entry point.
 
+#include "core/data_base_manager.h"
 #include "core/pref_keys.h"
 #include "day/settle_screen.h"
 #include "day/sky_crossfade.h"
 #include "guests/stall_fixture.h"
+#include "harness/fake_links.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 
@@ -128,6 +130,24 @@ TEST_F(DayClockTest, ClosingFixesTheFeeAndNetAndOpensTheSettlement) {
     Day().time = 0.01f;
     h.Frames(3);
     EXPECT_TRUE(SettleManager::instance->IsSettling());
+}
+
+TEST_F(DayClockTest, TheHourglassTreasureLengthensTheNextDayByItsPowerAtItsLevel) {
+    NoGuests();
+    ScopedLinks links;
+    fakes::FakeTreasures treasures;
+    links.Set<TreasurePort>(treasures);
+    // Treasure 5 of the table: 5 s at level 1, 5 + 0.375 x level from level 2.
+    struct Case { int level; float seconds; };
+    for (Case c : {Case{0, 0}, Case{1, 5}, Case{3, 6.125f}}) {
+        SCOPED_TRACE(c.level);
+        treasures.Clear();
+        if (c.level > 0) treasures.Own(5, c.level);
+        Day().CloseDay();
+        Day().SetSettleValueClear();
+        Day().SetDayInit();
+        EXPECT_FLOAT_EQ(Day().timeMax, DataBaseManager::Values().DayTime + c.seconds);
+    }
 }
 
 TEST_F(DayClockTest, TheClockRunsFasterAfterTraversSpeedUp) {

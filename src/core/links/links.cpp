@@ -23,6 +23,7 @@ const Treasure& TreasurePort::Record(int k) const {
 }
 
 std::optional<float> TreasurePort::Power(int k) const {
+    if (k < 0 || k >= DataBaseManager::kTreasureCount) return std::nullopt;
     int level = Level(k);
     if (level < 1) return std::nullopt;
     return treasure::Power(Record(k), level);
