@@ -1,0 +1,72 @@
+// The source folders' layers: a folder includes only its own headers, the engine's
+// and those of the folders built before it. A later part is reached through the
+// ports in core/links, never by including it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's build order, earliest first. The engine ("platform") is below all of
+// them and includes nothing of the game; "app" is on top and may include anything.
+const std::vector<std::string> kGameOrder = {"core",      "grill", "guests", "day",  "upgrades", "treasures",
+                                             "skills",    "bank",  "shop",   "frontend", "app"};
+
+/// The folders `folder` may include.
+std::set<std::string> Allowed(const std::string& folder) {
+    std::set<std::string> ok{folder, "platform"};
+    if (folder == "platform") return ok;
+    for (const std::string& f : kGameOrder) {
+        ok.insert(f);
+        if (f == folder) break;
+    }
+    return ok;
+}
+
+fs::path SourceRoot() { return fs::path(BS_SOURCE_ASSETS_DIR).parent_path() / "src"; }
+
+TEST(Layering, EveryFolderOfSrcHasItsPlaceInTheTable) {
+    for (const auto& entry : fs::directory_iterator(SourceRoot())) {
+        if (!entry.is_directory()) continue;
+        std::string name = entry.path().filename().string();
+        bool known = name == "platform" || std::find(kGameOrder.begin(), kGameOrder.end(), name) != kGameOrder.end();
+        EXPECT_TRUE(known) << "src/" << name << " is not in the layer table of " << __FILE__;
+    }
+}
+
+TEST(Layering, NoFolderIncludesAFolderBuiltAfterIt) {
+    const std::regex include(R"re(^\s*#\s*include\s*"([A-Za-z_]+)/)re");
+    std::vector<std::string> faults;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceRoot())) {
+        if (!entry.is_regular_file()) continue;
+        std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        ++files;
+        fs::path rel = fs::relative(entry.path(), SourceRoot());
+        std::string folder = rel.begin()->string();
+        std::set<std::string> ok = Allowed(folder);
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            if (!ok.count(m[1].str()))
+                faults.push_back(rel.generic_string() + ":" + std::to_string(n) + ": " + line);
+        }
+    }
+    EXPECT_GT(files, 100) << "the sources were not found under " << SourceRoot();
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+}  // namespace
