@@ -1,5 +1,7 @@
 #include "app/ad_overlay.h"
 
+#include "core/ui_util.h"
+
 #include <cmath>
 
 #include <fmt/format.h>
@@ -11,7 +13,8 @@
 #include "platform/render/canvas.h"
 #include "platform/scene.h"
 #include "platform/ui/label.h"
-#include "platform/ui/ui_builder.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace app {
 
@@ -67,24 +70,17 @@ void AdOverlayPresenter::Present(float seconds, std::function<void(bool watchedT
     // Above every canvas of the game, pop-ups and pause included.
     eng::Node* canvas = eng::Canvas::Create(*scene, kCanvasName, 100000);
     auto* countdown = canvas->AddComponent<AdCountdown>(seconds, std::move(onClosed));
-    eng::MakeDimmer(canvas, "Back", 0.93f);
-    eng::LabelStyle big;
-    big.fontSize = 160;
-    big.bold = true;
-    big.color = eng::Color::White();
-    eng::MakeLabel(canvas, "AdTitle", "광고", big, {0, 260}, {900, 220});
-    eng::LabelStyle small;
-    small.fontSize = 46;
-    small.color = eng::Color::FromBytes(0xFF, 0xE8, 0xC0);
-    eng::Node* count = eng::MakeLabel(canvas, "Countdown", "", small, {0, 40}, {960, 90});
-    eng::LabelStyle btn;
-    btn.fontSize = 48;
-    btn.bold = true;
-    btn.color = eng::Color::White();
-    eng::Node* close = eng::MakeTextButton(canvas, "CloseBtn", "Sprite/UI/btn_orange.svg", "", btn, {0, -260}, {520, 140},
-                                           [countdown] { countdown->Close(); });
-    countdown->countdown = eng::Get<eng::Label>(count);
-    countdown->closeText = eng::Get<eng::Label>(close->Find("Text"));
+    eng::Node* back = bs::ui::Stretched(canvas, "Back");
+    bs::ui::AddImage(back, "");
+    back->color = {0, 0, 0, 0.93f};
+    bs::ui::AddLabel(bs::ui::Centered(canvas, "AdTitle", 900, 220, 0, 260), "광고", 160, eng::Color::White())->bold = true;
+    countdown->countdown = bs::ui::AddLabel(bs::ui::Centered(canvas, "Countdown", 960, 90, 0, 40), "", 46,
+                                            eng::Color::FromBytes(0xFF, 0xE8, 0xC0));
+    eng::Node* close = bs::ui::Centered(canvas, "CloseBtn", 520, 140, 0, -260);
+    eng::Button* closeBtn = bs::ui::AddTextButton(close, "Sprite/UI/btn_orange.svg", "", 48);
+    closeBtn->transition = eng::Selectable::Transition::ColorTint;
+    closeBtn->onClick.AddListener([countdown] { countdown->Close(); });
+    countdown->closeText = close->Find("Text")->GetComponent<eng::Label>();
     countdown->Refresh();
 }
 

@@ -16,10 +16,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_mask.h"
-#include "platform/ui/scrollbar.h"
-#include "platform/ui/ui_builder.h"
 
 namespace bs {
 
@@ -137,7 +137,8 @@ void BuildSecondPage(eng::Node* page, AssoPopUpController& ctrl) {
     p2->BtnImage = ui::AddImage(back, "Sprite/Asso/carousel_bg.svg");
     p2->BtnRect = back;
     for (int i = 0; i < Page2Manager::SIZE; ++i) {
-        eng::Node* hit = eng::MakeHitBox(back, kFacilities[i].hitName, {0, 0}, {slotW, viewH}, [i] {
+        eng::Node* hit = ui::Centered(back, kFacilities[i].hitName, slotW, viewH);
+        ui::AddHitBox(hit)->onClick.AddListener([i] {
             Sfx("UIButton");
             Links::Screens(kFacilityScreens[i]).Open();
         });
@@ -180,9 +181,8 @@ void BuildSecondPage(eng::Node* page, AssoPopUpController& ctrl) {
         }
     }
 
-    eng::Node* bar = eng::MakeScrollbar(page, "Scrollbar", "Sprite/UI/bar_bg.svg", "Sprite/UI/bar_fill.svg", {0, -275},
-                                        {600, 24}, eng::SlideDirection::LeftToRight);
-    auto* sb = bar->GetComponent<eng::Scrollbar>();
+    eng::Scrollbar* sb = ui::AddScrollbar(ui::Centered(page, "Scrollbar", 600, 24, 0, -275), "Sprite/UI/bar_bg.svg",
+                                          "Sprite/UI/bar_fill.svg", eng::SlideDirection::LeftToRight);
     sb->transition = eng::Selectable::Transition::None;
     sb->SetSize(1.f / Page2Manager::SIZE);
     sb->SetInteractable(false);

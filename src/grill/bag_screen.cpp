@@ -12,7 +12,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/ui_builder.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace bs {
@@ -86,13 +87,13 @@ void BuildStockBag(GameSceneRefs& refs, StockBagController& bag) {
     eng::Node* close = ui::Centered(pop, "CloseBtn", 96, 96, 420, 680);
     ui::AddButton(close, "Sprite/UI/close.svg")->onClick.AddListener([&bag] { bag.CloseBagBtnDown(); });
 
-    eng::Node* scroll = eng::MakeScrollView(pop, "Scroll", {0, -40}, {900, 1240}, /*vertical=*/true, "",
-                                            "ScrollPanel", "LayOutGroup");
-    eng::Node* list = eng::ScrollContent(scroll);
-    eng::AddVerticalLayout(list, 16, eng::Padding(10, 30, 10, 10), eng::TextAnchor::UpperCenter);
+    eng::ScrollRect* scroll =
+        ui::AddScrollView(ui::Centered(pop, "Scroll", 900, 1240, 0, -40), /*vertical=*/true, "", "ScrollPanel", "LayOutGroup");
+    eng::Node* list = scroll->content;
+    ui::AddVerticalLayout(list, 16, eng::Padding(10, 30, 10, 10), eng::TextAnchor::UpperCenter);
     for (int k = 0; k < kFillingCount; ++k) BuildBox(list, k);
-    eng::Node* bar = eng::AttachScrollbar(scroll, "Sprite/UI/scroll_track.svg", "Sprite/UI/scroll_handle.svg", 24);
-    bag.bag_Head = bar ? bar->Find("Sliding Area/Handle") : nullptr;
+    eng::Scrollbar* bar = ui::AddScrollbar(scroll, "Sprite/UI/scroll_track.svg", "Sprite/UI/scroll_handle.svg", 24);
+    bag.bag_Head = bar ? bar->GetNode()->Find("Sliding Area/Handle") : nullptr;
 }
 
 }  // namespace bs

@@ -23,7 +23,6 @@
 #include "platform/ui/linear_layout_group.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/scroll_rect.h"
-#include "platform/ui/ui_builder.h"
 
 namespace bs {
 
@@ -94,12 +93,10 @@ void BuildPans(GameSceneRefs& refs, PenManager& pens) {
 void BuildFillingRow(GameSceneRefs& refs) {
     eng::Node* row = ui::Place(refs.matCanvas, "MatRow", 0, 900, 1080, 170);
     ui::AddImage(row, "Sprite/UI/matrow_bg.svg");
-    eng::Node* scroll = eng::MakeScrollView(row, "MatScroll", {0, 0}, {1080, 170}, /*vertical=*/false);
-    auto* sr = scroll->GetComponent<eng::ScrollRect>();
+    eng::ScrollRect* sr = ui::AddScrollView(ui::Centered(row, "MatScroll", 1080, 170), /*vertical=*/false);
     sr->movementType = eng::ScrollRect::MovementType::Clamped;
-    eng::Node* content = eng::ScrollContent(scroll);
-    auto* layout = eng::AddHorizontalLayout(content, 20, eng::Padding(20, 20, 0, 0), eng::TextAnchor::MiddleLeft);
-    (void)layout;
+    eng::Node* content = sr->content;
+    ui::AddHorizontalLayout(content, 20, eng::Padding(20, 20, 0, 0), eng::TextAnchor::MiddleLeft);
     for (int k = 0; k < kFillingCount; ++k) {
         eng::Node* slot = content->AddChild(fmt::format("Mat{}", k));
         slot->sizeDelta = {130, 130};

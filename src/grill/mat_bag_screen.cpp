@@ -12,7 +12,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/ui_builder.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace bs {
@@ -74,13 +75,13 @@ void BuildFillingBag(GameSceneRefs& refs, FillingBagController& bag) {
     eng::Node* close = ui::Centered(pop, "CloseBtn", 96, 96, 420, 680);
     ui::AddButton(close, "Sprite/UI/close.svg")->onClick.AddListener([&bag] { bag.CloseMatBtnDown(); });
 
-    eng::Node* scroll = eng::MakeScrollView(pop, "Scroll", {0, -40}, {900, 1240}, /*vertical=*/true, "",
-                                            "ScrollPanel", "LayOutGroup");
-    eng::Node* list = eng::ScrollContent(scroll);
-    eng::AddVerticalLayout(list, 14, eng::Padding(10, 30, 10, 10), eng::TextAnchor::UpperCenter);
+    eng::ScrollRect* scroll =
+        ui::AddScrollView(ui::Centered(pop, "Scroll", 900, 1240, 0, -40), /*vertical=*/true, "", "ScrollPanel", "LayOutGroup");
+    eng::Node* list = scroll->content;
+    ui::AddVerticalLayout(list, 14, eng::Padding(10, 30, 10, 10), eng::TextAnchor::UpperCenter);
     bag.entries.clear();
     for (int k = 0; k < kFillingCount; ++k) bag.entries.push_back(BuildEntry(list, k));
-    eng::AttachScrollbar(scroll, "Sprite/UI/scroll_track.svg", "Sprite/UI/scroll_handle.svg", 24);
+    ui::AddScrollbar(scroll, "Sprite/UI/scroll_track.svg", "Sprite/UI/scroll_handle.svg", 24);
 }
 
 }  // namespace bs

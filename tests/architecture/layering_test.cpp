@@ -63,6 +63,11 @@ TEST(Layering, NoFolderIncludesAFolderBuiltAfterIt) {
             if (!std::regex_search(line, m, include)) continue;
             if (!ok.count(m[1].str()))
                 faults.push_back(rel.generic_string() + ":" + std::to_string(n) + ": " + line);
+            // One screen vocabulary: the game's screens build with core/ui_util.h,
+            // which alone uses the engine's widget builder.
+            if (folder != "platform" && rel.generic_string() != "core/ui_util.cpp" &&
+                line.find("\"platform/ui/ui_builder.h\"") != std::string::npos)
+                faults.push_back(rel.generic_string() + ":" + std::to_string(n) + ": use core/ui_util.h: " + line);
         }
     }
     EXPECT_GT(files, 100) << "the sources were not found under " << SourceRoot();

@@ -148,17 +148,24 @@ Node* MakeTextButton(Node* parent, std::string name, std::string sprite, std::st
     return n;
 }
 
-Node* MakeHitBox(Node* parent, std::string name, Vec2 pos, Vec2 size, std::function<void()> onClick) {
-    Node* n = MakeButton(parent, std::move(name), "", pos, size, std::move(onClick));
+Button* BuildHitBox(Node* n) {
     if (!n) return nullptr;
+    n->AddComponent<Image>();
+    auto* b = n->AddComponent<Button>();
     n->color = Color::Clear();
-    n->GetComponent<Button>()->transition = Selectable::Transition::None;
+    b->transition = Selectable::Transition::None;
+    return b;
+}
+
+Node* MakeHitBox(Node* parent, std::string name, Vec2 pos, Vec2 size, std::function<void()> onClick) {
+    if (!parent) return nullptr;
+    Node* n = Child(parent, std::move(name), pos, size);
+    Button* b = BuildHitBox(n);
+    if (onClick) b->onClick.AddListener(std::move(onClick));
     return n;
 }
 
-Node* MakeToggle(Node* parent, std::string name, std::string background, std::string checkmark, Vec2 pos, Vec2 size,
-                 bool isOn, std::function<void(bool)> onChanged) {
-    Node* n = MakeImage(parent, std::move(name), std::move(background), pos, size);
+Toggle* BuildToggle(Node* n, std::string checkmark, bool isOn) {
     if (!n) return nullptr;
     Node* check = MakeStretched(n, "Checkmark");
     auto* img = check->AddComponent<Image>(std::move(checkmark));
@@ -167,14 +174,21 @@ Node* MakeToggle(Node* parent, std::string name, std::string background, std::st
     auto* t = n->AddComponent<Toggle>();
     t->graphic = check;
     t->SetIsOnWithoutNotify(isOn);
+    return t;
+}
+
+Node* MakeToggle(Node* parent, std::string name, std::string background, std::string checkmark, Vec2 pos, Vec2 size,
+                 bool isOn, std::function<void(bool)> onChanged) {
+    Node* n = MakeImage(parent, std::move(name), std::move(background), pos, size);
+    if (!n) return nullptr;
+    Toggle* t = BuildToggle(n, std::move(checkmark), isOn);
     if (onChanged) t->onValueChanged.AddListener(std::move(onChanged));
     return n;
 }
 
-Node* MakeSlider(Node* parent, std::string name, const SliderLook& look, Vec2 pos, Vec2 size, float minValue,
-                 float maxValue, float value, std::function<void(float)> onChanged) {
-    if (!parent) return nullptr;
-    Node* n = Child(parent, std::move(name), pos, size);
+Slider* BuildSlider(Node* n, const SliderLook& look, float minValue, float maxValue, float value) {
+    if (!n) return nullptr;
+    const Vec2 size = n->sizeDelta;
     Node* bg = MakeStretched(n, "Background");
     bg->AddComponent<Image>(look.background);
     bg->color = look.backgroundColor;
@@ -211,13 +225,19 @@ Node* MakeSlider(Node* parent, std::string name, const SliderLook& look, Vec2 po
     s->minValue = minValue;
     s->maxValue = maxValue;
     s->SetValueWithoutNotify(value);
+    return s;
+}
+
+Node* MakeSlider(Node* parent, std::string name, const SliderLook& look, Vec2 pos, Vec2 size, float minValue,
+                 float maxValue, float value, std::function<void(float)> onChanged) {
+    if (!parent) return nullptr;
+    Node* n = Child(parent, std::move(name), pos, size);
+    Slider* s = BuildSlider(n, look, minValue, maxValue, value);
     if (onChanged) s->onValueChanged.AddListener(std::move(onChanged));
     return n;
 }
 
-Node* MakeScrollbar(Node* parent, std::string name, std::string track, std::string handle, Vec2 pos, Vec2 size,
-                    SlideDirection direction) {
-    Node* n = MakeImage(parent, std::move(name), std::move(track), pos, size);
+Scrollbar* BuildScrollbar(Node* n, std::string handle, SlideDirection direction) {
     if (!n) return nullptr;
     Node* area = MakeStretched(n, "Sliding Area");
     Node* h = area->AddChild("Handle");
@@ -229,13 +249,21 @@ Node* MakeScrollbar(Node* parent, std::string name, std::string track, std::stri
     bar->handleRect = h;
     bar->targetGraphic = h->GetComponent<Image>();
     bar->UpdateVisuals();
+    return bar;
+}
+
+Node* MakeScrollbar(Node* parent, std::string name, std::string track, std::string handle, Vec2 pos, Vec2 size,
+                    SlideDirection direction) {
+    Node* n = MakeImage(parent, std::move(name), std::move(track), pos, size);
+    if (!n) return nullptr;
+    BuildScrollbar(n, std::move(handle), direction);
     return n;
 }
 
-Node* MakeScrollView(Node* parent, std::string name, Vec2 pos, Vec2 size, bool vertical, std::string background,
-                     std::string viewportName, std::string contentName) {
-    if (!parent) return nullptr;
-    Node* n = Child(parent, std::move(name), pos, size);
+ScrollRect* BuildScrollView(Node* n, bool vertical, std::string background, std::string viewportName,
+                            std::string contentName) {
+    if (!n) return nullptr;
+    const Vec2 size = n->sizeDelta;
     auto* bg = n->AddComponent<Image>(std::move(background));
     if (bg->Sprite().empty()) n->color = Color::Clear();  // catches drags on empty parts
     Node* view = MakeStretched(n, std::move(viewportName));
@@ -259,6 +287,14 @@ Node* MakeScrollView(Node* parent, std::string name, Vec2 pos, Vec2 size, bool v
     sr->viewport = view;
     sr->vertical = vertical;
     sr->horizontal = !vertical;
+    return sr;
+}
+
+Node* MakeScrollView(Node* parent, std::string name, Vec2 pos, Vec2 size, bool vertical, std::string background,
+                     std::string viewportName, std::string contentName) {
+    if (!parent) return nullptr;
+    Node* n = Child(parent, std::move(name), pos, size);
+    BuildScrollView(n, vertical, std::move(background), std::move(viewportName), std::move(contentName));
     return n;
 }
 
@@ -293,9 +329,8 @@ Node* AttachScrollbar(Node* scrollView, std::string track, std::string handle, f
     return bar;
 }
 
-Node* MakeInputField(Node* parent, std::string name, std::string sprite, std::string placeholder,
-                     const LabelStyle& style, Vec2 pos, Vec2 size, InputField::ContentType type, int characterLimit) {
-    Node* n = MakeImage(parent, std::move(name), std::move(sprite), pos, size);
+InputField* BuildInputField(Node* n, std::string placeholder, const LabelStyle& style, InputField::ContentType type,
+                            int characterLimit) {
     if (!n) return nullptr;
     const float inset = 20;
     LabelStyle ph = style;
@@ -314,13 +349,20 @@ Node* MakeInputField(Node* parent, std::string name, std::string sprite, std::st
     f->contentType = type;
     f->characterLimit = characterLimit;
     f->transition = Selectable::Transition::None;
+    return f;
+}
+
+Node* MakeInputField(Node* parent, std::string name, std::string sprite, std::string placeholder,
+                     const LabelStyle& style, Vec2 pos, Vec2 size, InputField::ContentType type, int characterLimit) {
+    Node* n = MakeImage(parent, std::move(name), std::move(sprite), pos, size);
+    if (!n) return nullptr;
+    BuildInputField(n, std::move(placeholder), style, type, characterLimit);
     return n;
 }
 
-Node* MakeDropdown(Node* parent, std::string name, std::string sprite, std::vector<std::string> options,
-                   const LabelStyle& style, Vec2 pos, Vec2 size, std::function<void(int)> onChanged) {
-    Node* n = MakeImage(parent, std::move(name), std::move(sprite), pos, size);
+Dropdown* BuildDropdown(Node* n, std::vector<std::string> options, const LabelStyle& style) {
     if (!n) return nullptr;
+    const Vec2 size = n->sizeDelta;
     LabelStyle cs = style;
     cs.wordWrap = false;
     float arrowW = size.y;
@@ -337,6 +379,14 @@ Node* MakeDropdown(Node* parent, std::string name, std::string sprite, std::vect
     d->itemHeight = std::max(60.f, size.y);
     d->options = std::move(options);
     d->RefreshShownValue();
+    return d;
+}
+
+Node* MakeDropdown(Node* parent, std::string name, std::string sprite, std::vector<std::string> options,
+                   const LabelStyle& style, Vec2 pos, Vec2 size, std::function<void(int)> onChanged) {
+    Node* n = MakeImage(parent, std::move(name), std::move(sprite), pos, size);
+    if (!n) return nullptr;
+    Dropdown* d = BuildDropdown(n, std::move(options), style);
     if (onChanged) d->onValueChanged.AddListener(std::move(onChanged));
     return n;
 }

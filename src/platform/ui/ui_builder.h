@@ -6,12 +6,17 @@
 //   MakeLabel(pop, "Title", "가방", 64, Hex("5A3414"), {0, 520}, {800, 90});
 //   MakeButton(pop, "ExitBtn", "Sprite/UI/exit.svg", {390, 540}, {100, 100}, [this] { ExitBtnDown(); });
 //
-// Conventions: every helper returns the new node; positions are the node's centre
+// The game's screens do not call these directly: they use the game's one screen
+// vocabulary (core/ui_util.h), which places a node and then adds what it shows,
+// building the composite widgets with the Build* functions below.
+//
+// Conventions: every Make helper returns the new node; positions are the node's centre
 // relative to its parent's centre, in reference units, y up (use Pin for another
 // anchor); sizes are the node's rectangle, and a size of (0, 0) for a picture means
 // its own size. Child nodes get fixed names ("Text", "Viewport", "Content", "Fill
 // Area", "Handle Slide Area", ...) so screens can find them by path. Components are
-// reached with Get<T>(node). Text defaults to the dark brown of the game's art.
+// reached with Get<T>(node). Text is black unless a style says otherwise (the
+// game's colours are the game's, core/ui_util.h).
 // Including this header brings every widget's header with it.
 
 #include <functional>
@@ -46,12 +51,9 @@ namespace eng {
 /// "#RRGGBB", "RRGGBB" or eight digits with alpha; white for anything else.
 Color Hex(std::string_view hex);
 
-/// The dark brown of the game's outlines, the default text colour.
-inline constexpr Color kTextBrown = Color::FromBytes(0x5A, 0x34, 0x14);
-
 struct LabelStyle {
     int fontSize = 40;
-    Color color = kTextBrown;
+    Color color = Color::Black();
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
     bool wordWrap = true;
@@ -146,6 +148,24 @@ Node* MakeInputField(Node* parent, std::string name, std::string sprite, std::st
 /// A drop-down: the background picture with the caption "Label" and an "Arrow".
 Node* MakeDropdown(Node* parent, std::string name, std::string sprite, std::vector<std::string> options,
                    const LabelStyle& style, Vec2 pos, Vec2 size, std::function<void(int)> onChanged = {});
+
+// ---- the composite widgets built on a node already placed ----------------------------
+// Each adds the widget's children and components to `node` (sized already) and
+// returns the widget's component; the Make helpers above are these on a new node.
+/// A touch area with no look and no press feedback.
+Button* BuildHitBox(Node* node);
+/// `checkmark` as child "Checkmark", shown while on; the node's picture is the background.
+Toggle* BuildToggle(Node* node, std::string checkmark, bool isOn = false);
+Slider* BuildSlider(Node* node, const SliderLook& look, float minValue = 0, float maxValue = 1, float value = 0);
+/// The node's picture is the track; adds "Sliding Area/Handle".
+Scrollbar* BuildScrollbar(Node* node, std::string handle, SlideDirection direction = SlideDirection::BottomToTop);
+ScrollRect* BuildScrollView(Node* node, bool vertical = true, std::string background = "",
+                            std::string viewportName = "Viewport", std::string contentName = "Content");
+/// The node's picture is the field's background.
+InputField* BuildInputField(Node* node, std::string placeholder, const LabelStyle& style,
+                            InputField::ContentType type = InputField::ContentType::Standard, int characterLimit = 0);
+/// The node's picture is the closed drop-down's background.
+Dropdown* BuildDropdown(Node* node, std::vector<std::string> options, const LabelStyle& style);
 
 // ---- layout ------------------------------------------------------------------------
 VerticalLayoutGroup* AddVerticalLayout(Node* node, float spacing = 0, Padding padding = {},
