@@ -61,9 +61,12 @@ public:
     bool LoadTable(const eng::Resources& res, const char* path, Table& t) {
         if (error) return false;
         t.path = path;
-        std::optional<std::string> text = res.LoadText(path);
+        std::string readError;
+        std::optional<std::string> text = res.LoadText(path, &readError);
         if (!text) {
-            error = fmt::format("{}: the table is missing (no {}.csv under {})", path, path, res.Root().string());
+            error = readError.empty() ? fmt::format("{}: the table is missing (no {}.csv under {})", path, path,
+                                                    res.Root().string())
+                                      : fmt::format("{}: the table cannot be read: {}", path, readError);
             return false;
         }
         std::vector<std::string_view> lines = CSVReader::SplitLines(*text);

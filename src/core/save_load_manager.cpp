@@ -13,8 +13,6 @@ namespace bs {
 
 namespace {
 
-std::optional<eng::WriteFault> g_testFault;
-
 bool SaveRecord(const char* name, const nlohmann::ordered_json& j) {
     eng::JsonStore* files = eng::GetServices().files;
     if (!files) {
@@ -22,42 +20,32 @@ bool SaveRecord(const char* name, const nlohmann::ordered_json& j) {
         return false;
     }
     // Same layout as the engine's JSON files (indent 4), but with the members in
-    // the record's own order, which the plain json type would sort.
+    // the record's own order, which the plain json type would sort. The store keeps
+    // the replaced file as the backup and says once when saving fails.
     std::string text = j.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
     text += '\n';
-    std::string error;
-    if (!eng::WriteFileAtomic(files->PathOf(name), text, &error, g_testFault.value_or(eng::WriteFault{}))) {
-        eng::Log("could not save {}: {}; the previous file is kept and the game goes on", name, error);
-        return false;
-    }
-    return true;
+    return files->SaveText(name, text);
 }
 
-/// Reads one record file: the record, or nothing when the file is missing or could
-/// not be read. An unreadable file is kept aside as "<name>.corrupt" with one line.
+/// Reads one record: its file, else its backup (the store keeps whatever could not
+/// be read aside, logs one line and tells the player), or nothing when neither is
+/// there or usable. `logMissing`: a record expected on disk (its key is there) that
+/// has neither file nor backup is logged and told as a fresh start.
 template <class T, class Parse>
 std::optional<T> ReadRecord(const char* name, Parse parse, bool logMissing) {
     eng::JsonStore* files = eng::GetServices().files;
     if (!files) return std::nullopt;
-    eng::JsonLoadResult res = files->LoadJson(name);
-    std::string why;
-    if (res.status == eng::JsonStatus::Missing) {
-        if (logMissing) eng::Log("{} is missing; started a new record", name);
-        return std::nullopt;
+    std::optional<T> record;
+    eng::RecordLoad loaded = files->LoadRecord(name, [&](const nlohmann::json& j, std::string* why) {
+        record = parse(j, why);
+        return record.has_value();
+    });
+    if (loaded.source == eng::RecordSource::Missing && logMissing) {
+        eng::Log("{} is missing; started a new record", name);
+        files->Notices().Add(eng::FileNotice::Kind::StartedAfresh, name);
     }
-    if (res.status == eng::JsonStatus::Ok) {
-        if (std::optional<T> r = parse(res.json, &why)) return r;
-    } else {
-        why = res.error;
-    }
-    std::string keepError;
-    auto kept = eng::KeepAside(files->PathOf(name), ".corrupt", &keepError);
-    if (kept)
-        eng::Log("{} could not be read ({}); kept it as {} and started a new record", name, why,
-                 kept->filename().string());
-    else
-        eng::Log("{} could not be read ({}) nor kept aside ({}); started a new record", name, why, keepError);
-    return std::nullopt;
+    if (loaded.source != eng::RecordSource::File && loaded.source != eng::RecordSource::Backup) return std::nullopt;
+    return record;
 }
 
 template <class T, class Parse>
@@ -65,10 +53,10 @@ T LoadRecord(const char* name, Parse parse) {
     return ReadRecord<T>(name, parse, true).value_or(T{});
 }
 
+/// The file or its backup holds a readable record.
 template <class T, class Parse>
 bool IsReadableRecord(const char* name, Parse parse) {
-    eng::JsonStore* files = eng::GetServices().files;
-    return files && files->Exists(name) && ReadRecord<T>(name, parse, false).has_value();
+    return ReadRecord<T>(name, parse, false).has_value();
 }
 
 }  // namespace
@@ -133,8 +121,6 @@ std::vector<std::string_view> SaveLoadManager::RebuildKeysFromRecords() {
     // The filling record is written at every start, also before its key exists; only
     // a record that holds more than the defaults needs the key to be loaded.
     answer(PrefKey::FirstMat, [] {
-        eng::JsonStore* files = eng::GetServices().files;
-        if (!files->Exists(kBurnFile)) return false;
         std::optional<BurnData> d = ReadRecord<BurnData>(kBurnFile, BurnDataFromJson, false);
         return d && *d != BurnData{};
     });
@@ -146,8 +132,7 @@ std::vector<std::string_view> SaveLoadManager::RebuildKeysFromRecords() {
     // The graph's record is read once for its key and the day number.
     std::optional<DayData> days;
     bool needDays = !prefs->HasKey(PrefKey::DayPlaying) || !prefs->HasKey(PrefKey::OpenDay);
-    if (needDays && eng::GetServices().files->Exists(kDayGoldFile))
-        days = ReadRecord<DayData>(kDayGoldFile, DayDataFromJson, false);
+    if (needDays) days = ReadRecord<DayData>(kDayGoldFile, DayDataFromJson, false);
     answer(PrefKey::DayPlaying, [&] { return days.has_value(); });
     // A settled day means the tutorial was over: it ends before the first business day.
     answer(PrefKey::TutorialEnd,
@@ -185,6 +170,8 @@ bool SaveLoadManager::HasKey(std::string_view key) {
     return prefs && prefs->HasKey(key);
 }
 
-void SaveLoadManager::SetWriteFaultForTesting(std::optional<eng::WriteFault> fault) { g_testFault = fault; }
+void SaveLoadManager::SetWriteFaultForTesting(std::optional<eng::WriteFault> fault) {
+    if (eng::JsonStore* files = eng::GetServices().files) files->SetWriteFault(fault);
+}
 
 }  // namespace bs

@@ -3,17 +3,19 @@
 // changes it and calls the matching Save right after the change; it calls the Load
 // at start only when its first-run key (core/pref_keys.h) is present.
 //
-// Saving is atomic (temporary file, fsync, rename): a crash or a full disk leaves
-// the previous file whole. A failed save logs one line and returns false; the game
-// goes on with its live record and the next save tries again.
+// Saving is atomic (temporary file, fsync, rename) and keeps the replaced file as
+// "<name>.bak": a crash or a full disk leaves the previous file whole. A failed
+// save returns false and is said once (a log line and a notice); the game goes on
+// with its live record and the next save tries again.
 //
 // Loading never fails: a file that is missing, unreadable or not a record of ours
-// gives the new record. An unreadable file is kept beside as "<name>.corrupt" so
-// nothing is destroyed, and one log line says what happened.
+// is kept beside as "<name>.corrupt" (nothing is destroyed) and the backup is used;
+// only when that cannot be used either does the record start afresh. One log line
+// says what happened and the player sees a notice (eng::FileNotices).
 //
-// A first-run key that is missing while its file is there and readable (the
-// preferences were lost) is set again from the file at the scene's start, so no
-// record is ever overwritten only because the preferences forgot it.
+// A first-run key that is missing while its file (or its backup) is there and
+// readable (the preferences were lost) is set again from the file at the scene's
+// start, so no record is ever overwritten only because the preferences forgot it.
 
 #include <optional>
 #include <string_view>
@@ -71,7 +73,8 @@ public:
     static void SetFirstRunKey(std::string_view key);
     static bool HasKey(std::string_view key);
 
-    /// Tests only: every following save fails the given way (no value: saves work).
+    /// Tests only: every following save through the installed store fails the given
+    /// way (no value: saves work).
     static void SetWriteFaultForTesting(std::optional<eng::WriteFault> fault);
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/services/json_store.h"
+
 namespace bs {
 
 namespace {
@@ -44,6 +46,19 @@ public:
     template <std::size_t N>
     void IntArray(const char* key, std::array<int, N>& out) {
         ReadArray(key, out, [this](const nlohmann::json& v, const std::string& name, int& e) { ReadInt(v, name, e); });
+    }
+    /// The same, each element within [lo, hi]: a value that would break the game's
+    /// arithmetic later makes the record unreadable now.
+    template <std::size_t N>
+    void IntArray(const char* key, std::array<int, N>& out, int lo, int hi) {
+        ReadArray(key, out, [this, lo, hi](const nlohmann::json& v, const std::string& name, int& e) {
+            int value = e;
+            ReadInt(v, name, value);
+            if (ok_ && (value < lo || value > hi))
+                return Fail("member \"" + name + "\" is out of range (" + std::to_string(lo) + " to " +
+                            std::to_string(hi) + ")");
+            e = value;
+        });
     }
     template <std::size_t N>
     void FloatArray(const char* key, std::array<float, N>& out) {
@@ -211,7 +226,7 @@ std::optional<BurnData> BurnDataFromJson(const nlohmann::json& j, std::string* e
     BurnData d;
     MemberReader r(j, error);
     r.BoolArray("matArr", d.matArr);
-    r.IntArray("matLvArr", d.matLvArr);
+    r.IntArray("matLvArr", d.matLvArr, 0, kMaxLevel);
     return Finish(r, std::move(d));
 }
 
@@ -226,7 +241,7 @@ std::optional<TreasureData> TreasureDataFromJson(const nlohmann::json& j, std::s
     TreasureData d;
     MemberReader r(j, error);
     r.BoolArray("getArr", d.getArr);
-    r.IntArray("lvArr", d.lvArr);
+    r.IntArray("lvArr", d.lvArr, 0, kMaxLevel);
     r.IntArray("piecesArr", d.piecesArr);
     return Finish(r, std::move(d));
 }
@@ -260,6 +275,40 @@ std::optional<BankData> BankDataFromJson(const nlohmann::json& j, std::string* e
     r.Int("loanGold", d.loanGold);
     r.Float("loan_Rate", d.loan_Rate);
     return Finish(r, std::move(d));
+}
+
+namespace {
+
+template <class T>
+std::optional<T> FromText(std::string_view text, std::string* error,
+                          std::optional<T> (*read)(const nlohmann::json&, std::string*)) {
+    std::optional<nlohmann::json> j = eng::ParseJsonText(text, error);
+    if (!j) return std::nullopt;
+    return read(*j, error);
+}
+
+}  // namespace
+
+std::optional<PlayerData> PlayerDataFromText(std::string_view text, std::string* error) {
+    return FromText(text, error, PlayerDataFromJson);
+}
+std::optional<BurnData> BurnDataFromText(std::string_view text, std::string* error) {
+    return FromText(text, error, BurnDataFromJson);
+}
+std::optional<GuestData> GuestDataFromText(std::string_view text, std::string* error) {
+    return FromText(text, error, GuestDataFromJson);
+}
+std::optional<TreasureData> TreasureDataFromText(std::string_view text, std::string* error) {
+    return FromText(text, error, TreasureDataFromJson);
+}
+std::optional<DayData> DayDataFromText(std::string_view text, std::string* error) {
+    return FromText(text, error, DayDataFromJson);
+}
+std::optional<SkillData> SkillDataFromText(std::string_view text, std::string* error) {
+    return FromText(text, error, SkillDataFromJson);
+}
+std::optional<BankData> BankDataFromText(std::string_view text, std::string* error) {
+    return FromText(text, error, BankDataFromJson);
 }
 
 }  // namespace bs

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -90,11 +91,15 @@ nlohmann::ordered_json ToJson(const DayData& r);
 nlohmann::ordered_json ToJson(const SkillData& r);
 nlohmann::ordered_json ToJson(const BankData& r);
 
+/// The highest level of a filling or a treasure.
+inline constexpr int kMaxLevel = 120;
+
 // Builds a record from parsed JSON. A missing member keeps its new-record value,
 // unknown members are ignored, a short array keeps the new-record values of the
 // elements it lacks and a long one has its extra elements ignored. A member of the
 // wrong kind (text where a number belongs, a number out of the int range...) makes
-// the whole record unreadable: no value, and `*error` names the member.
+// the whole record unreadable: no value, and `*error` names the member. Levels
+// (`matLvArr`, `lvArr`) must lie within 0 to kMaxLevel.
 std::optional<PlayerData> PlayerDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<BurnData> BurnDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<GuestData> GuestDataFromJson(const nlohmann::json& j, std::string* error);
@@ -103,5 +108,15 @@ std::optional<TreasureData> TreasureDataFromJson(const nlohmann::json& j, std::s
 std::optional<DayData> DayDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<SkillData> SkillDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<BankData> BankDataFromJson(const nlohmann::json& j, std::string* error);
+
+// The same readers over the bytes of a file: the JSON is parsed first (nesting
+// deeper than eng::kMaxJsonDepth is refused). Never throws.
+std::optional<PlayerData> PlayerDataFromText(std::string_view text, std::string* error);
+std::optional<BurnData> BurnDataFromText(std::string_view text, std::string* error);
+std::optional<GuestData> GuestDataFromText(std::string_view text, std::string* error);
+std::optional<TreasureData> TreasureDataFromText(std::string_view text, std::string* error);
+std::optional<DayData> DayDataFromText(std::string_view text, std::string* error);
+std::optional<SkillData> SkillDataFromText(std::string_view text, std::string* error);
+std::optional<BankData> BankDataFromText(std::string_view text, std::string* error);
 
 }  // namespace bs

@@ -143,27 +143,39 @@ TEST_F(SaveLoad, AMissingFileGivesTheNewRecordWithOneLogLine) {
     EXPECT_NE(logLines[0].find("skillData.json is missing"), std::string::npos);
 }
 
-TEST_F(SaveLoad, AFailedSaveKeepsThePreviousFileAndLogsOnce) {
-    PlayerData before;
-    before.gold = 100;
+TEST_F(SaveLoad, AFailedSaveKeepsThePreviousFileAndItsBackupAndSaysSoOnce) {
+    PlayerData older, before;
+    older.gold = 100;
+    before.gold = 200;
+    ASSERT_TRUE(SaveLoadManager::SavePlayerDataToJson(older));
     ASSERT_TRUE(SaveLoadManager::SavePlayerDataToJson(before));
-    std::string old = ReadFile("playerData.json");
+    const std::string file = ReadFile("playerData.json"), backup = ReadFile("playerData.json.bak");
+    EXPECT_NE(backup.find("\"gold\": 100"), std::string::npos) << backup;
     PlayerData after = before;
     after.gold = 999;
-    for (eng::WriteFault fault : {eng::WriteFault{10, false}, eng::WriteFault{eng::WriteFault::kNever, true}}) {
-        logLines.clear();
+    logLines.clear();
+    // A full disk at the first byte, half-way, and a failure just before the rename.
+    for (eng::WriteFault fault : {eng::WriteFault{0, false}, eng::WriteFault{10, false},
+                                  eng::WriteFault{eng::WriteFault::kNever, true}}) {
         SaveLoadManager::SetWriteFaultForTesting(fault);
         EXPECT_FALSE(SaveLoadManager::SavePlayerDataToJson(after));
-        EXPECT_EQ(ReadFile("playerData.json"), old);
-        ASSERT_EQ(logLines.size(), 1u);
-        EXPECT_NE(logLines[0].find("could not save playerData.json"), std::string::npos) << logLines[0];
+        EXPECT_EQ(ReadFile("playerData.json"), file);
+        EXPECT_EQ(ReadFile("playerData.json.bak"), backup);
     }
+    ASSERT_EQ(logLines.size(), 1u) << "said once, not on every save";
+    EXPECT_NE(logLines[0].find("could not save playerData.json"), std::string::npos) << logLines[0];
+    std::vector<eng::FileNotice> notices = files.Notices().Take();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, eng::FileNotice::Kind::SaveFailed);
+
     SaveLoadManager::SetWriteFaultForTesting(std::nullopt);
     EXPECT_TRUE(SaveLoadManager::SavePlayerDataToJson(after));
     EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson().gold, 999);
-    // Nothing but the record itself is left in the folder.
+    EXPECT_EQ(ReadFile("playerData.json.bak"), file) << "the last good file became the backup";
+    // Nothing but the record and its backup is left in the folder.
     for (auto& e : std::filesystem::directory_iterator(dir_))
-        EXPECT_TRUE(e.path().filename() == "playerData.json") << e.path();
+        EXPECT_TRUE(e.path().filename() == "playerData.json" || e.path().filename() == "playerData.json.bak")
+            << e.path();
 }
 
 TEST_F(SaveLoad, TheFillingRecordIsRepairedAndSavedAtStart) {

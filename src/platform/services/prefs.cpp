@@ -140,12 +140,17 @@ bool FromJson(const nlohmann::json& json, MemoryPrefs::Table& table, std::string
         }
         for (const auto& [key, value] : entries.items()) {
             if (section == "ints" && value.is_number_integer()) {
-                const auto wide = value.get<long long>();
-                if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+                // An unsigned value above the signed range would wrap in a signed read.
+                const bool inRange = value.is_number_unsigned()
+                                         ? value.get<std::uint64_t>() <=
+                                               static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                         : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                               value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+                if (!inRange) {
                     error = "int \"" + key + "\" is out of range";
                     return false;
                 }
-                table[key] = static_cast<int>(wide);
+                table[key] = static_cast<int>(value.get<std::int64_t>());
             } else if (section == "floats" && value.is_null()) {
                 // A NaN or infinity is written as null; it is not kept.
                 continue;
@@ -164,43 +169,68 @@ bool FromJson(const nlohmann::json& json, MemoryPrefs::Table& table, std::string
 
 } // namespace
 
-FilePrefs::FilePrefs(std::filesystem::path dataDir) : filePath(std::move(dataDir) / kFileName)
+std::optional<MemoryPrefs::Table> FilePrefs::ParseText(std::string_view bytes, std::string* error)
+{
+    std::string why;
+    Table table;
+    std::optional<nlohmann::json> json = ParseJsonText(bytes, &why);
+    if (json && FromJson(*json, table, why)) {
+        return table;
+    }
+    if (error != nullptr) {
+        *error = why;
+    }
+    return std::nullopt;
+}
+
+FilePrefs::FilePrefs(std::filesystem::path dataDir, FileNotices* notices)
+    : filePath(std::move(dataDir) / kFileName), notices(notices)
 {
     Load();
 }
 
 void FilePrefs::Load()
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(filePath, ec)) {
+    Table table;
+    const BytesCheck check = [&](std::string_view bytes, std::string* why) {
+        std::optional<Table> parsed = ParseText(bytes, why);
+        if (parsed) {
+            table = std::move(*parsed);
+        }
+        return parsed.has_value();
+    };
+    RecoveredFile file = ReadWithBackup(filePath, kMaxRecordBytes, check, "started with empty preferences");
+    loadedFrom = file.source;
+    leftInPlace = file.leftInPlace;
+    if (file.source != RecordSource::Fresh) {
+        Replace(std::move(table));
+    }
+    if (notices == nullptr) {
         return;
     }
-    std::string error;
-    Table table;
-    std::optional<std::string> text = ReadFile(filePath, &error);
-    if (text) {
-        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded()) {
-            error = "not valid JSON";
-        } else if (FromJson(json, table, error)) {
-            Replace(std::move(table));
-            return;
-        }
-    }
-    std::string moveError;
-    const auto moved = KeepAside(filePath, ".corrupt", &moveError);
-    if (moved) {
-        Log("{} could not be read ({}); kept it as {} and started with empty preferences",
-            kFileName, error, moved->filename().string());
-    } else {
-        Log("{} could not be read ({}) nor kept aside ({}); started with empty preferences",
-            kFileName, error, moveError);
+    if (file.source == RecordSource::Backup) {
+        notices->Add(FileNotice::Kind::RestoredFromBackup, kFileName);
+    } else if (file.source == RecordSource::Fresh && file.foundSomething) {
+        notices->Add(FileNotice::Kind::StartedAfresh, kFileName);
     }
 }
 
 bool FilePrefs::Save()
 {
     CountSave();
+    const auto fail = [&](const std::string& why) {
+        if (!failing) {
+            failing = true;
+            Log("could not save {}: {}; the previous file and its backup are kept", kFileName, why);
+            if (notices != nullptr) {
+                notices->Add(FileNotice::Kind::SaveFailed, kFileName);
+            }
+        }
+        return false;
+    };
+    if (leftInPlace) {
+        return fail("it could not be read nor kept aside earlier, so it is not overwritten");
+    }
     std::error_code ec;
     if (!IsDirty() && std::filesystem::exists(filePath, ec)) {
         return true;
@@ -208,9 +238,15 @@ bool FilePrefs::Save()
     std::string text = ToJson(Values()).dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
     text += '\n';
     std::string error;
-    if (!WriteFileAtomic(filePath, text, &error)) {
-        Log("could not save {}: {}", kFileName, error);
-        return false;
+    if (!WriteFileAtomic(filePath, text, &error, {}, KeepBackup::Yes)) {
+        return fail(error);
+    }
+    if (failing) {
+        failing = false;
+        if (notices != nullptr) {
+            notices->Forget(FileNotice::Kind::SaveFailed, kFileName);
+        }
+        Log("{} is saved again", kFileName);
     }
     MarkSaved();
     return true;

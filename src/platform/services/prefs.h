@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/services/json_store.h"
 
 namespace eng {
 
@@ -72,8 +75,10 @@ private:
 };
 
 // Keeps the values in "prefs.json" in the data folder. The file is read when the
-// object is made; an unreadable file is renamed to "prefs.json.corrupt" (nothing
-// lost), one line is logged and the prefs start empty. Save() rewrites the file
+// object is made. An unreadable file is renamed to "prefs.json.corrupt" (nothing
+// lost) and the backup "prefs.json.bak" that every save keeps is used instead; only
+// when that cannot be used either do the prefs start empty. Either way one line is
+// logged and, when `notices` is given, the player is told. Save() rewrites the file
 // atomically, and only when something changed.
 //
 // Layout: {"ints": {...}, "floats": {...}, "strings": {...}}, so a float keeps its
@@ -84,16 +89,25 @@ public:
     static constexpr const char* kFileName = "prefs.json";
 
     // dataDir must exist.
-    explicit FilePrefs(std::filesystem::path dataDir);
+    explicit FilePrefs(std::filesystem::path dataDir, FileNotices* notices = nullptr);
 
     bool Save() override;
 
     const std::filesystem::path& FilePath() const { return filePath; }
+    // Where the values came from when the object was made.
+    RecordSource LoadedFrom() const { return loadedFrom; }
+
+    // The values in the bytes of a prefs file, or no value and one line in `*error`.
+    static std::optional<Table> ParseText(std::string_view bytes, std::string* error);
 
 private:
     void Load();
 
     std::filesystem::path filePath;
+    FileNotices* notices;
+    RecordSource loadedFrom = RecordSource::Fresh;
+    bool leftInPlace = false; // an unreadable file could not be kept aside: never overwrite it
+    bool failing = false;     // the last save failed (already said)
 };
 
 } // namespace eng

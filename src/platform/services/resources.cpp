@@ -46,13 +46,13 @@ std::optional<std::filesystem::path> Resources::FindWithExtensions(
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view resourcePath) const
+std::optional<std::string> Resources::LoadText(std::string_view resourcePath, std::string* error) const
 {
     std::optional<std::filesystem::path> path = FindWithExtensions(resourcePath, {"", ".csv", ".txt", ".json"});
     if (!path) {
         return std::nullopt;
     }
-    std::optional<std::string> text = ReadFile(*path);
+    std::optional<std::string> text = ReadFile(*path, error, kMaxTableBytes);
     if (text && text->rfind("\xEF\xBB\xBF", 0) == 0) {
         text->erase(0, 3);
     }

@@ -18,8 +18,11 @@ public:
     explicit Resources(std::filesystem::path assetsRoot);
 
     // The text of a resource: the exact path, else with ".csv", ".txt" or ".json"
-    // appended. A UTF-8 byte-order mark at the start is dropped.
-    std::optional<std::string> LoadText(std::string_view resourcePath) const;
+    // appended. A UTF-8 byte-order mark at the start is dropped. A file larger than
+    // kMaxTableBytes (4 MiB) is refused. No value when there is no such text or it
+    // could not be read; then `*error` (when given) names the file and the problem,
+    // or is left empty for a text that does not exist.
+    std::optional<std::string> LoadText(std::string_view resourcePath, std::string* error = nullptr) const;
 
     // Resource paths (with extension, e.g. "Sprite/Burn/BurnIcon/BurnIcon_2.svg")
     // of every .svg and .png directly in the folder, in name order. Name order

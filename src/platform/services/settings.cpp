@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/fs/atomic_file.h"
-#include "platform/services/log.h"
+#include "platform/services/json_store.h"
 
 namespace eng {
 
@@ -113,25 +113,19 @@ std::optional<Settings> Settings::Load(const std::filesystem::path& defaultsFile
 
 bool Settings::MergeFile(const std::filesystem::path& file, bool mustExist, std::string* error)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        if (!mustExist) {
-            return true;
-        }
+    FileRead read = ReadRegularFile(file, kMaxSettingsBytes);
+    if (read.status == ReadStatus::Missing && !mustExist) {
+        return true;
+    }
+    if (!read.Ok()) {
         if (error != nullptr) {
-            *error = file.string() + ": the settings file is missing";
+            *error = read.status == ReadStatus::Missing  ? file.string() + ": the settings file is missing"
+                     : read.status == ReadStatus::Refused ? "the settings file " + read.error
+                                                          : read.error;
         }
         return false;
     }
-    std::string readError;
-    const std::optional<std::string> text = ReadFile(file, &readError);
-    if (!text) {
-        if (error != nullptr) {
-            *error = readError;
-        }
-        return false;
-    }
-    return MergeText(*text, file.string(), error);
+    return MergeText(read.bytes, file.string(), error);
 }
 
 bool Settings::MergeText(std::string_view text, std::string_view sourceName, std::string* error)
@@ -142,6 +136,9 @@ bool Settings::MergeText(std::string_view text, std::string_view sourceName, std
         }
         return false;
     };
+    if (JsonNestsDeeperThan(text, kMaxJsonDepth)) {
+        return fail(fmt::format("the settings file nests values more than {} levels deep", kMaxJsonDepth));
+    }
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(text);
@@ -151,11 +148,12 @@ bool Settings::MergeText(std::string_view text, std::string_view sourceName, std
     if (!parsed.is_object()) {
         return fail("the settings must be one JSON object, { \"key\": value, ... }");
     }
+    std::vector<std::string> unknown;
     for (const auto& [key, value] : parsed.items()) {
         const KnownKey* known = FindKnown(key);
         if (known == nullptr) {
-            // The value itself is not logged: it may be private.
-            Log("{}: unknown setting \"{}\" ignored", sourceName, key);
+            // The value itself is not reported: it may be private.
+            unknown.push_back(fmt::format("{}: unknown setting \"{}\" ignored", sourceName, key));
             continue;
         }
         if (std::string problem = CheckValue(*known, value); !problem.empty()) {
@@ -165,6 +163,7 @@ bool Settings::MergeText(std::string_view text, std::string_view sourceName, std
     for (const auto& [key, value] : parsed.items()) {
         values[key] = value;
     }
+    warnings.insert(warnings.end(), unknown.begin(), unknown.end());
     return true;
 }
 

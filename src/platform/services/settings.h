@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,8 @@ namespace eng {
 //   fontFile ""          a font file to use instead of the system's Hangul font
 //   windowScale 0.5      window size as a fraction of 1080 x 1920
 //   musicVolume 1, sfxVolume 1   0 to 1
-// Unknown keys are kept and reported with one log line (likely a typo).
+// Unknown keys are kept and reported with one line each (likely a typo) in
+// Warnings(), which the app logs once the log file exists.
 class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
@@ -36,7 +38,9 @@ public:
     // Reads `defaultsFile` (must exist) and then `userFile` (may be missing). On any
     // problem returns no value and `*error` is one line naming the file, e.g.
     // "/home/me/.config/bungeo-stall/settings.json: line 3, column 5: syntax error ...";
-    // the app prints it and exits with a non-zero status.
+    // the app prints it and exits with a non-zero status. A file that is not a
+    // regular file, is larger than 256 KiB or nests values more than 64 levels deep
+    // is refused the same way.
     static std::optional<Settings> Load(const std::filesystem::path& defaultsFile,
                                         const std::filesystem::path& userFile, std::string* error);
 
@@ -70,12 +74,15 @@ public:
     float SfxVolume() const;
 
     const nlohmann::json& Values() const { return values; }
+    // One line per unknown key met by the merges so far.
+    const std::vector<std::string>& Warnings() const { return warnings; }
 
     // <configDir>/settings.json.
     static std::filesystem::path UserFile(const std::filesystem::path& configDir);
 
 private:
     nlohmann::json values;
+    std::vector<std::string> warnings;
 };
 
 } // namespace eng

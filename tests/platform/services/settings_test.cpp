@@ -7,7 +7,6 @@
 namespace eng {
 namespace {
 
-using testing::LogCapture;
 using testing::TempDir;
 
 const std::filesystem::path kShippedDefaults = std::filesystem::path(BS_SOURCE_ASSETS_DIR) / "settings.json";
@@ -95,14 +94,14 @@ TEST(Settings, AFailedMergeChangesNothing)
 TEST(Settings, UnknownKeysAreReportedWithoutTheirValues)
 {
     Settings settings;
-    LogCapture log;
     std::string error;
     ASSERT_TRUE(settings.MergeText(R"({"couponCod": "SECRET-CODE", "couponCode": "OTHER-SECRET"})", "user.json",
                                    &error))
         << error;
-    ASSERT_EQ(log.lines.size(), 1u) << log.All();
-    EXPECT_NE(log.lines[0].find("couponCod"), std::string::npos);
-    EXPECT_EQ(log.All().find("SECRET"), std::string::npos) << "values never reach the log";
+    // Kept for the app to log once the log file is open.
+    ASSERT_EQ(settings.Warnings().size(), 1u);
+    EXPECT_NE(settings.Warnings()[0].find("couponCod"), std::string::npos);
+    EXPECT_EQ(settings.Warnings()[0].find("SECRET"), std::string::npos) << "values never reach the log";
     EXPECT_EQ(settings.CouponCode(), "OTHER-SECRET");
 }
 
