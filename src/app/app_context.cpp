@@ -9,6 +9,7 @@
 
 #include "app/scenes.h"
 #include "platform/engine.h"
+#include "platform/fs/atomic_file.h"
 #include "platform/services/ads.h"
 #include "platform/services/audio.h"
 #include "platform/services/data_dir.h"
@@ -111,20 +112,31 @@ bool AppContext::Init(const ContextConfig& config, std::string* error) {
         return false;
     }
 
+    // A folder that exists but cannot be listed or written would pass for an empty
+    // one: the game would start a new game over the progress on disk and every save
+    // would fail. Refuse to start instead.
     std::string dirError;
-    if (!eng::EnsureDir(config.dataDir, &dirError)) {
+    if (!eng::EnsureDir(config.dataDir, &dirError) || !eng::CheckFolderUsable(config.dataDir, &dirError)) {
         if (error) *error = fmt::format("cannot use the data folder '{}': {}", config.dataDir.string(), dirError);
         return false;
     }
 
+    // The log goes in first, so what the settings, the preferences and the records
+    // say while they are read reaches the log file too.
     o.logger = std::make_unique<eng::Logger>(config.dataDir / "log.txt", config.logToStderr);
+    services_.log = o.logger.get();
+    installed_ = std::make_unique<eng::ScopedServices>(services_);
+    for (const std::string& warning : o.settings->Warnings()) eng::Log("{}", warning);
+    if (int stale = eng::RemoveStaleTemporaryFiles(config.dataDir); stale > 0)
+        eng::Log("removed {} temporary file{} left by an interrupted save", stale, stale == 1 ? "" : "s");
+
     o.resources = std::make_unique<eng::Resources>(config.assetsDir);
+    o.files = std::make_unique<eng::JsonStore>(config.dataDir);
     if (config.prefsInMemory) {
         o.prefs = std::make_unique<eng::MemoryPrefs>();
     } else {
-        o.prefs = std::make_unique<eng::FilePrefs>(config.dataDir);
+        o.prefs = std::make_unique<eng::FilePrefs>(config.dataDir, &o.files->Notices());
     }
-    o.files = std::make_unique<eng::JsonStore>(config.dataDir);
 
     if (config.fixedClock || config.fakeOutsideWorld) {
         auto fc = std::make_unique<eng::FixedClock>(config.fixedClock.value_or(eng::LocalDateTime{2026, 12, 24, 9, 0, 0}));
@@ -175,7 +187,7 @@ bool AppContext::Init(const ContextConfig& config, std::string* error) {
     services_.audio = o.audio.get();
     services_.resources = o.resources.get();
     services_.settings = o.settings.get();
-    services_.log = o.logger.get();
+    installed_.reset();  // puts back what was there before, then installs the whole set
     installed_ = std::make_unique<eng::ScopedServices>(services_);
 
     RegisterScenes(*o.engine);

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -12,7 +13,7 @@ bool ParseFloat(const std::string& s, float* out) {
     // from_chars for float is available in libstdc++ 12; it ignores the locale.
     const char* end = s.data() + s.size();
     auto r = std::from_chars(s.data(), end, *out);
-    return r.ec == std::errc{} && r.ptr == end;
+    return r.ec == std::errc{} && r.ptr == end && std::isfinite(*out);
 }
 
 bool ParseSeed(const std::string& s, uint32_t* out) {
@@ -31,8 +32,10 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     };
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An empty value is refused like a missing one: `--data-dir ""` must not
+        // quietly mean the player's own folder, nor `--screenshot ""` a window.
         auto value = [&](std::string* out) -> bool {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
             *out = args[++i];
             return true;
         };

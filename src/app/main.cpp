@@ -1,9 +1,7 @@
 // bungeo-stall: command line, settings, data folder and the back-end choice.
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -12,6 +10,8 @@
 #include "app/scenes.h"
 #include "app/script_runner.h"
 #include "platform/engine.h"
+#include "platform/fs/atomic_file.h"
+#include "platform/scene.h"
 #include "platform/services/clock.h"
 #include "platform/services/data_dir.h"
 #include "platform/services/settings.h"
@@ -62,12 +62,12 @@ int main(int argc, char** argv) {
 
     app::ScriptRunner script;
     if (!opts.script.empty()) {
-        std::ifstream in(opts.script, std::ios::binary);
-        if (!in) return Fail(2, fmt::format("cannot read the script '{}'", opts.script));
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!script.Parse(text.str(), opts.script, &error)) return Fail(2, error);
+        std::optional<std::string> text = eng::ReadFile(opts.script, &error, eng::kMaxScriptBytes);
+        if (!text) return Fail(2, fmt::format("cannot read the script '{}': {}", opts.script, error));
+        if (!script.Parse(*text, opts.script, &error)) return Fail(2, error);
     }
+    if (!opts.scene.empty() && !app::IsSceneName(opts.scene))
+        return Fail(2, fmt::format("there is no scene named '{}'", opts.scene));
 
     app::ContextConfig cfg;
     cfg.assetsDir = *assets;
@@ -104,22 +104,34 @@ int main(int argc, char** argv) {
         frame(0);
     };
 
+    // A headless run that meets a start-up error (a broken table) shows the error
+    // screen as the window does, but ends with a non-zero code so a tool notices.
+    auto startError = [&]() -> int {
+        const std::string& why = engine.CurrentScene()->StartError();
+        return why.empty() ? 0 : Fail(1, fmt::format("the game could not start: {}", why));
+    };
     if (opts.dumpTree) {
         frame(app::ScriptRunner::kFrameSeconds);
         std::cout << eng::DumpTree(*engine.CurrentScene());
+        int code = startError();
         quitCleanly();
-        return 0;
+        return code;
     }
     if (!opts.screenshot.empty()) {
         long frames = std::lround(opts.after / app::ScriptRunner::kFrameSeconds);
         frame(app::ScriptRunner::kFrameSeconds);
         for (long i = 0; i < frames; ++i) frame(app::ScriptRunner::kFrameSeconds);
         if (!engine.SaveScreenshot(opts.screenshot, &error)) return Fail(1, fmt::format("cannot save the screenshot: {}", error));
+        int code = startError();
         quitCleanly();
-        return 0;
+        return code;
     }
     if (!opts.script.empty()) {
         frame(app::ScriptRunner::kFrameSeconds);
+        if (int code = startError(); code != 0) {
+            quitCleanly();
+            return code;
+        }
         int code = script.Run(engine, frame, std::cout, &error);
         if (code != 0) std::cerr << "bungeo-stall: " << error << '\n';
         quitCleanly();

@@ -82,6 +82,12 @@ void RegisterScenes(eng::Engine& engine) {
     RegisterMainScene(engine);
 }
 
+bool IsSceneName(const std::string& name) {
+    eng::Engine registry;  // never opened: only its list of scenes is asked
+    RegisterScenes(registry);
+    return registry.HasScene(name);
+}
+
 std::unique_ptr<eng::IAdPresenter> MakeAdPresenter(eng::Engine& engine, bool instant) {
     if (instant) return std::make_unique<eng::InstantAdPresenter>();
     return std::make_unique<AdOverlayPresenter>(engine);

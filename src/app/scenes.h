@@ -22,6 +22,10 @@ bool RenderContactSheet(AppContext& ctx, const std::string& file, std::string* e
 /// Registers every scene of the game with the engine.
 void RegisterScenes(eng::Engine& engine);
 
+/// True when RegisterScenes registers a scene of that name: lets the command line
+/// be checked before the window opens or anything is written.
+bool IsSceneName(const std::string& name);
+
 /// The rewarded-ad stand-in: instant for headless runs and tests, otherwise a
 /// full-screen "광고" overlay with a countdown and a close button.
 std::unique_ptr<eng::IAdPresenter> MakeAdPresenter(eng::Engine& engine, bool instant);

@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -60,7 +61,9 @@ std::string Trim(const std::string& s) {
 bool ScriptRunner::Parse(const std::string& text, const std::string& sourceName, std::string* error) {
     sourceName_ = sourceName;
     steps_.clear();
-    std::istringstream in(text);
+    // A script saved by an editor that writes a byte-order mark reads the same.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.rfind(kBom, 0) == 0 ? text.substr(kBom.size()) : text);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -96,6 +99,17 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& sourceName,
         float num = 0;
         if ((step.verb == "wait" || step.verb == "frames") && (!ParseNumber(step.args[0], &num) || num < 0)) {
             if (error) *error = fmt::format("{}:{}: '{}' needs a number, not '{}'", sourceName, lineNo, step.verb, step.args[0]);
+            return false;
+        }
+        // Beyond these a frame count no longer fits the counter (and no run needs more).
+        if (step.verb == "wait" && num > kMaxWaitSeconds) {
+            if (error) *error = fmt::format("{}:{}: 'wait' takes at most {} seconds, not '{}'", sourceName, lineNo,
+                                            kMaxWaitSeconds, step.args[0]);
+            return false;
+        }
+        if (step.verb == "frames" && num > kMaxFrames) {
+            if (error) *error = fmt::format("{}:{}: 'frames' takes at most {} frames, not '{}'", sourceName, lineNo,
+                                            kMaxFrames, step.args[0]);
             return false;
         }
         if (step.verb == "key" && !Keys().count(step.args[0])) {

@@ -24,6 +24,9 @@ class ScriptRunner {
 public:
     /// Fixed frame step used by `wait`, so the same script gives the same run.
     static constexpr float kFrameSeconds = 1.f / 60.f;
+    /// The longest `wait` and `frames`: ten hours of game time.
+    static constexpr int kMaxWaitSeconds = 36000;
+    static constexpr int kMaxFrames = kMaxWaitSeconds * 60;
 
     /// Parses the text; false with "NAME:LINE: message" for an unknown step or a bad argument.
     bool Parse(const std::string& text, const std::string& sourceName, std::string* error);

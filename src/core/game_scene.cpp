@@ -278,6 +278,7 @@ void BuildTables(eng::Scene& scene, GameSceneRefs& refs) {
     if (!error) return;
     eng::Log("the game cannot start: {}", *error);
     refs.error = *error;
+    scene.SetStartError(*error);
     BuildErrorScreen(scene, *error);
 }
 

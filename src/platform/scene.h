@@ -63,6 +63,11 @@ public:
     /// App is quitting: OnAppQuit on every component (shown or not... awoken ones).
     void AppQuit();
 
+    /// A problem met while the scene was built that keeps the game from starting (a
+    /// broken data table). The scene shows it itself; a headless run ends non-zero.
+    void SetStartError(std::string message) { startError_ = std::move(message); }
+    const std::string& StartError() const { return startError_; }
+
     const FrameTime& Time() const { return time_; }
     float TimeScale() const { return time_.timeScale; }
     void SetTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
@@ -107,6 +112,7 @@ private:
     void FlushDestroys();
 
     std::string name_;
+    std::string startError_;
     std::unique_ptr<Node> root_;
     FrameTime time_;
     bool running_ = false;

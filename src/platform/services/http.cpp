@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 #include <curl/curl.h>
@@ -17,7 +18,22 @@ struct Transfer {
     std::string* body;
     const std::atomic<bool>* stopping;
     bool tooLarge = false;
+    // The blank line that ends the headers arrived: without it the response was cut
+    // off before its body, yet curl would report success with an empty body.
+    bool headersComplete = false;
 };
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::string_view line(data, size * count);
+    if (line.rfind("HTTP/", 0) == 0) {
+        transfer->headersComplete = false; // a new response (after a redirect or a 100)
+    } else if (line == "\r\n" || line == "\n") {
+        transfer->headersComplete = true;
+    }
+    return size * count;
+}
 
 size_t OnData(char* data, size_t size, size_t count, void* user)
 {
@@ -73,6 +89,8 @@ HttpResult Fetch(const std::string& url, float timeoutSeconds, const std::atomic
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
@@ -88,6 +106,9 @@ HttpResult Fetch(const std::string& url, float timeoutSeconds, const std::atomic
         result.error = "the response is larger than 1 MiB";
     } else if (code != CURLE_OK) {
         result.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+    } else if (!transfer.headersComplete) {
+        result.body.clear();
+        result.error = "the response was cut off";
     } else if (status < 200 || status > 299) {
         result.error = "the server answered with status " + std::to_string(status);
     } else {

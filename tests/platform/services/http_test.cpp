@@ -158,6 +158,20 @@ TEST(CurlHttp, AnErrorStatusIsAFailureThatKeepsStatusAndBody)
     EXPECT_NE(result->error.find("404"), std::string::npos) << result->error;
 }
 
+TEST(CurlHttp, AResponseCutOffIsAFailure)
+{
+    // The connection closes inside the headers, or inside a body of announced length.
+    for (const char* cut : {"HTTP/1.1 200 OK\r\nContent-Le", "HTTP/1.1 200 OK\r\n",
+                            "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\n1.5"}) {
+        LocalServer server(cut);
+        CurlHttp http;
+        const auto result = GetAndWait(http, server.Url(), 5.0f);
+        ASSERT_TRUE(result) << cut;
+        EXPECT_FALSE(result->ok) << cut;
+        EXPECT_FALSE(result->error.empty()) << cut;
+    }
+}
+
 TEST(CurlHttp, ASilentServerRunsIntoTheTimeout)
 {
     LocalServer server("");
