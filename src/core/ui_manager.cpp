@@ -1,5 +1,6 @@
 #include "core/ui_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -13,6 +14,9 @@
 #include "core/ui_util.h"
 #include "platform/node.h"
 #include "platform/scene.h"
+#include "platform/services/json_store.h"
+#include "platform/services/prefs.h"
+#include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -150,19 +154,45 @@ void UIManager::PopBackGroundBtnDown() {
 
 // ---- notice ---------------------------------------------------------------------------------
 
-eng::Task UIManager::OpenNoticePopUp() {
+eng::Task UIManager::OpenNoticePopUp(float seconds) {
     Show(noticePopUp, true);
     SetBackGround4(true);
     // Real time: a notice shown over a pop-up that froze the game still goes away.
-    co_await eng::WaitRealSeconds(1.f);
+    co_await eng::WaitRealSeconds(seconds);
     Show(noticePopUp, false);
     SetBackGround4(false);
     Show(matCanvas, false);
 }
 
-void UIManager::ShowNotice(std::string_view text) {
+void UIManager::ShowNotice(std::string_view text, float seconds) {
     if (noticeText) noticeText->SetText(text);
-    StartSequence(OpenNoticePopUp());
+    // The one before would otherwise close this one when its own time is up.
+    if (noticeSeq_ != 0) StopSequence(noticeSeq_);
+    noticeSeq_ = StartSequence(OpenNoticePopUp(seconds));
+}
+
+void UIManager::Update() {
+    eng::JsonStore* files = eng::GetServices().files;
+    if (fileNoticesShowing_ || !files || !files->Notices().Pending()) return;
+    std::vector<std::string> texts;
+    for (const eng::FileNotice& n : files->Notices().Take()) {
+        const bool prefs = n.name == eng::FilePrefs::kFileName;
+        const std::string& text = n.kind == eng::FileNotice::Kind::RestoredFromBackup ? notice_Restored
+                                  : n.kind == eng::FileNotice::Kind::SaveFailed       ? notice_SaveFailed
+                                  : prefs                                             ? notice_FreshPrefs
+                                                                                      : notice_Fresh;
+        if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+    }
+    fileNoticesShowing_ = true;
+    StartSequence(ShowFileNotices(std::move(texts)));
+}
+
+eng::Task UIManager::ShowFileNotices(std::vector<std::string> texts) {
+    for (const std::string& text : texts) {
+        ShowNotice(text, kFileNoticeSeconds);
+        co_await eng::WaitRealSeconds(kFileNoticeSeconds);
+    }
+    fileNoticesShowing_ = false;
 }
 
 // ---- confirm pop-up ----------------------------------------------------------------------------

@@ -65,6 +65,14 @@ public:
     eng::Label* noticeText = nullptr;
     std::string notice_Yes = "구매가 완료되었습니다.";
     std::string notice_No = "재화가 부족합니다.";
+    /// What the player is told about their files (eng::FileNotices), once each.
+    std::string notice_Restored = "저장 파일이 손상되어 백업에서 복구했습니다.";
+    std::string notice_Fresh = "저장 파일을 읽을 수 없어 새 기록으로 시작했습니다.";
+    std::string notice_FreshPrefs = "설정 파일을 읽을 수 없어 처음 설정으로 시작했습니다.";
+    std::string notice_SaveFailed = "저장하지 못했습니다. 저장 공간을 확인해 주세요.";
+    /// How long a notice about the files stays: longer than the usual second, as
+    /// there is more to read and nothing to tap.
+    static constexpr float kFileNoticeSeconds = 2.5f;
 
     eng::Node* judgePopUp = nullptr;
     eng::Button* judge_OkBtn = nullptr;
@@ -123,10 +131,10 @@ public:
     void PopBackGroundBtnDown();
 
     // ---- notice ---------------------------------------------------------------------
-    /// Shows the notice with noticeText's current text for one second.
-    eng::Task OpenNoticePopUp();
-    /// Sets the notice text and starts the notice.
-    void ShowNotice(std::string_view text);
+    /// Shows the notice with noticeText's current text for one second (or `seconds`).
+    eng::Task OpenNoticePopUp(float seconds = 1.f);
+    /// Sets the notice text and starts the notice; a notice still showing gives way.
+    void ShowNotice(std::string_view text, float seconds = 1.f);
 
     // ---- confirm pop-up ------------------------------------------------------------
     enum class JudgeArea { Mat, Gamble, AD, Shop, Lotto };
@@ -149,9 +157,16 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// Shows what the file service has to tell (a record restored from its backup,
+    /// started afresh, a failed save) on whatever screen is up, one after another.
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    eng::Task ShowFileNotices(std::vector<std::string> texts);
+    int noticeSeq_ = 0;
+    bool fileNoticesShowing_ = false;
+
     void SetTier(eng::Node* tier, bool active);
 
     /// The shop pop-up, as the association's shop facility opens it.
