@@ -1,7 +1,9 @@
 #include "core/data_base_manager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include <fmt/format.h>
@@ -11,13 +13,29 @@
 
 namespace bs {
 
+namespace {
+
+// base + perLevel x (level - 1), the step truncated toward zero, worked out wide
+// and held inside an int: the tables and records are range-checked when read, so
+// only a caller's odd level could reach the edges.
+int PriceAt(int base, double step) {
+    double v = static_cast<double>(base) + std::trunc(step);
+    v = std::clamp(v, static_cast<double>(std::numeric_limits<int>::min()),
+                   static_cast<double>(std::numeric_limits<int>::max()));
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
 int Burn::MatPriceAt(int level) const {
-    return mat_price + static_cast<int>(up_mat_price * static_cast<float>(level - 1));
+    return PriceAt(mat_price, up_mat_price * static_cast<float>(level - 1));
 }
 int Burn::SellPriceAt(int level) const {
-    return sell_price + static_cast<int>(up_sell_price * static_cast<float>(level - 1));
+    return PriceAt(sell_price, up_sell_price * static_cast<float>(level - 1));
 }
-int Burn::UpPriceAt(int level) const { return up_price + up_AddPrice * (level - 1); }
+int Burn::UpPriceAt(int level) const {
+    return PriceAt(up_price, static_cast<double>(up_AddPrice) * (static_cast<double>(level) - 1));
+}
 
 namespace {
 
@@ -100,18 +118,25 @@ public:
         return out;
     }
 
+    // Every number of the tables is an amount, a count, a time, a rate or a chance:
+    // none is negative, and these caps keep every price formula and every day's sum
+    // far inside an int, so a typo of a few digits stops the start instead.
+    static constexpr int kMaxWhole = 10'000'000;
+    static constexpr float kMaxNumber = 1'000'000.f;
+
     void Int(const Table& t, std::string_view col, int row, const std::string& text, const char* field, int& out) {
         if (error) return;
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        if (ec != std::errc() || p != text.data() + text.size() || text.empty())
-            Bad(t, col, row, field, text, "a whole number");
+        if (ec != std::errc() || p != text.data() + text.size() || text.empty() || out < 0 || out > kMaxWhole)
+            Bad(t, col, row, field, text, "a whole number from 0 to 10,000,000");
     }
     void Float(const Table& t, std::string_view col, int row, const std::string& text, const char* field,
                float& out) {
         if (error) return;
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        if (ec != std::errc() || p != text.data() + text.size() || text.empty() || !std::isfinite(out))
-            Bad(t, col, row, field, text, "a number");
+        if (ec != std::errc() || p != text.data() + text.size() || text.empty() || !std::isfinite(out) || out < 0 ||
+            out > kMaxNumber)
+            Bad(t, col, row, field, text, "a number from 0 to 1,000,000");
     }
 
 private:

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/amounts.h"
 #include "core/data_base_manager.h"
 #include "core/links/links.h"
 #include "core/pref_keys.h"
@@ -144,10 +145,9 @@ void GameManager::LoadWallet() {
 // ---- wallet ------------------------------------------------------------------------------
 
 namespace {
-// Wallet totals wrap like the int they are stored in, without undefined behaviour.
-int AddWrapped(int total, int delta) {
-    return static_cast<int>(static_cast<unsigned>(total) + static_cast<unsigned>(delta));
-}
+// Wallet totals stop at the edge of the int they are stored in: a fortune must not
+// wrap round into a debt.
+int AddWrapped(int total, int delta) { return AddAmount(total, delta, "a wallet total"); }
 }  // namespace
 
 void GameManager::Save() { SaveLoadManager::SavePlayerDataToJson(playerData); }

@@ -111,8 +111,7 @@ void BuildTopBar(GameSceneRefs& refs, UIManager& ui) {
     ui.lotTicketText = Counter(bar, "LotTicket", "Sprite/Icon/ticket_lottery.svg", 328, 80, 150, 62, 60, 40, 32);
 
     ui::AddImage(ui::Place(bar, "DayIcon", 490, 85, 52, 52), "Sprite/Icon/day.svg");
-    int day = 1;
-    if (eng::IPrefs* p = eng::GetServices().prefs) day = p->GetInt(PrefKey::OpenDay, 1);
+    const int day = SaveLoadManager::StoredOpenDay().value_or(1);
     ui::AddLabel(ui::Place(bar, "DayText", 546, 80, 96, 62), fmt::format("{} 일", day), 36, ui::kCream,
                  eng::TextAnchor::MiddleLeft)
         ->bold = true;

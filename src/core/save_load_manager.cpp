@@ -158,6 +158,19 @@ std::vector<std::string_view> SaveLoadManager::RebuildKeysFromRecords() {
     return rebuilt;
 }
 
+std::optional<int> SaveLoadManager::StoredOpenDay() {
+    eng::IPrefs* prefs = eng::GetServices().prefs;
+    if (!prefs || !prefs->HasKey(PrefKey::OpenDay)) return std::nullopt;
+    const int day = prefs->GetInt(PrefKey::OpenDay, 1);
+    if (day >= 0 && day <= kMaxOpenDay) return day;
+    static int said = 0;  // the value already reported, so a screen redrawn says it once
+    if (said != day) {
+        said = day;
+        eng::Log("the stored day number {} is out of range (0 to {}); counted as day 1", day, kMaxOpenDay);
+    }
+    return std::nullopt;
+}
+
 void SaveLoadManager::SetFirstRunKey(std::string_view key) {
     eng::IPrefs* prefs = eng::GetServices().prefs;
     if (!prefs) return;

@@ -69,6 +69,13 @@ public:
     /// flushed when any).
     static std::vector<std::string_view> RebuildKeysFromRecords();
 
+    /// The highest business day the game counts to; a stored day beyond it (or below
+    /// 0) is a damaged value.
+    static constexpr int kMaxOpenDay = 1'000'000;
+    /// "OpenDay" when present and within 0 to kMaxOpenDay. A value out of that range
+    /// reads as absent (day 1), with one log line.
+    static std::optional<int> StoredOpenDay();
+
     /// Sets a first-run flag to 1 and flushes the preferences at once.
     static void SetFirstRunKey(std::string_view key);
     static bool HasKey(std::string_view key);

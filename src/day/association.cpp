@@ -34,11 +34,7 @@ namespace {
 
 eng::IPrefs* Prefs() { return eng::GetServices().prefs; }
 
-std::optional<int> StoredDay() {
-    eng::IPrefs* p = Prefs();
-    if (!p || !p->HasKey(PrefKey::OpenDay)) return std::nullopt;
-    return p->GetInt(PrefKey::OpenDay);
-}
+std::optional<int> StoredDay() { return SaveLoadManager::StoredOpenDay(); }
 
 constexpr eng::Vec3 kTurned{0, 90, 0};
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/amounts.h"
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
 #include "core/ui_manager.h"
@@ -36,7 +37,8 @@ void SetLabel(eng::Node* n, const std::string& text) {
 int DayGraph::SetYMaximum(const std::vector<int>& values) {
     int top = 0;
     for (int v : values) top = std::max(top, v);
-    return static_cast<int>(static_cast<float>(top) * 1.5f);
+    // Held inside an int: a day's result near the int's edge must not overflow it.
+    return WholeAmount(static_cast<float>(top) * 1.5f);
 }
 
 int DayGraph::AxisTop(const std::vector<int>& values) {
@@ -163,8 +165,7 @@ eng::Task DayGraph::ShowGraph() {
     }
     for (int i = std::max(count - 1, 0); i < kSlots; ++i) Show(dotConnection[static_cast<size_t>(i)], false);
 
-    std::optional<int> openDay;
-    if (eng::IPrefs* p = Prefs(); p && p->HasKey(PrefKey::OpenDay)) openDay = p->GetInt(PrefKey::OpenDay);
+    std::optional<int> openDay = SaveLoadManager::StoredOpenDay();
 
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<size_t>(i);

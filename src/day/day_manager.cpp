@@ -1,8 +1,10 @@
 #include "day/day_manager.h"
 
+#include "core/amounts.h"
 #include "core/data_base_manager.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
+#include "core/save_load_manager.h"
 #include "core/ui_manager.h"
 #include "day/sky_crossfade.h"
 #include "core/links/links.h"
@@ -22,11 +24,7 @@ DayManager* DayManager::instance = nullptr;
 
 namespace {
 
-std::optional<int> StoredDay() {
-    eng::IPrefs* prefs = eng::GetServices().prefs;
-    if (!prefs || !prefs->HasKey(PrefKey::OpenDay)) return std::nullopt;
-    return prefs->GetInt(PrefKey::OpenDay, 1);
-}
+std::optional<int> StoredDay() { return SaveLoadManager::StoredOpenDay(); }
 
 bool Shown(const SkyCrossfade* sky) { return sky && sky->GetNode()->ActiveSelf(); }
 
@@ -56,7 +54,8 @@ void DayManager::SetSettleValueClear() { settleValueArr.fill(0); }
 
 void DayManager::AddSettleValue(day::SettleValue index, int amount) {
     if (index < 0 || index >= static_cast<int>(settleValueArr.size())) return;
-    settleValueArr[static_cast<size_t>(index)] += amount;
+    auto& value = settleValueArr[static_cast<size_t>(index)];
+    value = AddAmount(value, amount, "a day's settlement value");
 }
 
 void DayManager::SetDayInit() {

@@ -1,5 +1,6 @@
 #include "day/day_rules.h"
 
+#include "core/amounts.h"
 #include "grill/doneness.h"
 
 namespace bs::day {
@@ -16,7 +17,7 @@ int AssociationFee(int takings, std::optional<float> treasure2) {
 
 void CloseAccounts(std::array<int, 6>& v, std::optional<float> treasure2) {
     v[kFee] = AssociationFee(v[kTakings], treasure2);
-    v[kNet] = v[kTakings] - v[kFillingCost] - v[kFee];
+    v[kNet] = ClampAmount(static_cast<long long>(v[kTakings]) - v[kFillingCost] - v[kFee]);
 }
 
 bool IsNight(float time, float timeMax) { return time < timeMax * 0.5f; }

@@ -1,5 +1,6 @@
 #include "day/settlement.h"
 
+#include "core/amounts.h"
 #include "core/links/skills.h"
 #include "core/ui_manager.h"
 
@@ -7,8 +8,9 @@ namespace bs::settle {
 
 namespace {
 
-// Truncation toward zero, the way every computed amount becomes whole.
-int Whole(float v) { return static_cast<int>(v); }
+// Truncation toward zero, the way every computed amount becomes whole (held
+// inside the int range).
+int Whole(float v) { return WholeAmount(v); }
 
 std::string Amount(int v) { return UIManager::GetThousandCommaText(v); }
 
@@ -18,7 +20,7 @@ float SkillRank::Power() const { return skill::Power(record, points); }
 
 int LeftoverBonus(const Input& in) {
     if (in.leftover.points < 1) return 0;
-    return in.leftoverPastries * Whole(in.leftover.Power());
+    return ClampAmount(static_cast<long long>(in.leftoverPastries) * Whole(in.leftover.Power()));
 }
 
 int ProfitBonus(const SkillRank& profit, int net) {
@@ -30,12 +32,13 @@ int ProfitBonus(const SkillRank& profit, int net) {
 
 int HardModeLowered(const SkillRank& hardCore, int net) {
     if (net < 1) return net;
-    return net - Whole(hardCore.Power() / 100.f * static_cast<float>(net));
+    return ClampAmount(static_cast<long long>(net) - Whole(hardCore.Power() / 100.f * static_cast<float>(net)));
 }
 
 int HardCoreGems(const SkillRank& hardCore) {
     if (hardCore.points < 1) return 0;
-    return hardCore.record.hardCorePower + (hardCore.points - 1) * hardCore.record.hardCorePowerAdd;
+    return ClampAmount(hardCore.record.hardCorePower +
+                       static_cast<long long>(hardCore.points - 1) * hardCore.record.hardCorePowerAdd);
 }
 
 std::string ValueLine(int i, int value) { return (i >= 3 ? "- " : "+ ") + Amount(value); }
@@ -73,7 +76,7 @@ Payout ClosePayout(const Input& in) {
     p.leftover = LeftoverBonus(in);
     // Gems reward a hard-mode day on which no guest gave up.
     if (in.isHardMode && !in.isHardCheck) p.gems = HardCoreGems(in.hardCore);
-    p.total = p.net + p.range + p.profit + p.leftover;
+    p.total = ClampAmount(static_cast<long long>(p.net) + p.range + p.profit + p.leftover);
     return p;
 }
 
