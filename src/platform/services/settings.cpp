@@ -119,9 +119,12 @@ bool Settings::MergeFile(const std::filesystem::path& file, bool mustExist, std:
     }
     if (!read.Ok()) {
         if (error != nullptr) {
-            *error = read.status == ReadStatus::Missing  ? file.string() + ": the settings file is missing"
-                     : read.status == ReadStatus::Refused ? "the settings file " + read.error
-                                                          : read.error;
+            // "<file> is not a regular file" -> "<file>: the settings file is not a regular file".
+            std::string why = read.error;
+            if (read.status == ReadStatus::Refused && why.rfind(file.string() + " ", 0) == 0) {
+                why = file.string() + ": the settings file " + why.substr(file.string().size() + 1);
+            }
+            *error = read.status == ReadStatus::Missing ? file.string() + ": the settings file is missing" : why;
         }
         return false;
     }

@@ -104,6 +104,14 @@ TEST(FilePrefs, NonFiniteFloatsAreDroppedNotTurnedIntoACorruptFile)
 
 class FilePrefsUnreadable : public ::testing::TestWithParam<const char*> {};
 
+// Well-formed, but nested deeper than any file of ours may be.
+const char* DeeplyNested()
+{
+    static const std::string text =
+        "{\"strings\": {\"x\": " + std::string(100, '[') + std::string(100, ']') + "}}";
+    return text.c_str();
+}
+
 TEST_P(FilePrefsUnreadable, IsKeptAsideAndThePrefsStartEmpty)
 {
     TempDir dir;
@@ -126,7 +134,54 @@ TEST_P(FilePrefsUnreadable, IsKeptAsideAndThePrefsStartEmpty)
 INSTANTIATE_TEST_SUITE_P(Contents, FilePrefsUnreadable,
                          ::testing::Values("", "{\"ints\": {\"a\": 1}", "[1, 2]", "{\"ints\": {\"a\": \"one\"}}",
                                            "{\"ints\": {\"a\": 1.5}}", "{\"ints\": {\"a\": 99999999999}}",
-                                           "{\"strings\": {\"a\": 3}}", "{\"ints\": []}", "{\"colours\": {}}"));
+                                           "{\"strings\": {\"a\": 3}}", "{\"ints\": []}", "{\"colours\": {}}",
+                                           // Past the signed 64-bit range and one that would wrap to -1.
+                                           "{\"ints\": {\"OpenDay\": 9223372036854775808}}",
+                                           "{\"ints\": {\"OpenDay\": 18446744073709551615}}",
+                                           "{\"ints\": {\"OpenDay\": 2147483648}}",
+                                           DeeplyNested()));
+
+TEST(FilePrefs, AnUnreadableFileComesBackFromTheBackupWithANotice)
+{
+    TempDir dir;
+    FileNotices notices;
+    {
+        FilePrefs prefs(dir.path, &notices);
+        prefs.SetInt("TutorialEnd", 1);
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetInt("OpenDay", 9);
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_TRUE(notices.Take().empty());
+    dir.Write("prefs.json", "{\"ints\": {\"OpenDay\": 1");
+    LogCapture log;
+
+    FilePrefs prefs(dir.path, &notices);
+
+    EXPECT_EQ(prefs.LoadedFrom(), RecordSource::Backup);
+    EXPECT_EQ(prefs.GetInt("TutorialEnd"), 1) << "the first-run keys are back";
+    EXPECT_FALSE(prefs.HasKey("OpenDay")) << "the backup is one save behind";
+    EXPECT_TRUE(dir.Has("prefs.json.corrupt"));
+    EXPECT_EQ(FilePrefs(dir.path).GetInt("TutorialEnd"), 1) << "written back as prefs.json";
+    ASSERT_EQ(log.lines.size(), 1u) << log.All();
+    EXPECT_NE(log.lines[0].find("restored it from prefs.json.bak"), std::string::npos) << log.lines[0];
+    const std::vector<FileNotice> told = notices.Take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, FileNotice::Kind::RestoredFromBackup);
+    EXPECT_EQ(told[0].name, "prefs.json");
+
+    // Both unreadable: empty preferences, and the player is told that too.
+    dir.Write("prefs.json", "x");
+    dir.Write("prefs.json.bak", "y");
+    FilePrefs fresh(dir.path, &notices);
+    EXPECT_TRUE(fresh.Values().empty());
+    ASSERT_EQ(notices.Take().size(), 1u);
+    // A first start has neither file, and nothing to tell.
+    TempDir empty;
+    FilePrefs first(empty.path, &notices);
+    EXPECT_EQ(first.LoadedFrom(), RecordSource::Fresh);
+    EXPECT_TRUE(notices.Take().empty());
+}
 
 TEST(FilePrefs, AFailedSaveIsReportedAndKeepsTheValues)
 {
@@ -140,7 +195,10 @@ TEST(FilePrefs, AFailedSaveIsReportedAndKeepsTheValues)
     prefs.SetInt("IsBGM", 0);
     EXPECT_FALSE(prefs.Save());
 
-    EXPECT_EQ(log.lines.size(), 1u) << log.All();
+    prefs.SetInt("IsSFX", 0);
+    EXPECT_FALSE(prefs.Save());
+
+    EXPECT_EQ(log.lines.size(), 1u) << "said once: " << log.All();
     EXPECT_TRUE(prefs.IsDirty());
     EXPECT_EQ(prefs.GetInt("IsBGM", 1), 0);
     std::filesystem::create_directory(dataDir);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,28 @@ public:
 
     std::filesystem::path path;
 };
+
+// Runs `body` in a child process as a user without root's rights (nobody, when the
+// tests run as root) and returns its exit code; -1 when it could not run. For checks
+// of permissions, which root would pass anyway. `body` must not use gtest macros.
+inline int RunWithoutRootRights(const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(125);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
 
 // Collects the log lines written while it lives (nothing reaches stderr).
 class LogCapture {

@@ -1,5 +1,7 @@
 #include "platform/services/settings.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "services_test_support.h"
@@ -78,6 +80,37 @@ TEST(Settings, ABadUserFileGivesOneLineNamingTheFileAndTheProblem)
         EXPECT_FALSE(Settings::Load(dir / "defaults.json", dir / "user.json", &error)) << c.text;
         EXPECT_EQ(error.rfind((dir / "user.json").string() + ": ", 0), 0u) << error;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << c.text << " gave: " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST(Settings, AHostileUserFileIsRefusedWithOneLineInsteadOfCrashingOrHanging)
+{
+    TempDir dir;
+    dir.Write("defaults.json", "{}");
+    // Levels under an unknown key, which the settings keep (and copy): 100,000 fit
+    // in the size cap; 150,000 are only seen by a merge of the text itself.
+    dir.Write("deep.json", "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+    Settings settings;
+    std::string mergeError;
+    EXPECT_FALSE(settings.MergeText("{\"x\": " + std::string(150000, '[') + std::string(150000, ']') + "}",
+                                    "user.json", &mergeError));
+    EXPECT_EQ(mergeError, "user.json: the settings file nests values more than 64 levels deep");
+    dir.Write("big.json", "{\"storeUrl\": \"" + std::string(300 * 1024, 'a') + "\"}");
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0644), 0);
+    const struct {
+        const char* file;
+        const char* mentions;
+    } cases[] = {
+        {"deep.json", ": the settings file nests values more than 64 levels deep"},
+        {"big.json", ": the settings file is larger than 256 KiB"},
+        {"pipe.json", ": the settings file is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Settings::Load(dir / "defaults.json", dir / c.file, &error)) << c.file;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+        EXPECT_NE(error.find(c.file), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
