@@ -43,6 +43,11 @@ TEST(CommandLine, RefusesBadInputWithAMessageNamingTheOption) {
         {{"--bogus"}, "--bogus"},          {{"--seed"}, "--seed"},          {{"--seed", "-3"}, "--seed"},
         {{"--seed", "12x"}, "--seed"},     {{"--after", "soon"}, "--after"}, {{"--after", "-1"}, "--after"},
         {{"--data-dir"}, "--data-dir"},    {{"--screenshot"}, "--screenshot"},
+        {{"--after", "nan"}, "--after"},   {{"--after", "inf"}, "--after"},
+        // An empty folder or file name must not fall back to the default (a real
+        // player's saves) or to a window run.
+        {{"--data-dir", ""}, "--data-dir"}, {{"--screenshot", ""}, "--screenshot"},
+        {{"--script", ""}, "--script"},     {{"--assets", ""}, "--assets"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -22,6 +22,9 @@ TEST(ScriptRunner, RefusesUnknownStepsAndBadArgumentsNamingTheLine) {
         {"drag A\n", "s.txt:1: 'drag' takes 2 arguments"},
         {"key space\n", "s.txt:1: unknown key 'space'"},
         {"quit now\n", "s.txt:1: 'quit' takes 0 arguments"},
+        // Counts whose frames would not fit the counter (they ran no frame at all).
+        {"wait 1e30\n", "s.txt:1: 'wait' takes at most 36000 seconds, not '1e30'"},
+        {"frames 1e19\n", "s.txt:1: 'frames' takes at most 2160000 frames, not '1e19'"},
     };
     for (const Case& c : cases) {
         app::ScriptRunner r;
@@ -34,6 +37,12 @@ TEST(ScriptRunner, RefusesUnknownStepsAndBadArgumentsNamingTheLine) {
     ASSERT_TRUE(ok.Parse("  tap UserCanvas/TopBar/PauseBtn  \n# x\ntype 안녕 하세요\nwait 0.5\n", "s.txt", &error)) << error;
     ASSERT_EQ(ok.Steps().size(), 3u);
     EXPECT_EQ(ok.Steps()[1].args, std::vector<std::string>{"안녕 하세요"}) << "type keeps the rest of the line";
+
+    // An editor's byte-order mark before the first step is not part of it.
+    app::ScriptRunner bom;
+    ASSERT_TRUE(bom.Parse("\xEF\xBB\xBFtap UserCanvas/TopBar/PauseBtn\nwait 36000\n", "s.txt", &error)) << error;
+    ASSERT_EQ(bom.Steps().size(), 2u);
+    EXPECT_EQ(bom.Steps()[0].verb, "tap");
 }
 
 TEST(ScriptRunner, RunsAgainstTheGameAndStopsAtAMissingNode) {

@@ -1,0 +1,276 @@
+// The real program against hostile files and odd command lines: each run ends
+// with a clear line and a fitting exit code, never hangs or crashes, and writes
+// nothing when it refuses to start. Saves come back from their backups with the
+// notice the player sees.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/run_program.h"
+#include "platform/services/services_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::testing::TempDir;
+using test::ProgramOptions;
+using test::ProgramRun;
+using test::RunProgram;
+
+constexpr const char* kNotice = "PopUpCanvas/PopUpParent4/NoticePopUp";
+
+// A home of its own for each test, so no run reads the developer's settings or saves.
+struct Home {
+    Home() { fs::permissions(dir.path, fs::perms(0755)); }
+    std::vector<std::string> Env() const {
+        return {"HOME=" + dir.path.string(), "XDG_CONFIG_HOME=" + (dir / "config").string(),
+                "XDG_DATA_HOME=" + (dir / "share").string()};
+    }
+    fs::path Data() const { return dir / "data"; }
+    std::string Read(const fs::path& file) const {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void Write(const fs::path& file, const std::string& bytes) const {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    ProgramRun Run(std::vector<std::string> args, bool withoutRootRights = false) const {
+        ProgramOptions options;
+        options.env = Env();
+        options.withoutRootRights = withoutRootRights;
+        return RunProgram(args, options);
+    }
+    TempDir dir;
+};
+
+std::string Describe(const ProgramRun& run) {
+    return "exit " + std::to_string(run.exitCode) + (run.timedOut ? " (timed out)" : "") + "\nstdout:\n" +
+           run.out.substr(0, 2000) + "\nstderr:\n" + run.err;
+}
+
+TEST(Program, RefusedRunsSayWhyInOneLineAndWriteNothing) {
+    Home home;
+    fs::create_directories(home.dir / "a-folder");
+    home.Write(home.dir / "long-wait.txt", "wait 1e30\n");
+    home.Write(home.dir / "config/bungeo-stall/settings.json", "{}");
+    const std::string data = home.Data().string(), shot = (home.dir / "shot.png").string();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--data-dir", data, "--scene", "Bogus", "--dump-tree"}, 2, "there is no scene named 'Bogus'"},
+        {{"--data-dir", data, "--script", (home.dir / "a-folder").string()}, 2, "a-folder is a folder"},
+        {{"--data-dir", data, "--script", (home.dir / "long-wait.txt").string()}, 2, "long-wait.txt:1: 'wait'"},
+        {{"--data-dir", data, "--after", "nan", "--screenshot", shot}, 2, "--after"},
+        {{"--data-dir", "", "--dump-tree"}, 2, "--data-dir needs a folder"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = home.Run(c.args);
+        SCOPED_TRACE(c.args[2]);
+        EXPECT_EQ(run.exitCode, c.code) << Describe(run);
+        EXPECT_NE(run.err.find(c.mentions), std::string::npos) << Describe(run);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << Describe(run);
+        EXPECT_FALSE(fs::exists(home.Data())) << "nothing is written before the run is refused";
+        EXPECT_FALSE(fs::exists(home.dir / "share")) << "nor in the default data folder";
+        EXPECT_FALSE(fs::exists(shot));
+    }
+
+    // Settings that are not a file, too large, or nested beyond reason.
+    const fs::path settings = home.dir / "config/bungeo-stall/settings.json";
+    const auto hostileSettings = [&](const char* what, const std::function<void()>& make, const char* mentions) {
+        SCOPED_TRACE(what);
+        fs::remove(settings);
+        make();
+        const ProgramRun run = home.Run({"--data-dir", data, "--dump-tree"});
+        EXPECT_EQ(run.exitCode, 1) << Describe(run);
+        EXPECT_NE(run.err.find(settings.string() + ": the settings file " + mentions), std::string::npos)
+            << Describe(run);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << Describe(run);
+        EXPECT_FALSE(fs::exists(home.Data()));
+    };
+    hostileSettings("a pipe", [&] { ASSERT_EQ(::mkfifo(settings.c_str(), 0644), 0); }, "is not a regular file");
+    hostileSettings(
+        "150,000 levels", [&] { home.Write(settings, "{\"x\": " + std::string(150000, '[') + std::string(150000, ']') + "}"); },
+        "is larger than 256 KiB");
+    hostileSettings(
+        "100,000 levels", [&] { home.Write(settings, "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}"); },
+        "nests values more than 64 levels deep");
+}
+
+TEST(Program, HostileSaveFilesNeitherHangNorCrashTheStart) {
+    Home home;
+    const fs::path player = home.Data() / "playerData.json";
+    // A returning player: the wallet record is read at start.
+    const std::string prefs = R"({"ints": {"FirstPlaying": 1, "IsBGM": 1, "IsSFX": 1}})";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(player.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", player); }},
+        {"50 MB", [&] {
+             std::ofstream(player).close();
+             fs::resize_file(player, 50u * 1024 * 1024);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home.Data());
+        home.Write(home.Data() / "prefs.json", prefs);
+        c.make();
+        const ProgramRun run = home.Run({"--data-dir", home.Data().string(), "--dump-tree"});
+        EXPECT_EQ(run.exitCode, 0) << Describe(run);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(home.Data() / "playerData.json.corrupt"))) << "kept aside";
+        EXPECT_NE(home.Read(home.Data() / "log.txt").find("playerData.json could not be read"), std::string::npos)
+            << home.Read(home.Data() / "log.txt");
+    }
+    // The preferences as a pipe: kept aside too, and the game starts.
+    fs::remove_all(home.Data());
+    fs::create_directories(home.Data());
+    ASSERT_EQ(::mkfifo((home.Data() / "prefs.json").c_str(), 0644), 0);
+    const ProgramRun run = home.Run({"--data-dir", home.Data().string(), "--dump-tree"});
+    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(home.Data() / "prefs.json.corrupt")));
+}
+
+// A copy of the assets whose filling table holds a price no int sum survives.
+struct BrokenAssets {
+    explicit BrokenAssets(const TempDir& dir) : root(dir / "assets") {
+        const fs::path source = BS_SOURCE_ASSETS_DIR;
+        fs::create_directories(root);
+        fs::create_directory_symlink(source / "Sprite", root / "Sprite");
+        fs::create_directory_symlink(source / "Sound", root / "Sound");
+        fs::copy_file(source / "settings.json", root / "settings.json");
+        fs::copy(source / "Csv", root / "Csv", fs::copy_options::recursive);
+        const fs::path burn = root / "Csv/Burn/Burn_data.csv";
+        std::ifstream in(burn);
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        in.close();
+        lines[2] = "2147483647" + lines[2].substr(lines[2].find(','));  // mat_price of filling 0
+        std::ofstream out(burn, std::ios::trunc);
+        for (auto& l : lines) out << l << '\n';
+    }
+    fs::path root;
+};
+
+TEST(Program, AStartUpErrorEndsEveryHeadlessRunNonZero) {
+    Home home;
+    BrokenAssets assets(home.dir);
+    home.Write(home.dir / "short.txt", "wait 0.1\n");
+    const std::string shot = (home.dir / "error.png").string();
+    for (std::vector<std::string> mode : {std::vector<std::string>{"--dump-tree"}, {"--screenshot", shot},
+                                          {"--script", (home.dir / "short.txt").string()}}) {
+        SCOPED_TRACE(mode[0]);
+        std::vector<std::string> args{"--assets", assets.root.string(), "--data-dir", home.Data().string()};
+        args.insert(args.end(), mode.begin(), mode.end());
+        const ProgramRun run = home.Run(args);
+        EXPECT_EQ(run.exitCode, 1) << Describe(run);
+        EXPECT_NE(run.err.find("bungeo-stall: the game could not start: Csv/Burn/Burn_data: column \"0\", row 1 "
+                               "(mat_price, line 3): \"2147483647\" is not a whole number from 0 to 10,000,000"),
+                  std::string::npos)
+            << Describe(run);
+    }
+    EXPECT_TRUE(fs::exists(shot)) << "the error screen is still there to look at";
+}
+
+TEST(Program, AFolderThatCannotBeReadOrWrittenIsRefusedBeforeAnythingIsWritten) {
+    Home home;
+    for (const auto& [name, mode] : {std::pair{"locked", fs::perms::none}, std::pair{"readonly", fs::perms(0555)}}) {
+        SCOPED_TRACE(name);
+        const fs::path data = home.dir / name;
+        home.Write(data / "playerData.json", "{\"gold\": 123456}");
+        home.Write(data / "prefs.json", "{\"ints\": {\"FirstPlaying\": 1}}");
+        fs::permissions(data, mode);
+        const ProgramRun run = home.Run({"--data-dir", data.string(), "--dump-tree"}, true);
+        fs::permissions(data, fs::perms::owner_all);
+        EXPECT_EQ(run.exitCode, 1) << Describe(run);
+        EXPECT_NE(run.err.find("cannot use the data folder '" + data.string() + "'"), std::string::npos)
+            << Describe(run);
+        EXPECT_EQ(run.out.find("GoldText"), std::string::npos) << "no new game is shown over the saves";
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(data)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"playerData.json", "prefs.json"}));
+        EXPECT_EQ(home.Read(data / "playerData.json"), "{\"gold\": 123456}");
+    }
+}
+
+TEST(Program, ADamagedWalletComesBackFromItsBackupWithTheNotice) {
+    Home home;
+    const std::string data = home.Data().string();
+    home.Write(home.dir / "quit.txt", "quit\n");
+    ASSERT_EQ(home.Run({"--data-dir", data, "--script", (home.dir / "quit.txt").string()}).exitCode, 0);
+
+    // The backup holds a wallet of 4,321 gold; the file itself is cut short.
+    nlohmann::json wallet = nlohmann::json::parse(home.Read(home.Data() / "playerData.json"));
+    wallet["gold"] = 4321;
+    home.Write(home.Data() / "playerData.json.bak", wallet.dump(4));
+    home.Write(home.Data() / "playerData.json", "{\n    \"gold\": 43");
+    const std::string look = std::string("frames 2\nvisible ") + kNotice + "\nprint " + kNotice +
+                             "/Text\nprint UserCanvas/TopBar/GoldText\n";
+    home.Write(home.dir / "look.txt", look);
+
+    ProgramRun run = home.Run({"--data-dir", data, "--script", (home.dir / "look.txt").string()});
+    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    EXPECT_EQ(run.out, "shown\n저장 파일이 손상되어 백업에서 복구했습니다.\n4,321\n") << Describe(run);
+    EXPECT_EQ(home.Read(home.Data() / "playerData.json.corrupt"), "{\n    \"gold\": 43");
+    EXPECT_NE(home.Read(home.Data() / "log.txt")
+                  .find("playerData.json could not be read (not valid JSON); kept it as playerData.json.corrupt; "
+                        "restored it from playerData.json.bak"),
+              std::string::npos);
+
+    // The next start finds a good file again: no notice.
+    run = home.Run({"--data-dir", data, "--script", (home.dir / "look.txt").string()});
+    EXPECT_EQ(run.out, "hidden\n\n4,321\n") << Describe(run);
+}
+
+TEST(Program, WhatTheStartFindsReachesTheLogFile) {
+    Home home;
+    home.Write(home.Data() / "prefs.json", "{\"ints\": ");
+    home.Write(home.Data() / "playerData.json.tmp-Ab12Cd", "{\"gold\": 1");  // a save killed half-way
+    home.Write(home.dir / "config/bungeo-stall/settings.json", "{\"windowScal\": 1}");
+    const ProgramRun run = home.Run({"--data-dir", home.Data().string(), "--dump-tree"});
+    ASSERT_EQ(run.exitCode, 0) << Describe(run);
+    const std::string log = home.Read(home.Data() / "log.txt");
+    for (const char* line : {"prefs.json could not be read (not valid JSON); kept it as prefs.json.corrupt",
+                             "unknown setting \"windowScal\" ignored",
+                             "removed 1 temporary file left by an interrupted save"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << " missing from\n" << log;
+    EXPECT_FALSE(fs::exists(home.Data() / "playerData.json.tmp-Ab12Cd"));
+}
+
+TEST(Program, AScreenshotDoesNotFollowAPlantedLinkAndReportsTheRealError) {
+    Home home;
+    const fs::path victim = home.dir / "victim.txt", shot = home.dir / "shot.png";
+    home.Write(victim, "precious");
+    fs::create_symlink(victim, home.dir / "shot.png.tmp");
+    ProgramRun run = home.Run({"--data-dir", home.Data().string(), "--screenshot", shot.string()});
+    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    EXPECT_EQ(home.Read(victim), "precious");
+    EXPECT_EQ(home.Read(shot).substr(0, 4), "\x89PNG");
+
+    // A folder where the picture should go: the message says why, not "Success".
+    fs::create_directory(home.dir / "taken.png");
+    run = home.Run({"--data-dir", home.Data().string(), "--screenshot", (home.dir / "taken.png").string()});
+    EXPECT_EQ(run.exitCode, 1) << Describe(run);
+    EXPECT_NE(run.err.find("Is a directory"), std::string::npos) << Describe(run);
+    EXPECT_EQ(run.err.find("Success"), std::string::npos) << Describe(run);
+    for (const auto& e : fs::directory_iterator(home.dir.path))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+}  // namespace
