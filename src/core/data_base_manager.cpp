@@ -25,16 +25,19 @@ int PriceAt(int base, double step) {
     return static_cast<int>(v);
 }
 
+// Levels above the first, without overflow for any level.
+long long StepsAbove1(int level) { return static_cast<long long>(level) - 1; }
+
 }  // namespace
 
 int Burn::MatPriceAt(int level) const {
-    return PriceAt(mat_price, up_mat_price * static_cast<float>(level - 1));
+    return PriceAt(mat_price, up_mat_price * static_cast<float>(StepsAbove1(level)));
 }
 int Burn::SellPriceAt(int level) const {
-    return PriceAt(sell_price, up_sell_price * static_cast<float>(level - 1));
+    return PriceAt(sell_price, up_sell_price * static_cast<float>(StepsAbove1(level)));
 }
 int Burn::UpPriceAt(int level) const {
-    return PriceAt(up_price, static_cast<double>(up_AddPrice) * (static_cast<double>(level) - 1));
+    return PriceAt(up_price, static_cast<double>(up_AddPrice) * static_cast<double>(StepsAbove1(level)));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "core/csv_reader.h"
 #include "core/data_base_manager.h"
+#include "core/save_records.h"
 #include "platform/services/resources.h"
 
 namespace bs {
@@ -53,6 +54,23 @@ TEST(DataBaseManager, WhatAReaderHoldsStaysValidWhenTheScenesReloadTheTables) {
     EXPECT_EQ(&values, &DataBaseManager::Values());
     EXPECT_EQ(values.Starting[0], 1000);
     EXPECT_EQ(redBean.name_ko, "팥");
+}
+
+TEST(DataBaseManager, PricesAtAnyLevelStayInsideAnInt) {
+    // The largest values the tables and records let through, and levels no record
+    // holds: no overflow, the price stops at the int's edge.
+    Burn b;
+    b.mat_price = b.sell_price = b.up_price = 10'000'000;
+    b.up_AddPrice = 10'000'000;
+    b.up_mat_price = b.up_sell_price = 1'000'000.f;
+    EXPECT_EQ(b.MatPriceAt(kMaxLevel), 10'000'000 + 119'000'000);
+    EXPECT_EQ(b.UpPriceAt(kMaxLevel), 10'000'000 + 1'190'000'000);
+    for (int level : {2147483647, -2147483647 - 1}) {
+        const int edge = level > 0 ? 2147483647 : -2147483647 - 1;
+        EXPECT_EQ(b.MatPriceAt(level), edge) << level;
+        EXPECT_EQ(b.SellPriceAt(level), edge) << level;
+        EXPECT_EQ(b.UpPriceAt(level), edge) << level;
+    }
 }
 
 TEST(DataBaseManager, FillingPricesFollowTheLevelFormulas) {
@@ -130,6 +148,15 @@ TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
          "Csv/Burn/Burn_data: column \"0\", row 1 (mat_price, line 3): \"20.5\" is not a whole number"},
         {"text in a number cell", [&] { SetCell("Csv/Common/Game_data", 1, 3, "soon"); },
          "Csv/Common/Game_data: column \"DayTime\", row 0 (DayTime, line 2): \"soon\" is not a number"},
+        // Values that parse but would break the arithmetic later.
+        {"a price no sum survives", [&] { SetCell(burn, 2, 0, "2147483647"); },
+         "Csv/Burn/Burn_data: column \"0\", row 1 (mat_price, line 3): \"2147483647\" is not a whole number from 0 "
+         "to 10,000,000"},
+        {"a negative price", [&] { SetCell(burn, 3, 5, "-100"); },
+         "Csv/Burn/Burn_data: column \"5\", row 2 (sell_price, line 4): \"-100\" is not a whole number"},
+        {"a huge rate", [&] { SetCell(burn, 7, 1, "2500000"); },
+         "Csv/Burn/Burn_data: column \"1\", row 6 (up_mat_price, line 8): \"2500000\" is not a number from 0 to "
+         "1,000,000"},
         {"a row without the cell",
          [&] {
              auto lines = ReadLines(burn);

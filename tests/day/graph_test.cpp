@@ -104,6 +104,16 @@ TEST_F(GraphTest, DrawsTheRecordWithTheNewDayAndItsLabels) {
     EXPECT_EQ(Graph().box[0]->localScale.y, 0) << "hidden with the settlement, the bars lie flat";
 }
 
+TEST_F(GraphTest, ResultsAndADayNumberAtTheEdgesOfAnIntDrawWithoutOverflow) {
+    Saved({2147483647, -2147483647 - 1}, -2147483647 - 1);
+    CloseWith(0, 0, 0, 0);
+    EXPECT_EQ(Graph().yMaximum, 2147483647) << "1.5 times the best day, held at the int's edge";
+    EXPECT_NEAR(Share(0), 1.f, 1e-6);
+    // The stored day out of range counted as absent: the association opened day 2.
+    EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 2);
+    EXPECT_EQ(LabelX(2), "2일");
+}
+
 TEST_F(GraphTest, ALossStandsOnTheAxis) {
     Saved({300}, 2);
     CloseWith(1, 1, 100, 250);

@@ -181,6 +181,15 @@ TEST(SettleClose, PaysTheNetAndEveryBonus) {
         cases.push_back({"points bought during a normal day earn no gems yet", in, 625, 0});
     }
 
+    {
+        // A fortune of a day: the bonuses on top stop at the int's edge.
+        Input in = Day(2147483000);
+        in.profit = Rank(1, 10);
+        in.leftover = Rank(1, 1000000);
+        in.leftoverPastries = 360;
+        cases.push_back({"a total past the int's edge stops there", in, 2147483647, 0});
+    }
+
     for (const PayCase& c : cases) {
         Payout p = ClosePayout(c.in);
         EXPECT_EQ(p.total, c.total) << c.name;
