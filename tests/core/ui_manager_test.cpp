@@ -9,6 +9,7 @@
 #include "core/ui_manager.h"
 #include "core_fixture.h"
 #include "harness/fake_links.h"
+#include "platform/services/json_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 
@@ -114,6 +115,35 @@ TEST_F(Shell, ANoticeHidesAfterOneSecondAndLeavesTheFillingCanvasHidden) {
     ui->ShowNotice(ui->notice_Yes);
     Advance(1.1f);
     EXPECT_FALSE(ui->noticePopUp->ActiveSelf());
+}
+
+TEST_F(Shell, WhatTheFilesHaveToTellIsShownOnceEachOnTheScreenThatIsUp) {
+    const std::string notice = "PopUpCanvas/PopUpParent4/NoticePopUp";
+    // A save that fails (a full disk), again and again: one notice.
+    SaveLoadManager::SetWriteFaultForTesting(eng::WriteFault{0, false});
+    for (int i = 0; i < 3; ++i) gm->SetUserGold(10);
+    Tick();
+    EXPECT_TRUE(Visible(notice));
+    EXPECT_EQ(Text(notice + "/Text"), "저장하지 못했습니다. 저장 공간을 확인해 주세요.");
+    Advance(UIManager::kFileNoticeSeconds + 0.1f);
+    EXPECT_FALSE(Visible(notice));
+    gm->SetUserGold(10);
+    Tick(3);
+    EXPECT_FALSE(Visible(notice)) << "said once";
+    SaveLoadManager::SetWriteFaultForTesting(std::nullopt);
+
+    // Restores of two records and a fresh start of the preferences, found at once:
+    // each text once, one after the other.
+    files.Notices().Add(eng::FileNotice::Kind::RestoredFromBackup, "playerData.json");
+    files.Notices().Add(eng::FileNotice::Kind::RestoredFromBackup, "burnData.json");
+    files.Notices().Add(eng::FileNotice::Kind::StartedAfresh, "prefs.json");
+    Tick();
+    EXPECT_EQ(Text(notice + "/Text"), "저장 파일이 손상되어 백업에서 복구했습니다.");
+    Advance(UIManager::kFileNoticeSeconds + 0.05f);
+    EXPECT_TRUE(Visible(notice));
+    EXPECT_EQ(Text(notice + "/Text"), "설정 파일을 읽을 수 없어 처음 설정으로 시작했습니다.");
+    Advance(UIManager::kFileNoticeSeconds);
+    EXPECT_FALSE(Visible(notice));
 }
 
 class Judge : public Shell {
