@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -251,6 +253,62 @@ TEST(Program, WhatTheStartFindsReachesTheLogFile) {
                              "removed 1 temporary file left by an interrupted save"})
         EXPECT_NE(log.find(line), std::string::npos) << line << " missing from\n" << log;
     EXPECT_FALSE(fs::exists(home.Data() / "playerData.json.tmp-Ab12Cd"));
+}
+
+// A small tmpfs of the test's own, unmounted at the end; mounting needs root.
+struct SmallDisk {
+    explicit SmallDisk(fs::path where) : path(std::move(where)) {
+        fs::create_directories(path);
+        mounted = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=512k,mode=0755") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) ::umount2(path.c_str(), MNT_DETACH);
+    }
+    // Writes a filler file until the disk is full.
+    void Fill() const {
+        const int fd = ::open((path / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    fs::path path;
+    bool mounted = false;
+};
+
+TEST(Program, OnAFullDiskSavesFailOnceAndKeepThePreviousFileAndItsBackup) {
+    Home home;
+    SmallDisk disk(home.dir / "disk");
+    if (!disk.mounted) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
+    const fs::path data = disk.path / "data";
+    home.Write(home.dir / "quit.txt", "quit\n");
+    ASSERT_EQ(home.Run({"--data-dir", data.string(), "--script", (home.dir / "quit.txt").string()}).exitCode, 0);
+    const std::string file = home.Read(data / "playerData.json"), backup = home.Read(data / "playerData.json.bak");
+    ASSERT_FALSE(backup.empty());
+
+    disk.Fill();
+    home.Write(home.dir / "look.txt", std::string("frames 2\nvisible ") + kNotice + "\nprint " + kNotice +
+                                          "/Text\nwait 3\nvisible " + kNotice + "\n");
+    ProgramRun run = home.Run({"--data-dir", data.string(), "--script", (home.dir / "look.txt").string()});
+    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    EXPECT_EQ(run.out, "shown\n저장하지 못했습니다. 저장 공간을 확인해 주세요.\nhidden\n") << Describe(run);
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = run.err.find(what); at != std::string::npos; at = run.err.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("could not save playerData.json: "), 1u) << "said once: " << Describe(run);
+    EXPECT_EQ(count("No space left on device"), count("could not save")) << Describe(run);
+    EXPECT_EQ(home.Read(data / "playerData.json"), file);
+    EXPECT_EQ(home.Read(data / "playerData.json.bak"), backup);
+    for (const auto& e : fs::directory_iterator(data))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+
+    // With room again, the game saves as before.
+    fs::remove(disk.path / "filler");
+    run = home.Run({"--data-dir", data.string(), "--script", (home.dir / "quit.txt").string()});
+    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    EXPECT_EQ(run.err.find("could not save"), std::string::npos) << Describe(run);
 }
 
 TEST(Program, AScreenshotDoesNotFollowAPlantedLinkAndReportsTheRealError) {
