@@ -1,6 +1,6 @@
 // What one wallet change costs the player: the change, the counters (none here)
-// and the atomic save of "playerData.json", beside the bare minimum a durable
-// replace of the same bytes needs (write, fsync, rename). The wallet is saved on
+// and the atomic save of "playerData.json" with its backup, beside the bare
+// minimum a durable replace of the same bytes needs (write, fsync, rename). The wallet is saved on
 // every change, so this is paid on every purchase and every guest's payment.
 //
 // The folder is $BS_BENCH_DIR when set (point it at the disk the game saves to),
@@ -42,7 +42,16 @@ struct Folder {
     }
 };
 
+void SyncFolder(const fs::path& folder) {
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
+}
+
+// Argument 1 also syncs the folder after each save: what the game's save would
+// cost if its atomic write made the rename itself survive a power cut.
 void WalletOperation(benchmark::State& state) {
+    const bool syncFolder = state.range(0) != 0;
     Folder folder;
     eng::JsonStore files(folder.path);
     eng::Services services;
@@ -53,11 +62,12 @@ void WalletOperation(benchmark::State& state) {
     int delta = 1;
     for (auto _ : state) {
         gm.SetUserGold(delta);
+        if (syncFolder) SyncFolder(folder.path);
         delta = -delta;
     }
     state.SetLabel(std::to_string(fs::file_size(folder.path / bs::SaveLoadManager::kPlayerFile)) + " bytes");
 }
-BENCHMARK(WalletOperation)->UseRealTime();
+BENCHMARK(WalletOperation)->ArgName("syncFolder")->Arg(0)->Arg(1)->UseRealTime();
 
 // The same bytes, replaced with nothing but the system calls durability needs.
 // Argument 1 adds an fsync of the folder, which also makes the rename itself survive
@@ -77,11 +87,7 @@ void RawWriteFsyncRename(benchmark::State& state) {
             state.SkipWithError("raw write failed");
             break;
         }
-        if (syncFolder) {
-            int dir = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            ::fsync(dir);
-            ::close(dir);
-        }
+        if (syncFolder) SyncFolder(folder.path);
     }
     state.SetLabel(std::to_string(bytes.size()) + " bytes");
 }
