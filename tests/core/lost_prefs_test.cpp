@@ -106,6 +106,24 @@ TEST_F(LostPrefs, AnUnreadableRecordWithoutItsKeyIsKeptAsideNotOverwritten) {
     EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 4);
 }
 
+// With the backups every save keeps, a damaged prefs.json and a damaged wallet both
+// come back whole, and the player is told on the first screen.
+TEST_F(LostPrefs, WithBackupsTheKeysAndADamagedRecordComeBackWithTheNotice) {
+    WriteProgress();
+    StartGame();
+    h.Stop();  // the start and the quit saved: every file has its backup now
+    ASSERT_TRUE(h.ReadDataFile("prefs.json.bak") && h.ReadDataFile("playerData.json.bak"));
+    h.WriteDataFile("prefs.json", "{\"ints\": {");
+    h.WriteDataFile("playerData.json", "{\"gold\": 54");
+    StartGame();
+
+    EXPECT_EQ(GameManager::instance->goldP(), 54321);
+    EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 4) << "from the preferences' backup";
+    EXPECT_TRUE(h.ReadDataFile("prefs.json.corrupt") && h.ReadDataFile("playerData.json.corrupt"));
+    EXPECT_TRUE(h.Visible("PopUpCanvas/PopUpParent4/NoticePopUp"));
+    EXPECT_EQ(h.Text("PopUpCanvas/PopUpParent4/NoticePopUp/Text"), "저장 파일이 손상되어 백업에서 복구했습니다.");
+}
+
 // With the keys all there nothing is rebuilt: a fresh game's second start is the
 // same as before.
 TEST_F(LostPrefs, AnIntactFolderIsLeftAsItIs) {

@@ -141,6 +141,10 @@ TEST_F(SaveLoad, AMissingFileGivesTheNewRecordWithOneLogLine) {
     EXPECT_EQ(SaveLoadManager::LoadSPDataToJson(), SkillData{});
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("skillData.json is missing"), std::string::npos);
+    // Its key said it was saved: the player is told it starts afresh.
+    std::vector<eng::FileNotice> notices = files.Notices().Take();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, eng::FileNotice::Kind::StartedAfresh);
 }
 
 TEST_F(SaveLoad, AFailedSaveKeepsThePreviousFileAndItsBackupAndSaysSoOnce) {

@@ -168,7 +168,7 @@ TEST_P(JsonStoreRecovery, UsesTheFileElseItsBackupElseStartsAfresh)
     });
 
     EXPECT_EQ(loaded.source, c.source);
-    if (c.source != RecordSource::Fresh) {
+    if (c.source == RecordSource::File || c.source == RecordSource::Backup) {
         EXPECT_EQ(loaded.json["gold"], c.gold);
     }
     EXPECT_EQ(dir.Names(), c.after);
@@ -179,7 +179,7 @@ TEST_P(JsonStoreRecovery, UsesTheFileElseItsBackupElseStartsAfresh)
         EXPECT_NE(log.lines[0].find(c.logMentions), std::string::npos) << log.lines[0];
     }
     const std::vector<FileNotice> notices = store.Notices().Take();
-    if (c.source == RecordSource::File) {
+    if (c.source == RecordSource::File || c.source == RecordSource::Missing) {
         EXPECT_TRUE(notices.empty());
     } else {
         ASSERT_EQ(notices.size(), 1u);
@@ -214,8 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "kept it as playerData.json.corrupt and started a new record"},
         RecoveryCase{"MissingWithBrokenBackup", nullptr, "{", RecordSource::Fresh, 0,
                      {"playerData.json.bak.corrupt"}, "playerData.json is missing; its backup could not be used"},
-        RecoveryCase{"NeitherThere", nullptr, nullptr, RecordSource::Fresh, 0, {},
-                     "playerData.json is missing; started a new record"}),
+        // Whether that is news (a first start, or a record the key says was saved) is
+        // for the caller to say.
+        RecoveryCase{"NeitherThere", nullptr, nullptr, RecordSource::Missing, 0, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonStore, ARecordThatCouldNotBeKeptAsideIsNeverOverwritten)
