@@ -222,7 +222,7 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
 
     SimStall stall(ctx);
     stall.Frame();
-    std::vector<std::unique_ptr<SimPart>> parts = MakeSimParts();
+    std::vector<std::unique_ptr<SimPart>> parts = config.makeParts ? config.makeParts() : MakeSimParts();
     *result = SimResult{};
     result->columns = CoreColumns();
     result->firstPartColumn = result->columns.size();

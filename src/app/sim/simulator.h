@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ struct SimConfig {
     /// Where days.csv and progress.png go (created if missing). Empty: nothing is
     /// written (benchmarks).
     std::filesystem::path outDir;
+    /// The parts the run uses; empty: MakeSimParts(). Tests put a stand-in part in.
+    std::function<std::vector<std::unique_ptr<SimPart>>()> makeParts;
 };
 
 /// One business day, as it stands once the player has done what it does between
