@@ -154,8 +154,6 @@ private:
                 Fill(g, {p.x - 8, p.y - 8, 16, 16}, kBrown);
                 Fill(g, {p.x - 5, p.y - 5, 10, 10}, kGold);
             }
-        if (!gold.empty())
-            Text(g, Amount(std::llround(gold.back())), 30, true, {a.xMax() - 10, a.yMax() - 30}, kBrown, 1);
     }
 
     void NetBars(eng::IRenderer& g, eng::Rect a, const Axis& ax, const std::vector<double>& net) {
@@ -178,12 +176,14 @@ private:
             for (const SimGain& gain : d.gains)
                 if (gain.kind == SimGain::Kind::Treasure) c = kTreasureMark;
             // A dashed line down through both panels.
-            for (float y = netArea.y; y < goldArea.yMax(); y += 28) Line(g, {x, y}, {x, std::min(y + 14, goldArea.yMax())}, 3, c);
+            for (eng::Rect a : {goldArea, netArea})
+                for (float y = a.y; y < a.yMax(); y += 28) Line(g, {x, y}, {x, std::min(y + 14, a.yMax())}, 3, c);
             float top = goldArea.yMax() - 70;
             for (const SimGain& gain : d.gains) {
                 Fill(g, {x - 34, top - 4, 68, 68}, gain.kind == SimGain::Kind::Treasure ? kTreasureMark : kFillingMark);
                 Fill(g, {x - 30, top, 60, 60}, kPanel);
-                Picture(g, gain.icon, {x - 28, top + 2, 56, 56});
+                if (!gain.icon.empty()) Picture(g, gain.icon, {x - 28, top + 2, 56, 56});
+                else Text(g, gain.name.substr(0, gain.name.find_first_of(" ")), 18, true, {x, top + 30}, kBrown, 0.5f);
                 top -= 76;
             }
         }

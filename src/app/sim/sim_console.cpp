@@ -40,7 +40,7 @@ std::string SimConsole::Block(const SimConfig& c, const SimResult& r, double wal
     double speed = wall > 0 ? r.gameSeconds / wall : 0;
     std::string s = fmt::format("bungeo-stall balance simulation: {} player, seed {}, {} days\n", c.player, c.seed, c.days);
     s += fmt::format("{} {:>5}/{} days  {:6.1f} s  {:>7.0f}x real time\n", Bar(done, c.days), done, c.days, wall, speed);
-    if (r.days.empty()) return s + "\n\n";
+    if (r.days.empty()) return s + "\n\n\n";
     const SimDay& d = r.days.back();
     s += fmt::format("day {:<5} gold {:>12}  gems {:>6}  royal gold {:>6}  mileage {:>6}\n", d.day, Amount(d.gold),
                      Amount(d.gems), Amount(d.royalGold), Amount(d.mileage));
@@ -50,6 +50,13 @@ std::string SimConsole::Block(const SimConfig& c, const SimResult& r, double wal
                          for (const SimGain& x : d.gains) g += (g.empty() ? "" : ", ") + x.name;
                          return g;
                      }());
+    // The parts' headline cells; "-" for a part the simulator does not measure yet.
+    auto cell = [&](std::string_view column) {
+        const std::string* c = r.PartCell(d, column);
+        return c && !c->empty() ? *c : std::string("-");
+    };
+    s += fmt::format("          fillings {} of 12  treasures {}  skill points {}\n", cell("fillings_owned"),
+                     cell("treasures_owned"), cell("skill_points"));
     return s;
 }
 
