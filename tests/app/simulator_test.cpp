@@ -19,6 +19,7 @@
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "day/association.h"
+#include "harness/fake_links.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
         EXPECT_EQ(row[col("fillings_owned")], "1");
         EXPECT_EQ(row[col("filling0_level")], "1");
         EXPECT_EQ(row[col("filling1_level")], "0");
-        EXPECT_EQ(row[col("treasure0_level")], "") << "not measured until the treasures are in the simulator";
+        EXPECT_EQ(row[col("treasure0_level")], "") << "not measured while the treasures are not in the game";
+        EXPECT_EQ(row[col("skill_points")], "");
         EXPECT_EQ(row[col("purchases")], "0");
     }
     EXPECT_GT(r.gameSeconds, 3 * 180) << "three whole days of play";
@@ -173,6 +175,57 @@ TEST(Simulator, TheGreedyPlayerSpendsThroughEveryPartUntilNothingIsAffordable) {
         ASSERT_TRUE(cell);
         EXPECT_EQ(*cell, std::to_string(r.days[0].purchases + r.days[1].purchases));
     }
+}
+
+/// A stand-in for a draw: the greedy player "draws" treasure 3 for 2,000 gold once.
+class DrawStandIn final : public app::SimPart {
+public:
+    explicit DrawStandIn(bs::fakes::FakeTreasures& t) : treasures(t) {}
+    std::string_view Name() const override { return "draw stand-in"; }
+    std::vector<std::string> Columns() const override { return {}; }
+    void AppendCells(std::vector<std::string>&) const override {}
+    bool SpendOnce(app::SimStall&) override {
+        if (treasures.Owned(3) || bs::GameManager::instance->goldP() < 2000) return false;
+        bs::GameManager::instance->SetUserGold(-2000);
+        treasures.Own(3, 2);
+        return true;
+    }
+    bs::fakes::FakeTreasures& treasures;
+};
+
+TEST(Simulator, TreasureAndSkillColumnsComeThroughTheirPortsAndGainsAreMarked) {
+    bs::ScopedLinks links;
+    bs::fakes::FakeTreasures treasures;
+    bs::fakes::FakeSkills skills;
+    skills.points = {{0, 2}, {4, 1}};
+    links.Set<bs::TreasurePort>(treasures);
+    links.Set<bs::SkillPort>(skills);
+
+    TempDir out;
+    app::SimConfig c = Config(2, out.path);
+    c.player = "greedy";
+    c.makeParts = [&] {
+        auto parts = app::MakeSimParts();
+        parts.push_back(std::make_unique<DrawStandIn>(treasures));
+        return parts;
+    };
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
+    ASSERT_EQ(r.days.size(), 2u);
+    const app::SimDay& first = r.days[0];
+    EXPECT_EQ(*r.PartCell(first, "treasures_owned"), "1");
+    EXPECT_EQ(*r.PartCell(first, "treasure3_level"), "2");
+    EXPECT_EQ(*r.PartCell(first, "treasure0_level"), "0");
+    EXPECT_EQ(*r.PartCell(first, "skill_points"), "3");
+    EXPECT_EQ(*r.PartCell(first, "skill4_points"), "1");
+    ASSERT_EQ(first.gains.size(), 1u);
+    EXPECT_EQ(first.gains[0].kind, app::SimGain::Kind::Treasure);
+    EXPECT_EQ(first.gains[0].name, treasures.Record(3).name_ko);
+    EXPECT_EQ(first.gains[0].icon, "Sprite/Treasure/Treasure/03_touterflag.svg");
+    EXPECT_TRUE(r.days[1].gains.empty()) << "a treasure is gained once";
+    auto rows = Rows(Read(out.path / "days.csv"));
+    EXPECT_EQ(rows[1].back(), treasures.Record(3).name_ko) << "the gained column names it";
 }
 
 TEST(Simulator, RefusesADataFolderInUseAndUnknownPlayersLeavingThemAsTheyWere) {
