@@ -350,7 +350,11 @@ void Engine::PressKey(Key key) {
         if (auto edit = EditKeyOf(key)) m.In().InjectEditKey(*edit);
         return;
     }
-    if (key == Key::Escape) m.In().InjectBackKey();
+    if (key == Key::Escape) {
+        m.In().InjectBackKey();
+        return;
+    }
+    // Keys the game binds for keyboard play are routed from here.
 }
 
 WindowEventHandler& Engine::WindowInput() { return *impl_; }
