@@ -118,6 +118,8 @@ SimProgress SimConsole::Progress() {
     return p;
 }
 
-void SimConsole::Finish(const SimResult& result) { out_ << Summary(config_, result) << std::flush; }
+void SimConsole::Finish(const SimResult& result) {
+    if (!result.days.empty()) out_ << Summary(config_, result) << std::flush;
+}
 
 }  // namespace app

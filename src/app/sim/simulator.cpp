@@ -200,9 +200,9 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
     std::unique_ptr<SimPlayer> player = MakeSimPlayer(config.player);
     if (!player) return fail(fmt::format("there is no player named '{}' (casual or greedy)", config.player));
     if (config.days < 1) return fail("the simulation needs at least one day");
-    if (!config.outDir.empty() && !eng::EnsureDir(config.outDir, &why)) return fail(why);
     RunFolder folder;
     if (!folder.Prepare(config.dataDir, &why)) return fail(why);
+    if (!config.outDir.empty() && !eng::EnsureDir(config.outDir, &why)) return fail(why);
 
     AppContext ctx;
     ContextConfig cfg;
