@@ -160,7 +160,7 @@ bool AppContext::Init(const ContextConfig& config, std::string* error) {
         o.system = std::make_unique<eng::DesktopSystem>();
     }
 
-    o.adPresenter = MakeAdPresenter(*o.engine, config.headless || config.fakeOutsideWorld);
+    o.adPresenter = MakeAdPresenter(*o.engine, (config.headless && !config.adsOnScreen) || config.fakeOutsideWorld);
     if (auto* instant = dynamic_cast<eng::InstantAdPresenter*>(o.adPresenter.get())) instantAds_ = instant;
     float adSeconds = o.settings->AdSeconds();
     o.adPrimary = std::make_unique<eng::SimulatedAd>(o.settings->AdPrimaryId(), o.settings->AdPrimaryMode(),

@@ -36,6 +36,10 @@ struct ContextConfig {
     /// Tests: no network, no browser, instant ads, preferences in memory or file.
     bool fakeOutsideWorld = false;
     bool prefsInMemory = false;
+    /// Rewarded ads show the "광고" overlay even headless (scripts play the way the
+    /// window does, so a recording replays the same); otherwise headless ads and
+    /// the fakes end at once.
+    bool adsOnScreen = false;
     std::optional<eng::Settings> settings;  ///< unset: defaults only
     bool logToStderr = true;
 };

@@ -8,6 +8,9 @@
 
 namespace app {
 
+/// The longest simulation --simulate accepts.
+inline constexpr int kMaxSimulatedDays = 10000;
+
 struct AppOptions {
     bool help = false;
     bool version = false;
@@ -23,10 +26,15 @@ struct AppOptions {
     std::string contactSheet;     ///< --contact-sheet FILE: every picture in one PNG
     std::string scene;            ///< --scene NAME: start in another scene (tools)
     bool fullscreen = false;      ///< --fullscreen
+    std::string record;           ///< --record FILE: write the window session as a script
+    int simulateDays = 0;         ///< --simulate DAYS: play that many days headless (0: no simulation)
+    std::string player = "casual";  ///< --player NAME for the simulation
+    std::string out;              ///< --out DIR: where the simulation writes (default "simulation")
 
     /// Headless when nothing needs a window.
     bool Headless() const {
-        return !screenshot.empty() || dumpTree || !contactSheet.empty() || (!script.empty() && !window);
+        return !screenshot.empty() || dumpTree || !contactSheet.empty() || (!script.empty() && !window) ||
+               simulateDays > 0;
     }
 };
 

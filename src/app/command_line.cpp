@@ -16,6 +16,12 @@ bool ParseFloat(const std::string& s, float* out) {
     return r.ec == std::errc{} && r.ptr == end && std::isfinite(*out);
 }
 
+bool ParseInt(const std::string& s, int* out) {
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, *out);
+    return r.ec == std::errc{} && r.ptr == end;
+}
+
 bool ParseSeed(const std::string& s, uint32_t* out) {
     const char* end = s.data() + s.size();
     auto r = std::from_chars(s.data(), end, *out);
@@ -26,6 +32,7 @@ bool ParseSeed(const std::string& s, uint32_t* out) {
 
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
     AppOptions o;
+    bool sawPlayer = false, sawOut = false;
     auto fail = [&](std::string msg) -> std::optional<AppOptions> {
         if (error) *error = std::move(msg);
         return std::nullopt;
@@ -71,10 +78,39 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             if (!value(&o.scene)) return fail("--scene needs a scene name");
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--record") {
+            if (!value(&o.record)) return fail("--record needs a file name");
+        } else if (a == "--simulate") {
+            int days = 0;
+            if (!value(&v) || !ParseInt(v, &days) || days < 1 || days > kMaxSimulatedDays)
+                return fail(fmt::format("--simulate needs a number of days from 1 to {}", kMaxSimulatedDays));
+            o.simulateDays = days;
+        } else if (a == "--player") {
+            if (!value(&o.player)) return fail("--player needs a name (casual or greedy)");
+            sawPlayer = true;
+        } else if (a == "--out") {
+            if (!value(&o.out)) return fail("--out needs a folder");
+            sawOut = true;
         } else {
             return fail(fmt::format("unknown option '{}' (try --help)", a));
         }
     }
+    // Options that only make sense together, refused before anything runs.
+    if (!o.record.empty() && (o.Headless() || !o.script.empty()))
+        return fail("--record needs the window of a normal session: leave out --script, --screenshot, "
+                    "--dump-tree, --contact-sheet and --simulate");
+    if (o.simulateDays > 0) {
+        if (!o.script.empty() || o.window || !o.screenshot.empty() || o.dumpTree || !o.contactSheet.empty() ||
+            !o.scene.empty() || o.fullscreen)
+            return fail("--simulate runs on its own: leave out --script, --window, --screenshot, --dump-tree, "
+                        "--contact-sheet, --scene and --fullscreen");
+        if (o.player != "casual" && o.player != "greedy")
+            return fail(fmt::format("--player must be casual or greedy, not '{}'", o.player));
+        if (sawOut && o.out.empty()) return fail("--out needs a folder");
+    } else if (sawPlayer || sawOut) {
+        return fail("--player and --out go with --simulate DAYS");
+    }
+    if (o.out.empty()) o.out = "simulation";
     return o;
 }
 
@@ -99,6 +135,13 @@ Options:
   --contact-sheet FILE   headless: render every picture with its name into one PNG
   --scene NAME           start in the named scene
   --fullscreen           start in fullscreen (F11 toggles it)
+  --record FILE          play in the window and write every pointer and key event to FILE
+                         as a script that replays the session (with the same --seed and --clock)
+  --simulate DAYS        headless: a built-in player plays DAYS business days; writes
+                         days.csv and progress.png and prints a summary as it goes
+  --player NAME          the simulation's player: casual (bakes to the order in view and
+                         serves) or greedy (also spends on everything it can afford)
+  --out DIR              where the simulation writes (default: simulation)
 )";
 }
 

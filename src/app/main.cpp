@@ -1,14 +1,23 @@
 // bungeo-stall: command line, settings, data folder and the back-end choice.
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
+#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
 #include "app/app_context.h"
 #include "app/app_options.h"
+#include "app/input_recorder.h"
 #include "app/scenes.h"
 #include "app/script_runner.h"
+#include "app/sim/sim_console.h"
+#include "app/sim/simulator.h"
 #include "platform/engine.h"
 #include "platform/fs/atomic_file.h"
 #include "platform/scene.h"
@@ -22,6 +31,50 @@ namespace {
 int Fail(int code, const std::string& message) {
     std::cerr << "bungeo-stall: " << message << '\n';
     return code;
+}
+
+/// --simulate: the built-in player's days, with the running summary on stdout.
+int Simulate(const app::AppOptions& opts, const std::filesystem::path& assets,
+             const std::optional<eng::LocalDateTime>& clock) {
+    app::SimConfig config;
+    config.days = opts.simulateDays;
+    config.player = opts.player;
+    config.seed = opts.seed.value_or(1);
+    if (clock) config.clock = *clock;
+    config.assetsDir = assets;
+    config.dataDir = opts.dataDir;
+    config.outDir = opts.out;
+    app::SimConsole console(std::cout, isatty(STDOUT_FILENO) != 0, config);
+    app::SimResult result;
+    std::string error;
+    bool ok = app::RunSimulation(config, console.Progress(), &result, &error);
+    console.Finish(result);
+    return ok ? 0 : Fail(1, error);
+}
+
+/// --record: a normal session in the window, run in fixed frames of 1/60 s paced to
+/// real time, each frame's events written to the recording after it ran.
+int RecordSession(app::AppContext& ctx, app::InputRecorder& recorder) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    eng::Engine& engine = ctx.Engine();
+    // The first frame runs unrecorded, as every script's runs before its first step.
+    ctx.Frame(app::ScriptRunner::kFrameSeconds);
+    engine.SetInputObserver(&recorder);
+    auto next = Clock::now();
+    while (!engine.QuitRequested()) {
+        ctx.Frame(app::ScriptRunner::kFrameSeconds);
+        recorder.FrameDone();
+        next += frameTime;
+        auto now = Clock::now();
+        // After a stall (a slow frame, a suspended machine) the pace starts afresh
+        // rather than running frames back to back to catch up.
+        if (now > next + 6 * frameTime) next = now;
+        std::this_thread::sleep_until(next);
+    }
+    engine.SetInputObserver(nullptr);
+    recorder.Finish();
+    return 0;
 }
 
 }  // namespace
@@ -57,6 +110,19 @@ int main(int argc, char** argv) {
         if (!clock) return Fail(2, fmt::format("--clock: {}", error));
     }
 
+    if (opts.simulateDays > 0) return Simulate(opts, *assets, clock);
+
+    // A recording is replayed with a seed and a clock: fix both now when not given,
+    // the clock at this moment (it then stands still for the session).
+    std::optional<uint32_t> seed = opts.seed;
+    std::ofstream recordFile;
+    if (!opts.record.empty()) {
+        if (!seed) seed = static_cast<uint32_t>(std::time(nullptr)) ^ static_cast<uint32_t>(getpid());
+        if (!clock) clock = eng::SystemClock().Now();
+        recordFile.open(opts.record, std::ios::binary | std::ios::trunc);
+        if (!recordFile) return Fail(2, fmt::format("cannot write the recording '{}'", opts.record));
+    }
+
     auto dataDir = eng::ResolveDataDir(opts.dataDir, env, &error);
     if (!dataDir) return Fail(1, error);
 
@@ -74,8 +140,10 @@ int main(int argc, char** argv) {
     cfg.dataDir = *dataDir;
     cfg.headless = opts.Headless();
     cfg.fullscreen = opts.fullscreen;
-    cfg.seed = opts.seed;
+    cfg.seed = seed;
     cfg.fixedClock = clock;
+    // A script plays as a person in the window does, ad overlay and all.
+    cfg.adsOnScreen = !opts.script.empty();
     cfg.settings = *settings;
     if (!opts.contactSheet.empty()) {
         // Two pixels per reference unit so the small names stay readable.
@@ -99,9 +167,11 @@ int main(int argc, char** argv) {
     if (!engine.LoadScene(first)) return Fail(2, fmt::format("there is no scene named '{}'", first));
     auto frame = [&ctx](float dt) { ctx.Frame(dt); };
     auto quitCleanly = [&] {
-        // The game saves in its quit notification, as it does when the window closes.
+        // The game saves in its quit notification at the end of one last frame, as
+        // when the window closes; a game that quit by itself has done so already.
+        if (engine.QuitRequested()) return;
         engine.Quit();
-        frame(0);
+        frame(app::ScriptRunner::kFrameSeconds);
     };
 
     // A headless run that meets a start-up error (a broken table) shows the error
@@ -135,6 +205,12 @@ int main(int argc, char** argv) {
         int code = script.Run(engine, frame, std::cout, &error);
         if (code != 0) std::cerr << "bungeo-stall: " << error << '\n';
         quitCleanly();
+        return code;
+    }
+    if (!opts.record.empty()) {
+        app::InputRecorder recorder(recordFile, {*seed, clock->ToString(), dataDir->string()});
+        int code = RecordSession(ctx, recorder);
+        if (!recordFile) return Fail(1, fmt::format("the recording '{}' could not be written in full", opts.record));
         return code;
     }
     return ctx.Run();

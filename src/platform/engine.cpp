@@ -13,7 +13,9 @@
 
 #include "platform/headless/headless_target.h"
 #include "platform/input/input_system.h"
+#include "platform/input/keys.h"
 #include "platform/input/text_input.h"
+#include "platform/input/window_events.h"
 #include "platform/render/draw_pass.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/scene.h"
@@ -64,21 +66,55 @@ struct Engine::Impl final : WindowEventHandler {
         return CanvasTransform::Fit(w, h).ToCanvas(pixel);
     }
 
-    // WindowEventHandler: the window's events, in canvas units, to the scene.
-    void OnWindowClose() override { quitRequested = true; }
-    void OnWindowPaused(bool p) override { self->SetPaused(p); }
-    void OnPointerDown(Vec2 px, int id) override { In().InjectPointerDown(ToCanvas(px), id); }
-    void OnPointerMove(Vec2 px, int id) override { In().InjectPointerMove(ToCanvas(px), id); }
-    void OnPointerUp(Vec2 px, int id) override { In().InjectPointerUp(ToCanvas(px), id); }
-    void OnPointerLeave(int id) override { In().InjectPointerLeave(id); }
-    void OnBackKey() override { In().InjectBackKey(); }
-    void OnText(std::string_view t) override { In().InjectText(t); }
-    void OnComposition(std::string_view t) override { In().InjectComposition(t); }
-    void OnEditKey(EditKey k) override { In().InjectEditKey(k); }
-    bool TextFocused() const override {
+    InputObserver* observer = nullptr;
+
+    bool TextFocused() const {
         TextFocus* f = scene->FindSystem<TextFocus>();
         return f && f->Focused();
     }
+
+    // WindowEventHandler: the window's events, in canvas units, to the scene (and
+    // to the observer first, so a recording lists them in the order they acted).
+    void OnWindowClose() override {
+        if (!quitRequested && observer) observer->OnWindowClose();
+        quitRequested = true;
+    }
+    void OnWindowPaused(bool p) override {
+        if (p != paused && observer) observer->OnAppPaused(p);
+        self->SetPaused(p);
+    }
+    void OnPointerDown(Vec2 px, int id) override {
+        Vec2 c = ToCanvas(px);
+        if (observer) observer->OnPointerDown(c, id);
+        In().InjectPointerDown(c, id);
+    }
+    void OnPointerMove(Vec2 px, int id) override {
+        Vec2 c = ToCanvas(px);
+        if (observer) observer->OnPointerMove(c, id);
+        In().InjectPointerMove(c, id);
+    }
+    void OnPointerUp(Vec2 px, int id) override {
+        Vec2 c = ToCanvas(px);
+        if (observer) observer->OnPointerUp(c, id);
+        In().InjectPointerUp(c, id);
+    }
+    void OnPointerLeave(int id) override {
+        if (observer) observer->OnPointerLeave(id);
+        In().InjectPointerLeave(id);
+    }
+    void OnKey(Key key, bool repeat) override {
+        bool editing = TextFocused() && EditKeyOf(key);
+        // A held key repeats only where it edits text; a key typed into a field is text.
+        if (repeat && !editing) return;
+        if (TextFocused() && !editing && key != Key::F11 && key != Key::Back) return;
+        if (observer) observer->OnKey(key);
+        self->PressKey(key);
+    }
+    void OnText(std::string_view t) override {
+        if (observer) observer->OnText(t);
+        In().InjectText(t);
+    }
+    void OnComposition(std::string_view t) override { In().InjectComposition(t); }
 
     std::unique_ptr<Scene> BuildNow(const std::string& name) {
         auto s = std::make_unique<Scene>(name);
@@ -299,6 +335,31 @@ bool Engine::SaveScreenshot(const std::string& path, std::string* error) {
 }
 
 IRenderer& Engine::Renderer() { return *impl_->renderer; }
+
+void Engine::PressKey(Key key) {
+    Impl& m = *impl_;
+    if (key == Key::F11) {
+        if (!m.config.headless) m.window.ToggleFullscreen();
+        return;
+    }
+    if (key == Key::Back) {
+        m.In().InjectBackKey();
+        return;
+    }
+    if (m.TextFocused()) {
+        if (auto edit = EditKeyOf(key)) m.In().InjectEditKey(*edit);
+        return;
+    }
+    if (key == Key::Escape) {
+        m.In().InjectBackKey();
+        return;
+    }
+    // Keys the game binds for keyboard play are routed from here.
+}
+
+WindowEventHandler& Engine::WindowInput() { return *impl_; }
+
+void Engine::SetInputObserver(InputObserver* observer) { impl_->observer = observer; }
 InputSystem& Engine::Input() { return impl_->In(); }
 bool Engine::Headless() const { return impl_->config.headless; }
 

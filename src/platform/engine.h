@@ -23,6 +23,9 @@ namespace eng {
 class Scene;
 class IRenderer;
 class InputSystem;
+class InputObserver;
+class WindowEventHandler;
+enum class Key;
 
 struct EngineConfig {
     /// No window and no audio device: a software renderer draws into a surface of
@@ -105,6 +108,19 @@ public:
     IRenderer& Renderer();
     /// The current scene's input router (also where injected events go).
     InputSystem& Input();
+
+    // ---- keys and the window's input ----------------------------------------------
+    /// What a key press does, the same for a real key and a script's: F11 toggles
+    /// fullscreen (in a window); the Back key is the back key; while a text field
+    /// has the focus, editing keys go to it (Escape among them) and the rest are
+    /// typing; otherwise Escape is the back key. Keys nothing binds do nothing.
+    void PressKey(Key key);
+    /// Where the window's events arrive (pixels, y down), for a test or a tool that
+    /// plays the window's part without one: the observer sees what it is fed.
+    WindowEventHandler& WindowInput();
+    /// Sees every input event of the window before the scene does (nullptr: none).
+    /// The observer must outlive its registration.
+    void SetInputObserver(InputObserver* observer);
     bool Headless() const;
     /// Drawable size in pixels (window output or headless surface).
     Vec2 OutputPixelSize() const;

@@ -32,6 +32,22 @@ TEST(CommandLine, ParsesEveryOptionAndPicksHeadlessWhenNoWindowIsNeeded) {
     auto plain = Parse({}, &error);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->Headless());
+
+    auto record = Parse({"--record", "r.txt", "--seed", "9"}, &error);
+    ASSERT_TRUE(record) << error;
+    EXPECT_EQ(record->record, "r.txt");
+    EXPECT_FALSE(record->Headless()) << "a recording is made in the window";
+
+    auto sim = Parse({"--simulate", "30"}, &error);
+    ASSERT_TRUE(sim) << error;
+    EXPECT_EQ(sim->simulateDays, 30);
+    EXPECT_EQ(sim->player, "casual");
+    EXPECT_EQ(sim->out, "simulation");
+    EXPECT_TRUE(sim->Headless());
+    auto greedy = Parse({"--simulate", "5", "--player", "greedy", "--out", "/tmp/o", "--seed", "3"}, &error);
+    ASSERT_TRUE(greedy) << error;
+    EXPECT_EQ(greedy->player, "greedy");
+    EXPECT_EQ(greedy->out, "/tmp/o");
 }
 
 TEST(CommandLine, RefusesBadInputWithAMessageNamingTheOption) {
@@ -48,6 +64,15 @@ TEST(CommandLine, RefusesBadInputWithAMessageNamingTheOption) {
         // player's saves) or to a window run.
         {{"--data-dir", ""}, "--data-dir"}, {{"--screenshot", ""}, "--screenshot"},
         {{"--script", ""}, "--script"},     {{"--assets", ""}, "--assets"},
+        {{"--simulate", "0"}, "--simulate needs a number of days from 1 to 10000"},
+        {{"--simulate", "ten"}, "--simulate"},
+        {{"--simulate", "3", "--player", "lazy"}, "--player must be casual or greedy, not 'lazy'"},
+        {{"--player", "greedy"}, "--player and --out go with --simulate DAYS"},
+        {{"--simulate", "3", "--window"}, "--simulate runs on its own"},
+        {{"--simulate", "3", "--script", "s.txt"}, "--simulate runs on its own"},
+        {{"--record", "r.txt", "--script", "s.txt", "--window"}, "--record needs the window of a normal session"},
+        {{"--record", "r.txt", "--screenshot", "a.png"}, "--record needs the window"},
+        {{"--record"}, "--record needs a file name"},
     };
     for (const Case& c : cases) {
         std::string error;

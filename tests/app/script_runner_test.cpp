@@ -1,63 +1,262 @@
-// Scripts drive the real game: steps parse strictly, run against the scene, and
-// stop with the line number when a step cannot be carried out.
+// Scripts drive the real game: steps parse strictly, run against the scene, stop
+// with the line number when a step cannot be carried out (exit 2) or an
+// expectation does not hold (exit 3), and can play a whole day.
 
+#include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/script_runner.h"
+#include "core/game_manager.h"
+#include "core/ui_manager.h"
+#include "grill/pen_controller.h"
+#include "grill/pen_manager.h"
 #include "harness/harness.h"
 #include "platform/engine.h"
+#include "platform/node.h"
+#include "platform/scene.h"
 
 namespace {
 
-TEST(ScriptRunner, RefusesUnknownStepsAndBadArgumentsNamingTheLine) {
+constexpr const char* kAsso = "AssoCanvas/PopUpParent/AssoPopUp";
+constexpr const char* kAssoExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
+
+/// Parses and runs a script against the harness's game; counts the frames it ran.
+struct Played {
+    int code = 0;
+    std::string error, out;
+    int frames = 0;
+};
+
+Played Play(test::Harness& h, const std::string& text) {
+    app::ScriptRunner r;
+    Played p;
+    if (!r.Parse(text, "s.txt", &p.error)) {
+        ADD_FAILURE() << "does not parse: " << p.error;
+        p.code = -1;
+        return p;
+    }
+    std::ostringstream out;
+    p.code = r.Run(h.Engine(), [&](float dt) { ++p.frames; h.Frame(dt); }, out, &p.error);
+    p.out = out.str();
+    return p;
+}
+
+/// The design-space point (x from the left, y from the top) of a node's centre.
+std::string At(test::Harness& h, const std::string& path) {
+    eng::Vec2 c = h.Node(path)->WorldBounds().Center();
+    return fmt::format("{} {}", c.x, 1920.0 - static_cast<double>(c.y));
+}
+
+TEST(ScriptRunner, RefusesUnknownStepsBadArgumentsAndUnbalancedBlocksNamingTheLine) {
     struct Case {
         const char* text;
         const char* message;
     };
     const Case cases[] = {
         {"tap A\njump B\n", "s.txt:2: unknown step 'jump'"},
-        {"# comment\n\nwait soon\n", "s.txt:3: 'wait' needs a number, not 'soon'"},
-        {"drag A\n", "s.txt:1: 'drag' takes 2 arguments"},
-        {"key space\n", "s.txt:1: unknown key 'space'"},
-        {"quit now\n", "s.txt:1: 'quit' takes 0 arguments"},
-        // Counts whose frames would not fit the counter (they ran no frame at all).
-        {"wait 1e30\n", "s.txt:1: 'wait' takes at most 36000 seconds, not '1e30'"},
-        {"frames 1e19\n", "s.txt:1: 'frames' takes at most 2160000 frames, not '1e19'"},
+        {"# comment\n\nwait soon\n", "s.txt:3: 'wait' needs a number of seconds from 0 to 1000000, not 'soon'"},
+        {"wait 2000000\n", "s.txt:1: 'wait' needs a number of seconds from 0 to 1000000, not '2000000'"},
+        // Counts whose frames would not fit the counter (they used to run no frame at all).
+        {"wait 1e30\n", "s.txt:1: 'wait' needs a number of seconds from 0 to 1000000, not '1e30'"},
+        {"frames 1e19\n", "s.txt:1: 'frames' needs a whole number, not '1e19'"},
+        {"drag A\n", "s.txt:1: 'drag' takes 2 arguments (drag PATH PATH)"},
+        {"key spacebar\n", "s.txt:1: unknown key 'spacebar' (escape, back, enter, tab, space, backspace, delete, left, "
+                           "right, up, down, home, end, f1-f12, 0-9, a-z)"},
+        {"quit now\n", "s.txt:1: 'quit' takes 0 arguments (quit)"},
+        {"tap-at 10\n", "s.txt:1: 'tap-at' takes 2 to 3 arguments (tap-at X Y [POINTER])"},
+        {"tap-at x 10\n", "s.txt:1: 'tap-at' needs coordinates as numbers, not 'x'"},
+        {"press-at 1 2 -1\n", "s.txt:1: 'press-at' needs a pointer number from 0 (the mouse) to 99, not '-1'"},
+        {"wait-until A visible 3\n", "s.txt:1: 'wait-until' waits until a node is 'shown' or 'hidden', not 'visible'"},
+        {"wait-text A 5\n", "s.txt:1: 'wait-text' takes a path, a text and seconds (wait-text PATH TEXT SECONDS)"},
+        {"expect A \"open\n", "s.txt:1: 'expect': a quoted text has no closing quote"},
+        {"expect A \"a\\qb\"\n", "s.txt:1: 'expect': unknown escape '\\q' (use \\\" \\\\ \\n \\t)"},
+        {"if-shown A\n", "s.txt:1: 'if-shown' takes a path and a step (if-shown PATH STEP...)"},
+        {"if-shown A repeat 2\n", "s.txt:1: 'repeat' must stand on a line of its own"},
+        {"if-hidden A bogus\n", "s.txt:1: unknown step 'bogus'"},
+        {"wait 1\nrepeat 2\n  repeat 3\n  end\n", "s.txt:2: 'repeat' has no 'end'"},
+        {"repeat 2\nend\nend\n", "s.txt:3: 'end' without 'repeat' or 'together'"},
+        {"repeat two\nend\n", "s.txt:1: 'repeat' needs a whole number, not 'two'"},
+        {"together\n  tap A\nend\n", "s.txt:2: 'tap' cannot be inside 'together': only single input events can"},
+        {"together\n  repeat 2\n  end\nend\n", "s.txt:2: 'repeat' cannot be inside 'together'"},
+        {"together\n  quit\n  back\nend\n", "s.txt:3: 'quit' must be the last step of 'together'"},
     };
     for (const Case& c : cases) {
         app::ScriptRunner r;
         std::string error;
-        EXPECT_FALSE(r.Parse(c.text, "s.txt", &error));
+        EXPECT_FALSE(r.Parse(c.text, "s.txt", &error)) << c.text;
         EXPECT_EQ(error, c.message);
     }
-    app::ScriptRunner ok;
-    std::string error;
-    ASSERT_TRUE(ok.Parse("  tap UserCanvas/TopBar/PauseBtn  \n# x\ntype 안녕 하세요\nwait 0.5\n", "s.txt", &error)) << error;
-    ASSERT_EQ(ok.Steps().size(), 3u);
-    EXPECT_EQ(ok.Steps()[1].args, std::vector<std::string>{"안녕 하세요"}) << "type keeps the rest of the line";
-
     // An editor's byte-order mark before the first step is not part of it.
     app::ScriptRunner bom;
+    std::string error;
     ASSERT_TRUE(bom.Parse("\xEF\xBB\xBFtap UserCanvas/TopBar/PauseBtn\nwait 36000\n", "s.txt", &error)) << error;
     ASSERT_EQ(bom.Steps().size(), 2u);
     EXPECT_EQ(bom.Steps()[0].verb, "tap");
 }
 
-TEST(ScriptRunner, RunsAgainstTheGameAndStopsAtAMissingNode) {
-    test::Harness h;
+TEST(ScriptRunner, ParsesTextsBlocksAndConditionsIntoSteps) {
     app::ScriptRunner r;
     std::string error;
-    ASSERT_TRUE(r.Parse("print UserCanvas/TopBar/GemText\nvisible UserCanvas/TopBar\nwait 0.1\nprint No/Such/Node\nprint X\n",
-                        "s.txt", &error));
-    std::ostringstream out;
-    int frames = 0;
-    int code = r.Run(h.Engine(), [&](float dt) { ++frames; h.Frame(dt); }, out, &error);
-    EXPECT_EQ(code, 2);
-    EXPECT_EQ(error, "s.txt:4: no node at 'No/Such/Node'");
-    EXPECT_EQ(out.str(), "30\nshown\n");
-    EXPECT_EQ(frames, 6) << "wait 0.1 runs six frames of 1/60 s";
+    ASSERT_TRUE(r.Parse("  tap UserCanvas/TopBar/PauseBtn  \n# x\ntype 안녕 하세요\n"
+                        "expect A \"  two\\nlines \\\"q\\\" \"\nwait-text B 3 일 2.5\n"
+                        "repeat 2\n  repeat 3\n    frames 1\n  end\n  if-hidden C tap D\nend\n",
+                        "s.txt", &error))
+        << error;
+    const auto& s = r.Steps();
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_EQ(s[1].text, "안녕 하세요") << "type keeps the rest of the line";
+    EXPECT_EQ(s[2].text, "  two\nlines \"q\" ") << "quotes keep spaces, escapes become characters";
+    EXPECT_EQ(s[3].text, "3 일");
+    EXPECT_EQ(s[3].numbers, std::vector<double>{2.5});
+    ASSERT_EQ(s[4].body.size(), 2u);
+    EXPECT_EQ(s[4].body[0].verb, "repeat");
+    EXPECT_EQ(s[4].body[0].body.size(), 1u);
+    EXPECT_EQ(s[4].body[1].body.at(0).verb, "tap") << "the step on an if line";
+    EXPECT_EQ(app::QuoteScriptText("팥 붕어빵"), "팥 붕어빵");
+    EXPECT_EQ(app::QuoteScriptText(" a\n\"b\""), "\" a\\n\\\"b\\\"\"");
+}
+
+TEST(ScriptRunner, StopsAtAMissingNodeWithExitTwoAfterTheStepsBefore) {
+    test::Harness h;
+    Played p = Play(h, "print UserCanvas/TopBar/GemText\nvisible UserCanvas/TopBar\nwait 0.1\nprint No/Such/Node\nprint X\n");
+    EXPECT_EQ(p.code, 2);
+    EXPECT_EQ(p.error, "s.txt:4: no node at 'No/Such/Node'");
+    EXPECT_EQ(p.out, "30\nshown\n");
+    EXPECT_EQ(p.frames, 6) << "wait 0.1 runs six frames of 1/60 s";
+}
+
+TEST(ScriptRunner, ExpectationsPassQuietlyOrStopWithExitThreeSayingWhatWasSeen) {
+    struct Case {
+        const char* text;
+        int code;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"expect UserCanvas/TopBar/GemText 30\nexpect-shown UserCanvas/TopBar\nprint UserCanvas/TopBar/GemText\n", 0, ""},
+        {"wait 0\nexpect UserCanvas/TopBar/GemText 31\nprint X\n", 3,
+         "s.txt:2: expected 'UserCanvas/TopBar/GemText' to show \"31\", saw \"30\""},
+        {"expect No/Node 30\n", 3, "s.txt:1: expected 'No/Node' to show \"30\", saw no node there"},
+        {"expect UserCanvas/TopBar 30\n", 3, "s.txt:1: expected 'UserCanvas/TopBar' to show \"30\", saw a node that shows no text"},
+        {"expect-shown PopUpCanvas/PopUpParent/SettlePopUp\n", 3,
+         "s.txt:1: expected 'PopUpCanvas/PopUpParent/SettlePopUp' shown, saw it hidden"},
+        {"expect-shown No/Node\n", 3, "s.txt:1: expected 'No/Node' shown, saw no node there"},
+    };
+    for (const Case& c : cases) {
+        test::Harness h;
+        Played p = Play(h, c.text);
+        EXPECT_EQ(p.code, c.code) << c.text;
+        EXPECT_EQ(p.error, c.error);
+    }
+}
+
+TEST(ScriptRunner, WaitsRunFramesUntilTheNodeChangesOrStopWithExitTwo) {
+    test::Harness h;
+    // The start button closes the association screen within a few frames.
+    Played ok = Play(h, fmt::format("tap {}\nwait-until {} hidden 1\nwait-text UserCanvas/TopBar/TimeText 02:58 5\n"
+                                    "wait-until No/Such/Node hidden 1\n",
+                                    kAssoExit, kAsso));
+    EXPECT_EQ(ok.code, 0) << ok.error;
+    EXPECT_EQ(h.Text("UserCanvas/TopBar/TimeText"), "02:58");
+    EXPECT_LT(ok.frames, 3 * 60) << "waits end as soon as they hold";
+
+    Played late = Play(h, fmt::format("wait-until {} shown 0.5\n", kAsso));
+    EXPECT_EQ(late.code, 2);
+    EXPECT_EQ(late.error, fmt::format("s.txt:1: '{}' still hidden after 0.5 s", kAsso));
+    EXPECT_EQ(late.frames, 30) << "half a second of frames, then the stop";
+
+    Played text = Play(h, "wait-text UserCanvas/TopBar/GemText 99 0.1\n");
+    EXPECT_EQ(text.code, 2);
+    EXPECT_EQ(text.error, "s.txt:1: 'UserCanvas/TopBar/GemText' did not show \"99\" within 0.1 s: saw \"30\"");
+}
+
+TEST(ScriptRunner, ConditionsRunTheRestOfTheLineOnlyWhenTheyHold) {
+    test::Harness h;
+    Played p = Play(h, fmt::format("if-shown {0} print UserCanvas/TopBar/GemText\n"
+                                   "if-hidden {0} print UserCanvas/TopBar/GoldText\n"
+                                   "if-shown No/Node print No/Node\n"
+                                   "if-hidden No/Node if-shown {0} tap {1}\n"
+                                   "if-hidden {0} print UserCanvas/TopBar/GoldText\n",
+                                   kAsso, kAssoExit));
+    EXPECT_EQ(p.code, 0) << p.error;
+    EXPECT_EQ(p.out, "30\n1,000\n") << "a path with no node counts as hidden; conditions nest";
+    EXPECT_FALSE(h.Visible(kAsso));
+}
+
+TEST(ScriptRunner, NestedRepeatsRunTheirBodiesTheProductOfTimes) {
+    test::Harness h;
+    Played p = Play(h, "repeat 3\n  print UserCanvas/TopBar/GemText\n  repeat 4\n    frames 2\n  end\n  repeat 0\n"
+                       "    print X\n  end\nend\nframes 1\n");
+    EXPECT_EQ(p.code, 0) << p.error;
+    EXPECT_EQ(p.out, "30\n30\n30\n");
+    EXPECT_EQ(p.frames, 3 * 4 * 2 + 1);
+
+    Played stop = Play(h, "repeat 5\n  frames 1\n  print No/Node\nend\n");
+    EXPECT_EQ(stop.code, 2);
+    EXPECT_EQ(stop.error, "s.txt:3: no node at 'No/Node'") << "a failure inside a block names its own line";
+    EXPECT_EQ(stop.frames, 1);
+}
+
+TEST(ScriptRunner, PointerStepsAtCoordinatesReachWhatIsThere) {
+    test::Harness h;
+    Played open = Play(h, fmt::format("tap-at {}\n", At(h, kAssoExit)));
+    EXPECT_EQ(open.code, 0) << open.error;
+    EXPECT_EQ(open.frames, 2);
+    h.Frames(2);
+    EXPECT_FALSE(h.Visible(kAsso)) << "a tap at the start button's point starts the day";
+
+    // A finger pressed on pan 0 and swept across pans 1 and 2 pours batter on each.
+    auto pan = [](int p) { return fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p); };
+    Played swipe = Play(h, fmt::format("press-at {} 1\nmove-at {} 1\nmove-at {} 1\nrelease-at {} 1\n", At(h, pan(0)),
+                                       At(h, pan(1)), At(h, pan(2)), At(h, pan(2))));
+    EXPECT_EQ(swipe.code, 0) << swipe.error;
+    EXPECT_EQ(swipe.frames, 4);
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(bs::PenManager::instance->Pan(p)->isDough, p < 3) << "pan " << p;
+
+    // drag-at presses, moves over in steps and lets go: pans 4 to 7 of the next row.
+    Played drag = Play(h, fmt::format("drag-at {} {}\n", At(h, pan(4)), At(h, pan(7))));
+    EXPECT_EQ(drag.code, 0) << drag.error;
+    for (int p = 4; p < 8; ++p) EXPECT_TRUE(bs::PenManager::instance->Pan(p)->isDough) << "pan " << p;
+}
+
+TEST(ScriptRunner, TogetherPutsItsEventsIntoOneFrame) {
+    test::Harness h;
+    // Press and release in the same frame still make a click on the start button.
+    Played p = Play(h, fmt::format("together\n  press-at {0}\n  release-at {0}\nend\n", At(h, kAssoExit)));
+    EXPECT_EQ(p.code, 0) << p.error;
+    EXPECT_EQ(p.frames, 1);
+    h.Frames(2);
+    EXPECT_FALSE(h.Visible(kAsso));
+
+    Played quit = Play(h, "together\n  move-at 10 10\n  quit\nend\nframes 5\n");
+    EXPECT_EQ(quit.code, 0);
+    EXPECT_EQ(quit.frames, 0) << "a quit in a block leaves its frame to the quit";
+}
+
+TEST(ScriptRunner, KeysTakeTheWindowsPath) {
+    test::Harness h;
+    // Escape is the back key when no field has the focus: twice quickly opens the quit pop-up.
+    Played p = Play(h, "key escape\nkey escape\nframes 2\nkey f11\nkey a\nkey space\n");
+    EXPECT_EQ(p.code, 0) << p.error;
+    ASSERT_TRUE(bs::GameManager::instance->quitPopUp);
+    EXPECT_TRUE(bs::GameManager::instance->quitPopUp->ActiveSelf());
+}
+
+TEST(ScriptRunner, TheOneDayScriptPlaysADayAndThePrintedGoldIsWhatWasSaved) {
+    std::ifstream in(std::string(BS_SOURCE_ASSETS_DIR) + "/../docs/scripts/one_day.txt");
+    ASSERT_TRUE(in) << "docs/scripts/one_day.txt";
+    std::stringstream text;
+    text << in.rdbuf();
+    test::Harness h;
+    Played p = Play(h, text.str());
+    ASSERT_EQ(p.code, 0) << p.error;
+    h.Stop();
+    std::string gold = p.out.substr(0, p.out.find('\n'));
+    int saved = h.ReadJson("playerData.json")["gold"];
+    EXPECT_EQ(gold, bs::UIManager::GetThousandCommaText(saved));
+    EXPECT_GT(saved, 1000) << "the day paid";
 }
 
 }  // namespace

@@ -3,8 +3,37 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace eng {
+
+namespace {
+
+/// The engine's name for an SDL key, when the game can bind it.
+std::optional<Key> KeyOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 SdlWindow::~SdlWindow() { Close(); }
 
@@ -149,33 +178,18 @@ void SdlWindow::PollEvents(WindowEventHandler& h) {
                 break;
             case SDL_KEYDOWN: {
                 SDL_Keycode k = e.key.keysym.sym;
-                bool focused = h.TextFocused();
-                if (k == SDLK_F11 && !e.key.repeat) {
-                    ToggleFullscreen();
-                } else if (k == SDLK_AC_BACK && !e.key.repeat) {
-                    h.OnBackKey();
-                } else if (k == SDLK_ESCAPE) {
-                    if (focused) h.OnEditKey(EditKey::Escape);
-                    else if (!e.key.repeat) h.OnBackKey();
-                } else if (focused) {
-                    switch (k) {
-                        case SDLK_BACKSPACE: h.OnEditKey(EditKey::Backspace); break;
-                        case SDLK_DELETE: h.OnEditKey(EditKey::Delete); break;
-                        case SDLK_LEFT: h.OnEditKey(EditKey::Left); break;
-                        case SDLK_RIGHT: h.OnEditKey(EditKey::Right); break;
-                        case SDLK_HOME: h.OnEditKey(EditKey::Home); break;
-                        case SDLK_END: h.OnEditKey(EditKey::End); break;
-                        case SDLK_RETURN:
-                        case SDLK_KP_ENTER: h.OnEditKey(EditKey::Enter); break;
-                        case SDLK_v:
-                            if ((e.key.keysym.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
-                                char* clip = SDL_GetClipboardText();
-                                if (clip) h.OnText(clip);
-                                SDL_free(clip);
-                            }
-                            break;
-                        default: break;
+                bool command = (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+                if (k == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) {
+                    // Paste: text for a focused field (the engine drops it otherwise).
+                    if (SDL_HasClipboardText()) {
+                        char* clip = SDL_GetClipboardText();
+                        if (clip) h.OnText(clip);
+                        SDL_free(clip);
                     }
+                } else if (std::optional<Key> key = KeyOf(k)) {
+                    // Letters and digits with a command modifier are shortcuts, not game keys.
+                    bool printable = *key >= Key::Digit0 && *key <= Key::Z;
+                    if (!(command && printable)) h.OnKey(*key, e.key.repeat != 0);
                 }
                 break;
             }

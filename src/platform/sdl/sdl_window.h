@@ -1,39 +1,19 @@
 #pragma once
 // The desktop back end: one resizable portrait window with an SDL_Renderer, and the
 // translation of SDL's events into the engine's (pointer positions in output
-// pixels, fingers numbered from 1, the mouse as pointer 0).
+// pixels, fingers numbered from 1, the mouse as pointer 0, keys by name).
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/input/text_input.h"
+#include "platform/input/window_events.h"
 #include "platform/math.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace eng {
-
-/// What the window reports, in the engine's terms.
-class WindowEventHandler {
-public:
-    virtual ~WindowEventHandler() = default;
-    virtual void OnWindowClose() = 0;
-    /// Minimised or hidden (true); restored or shown again (false).
-    virtual void OnWindowPaused(bool paused) = 0;
-    /// Positions are in output pixels (hi-DPI already applied), y down.
-    virtual void OnPointerDown(Vec2 pixel, int pointerId) = 0;
-    virtual void OnPointerMove(Vec2 pixel, int pointerId) = 0;
-    virtual void OnPointerUp(Vec2 pixel, int pointerId) = 0;
-    virtual void OnPointerLeave(int pointerId) = 0;
-    virtual void OnBackKey() = 0;
-    virtual void OnText(std::string_view utf8) = 0;
-    virtual void OnComposition(std::string_view utf8) = 0;
-    virtual void OnEditKey(EditKey key) = 0;
-    /// While a field has the focus, Escape goes to it rather than acting as Back.
-    virtual bool TextFocused() const = 0;
-};
 
 class SdlWindow {
 public:
@@ -50,7 +30,8 @@ public:
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
 
-    /// Handles every pending event. F11 toggles fullscreen here.
+    /// Handles every pending event: keys are reported by name, the engine decides
+    /// what they do.
     void PollEvents(WindowEventHandler& handler);
     void Present();
     void ToggleFullscreen();

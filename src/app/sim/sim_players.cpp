@@ -1,0 +1,161 @@
+#include "app/sim/sim_players.h"
+
+#include <array>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "app/sim/sim_stall.h"
+#include "grill/burn_controller.h"
+#include "grill/burn_manager.h"
+#include "grill/material_select_button.h"
+#include "grill/pen_controller.h"
+#include "grill/pen_manager.h"
+#include "guests/guest_controller.h"
+#include "guests/guest_manager.h"
+#include "guests/guest_rules.h"
+#include "platform/node.h"
+#include "platform/ui/button.h"
+
+namespace app {
+
+namespace {
+
+using Counts = std::array<int, bs::kFillingCount>;
+
+/// The guest at the stall when it has stated an order the player can act on.
+bs::GuestController* WaitingGuest() {
+    bs::GuestManager* gm = bs::GuestManager::instance;
+    bs::GuestController* g = gm ? gm->guestCtrl : nullptr;
+    if (!g || !g->guest || !g->guest->ActiveSelf() || g->guestName == bs::GuestName::NONE) return nullptr;
+    if (!g->isTextEnd || g->IsServing() || g->HasGivenUp() || g->wantedMatNumList.empty()) return nullptr;
+    return g;
+}
+
+/// The order as the stall would serve it now (OZ takes the largest stock).
+bs::guest::Order OrderInView(const bs::GuestController& g, const std::vector<int>& stock) {
+    bs::guest::Order order = g.CurrentOrder();
+    if (g.guestName == bs::GuestName::OZ && order.patern == bs::OrderPatern::A && !order.mats.empty())
+        order.mats[0] = bs::guest::LargestStock(stock);
+    return order;
+}
+
+/// Pastries the order still needs per filling, beyond the stock and what is on the
+/// pans with its filling already in. An "OR" order is baked as its first line.
+Counts StillNeeded(const bs::guest::Order& order, const std::vector<int>& stock, const Counts& onPans) {
+    Counts need{};
+    size_t lines = order.patern == bs::OrderPatern::B ? order.mats.size() : std::min<size_t>(1, order.mats.size());
+    for (size_t i = 0; i < lines && i < order.nums.size(); ++i) {
+        int k = order.mats[i];
+        if (k < 0 || k >= bs::kFillingCount) continue;
+        need[static_cast<size_t>(k)] += order.nums[i];
+    }
+    for (size_t k = 0; k < need.size(); ++k)
+        need[k] = std::max(0, need[k] - (k < stock.size() ? stock[k] : 0) - onPans[k]);
+    return need;
+}
+
+/// Selects filling k in the filling row: a tap on its entry, or, when the row has
+/// scrolled it out of reach, the entry's own press handler. True when it is selected.
+bool SelectFilling(SimStall& stall, int k) {
+    bs::BurnManager* bm = bs::BurnManager::instance;
+    if (bm->burntypeNum == k) return true;
+    eng::Node* entry = stall.Find(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k));
+    if (!stall.Tap(entry)) {
+        if (auto* button = entry ? entry->GetComponent<bs::MaterialSelectButton>() : nullptr) button->MatBtnDown();
+        stall.Frame();
+    }
+    return bm->burntypeNum == k;
+}
+
+}  // namespace
+
+void CasualPlayer::DayMove(SimStall& stall) {
+    bs::PenManager* pm = bs::PenManager::instance;
+    bs::BurnManager* bm = bs::BurnManager::instance;
+    if (!pm || !bm) {
+        stall.Frame();
+        return;
+    }
+    std::vector<int> stock = bs::GuestController::Stocks();
+    bs::GuestController* guest = WaitingGuest();
+
+    // Serve as soon as the stock covers the order.
+    if (guest) {
+        bs::guest::Order order = OrderInView(*guest, stock);
+        if (bs::guest::ServeLine(order, stock) >= 0 && guest->guestBtn && stall.Tap(guest->guestBtn->GetNode())) return;
+    }
+
+    // What the pans hold: pastries with their filling in, by filling, and the pans
+    // in each state that needs a touch.
+    Counts onPans{};
+    int takeOff = -1, turn = -1, poured = -1, empty = -1, pouredCount = 0;
+    for (int p = 0; p < bs::kPanCount; ++p) {
+        bs::PenController* pan = pm->Pan(p);
+        if (!pan || pan->isTurning || pan->isBroken) continue;
+        bs::BurnController* b = pan->burnCtrl;
+        if (pan->isMaterial && b && !b->isEnd) ++onPans[static_cast<size_t>(b->typeNum)];
+        switch (pan->PressAction()) {
+            case bs::PenController::Action::TakeOff:
+                // Off as soon as its look shows it done (or burnt, if that came first):
+                // the player acts on what the pan shows, as a person does, never on
+                // the frame the progress crossed into the window before the look turned.
+                if (takeOff < 0 && b && b->burnPicture >= bs::BurnPicture::Good) takeOff = p;
+                break;
+            case bs::PenController::Action::Turn:
+                if (turn < 0) turn = p;
+                break;
+            case bs::PenController::Action::AddFilling:
+                ++pouredCount;
+                if (poured < 0) poured = p;
+                break;
+            case bs::PenController::Action::PourBatter:
+                if (empty < 0) empty = p;
+                break;
+            case bs::PenController::Action::None:
+                break;
+        }
+    }
+    auto tapPan = [&](int p) { return stall.Tap(pm->penObjArr[static_cast<size_t>(p)]); };
+    if (takeOff >= 0 && tapPan(takeOff)) return;
+    if (turn >= 0 && tapPan(turn)) return;
+
+    Counts need{};
+    int needed = 0;
+    if (guest) {
+        need = StillNeeded(OrderInView(*guest, stock), stock, onPans);
+        for (int n : need) needed += n;
+    }
+    if (poured >= 0 && needed > 0) {
+        int k = 0;
+        while (need[static_cast<size_t>(k)] == 0) ++k;
+        // A locked filling bag keeps the filling selected: the pastry gets that one.
+        SelectFilling(stall, k);
+        if (tapPan(poured)) return;
+    }
+    if (empty >= 0 && needed > pouredCount && tapPan(empty)) return;
+    stall.Frame();
+}
+
+int GreedyPlayer::BetweenDays(SimStall& stall, std::vector<std::unique_ptr<SimPart>>& parts) {
+    int bought = 0;
+    for (bool any = true; any && bought < kMaxPurchasesPerDay;) {
+        any = false;
+        for (auto& part : parts) {
+            if (bought >= kMaxPurchasesPerDay) break;
+            if (part->SpendOnce(stall)) {
+                ++bought;
+                any = true;
+            }
+        }
+    }
+    return bought;
+}
+
+std::unique_ptr<SimPlayer> MakeSimPlayer(std::string_view name) {
+    if (name == "casual") return std::make_unique<CasualPlayer>();
+    if (name == "greedy") return std::make_unique<GreedyPlayer>();
+    return nullptr;
+}
+
+}  // namespace app

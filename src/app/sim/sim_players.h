@@ -1,0 +1,52 @@
+#pragma once
+// The built-in players of the balance simulator.
+//
+//   casual  bakes to the order in view and serves it: nothing before a guest has
+//           stated its order, then exactly what that order still needs, each
+//           pastry taken off as soon as it is in its good window.
+//   greedy  plays the day as casual does; between days it spends on every part
+//           whenever it can afford to (each part's SimPart::SpendOnce, asked in
+//           turn until none buys anything).
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/sim/sim_parts.h"
+
+namespace app {
+
+class SimStall;
+
+class SimPlayer {
+public:
+    virtual ~SimPlayer() = default;
+    virtual std::string_view Name() const = 0;
+    /// One move during an open business day: a tap (two frames) or one frame of
+    /// waiting.
+    virtual void DayMove(SimStall& stall) = 0;
+    /// Between two days, the association screen open: what the player does before
+    /// starting the next day. Returns how many purchases it made.
+    virtual int BetweenDays(SimStall& /*stall*/, std::vector<std::unique_ptr<SimPart>>& /*parts*/) { return 0; }
+};
+
+class CasualPlayer : public SimPlayer {
+public:
+    std::string_view Name() const override { return "casual"; }
+    void DayMove(SimStall& stall) override;
+};
+
+class GreedyPlayer final : public CasualPlayer {
+public:
+    /// A bound on purchases between two days, so a part whose SpendOnce keeps
+    /// reporting a purchase cannot stall the run.
+    static constexpr int kMaxPurchasesPerDay = 1000;
+
+    std::string_view Name() const override { return "greedy"; }
+    int BetweenDays(SimStall& stall, std::vector<std::unique_ptr<SimPart>>& parts) override;
+};
+
+/// "casual" or "greedy"; nullptr for any other name.
+std::unique_ptr<SimPlayer> MakeSimPlayer(std::string_view name);
+
+}  // namespace app

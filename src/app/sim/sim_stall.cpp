@@ -1,0 +1,49 @@
+#include "app/sim/sim_stall.h"
+
+#include <cmath>
+
+#include "app/app_context.h"
+#include "platform/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/services/clock.h"
+
+namespace app {
+
+eng::Engine& SimStall::Engine() { return ctx_.Engine(); }
+eng::Scene& SimStall::Scene() { return *ctx_.Engine().CurrentScene(); }
+eng::Node* SimStall::Find(std::string_view path) { return Scene().Find(path); }
+
+void SimStall::Frame() {
+    ctx_.Frame(kFrameSeconds);
+    if (eng::FixedClock* clock = ctx_.FixedClock()) clock->Advance(kFrameSeconds);
+    ++frames_;
+}
+
+bool SimStall::CanTap(eng::Node* node) {
+    if (!node || !node->ActiveInHierarchy()) return false;
+    eng::Node* hit = Engine().Input().TargetAt(node->WorldBounds().Center());
+    return hit && (hit == node || hit->IsDescendantOf(node));
+}
+
+bool SimStall::Tap(eng::Node* node) {
+    if (!CanTap(node)) return false;
+    eng::Vec2 p = node->WorldBounds().Center();
+    eng::InputSystem& input = Engine().Input();
+    input.InjectPointerDown(p);
+    Frame();
+    Engine().Input().InjectPointerUp(p);
+    Frame();
+    return true;
+}
+
+bool SimStall::Tap(std::string_view path) { return Tap(Find(path)); }
+
+bool SimStall::RunUntil(const std::function<bool()>& done, double seconds) {
+    long limit = std::lround(seconds * 60.0);
+    for (long i = 0; i < limit && !done(); ++i) Frame();
+    return done();
+}
+
+}  // namespace app

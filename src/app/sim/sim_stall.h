@@ -1,0 +1,56 @@
+#pragma once
+// The simulated player's hands and eyes on the running game. Everything it does
+// goes through the real game: taps are pointer events on real nodes through the
+// input system, each running the frames a person's tap takes, and frames are the
+// game's own frames of 1/60 s. The player reads the game's state from the managers
+// (what a person reads off the screen).
+
+#include <functional>
+#include <string_view>
+
+namespace eng {
+class Engine;
+class Node;
+class Scene;
+}  // namespace eng
+
+namespace app {
+
+class AppContext;
+
+class SimStall {
+public:
+    static constexpr float kFrameSeconds = 1.f / 60.f;
+
+    explicit SimStall(AppContext& ctx) : ctx_(ctx) {}
+
+    eng::Engine& Engine();
+    eng::Scene& Scene();
+    /// A node by path, or nullptr.
+    eng::Node* Find(std::string_view path);
+
+    /// One frame of 1/60 s. The fixed clock moves on with it: the player plays
+    /// without a break, so the calendar moves as fast as the game's time.
+    void Frame();
+    /// Frames run so far.
+    long FramesRun() const { return frames_; }
+    /// Seconds of game time run so far.
+    double GameSeconds() const { return static_cast<double>(frames_) / 60.0; }
+
+    /// The node is shown and a press on its centre reaches it (nothing lies on top).
+    bool CanTap(eng::Node* node);
+    /// Presses and releases on the node's centre (two frames). False, running no
+    /// frame, when the node cannot be tapped.
+    bool Tap(eng::Node* node);
+    bool Tap(std::string_view path);
+
+    /// Runs frames until `done` holds, at most `seconds` of game time; false when
+    /// it did not.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
+
+private:
+    AppContext& ctx_;
+    long frames_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// The events a window delivers to the engine, and an observer that sees them as
+// the scene gets them. The SDL window feeds a WindowEventHandler; so can a test or
+// a tool that wants the window's path without a window (Engine::WindowInput).
+
+#include <string_view>
+
+#include "platform/input/keys.h"
+#include "platform/math.h"
+
+namespace eng {
+
+/// What the window reports, in the engine's terms.
+class WindowEventHandler {
+public:
+    virtual ~WindowEventHandler() = default;
+    virtual void OnWindowClose() = 0;
+    /// Minimised or hidden (true); restored or shown again (false).
+    virtual void OnWindowPaused(bool paused) = 0;
+    /// Positions are in output pixels (hi-DPI already applied), y down.
+    virtual void OnPointerDown(Vec2 pixel, int pointerId) = 0;
+    virtual void OnPointerMove(Vec2 pixel, int pointerId) = 0;
+    virtual void OnPointerUp(Vec2 pixel, int pointerId) = 0;
+    virtual void OnPointerLeave(int pointerId) = 0;
+    /// A key went down; `repeat` when it is the keyboard's auto-repeat of a held key.
+    virtual void OnKey(Key key, bool repeat) = 0;
+    virtual void OnText(std::string_view utf8) = 0;
+    virtual void OnComposition(std::string_view utf8) = 0;
+};
+
+/// Sees the window's input in the order the scene gets it, positions in canvas
+/// units (y up), for recording a session. Keys come after the engine has dropped
+/// what it ignores (auto-repeats outside a text field, keys typed into a field).
+/// IME compositions in progress are not reported: only committed text changes
+/// the game. Called on the frame thread, inside Engine::Frame, before the scene
+/// hears of the event; it must not change the scene.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void OnPointerDown(Vec2 canvasPos, int pointerId) = 0;
+    virtual void OnPointerMove(Vec2 canvasPos, int pointerId) = 0;
+    virtual void OnPointerUp(Vec2 canvasPos, int pointerId) = 0;
+    virtual void OnPointerLeave(int pointerId) = 0;
+    virtual void OnKey(Key key) = 0;
+    virtual void OnText(std::string_view utf8) = 0;
+    /// The app went to the background (true) or came back (false).
+    virtual void OnAppPaused(bool paused) = 0;
+    /// The window was closed: the game quits at the end of this frame.
+    virtual void OnWindowClose() = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,275 @@
+// The balance simulator plays real days: its CSV has one row a day with the
+// columns every part gives, the wallet adds up, one seed gives one file, the
+// greedy player spends through the parts, and the chart shows the run.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/app_context.h"
+#include "app/sim/sim_console.h"
+#include "app/sim/sim_parts.h"
+#include "app/sim/sim_stall.h"
+#include "app/sim/simulator.h"
+#include "core/game_manager.h"
+#include "core/ui_manager.h"
+#include "day/association.h"
+#include "harness/fake_links.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A temporary folder for one test's output.
+struct TempDir {
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "bungeo-simtest-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::vector<std::string>> Rows(const std::string& csv) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(csv);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        size_t b = 0;
+        for (size_t e; (e = line.find(',', b)) != std::string::npos; b = e + 1) cells.push_back(line.substr(b, e - b));
+        cells.push_back(line.substr(b));
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+app::SimConfig Config(int days, const fs::path& out, uint32_t seed = 5) {
+    app::SimConfig c;
+    c.days = days;
+    c.seed = seed;
+    std::string error;
+    c.assetsDir = *app::FindAssetsDir("", &error);
+    c.outDir = out;
+    return c;
+}
+
+TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
+    TempDir out;
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(Config(3, out.path), {}, &r, &error)) << error;
+    auto rows = Rows(Read(out.path / "days.csv"));
+    ASSERT_EQ(rows.size(), 4u) << "the header and three days";
+
+    std::vector<std::string> header{"day", "gold", "gems", "royal_gold", "mileage", "net", "guests", "sold", "takings",
+                                    "purchases", "fillings_owned"};
+    for (int k = 0; k < 12; ++k) header.push_back(fmt::format("filling{}_level", k));
+    header.push_back("treasures_owned");
+    for (int k = 0; k < 12; ++k) header.push_back(fmt::format("treasure{}_level", k));
+    header.push_back("skill_points");
+    for (int k = 0; k < 5; ++k) header.push_back(fmt::format("skill{}_points", k));
+    header.push_back("gained");
+    EXPECT_EQ(rows[0], header);
+
+    auto col = [&](const std::string& name) {
+        return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    int gold = r.startGold;
+    EXPECT_EQ(gold, 1000);
+    for (size_t d = 1; d < rows.size(); ++d) {
+        const auto& row = rows[d];
+        ASSERT_EQ(row.size(), header.size()) << "day " << d;
+        EXPECT_EQ(row[col("day")], std::to_string(d));
+        // No skill, no bank, nothing bought: each settlement pays exactly its net.
+        gold += std::stoi(row[col("net")]);
+        EXPECT_EQ(std::stoi(row[col("gold")]), gold) << "day " << d;
+        EXPECT_GT(std::stoi(row[col("guests")]), 5);
+        EXPECT_GT(std::stoi(row[col("sold")]), 10);
+        EXPECT_GT(std::stoi(row[col("net")]), 0) << "a casual player's day pays";
+        EXPECT_EQ(row[col("fillings_owned")], "1");
+        EXPECT_EQ(row[col("filling0_level")], "1");
+        EXPECT_EQ(row[col("filling1_level")], "0");
+        EXPECT_EQ(row[col("treasure0_level")], "") << "not measured while the treasures are not in the game";
+        EXPECT_EQ(row[col("skill_points")], "");
+        EXPECT_EQ(row[col("purchases")], "0");
+    }
+    EXPECT_GT(r.gameSeconds, 3 * 180) << "three whole days of play";
+
+    std::string summary = app::SimConsole::Summary(Config(3, out.path), r);
+    EXPECT_NE(summary.find(fmt::format("gold 1,000 -> {}", bs::UIManager::GetThousandCommaText(gold))), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("second filling: not within 3 days"), std::string::npos) << summary;
+}
+
+TEST(Simulator, OneSeedGivesOneFile) {
+    TempDir a, b, c;
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(Config(2, a.path), {}, &r, &error)) << error;
+    ASSERT_TRUE(app::RunSimulation(Config(2, b.path), {}, &r, &error)) << error;
+    ASSERT_TRUE(app::RunSimulation(Config(2, c.path, 6), {}, &r, &error)) << error;
+    EXPECT_EQ(Read(a.path / "days.csv"), Read(b.path / "days.csv"));
+    EXPECT_NE(Read(a.path / "days.csv"), Read(c.path / "days.csv")) << "another seed, other guests";
+}
+
+/// A stand-in for a part the greedy player spends on: "buys" for 2,000 gold through
+/// the wallet whenever the association screen is open and the gold is there.
+class ShopStandIn final : public app::SimPart {
+public:
+    std::string_view Name() const override { return "stand-in"; }
+    std::vector<std::string> Columns() const override { return {"stand_in_bought"}; }
+    void AppendCells(std::vector<std::string>& row) const override { row.push_back(std::to_string(bought)); }
+    bool SpendOnce(app::SimStall& stall) override {
+        bs::GameManager* gm = bs::GameManager::instance;
+        EXPECT_TRUE(bs::AssoPopUpController::instance->IsOpen()) << "spending happens between days";
+        if (gm->goldP() < 2000) return false;
+        gm->SetUserGold(-2000);
+        ++bought;
+        stall.Frame();
+        return true;
+    }
+    int bought = 0;
+};
+
+TEST(Simulator, TheGreedyPlayerSpendsThroughEveryPartUntilNothingIsAffordable) {
+    TempDir out;
+    for (const char* player : {"casual", "greedy"}) {
+        app::SimConfig c = Config(2, out.path);
+        c.player = player;
+        c.makeParts = [] {
+            std::vector<std::unique_ptr<app::SimPart>> parts;
+            parts.push_back(std::make_unique<ShopStandIn>());
+            return parts;
+        };
+        app::SimResult r;
+        std::string error;
+        ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
+        ASSERT_EQ(r.days.size(), 2u);
+        for (const app::SimDay& d : r.days) {
+            if (std::string(player) == "casual") {
+                EXPECT_EQ(d.purchases, 0);
+                EXPECT_GE(d.gold, 2000) << "the casual player keeps its gold";
+            } else {
+                EXPECT_GT(d.purchases, 0) << "day " << d.day;
+                EXPECT_LT(d.gold, 2000) << "the greedy player bought until it could not";
+                EXPECT_GE(d.gold, 0);
+            }
+        }
+        EXPECT_EQ(r.columns[r.firstPartColumn], "stand_in_bought");
+        const std::string* cell = r.PartCell(r.days.back(), "stand_in_bought");
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(*cell, std::to_string(r.days[0].purchases + r.days[1].purchases));
+    }
+}
+
+/// A stand-in for a draw: the greedy player "draws" treasure 3 for 2,000 gold once.
+class DrawStandIn final : public app::SimPart {
+public:
+    explicit DrawStandIn(bs::fakes::FakeTreasures& t) : treasures(t) {}
+    std::string_view Name() const override { return "draw stand-in"; }
+    std::vector<std::string> Columns() const override { return {}; }
+    void AppendCells(std::vector<std::string>&) const override {}
+    bool SpendOnce(app::SimStall&) override {
+        if (treasures.Owned(3) || bs::GameManager::instance->goldP() < 2000) return false;
+        bs::GameManager::instance->SetUserGold(-2000);
+        treasures.Own(3, 2);
+        return true;
+    }
+    bs::fakes::FakeTreasures& treasures;
+};
+
+TEST(Simulator, TreasureAndSkillColumnsComeThroughTheirPortsAndGainsAreMarked) {
+    bs::ScopedLinks links;
+    bs::fakes::FakeTreasures treasures;
+    bs::fakes::FakeSkills skills;
+    skills.points = {{0, 2}, {4, 1}};
+    links.Set<bs::TreasurePort>(treasures);
+    links.Set<bs::SkillPort>(skills);
+
+    TempDir out;
+    app::SimConfig c = Config(2, out.path);
+    c.player = "greedy";
+    c.makeParts = [&] {
+        auto parts = app::MakeSimParts();
+        parts.push_back(std::make_unique<DrawStandIn>(treasures));
+        return parts;
+    };
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
+    ASSERT_EQ(r.days.size(), 2u);
+    const app::SimDay& first = r.days[0];
+    EXPECT_EQ(*r.PartCell(first, "treasures_owned"), "1");
+    EXPECT_EQ(*r.PartCell(first, "treasure3_level"), "2");
+    EXPECT_EQ(*r.PartCell(first, "treasure0_level"), "0");
+    EXPECT_EQ(*r.PartCell(first, "skill_points"), "3");
+    EXPECT_EQ(*r.PartCell(first, "skill4_points"), "1");
+    ASSERT_EQ(first.gains.size(), 1u);
+    EXPECT_EQ(first.gains[0].kind, app::SimGain::Kind::Treasure);
+    EXPECT_EQ(first.gains[0].name, treasures.Record(3).name_ko);
+    EXPECT_EQ(first.gains[0].icon, "Sprite/Treasure/Treasure/03_touterflag.svg");
+    EXPECT_TRUE(r.days[1].gains.empty()) << "a treasure is gained once";
+    auto rows = Rows(Read(out.path / "days.csv"));
+    EXPECT_EQ(rows[1].back(), treasures.Record(3).name_ko) << "the gained column names it";
+}
+
+TEST(Simulator, RefusesADataFolderInUseAndUnknownPlayersLeavingThemAsTheyWere) {
+    TempDir out, data;
+    std::ofstream(data.path / "playerData.json") << "{\"gold\": 123456}";
+    app::SimConfig c = Config(1, out.path);
+    c.dataDir = data.path;
+    app::SimResult r;
+    std::string error;
+    EXPECT_FALSE(app::RunSimulation(c, {}, &r, &error));
+    EXPECT_EQ(error, fmt::format("the simulation starts a new game: the data folder '{}' must be empty", data.path.string()));
+    EXPECT_EQ(Read(data.path / "playerData.json"), "{\"gold\": 123456}");
+    EXPECT_FALSE(fs::exists(out.path / "days.csv"));
+
+    app::SimConfig bad = Config(1, out.path);
+    bad.player = "lazy";
+    EXPECT_FALSE(app::RunSimulation(bad, {}, &r, &error));
+    EXPECT_EQ(error, "there is no player named 'lazy' (casual or greedy)");
+}
+
+TEST(Simulator, TheChartIsDrawnWithTheRunsGoldAndNet) {
+    TempDir out;
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(Config(2, out.path), {}, &r, &error)) << error;
+    SDL_Surface* loaded = IMG_Load((out.path / "progress.png").string().c_str());
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->w, 1080);
+    EXPECT_EQ(s->h, 1920);
+    // Pixels of the gold line's orange and of the net bars' green.
+    int orange = 0, green = 0;
+    auto* px = static_cast<const uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const uint8_t* p = px + y * s->pitch + x * 4;
+            if (std::abs(p[0] - 0xF0) < 8 && std::abs(p[1] - 0x8A) < 8 && std::abs(p[2] - 0x24) < 8) ++orange;
+            if (std::abs(p[0] - 0x5B) < 8 && std::abs(p[1] - 0xA3) < 8 && std::abs(p[2] - 0x50) < 8) ++green;
+        }
+    SDL_FreeSurface(s);
+    EXPECT_GT(orange, 2000) << "the gold line";
+    EXPECT_GT(green, 20000) << "two days of profit bars";
+}
+
+}  // namespace
