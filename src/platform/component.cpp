@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/input/pointer_events.h"
 #include "platform/node.h"
+#include "platform/render/drawable.h"
 #include "platform/scene.h"
 
 namespace eng {
@@ -11,7 +13,39 @@ namespace {
 const FrameTime kNoTime{};
 }
 
-Component::~Component() = default;
+unsigned long long Component::awakeCounter_ = 0;
+
+Component::~Component() {
+    if (inTimerRegistry_ && node_ && node_->GetScene()) node_->GetScene()->UnregisterTimers(this);
+}
+
+void Component::MarkAwoken() {
+    awoken_ = true;
+    awakeStamp_ = ++awakeCounter_;
+}
+
+void Component::FindRoles() const {
+    Component* self = const_cast<Component*>(this);
+    asDrawable_ = dynamic_cast<Drawable*>(self);
+    asClipper_ = dynamic_cast<const Clipper*>(this);
+    asRaycast_ = dynamic_cast<const RaycastTarget*>(this);
+    unsigned bits = 0;
+    if (dynamic_cast<const PointerDownHandler*>(this)) bits |= kHandlerBit<PointerDownHandler>;
+    if (dynamic_cast<const PointerUpHandler*>(this)) bits |= kHandlerBit<PointerUpHandler>;
+    if (dynamic_cast<const PointerEnterHandler*>(this)) bits |= kHandlerBit<PointerEnterHandler>;
+    if (dynamic_cast<const PointerExitHandler*>(this)) bits |= kHandlerBit<PointerExitHandler>;
+    if (dynamic_cast<const PointerClickHandler*>(this)) bits |= kHandlerBit<PointerClickHandler>;
+    if (dynamic_cast<const BeginDragHandler*>(this)) bits |= kHandlerBit<BeginDragHandler>;
+    if (dynamic_cast<const DragHandler*>(this)) bits |= kHandlerBit<DragHandler>;
+    if (dynamic_cast<const EndDragHandler*>(this)) bits |= kHandlerBit<EndDragHandler>;
+    handlerBits_ = bits;
+    rolesFound_ = true;
+}
+
+void Component::NoteTimers() {
+    if (inTimerRegistry_ || destroyed_ || !node_ || !HasTimers()) return;
+    if (Scene* s = node_->GetScene()) s->RegisterTimers(this);
+}
 
 Scene* Component::GetScene() const { return node_ ? node_->GetScene() : nullptr; }
 
@@ -23,6 +57,7 @@ const FrameTime& Component::Time() const {
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    if (Scene* s = GetScene()) s->MarkActiveChanged();
     if (!node_ || !awoken_ || !node_->ActiveInHierarchy()) return;
     if (e && !enableSent_) {
         enableSent_ = true;
@@ -40,7 +75,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::ShownFromTree() {
     if (destroyed_) return;
     if (!awoken_) {
-        awoken_ = true;
+        MarkAwoken();
         Awake();
     }
     if (enabled_ && !enableSent_ && node_->ActiveInHierarchy()) {
@@ -66,9 +101,12 @@ void Component::DestroyFromTree() {
         OnDisable();
     }
     destroyed_ = true;
+    if (Scene* s = GetScene()) s->MarkActiveChanged();
     if (awoken_) OnDestroy();
     StopAllSequences();
     CancelAllInvokes();
+    if (inTimerRegistry_)
+        if (Scene* s = GetScene()) s->UnregisterTimers(this);
 }
 
 // ---- sequences -----------------------------------------------------------------
@@ -79,6 +117,7 @@ int Component::StartSequence(Task task) {
     Sequence* raw = seq.get();
     raw->task.SetStopFlag(&raw->stopped);
     sequences_.push_back(std::move(seq));
+    NoteTimers();
     int id = raw->task.Id();
     // Runs to its first wait now, as callers expect the first step at once. While it
     // runs, stopping only marks entries, so `raw` stays valid.
@@ -121,10 +160,12 @@ int Component::RunningSequenceCount() const {
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
     delayed_.push_back(Delayed{name, delay, -1.f, std::move(fn)});
+    NoteTimers();
 }
 
 void Component::InvokeRepeating(const std::string& name, float delay, float interval, std::function<void()> fn) {
     delayed_.push_back(Delayed{name, delay, std::max(interval, 0.0001f), std::move(fn)});
+    NoteTimers();
 }
 
 void Component::CancelInvoke(const std::string& name) {

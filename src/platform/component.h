@@ -29,6 +29,9 @@ namespace eng {
 class Node;
 class Scene;
 struct FrameTime;
+class Drawable;
+class Clipper;
+class RaycastTarget;
 
 class Component {
 public:
@@ -87,10 +90,33 @@ public:
     void DestroyFromTree();
     bool Awoken() const { return awoken_; }
     bool Started() const { return started_; }
+    /// False when the component's class keeps the base Update (nothing to call per
+    /// frame). Set when the component is added to a node.
+    bool WantsUpdate() const { return wantsUpdate_; }
+    /// Holds a sequence or a delayed call (possibly finished, until the scene's next
+    /// timer step tidies it up).
+    bool HasTimers() const { return !sequences_.empty() || !delayed_.empty(); }
+
+    // What the draw pass and the input router look for, found once per component
+    // (null when the component is not one), so no frame or event casts.
+    Drawable* AsDrawable() const { return RolesFound()->asDrawable_; }
+    const Clipper* AsClipper() const { return RolesFound()->asClipper_; }
+    const RaycastTarget* AsRaycastTarget() const { return RolesFound()->asRaycast_; }
+    /// The pointer handler interfaces implemented, one bit each (pointer_events.h).
+    unsigned HandlerBits() const { return RolesFound()->handlerBits_; }
 
 private:
     friend class Node;
     friend class Scene;
+
+    /// Tells the scene this component now has sequences or delayed calls to run.
+    void NoteTimers();
+    void MarkAwoken();
+    const Component* RolesFound() const {
+        if (!rolesFound_) FindRoles();
+        return this;
+    }
+    void FindRoles() const;
 
     struct Delayed {
         std::string name;
@@ -106,6 +132,15 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool enableSent_ = false;  // OnEnable delivered and not yet balanced by OnDisable
+    bool wantsUpdate_ = true;
+    bool inTimerRegistry_ = false;  // listed with the scene for the timer step
+    unsigned long long awakeStamp_ = 0;  // order of awakening, for the timer step
+    static unsigned long long awakeCounter_;
+    mutable bool rolesFound_ = false;
+    mutable unsigned handlerBits_ = 0;
+    mutable Drawable* asDrawable_ = nullptr;
+    mutable const Clipper* asClipper_ = nullptr;
+    mutable const RaycastTarget* asRaycast_ = nullptr;
     struct Sequence {
         RunningTask task;
         bool stopped = false;

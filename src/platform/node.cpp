@@ -54,6 +54,7 @@ void Node::SetSiblingIndex(int index) {
     int cur = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
     if (cur == index) return;
+    if (scene_) scene_->MarkStructureChanged();
     auto owned = std::move(sib[static_cast<size_t>(cur)]);
     sib.erase(sib.begin() + cur);
     sib.insert(sib.begin() + index, std::move(owned));
@@ -68,6 +69,7 @@ Node* Node::AddChild(std::string name) {
     raw->parent_ = this;
     raw->scene_ = scene_;
     children_.push_back(std::move(child));
+    if (scene_) scene_->MarkStructureChanged();
     return raw;
 }
 
@@ -113,6 +115,7 @@ void Node::SetParent(Node* newParent) {
     if (running && wasShown && !willShow) DeliverHidden(this);
     auto& sib = parent_->children_;
     auto it = std::find_if(sib.begin(), sib.end(), [this](auto& p) { return p.get() == this; });
+    if (scene_) scene_->MarkStructureChanged();
     auto owned = std::move(*it);
     sib.erase(it);
     parent_ = newParent;
@@ -122,7 +125,14 @@ void Node::SetParent(Node* newParent) {
 }
 
 void Node::SetSceneRecursive(Scene* s) {
-    scene_ = s;
+    if (s != scene_) {
+        // Moving to another scene's tree: its timers now run with that scene.
+        for (auto& c : components_)
+            if (c->inTimerRegistry_ && scene_) scene_->UnregisterTimers(c.get());
+        scene_ = s;
+        if (s) s->MarkStructureChanged();
+        for (auto& c : components_) c->NoteTimers();
+    }
     for (auto& ch : children_) ch->SetSceneRecursive(s);
 }
 
@@ -132,12 +142,15 @@ bool Node::ActiveInHierarchy() const {
     return true;
 }
 
-void Node::AttachComponent(std::unique_ptr<Component> c) {
+void Node::AttachComponent(std::unique_ptr<Component> c, bool wantsUpdate) {
     Component* raw = c.get();
     raw->node_ = this;
+    raw->wantsUpdate_ = wantsUpdate;
     components_.push_back(std::move(c));
+    if (scene_) scene_->MarkStructureChanged();
+    raw->NoteTimers();  // calls set up before the component had a node
     if (scene_ && scene_->Running() && ActiveInHierarchy()) {
-        raw->awoken_ = true;
+        raw->MarkAwoken();
         raw->Awake();
         if (raw->enabled_ && !raw->enableSent_ && raw->node_) {
             raw->enableSent_ = true;
@@ -174,6 +187,7 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool parentShown = !parent_ || parent_->ActiveInHierarchy();
     bool running = scene_ && scene_->Running();
+    if (scene_) scene_->MarkActiveChanged();
     if (!active) {
         // Notify while still shown so hooks can read the tree as it was.
         if (running && parentShown) DeliverHidden(this);
@@ -308,6 +322,7 @@ void Node::Destroy() {
     if (destroyPending_) return;
     if (scene_ && scene_->Running()) {
         destroyPending_ = true;
+        scene_->MarkActiveChanged();
         scene_->QueueDestroy(this);
         return;
     }
@@ -317,6 +332,7 @@ void Node::Destroy() {
 void Node::RemoveChildNow(Node* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [child](auto& p) { return p.get() == child; });
     if (it == children_.end()) return;
+    if (scene_) scene_->MarkStructureChanged();
     if (scene_) scene_->NotifyDestroyed(child);
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);

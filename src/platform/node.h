@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/math.h"
@@ -85,7 +86,9 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        AttachComponent(std::move(c));
+        // A class that keeps the base Update has nothing to do per frame: the scene
+        // leaves it out of its Update list.
+        AttachComponent(std::move(c), !std::is_same_v<decltype(&T::Update), void (Component::*)()>);
         return raw;
     }
     template <class T>
@@ -178,7 +181,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
-    void AttachComponent(std::unique_ptr<Component> c);
+    void AttachComponent(std::unique_ptr<Component> c, bool wantsUpdate);
     void SetSceneRecursive(Scene* s);
     Vec2 ParentSize() const;
 
@@ -190,6 +193,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    // Place in the tree (pre-order) as the scene last numbered it, and which
+    // numbering that was; the timer step sorts by it.
+    unsigned order_ = 0;
+    unsigned orderGen_ = 0;
 };
 
 }  // namespace eng

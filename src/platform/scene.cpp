@@ -23,6 +23,8 @@ void DestroyComponentsDeep(Node* n) {
 
 Scene::~Scene() {
     running_ = false;
+    for (Component* c : timers_) c->inTimerRegistry_ = false;
+    timers_.clear();
     DestroyComponentsDeep(root_.get());
     systems_.clear();
     root_.reset();
@@ -53,9 +55,10 @@ void Scene::Begin() {
     ForEachShownNode([&](Node* n) {
         for (auto& c : n->Components()) shown.push_back(c.get());
     });
+    MarkActiveChanged();
     for (Component* c : shown) {
         if (!c->awoken_ && !c->destroyed_) {
-            c->awoken_ = true;
+            c->MarkAwoken();
             c->Awake();
         }
     }
@@ -95,31 +98,114 @@ void Scene::Tick(float realDeltaSeconds) {
     time_.frameCount++;
 
     // 1. Start, for components that have not started (also those shown this frame).
-    CollectActive(walk_);
-    for (size_t i = 0; i < walk_.size(); ++i) {
-        Component* c = walk_[i];
-        if (!c->started_ && c->IsActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
+    //    The active list is collected again only after a change; until then every
+    //    component on it has started (one that could not start was hidden or
+    //    switched off on the way, which is a change).
+    if (walkVersion_ != activeVersion_) {
+        CollectActive(walk_);
+        walkVersion_ = activeVersion_;
+        updaters_.clear();
+        for (Component* c : walk_)
+            if (c->wantsUpdate_) updaters_.push_back(c);
+        for (size_t i = 0; i < walk_.size(); ++i) {
+            Component* c = walk_[i];
+            if (!c->started_ && c->IsActiveAndEnabled()) {
+                c->started_ = true;
+                c->Start();
+            }
         }
     }
     // 2. Update. A component hidden or marked for destruction (itself or an
-    //    ancestor) earlier in the walk is skipped.
-    for (size_t i = 0; i < walk_.size(); ++i) {
-        Component* c = walk_[i];
-        if (c->started_ && c->IsActiveAndEnabled() && !DestroyPendingUp(c->node_)) c->Update();
+    //    ancestor) earlier in the walk is skipped; while nothing has changed since
+    //    the list was made, all of it is still active.
+    for (size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
+        if (activeVersion_ == walkVersion_ || (c->started_ && c->IsActiveAndEnabled() && !DestroyPendingUp(c->node_)))
+            c->Update();
     }
     // 3. Systems (tweens...), before the sequences, so a sequence that waits out a
     //    tween of the same length sees it finished.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(time_);
     // 4. Sequences and delayed calls, of every component (delayed calls also run
     //    on hidden nodes).
-    CollectAwoken(all_);
-    for (Component* c : all_)
-        if (!c->destroyed_ && !c->node_->IsDestroyPending()) c->TickTimers(time_.deltaTime, time_.unscaledDeltaTime);
+    RunTimers();
     // 5. Deferred destruction.
     FlushDestroys();
     inTick_ = false;
+}
+
+void Scene::NumberNodes() {
+    if (numberedVersion_ == structureVersion_) return;
+    numberedVersion_ = structureVersion_;
+    ++numbering_;
+    unsigned next = 0;
+    auto number = [&](Node* n) {
+        n->order_ = next++;
+        n->orderGen_ = numbering_;
+    };
+    WalkAll(root_.get(), number);
+}
+
+unsigned long long Scene::OrderKey(const Component* c) {
+    const Node* n = c->node_;
+    size_t index = 0;
+    while (index < n->components_.size() && n->components_[index].get() != c) ++index;
+    return (static_cast<unsigned long long>(n->order_) << 20) | index;
+}
+
+void Scene::RegisterTimers(Component* c) {
+    if (c->inTimerRegistry_) return;
+    c->inTimerRegistry_ = true;
+    timers_.push_back(c);
+    if (inTimerPass_) joined_.push_back(c);
+}
+
+void Scene::UnregisterTimers(Component* c) {
+    if (!c->inTimerRegistry_) return;
+    c->inTimerRegistry_ = false;
+    std::erase(timers_, c);
+    std::erase(joined_, c);
+    for (Timed& t : pass_)
+        if (t.c == c) t.c = nullptr;
+}
+
+void Scene::RunTimers() {
+    // The step visits, in tree order, the components that were awoken and alive when
+    // it began; only those with sequences or delayed calls have anything to do, and
+    // they are the ones listed. A component that gets its first one during the step
+    // is still visited in this step when it comes later in the tree.
+    if (timers_.empty()) return;
+    NumberNodes();
+    const unsigned long long awokenBefore = Component::awakeCounter_;
+    pass_.clear();
+    for (Component* c : timers_)
+        if (c->awoken_ && !c->destroyed_) pass_.push_back({OrderKey(c), c});
+    auto byKey = [](const Timed& a, const Timed& b) { return a.key < b.key; };
+    std::sort(pass_.begin(), pass_.end(), byKey);
+    inTimerPass_ = true;
+    joined_.clear();
+    const float dt = time_.deltaTime, realDt = time_.unscaledDeltaTime;
+    for (size_t i = 0; i < pass_.size(); ++i) {
+        Component* c = pass_[i].c;
+        if (c && !c->destroyed_ && !c->node_->IsDestroyPending()) c->TickTimers(dt, realDt);
+        if (joined_.empty()) continue;
+        const unsigned long long at = pass_[i].key;
+        for (Component* j : joined_) {
+            // Awoken after the step began, or on a node made since: not part of it.
+            if (!j->awoken_ || j->awakeStamp_ > awokenBefore || j->destroyed_ || j->node_->orderGen_ != numbering_)
+                continue;
+            Timed t{OrderKey(j), j};
+            if (t.key <= at) continue;  // its turn has passed: next frame
+            pass_.insert(std::upper_bound(pass_.begin() + static_cast<std::ptrdiff_t>(i) + 1, pass_.end(), t, byKey), t);
+        }
+        joined_.clear();
+    }
+    inTimerPass_ = false;
+    std::erase_if(timers_, [](Component* c) {
+        if (!c->destroyed_ && c->HasTimers()) return false;
+        c->inTimerRegistry_ = false;
+        return true;
+    });
 }
 
 void Scene::CollectAwoken(std::vector<Component*>& out) {

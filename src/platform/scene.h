@@ -10,6 +10,12 @@
 //   5. deferred destruction of nodes marked with Node::Destroy (once marked, a node
 //      and its subtree get no further Update, sequence step or delayed call)
 // Nodes and components added during a frame join the walk from the next frame on.
+//
+// Steps 1, 2 and 4 do not walk the tree every frame: the list of active components
+// is kept until something changes it (a node shown or hidden, added, moved or
+// marked for destruction, a component added or switched), only components whose
+// class has its own Update are called, and the components with sequences or
+// delayed calls are listed as they get them. The order stays the tree order.
 
 #include <functional>
 #include <memory>
@@ -98,6 +104,18 @@ public:
     void QueueDestroy(Node* n);
     void NotifyDestroyed(Node* n);
     bool InTick() const { return inTick_; }
+    /// The tree's shape changed (a node added, moved, reordered or removed, a
+    /// component added): the order of everything may have moved.
+    void MarkStructureChanged() {
+        ++structureVersion_;
+        ++activeVersion_;
+    }
+    /// Which components are active may have changed (shown, hidden, enabled,
+    /// disabled, marked for destruction).
+    void MarkActiveChanged() { ++activeVersion_; }
+    /// A component got sequences or delayed calls: it joins the timer step.
+    void RegisterTimers(Component* c);
+    void UnregisterTimers(Component* c);
 
 private:
     template <class Fn>
@@ -110,6 +128,11 @@ private:
     /// Every awoken, living component, shown or hidden, in tree order.
     void CollectAwoken(std::vector<Component*>& out);
     void FlushDestroys();
+    /// Numbers every node in tree order unless nothing moved since the last time.
+    void NumberNodes();
+    /// Sort key of a component in the tree order of the last numbering.
+    static unsigned long long OrderKey(const Component* c);
+    void RunTimers();
 
     std::string name_;
     std::string startError_;
@@ -120,8 +143,20 @@ private:
     std::vector<Node*> destroyQueue_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, size_t> systemIndex_;
-    std::vector<Component*> walk_;  // reused every frame
-    std::vector<Component*> all_;   // reused every frame
+    std::vector<Component*> walk_;      // the active components, kept between frames
+    std::vector<Component*> updaters_;  // those of walk_ with their own Update
+    unsigned long long structureVersion_ = 1, activeVersion_ = 1;
+    unsigned long long walkVersion_ = 0;   // activeVersion_ when walk_ was collected
+    unsigned long long numberedVersion_ = 0;  // structureVersion_ at the last numbering
+    unsigned numbering_ = 0;
+    std::vector<Component*> timers_;    // components with sequences or delayed calls
+    struct Timed {
+        unsigned long long key;
+        Component* c;
+    };
+    std::vector<Timed> pass_;           // this frame's timer step, in tree order
+    std::vector<Component*> joined_;    // registered during the timer step
+    bool inTimerPass_ = false;
 };
 
 }  // namespace eng

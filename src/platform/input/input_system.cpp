@@ -11,26 +11,23 @@ namespace eng {
 
 namespace {
 
-/// The nearest node, from `n` up, with an enabled component implementing H.
-template <class H>
-Node* FindHandlerNode(Node* n) {
+/// The nearest node, from `n` up, with an enabled component implementing one of
+/// the handlers in `bits`.
+Node* FindHandlerNode(Node* n, unsigned bits) {
     for (; n; n = n->Parent()) {
         for (auto& c : n->Components())
-            if (c->Enabled() && dynamic_cast<H*>(c.get())) return n;
+            if (c->Enabled() && (c->HandlerBits() & bits)) return n;
     }
     return nullptr;
 }
 
+template <class H>
+Node* FindHandlerNode(Node* n) {
+    return FindHandlerNode(n, kHandlerBit<H>);
+}
+
 Node* FindDragHandlerNode(Node* n) {
-    for (; n; n = n->Parent()) {
-        for (auto& c : n->Components()) {
-            if (!c->Enabled()) continue;
-            Component* p = c.get();
-            if (dynamic_cast<BeginDragHandler*>(p) || dynamic_cast<DragHandler*>(p) || dynamic_cast<EndDragHandler*>(p))
-                return n;
-        }
-    }
-    return nullptr;
+    return FindHandlerNode(n, kHandlerBit<BeginDragHandler> | kHandlerBit<DragHandler> | kHandlerBit<EndDragHandler>);
 }
 
 /// Calls `fn` on every enabled H component of a shown node. Index loop: a handler
@@ -41,12 +38,13 @@ void Send(Node* n, Fn&& fn) {
     const auto& comps = n->Components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if (!c->Enabled()) continue;
+        if (!c->Enabled() || !(c->HandlerBits() & kHandlerBit<H>)) continue;
         if (auto* h = dynamic_cast<H*>(c)) fn(*h);
     }
 }
 
 bool ChainHoldsFocus(Node* n, TextInputTarget* focused) {
+    // Rare (a press while a field has the focus): the plain casts will do.
     for (; n; n = n->Parent())
         for (auto& c : n->Components())
             if (dynamic_cast<TextInputTarget*>(c.get()) == focused) return true;
@@ -95,23 +93,27 @@ PointerEvent InputSystem::MakeEvent(const Pointer& p, Vec2 delta) const {
 
 // ---- hit testing -----------------------------------------------------------------
 
-Node* InputSystem::HitTest(Node* n, Vec2 point) {
+Node* InputSystem::HitTest(Node* n, Vec2 point, const Affine& parentWorld, Vec2 parentSize, Vec2 parentPivot) {
     if (!n->ActiveSelf()) return nullptr;
+    // The node's world matrix and size, carried down the walk in the same steps
+    // Node::WorldMatrix takes, so targets need not climb the tree for them.
+    const Affine world = parentWorld * n->LocalMatrixIn(parentSize, parentPivot);
+    const Vec2 size = n->SizeIn(parentSize);
     bool clipped = false;
     for (auto& c : n->Components()) {
         if (!c->Enabled()) continue;
-        if (auto* clip = dynamic_cast<const Clipper*>(c.get())) {
+        if (const Clipper* clip = c->AsClipper()) {
             if (!clip->ClipRect().Contains(point)) clipped = true;
             break;
         }
     }
     if (!clipped)
         for (int i = n->ChildCount() - 1; i >= 0; --i)
-            if (Node* hit = HitTest(n->GetChild(i), point)) return hit;
+            if (Node* hit = HitTest(n->GetChild(i), point, world, size, n->pivot)) return hit;
     for (auto& c : n->Components()) {
         if (!c->Enabled()) continue;
-        if (auto* rt = dynamic_cast<const RaycastTarget*>(c.get()))
-            if (rt->RaycastHit(point)) return n;
+        if (const RaycastTarget* rt = c->AsRaycastTarget())
+            if (rt->RaycastHitIn(point, world, size)) return n;
     }
     return nullptr;
 }
@@ -124,10 +126,12 @@ Node* InputSystem::TargetAt(Vec2 canvasPos) {
     // The draw order, walked backwards: the canvas drawn last is hit first.
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Node* a, const Node* b) { return Canvas::OrderOf(a) < Canvas::OrderOf(b); });
+    const Affine rootWorld = Affine{} * root->LocalMatrixIn({0, 0}, {0, 0});
+    const Vec2 rootSize = root->SizeIn({0, 0});
     for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
-        if (Node* hit = HitTest(*it, canvasPos)) return hit;
+        if (Node* hit = HitTest(*it, canvasPos, rootWorld, rootSize, root->pivot)) return hit;
     for (auto& c : root->Components())
-        if (auto* rt = dynamic_cast<const RaycastTarget*>(c.get()); rt && c->Enabled() && rt->RaycastHit(canvasPos))
+        if (const RaycastTarget* rt = c->AsRaycastTarget(); rt && c->Enabled() && rt->RaycastHitIn(canvasPos, rootWorld, rootSize))
             return root;
     return nullptr;
 }

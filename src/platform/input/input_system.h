@@ -90,7 +90,7 @@ private:
     const Pointer* FindPointer(int id) const;
     PointerEvent MakeEvent(const Pointer& p, Vec2 delta) const;
     void UpdateHover(Pointer& p, Node* target, const PointerEvent& ev);
-    Node* HitTest(Node* node, Vec2 point);
+    Node* HitTest(Node* node, Vec2 point, const Affine& parentWorld, Vec2 parentSize, Vec2 parentPivot);
 
     Scene& scene_;
     std::vector<Pointer> pointers_;

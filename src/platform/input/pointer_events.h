@@ -26,6 +26,11 @@ public:
     virtual ~RaycastTarget() = default;
     /// True when the canvas-space point hits this target.
     virtual bool RaycastHit(Vec2 canvasPoint) const = 0;
+    /// The same test, given the node's world matrix and size, which the router has
+    /// at hand while it walks down the tree. By default it asks RaycastHit.
+    virtual bool RaycastHitIn(Vec2 canvasPoint, const Affine& /*world*/, Vec2 /*size*/) const {
+        return RaycastHit(canvasPoint);
+    }
 };
 
 class PointerDownHandler { public: virtual ~PointerDownHandler() = default; virtual void OnPointerDown(const PointerEvent&) = 0; };
@@ -37,5 +42,18 @@ class PointerClickHandler { public: virtual ~PointerClickHandler() = default; vi
 class BeginDragHandler { public: virtual ~BeginDragHandler() = default; virtual void OnBeginDrag(const PointerEvent&) = 0; };
 class DragHandler { public: virtual ~DragHandler() = default; virtual void OnDrag(const PointerEvent&) = 0; };
 class EndDragHandler { public: virtual ~EndDragHandler() = default; virtual void OnEndDrag(const PointerEvent&) = 0; };
+
+/// One bit per handler interface, so the router asks a component only for the
+/// interfaces it implements (Component::HandlerBits).
+template <class H>
+inline constexpr unsigned kHandlerBit = 0;
+template <> inline constexpr unsigned kHandlerBit<PointerDownHandler> = 1u << 0;
+template <> inline constexpr unsigned kHandlerBit<PointerUpHandler> = 1u << 1;
+template <> inline constexpr unsigned kHandlerBit<PointerEnterHandler> = 1u << 2;
+template <> inline constexpr unsigned kHandlerBit<PointerExitHandler> = 1u << 3;
+template <> inline constexpr unsigned kHandlerBit<PointerClickHandler> = 1u << 4;
+template <> inline constexpr unsigned kHandlerBit<BeginDragHandler> = 1u << 5;
+template <> inline constexpr unsigned kHandlerBit<DragHandler> = 1u << 6;
+template <> inline constexpr unsigned kHandlerBit<EndDragHandler> = 1u << 7;
 
 }  // namespace eng

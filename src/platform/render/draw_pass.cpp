@@ -33,7 +33,7 @@ void DrawPass::Draw(Scene& scene, IRenderer& renderer) {
     DrawContext ctx{renderer, rootAlpha, rootWorld, rootSize, root};
     for (auto& c : root->Components())
         if (c->Enabled())
-            if (auto* d = dynamic_cast<Drawable*>(c.get())) d->Draw(ctx);
+            if (Drawable* d = c->AsDrawable()) d->Draw(ctx);
     clips_.clear();
     for (Node* canvas : canvases_) DrawNode(canvas, rootWorld, rootSize, root->pivot, rootAlpha, renderer);
 }
@@ -76,8 +76,8 @@ void DrawPass::DrawNode(Node* n, const Affine& parentWorld, Vec2 parentSize, Vec
         Component* c = comps[i].get();
         if (!c->Enabled()) continue;
         if (!culled)
-            if (auto* d = dynamic_cast<Drawable*>(c)) d->Draw(ctx);
-        if (!clipper) clipper = dynamic_cast<const Clipper*>(c);
+            if (Drawable* d = c->AsDrawable()) d->Draw(ctx);
+        if (!clipper) clipper = c->AsClipper();
     }
     if (n->ChildCount() == 0) return;
     if (clipper) {

@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/raster_pool.h"
 #include "platform/services/log.h"
 
 namespace eng {
@@ -130,6 +131,89 @@ std::string MatchFontFile(const char* pattern, bool wantBold) {
     return file;
 }
 
+
+/// A picture that is one flat rectangle over its whole area (a dimmer): its colour
+/// and opacity, so it is drawn as a solid quad and never rasterised.
+bool FlatSvgColour(std::string_view data, Vec2 natural, Color& out) {
+    size_t svg = data.find("<svg");
+    if (svg == std::string_view::npos) return false;
+    size_t open = data.find('>', svg);
+    if (open == std::string_view::npos) return false;
+    std::string_view rest = data.substr(open + 1);
+    auto skipSpace = [](std::string_view v) {
+        size_t i = 0;
+        while (i < v.size() && std::isspace(static_cast<unsigned char>(v[i]))) ++i;
+        return v.substr(i);
+    };
+    rest = skipSpace(rest);
+    if (rest.substr(0, 5) != "<rect") return false;
+    size_t close = rest.find("/>");
+    if (close == std::string_view::npos) return false;
+    std::string tag(" ");
+    tag.append(rest.substr(5, close - 5));
+    if (skipSpace(rest.substr(close + 2)).substr(0, 6) != "</svg>") return false;
+    // Only the attributes of a plain filled rectangle may appear.
+    for (size_t i = 0; i < tag.size();) {
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        size_t eq = tag.find('=', i);
+        if (i >= tag.size()) break;
+        if (eq == std::string::npos) return false;
+        std::string_view name(tag.data() + i, eq - i);
+        if (name != "x" && name != "y" && name != "width" && name != "height" && name != "fill" && name != "opacity" &&
+            name != "fill-opacity")
+            return false;
+        if (eq + 1 >= tag.size()) return false;
+        char q = tag[eq + 1];
+        size_t end = tag.find(q, eq + 2);
+        if ((q != '"' && q != '\'') || end == std::string::npos) return false;
+        i = end + 1;
+    }
+    std::string_view v;
+    auto number = [&](const char* name, float fallback) {
+        float f = fallback;
+        if (SvgAttribute(tag, name, v)) {
+            std::string t(v);
+            char* e = nullptr;
+            f = std::strtof(t.c_str(), &e);
+            if (e == t.c_str() || *e != '\0') return -1.f;
+        }
+        return f;
+    };
+    if (number("x", 0) != 0 || number("y", 0) != 0) return false;
+    if (number("width", -1) != natural.x || number("height", -1) != natural.y) return false;
+    if (!SvgAttribute(tag, "fill", v) || v.size() != 7 || v[0] != '#') return false;
+    unsigned rgb = 0;
+    for (char c : v.substr(1)) {
+        int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                : (c >= 'a' && c <= 'f')                     ? c - 'a' + 10
+                : (c >= 'A' && c <= 'F')                     ? c - 'A' + 10
+                                                             : -1;
+        if (d < 0) return false;
+        rgb = rgb * 16 + static_cast<unsigned>(d);
+    }
+    float opacity = number("opacity", 1), fillOpacity = number("fill-opacity", 1);
+    if (opacity < 0 || opacity > 1 || fillOpacity < 0 || fillOpacity > 1) return false;
+    out = Color::FromBytes(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
+    out.a = opacity * fillOpacity;
+    return true;
+}
+
+/// A PNG's size from its header, without decoding it.
+bool PngSize(const std::filesystem::path& file, Vec2& out) {
+    std::ifstream f(file, std::ios::binary);
+    unsigned char h[24];
+    if (!f.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::memcmp(h, kSignature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+    auto be = [&](int at) {
+        return (uint32_t{h[at]} << 24) | (uint32_t{h[at + 1]} << 16) | (uint32_t{h[at + 2]} << 8) | h[at + 3];
+    };
+    uint32_t w = be(16), hgt = be(20);
+    if (w == 0 || hgt == 0 || w > 65535 || hgt > 65535) return false;
+    out = {static_cast<float>(w), static_cast<float>(hgt)};
+    return true;
+}
+
 }  // namespace
 
 std::string SdlRenderer::FindKoreanFont(bool bold) {
@@ -155,16 +239,31 @@ std::string SdlRenderer::FindKoreanFont(bool bold) {
 // ---------------------------------------------------------------------------------
 
 struct SdlRenderer::Impl {
+    /// One rasterisation of an SVG at a pixel size. Until its job is collected the
+    /// texture is null.
+    struct Raster {
+        int w = 0, h = 0;
+        SDL_Texture* tex = nullptr;
+        bool opaque = false;
+        uint64_t lastUsed = 0;  // frame number
+        std::shared_ptr<RasterPool::Job> job;
+    };
     struct Texture {
         enum class Kind { Image, Writable } kind = Kind::Image;
+        enum class Source { Svg, Bitmap, Flat } source = Source::Svg;
         std::string path;        // resource path (images)
         std::filesystem::path file;
-        bool svg = false;
-        std::string svgData;     // kept to rasterise again at another scale
+        std::shared_ptr<SvgSource> svg;
         Vec2 natural{};          // reference units
-        SDL_Texture* tex = nullptr;
+        Color flat;              // Source::Flat: the rectangle's colour
+        std::vector<Raster> rasters;  // Source::Svg, by size
+        // The size last asked for and not rasterised (drawn from another raster),
+        // and the frame that asked: asked for again in the next frame, it is made.
+        int wantW = 0, wantH = 0;
+        uint64_t wantFrame = 0;
+        bool broken = false;     // could not be drawn (reported once)
+        SDL_Texture* tex = nullptr;  // bitmaps (decoded on first draw) and writable textures
         int texW = 0, texH = 0;
-        float rasterScale = 0;   // pixel scale the SVG was rasterised at
         std::unordered_map<int, SDL_Texture*> mosaics;  // cells across -> texture
         std::vector<uint32_t> pixels;  // writable: 0xRRGGBBAA
         bool dirty = false;
@@ -174,18 +273,47 @@ struct SdlRenderer::Impl {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
     };
+    /// One draw call of the frame, kept until the frame ends: the pictures it needs
+    /// are then rasterised together, and an unchanged frame is not drawn again.
+    struct Command {
+        enum class Kind : uint8_t { Image, Solid, Text, PushClip, PopClip } kind = Kind::Image;
+        bool bold = false;
+        int size = 0;
+        TextureId id = 0;
+        float mosaic = 0;
+        Vec2 c[4]{};
+        Rect uv{};
+        Color color{};
+        Affine line{};
+        uint32_t textAt = 0, textLen = 0;
+        Rect clip{};
+        // Chosen at the end of the frame: the raster to draw from.
+        int rasterW = 0, rasterH = 0;
+    };
 
     SDL_Renderer* r = nullptr;
     std::filesystem::path assets;
     std::string fontFile, boldFontFile;
     bool ttfStarted = false;
     CanvasTransform transform;
+    float rasterScale = 0;  // the canvas scale the rasters were made for
+    uint32_t format = SDL_PIXELFORMAT_ARGB8888;  // what the output draws fastest from
     std::vector<Texture> textures;  // id = index + 1
     std::unordered_map<std::string, TextureId> byPath;
     std::unordered_set<std::string> reportedMissing;
     std::vector<SDL_Rect> clips;
     bool clipEmpty = false;
     SDL_Rect viewport{0, 0, 1, 1};
+    std::unique_ptr<RasterPool> pool;
+    size_t rasterBytes = 0;
+    uint64_t frame = 0;
+
+    std::vector<Command> commands, shown;  // this frame's; the one on screen
+    std::string text, shownText;
+    bool inFrame = false;
+    bool skipUnchanged = false;
+    bool invalid = true;   // what is on screen is not `shown`
+    bool drawn = false;    // the last EndFrame drew
 
     std::unordered_map<int, TTF_Font*> fonts;  // pixel size * 2 + bold
     std::list<TextLine> lru;                   // most recent first
@@ -196,17 +324,36 @@ struct SdlRenderer::Impl {
     bool loggedTextFailure = false;
 
     ~Impl() {
+        pool.reset();  // no job runs past this point
         for (auto& t : textures) DestroyTexture(t);
         for (auto& l : lru) SDL_DestroyTexture(l.tex);
         for (auto& [k, f] : fonts) TTF_CloseFont(f);
         if (ttfStarted) TTF_Quit();
     }
 
-    static void DestroyTexture(Texture& t) {
+    void DestroyTexture(Texture& t) {
         if (t.tex) SDL_DestroyTexture(t.tex);
         t.tex = nullptr;
-        for (auto& [n, m] : t.mosaics) SDL_DestroyTexture(m);
+        DropRasters(t);
+        for (auto& [n, m] : t.mosaics)
+            if (m) SDL_DestroyTexture(m);
         t.mosaics.clear();
+    }
+
+    void FreeRaster(Raster& ra) {
+        if (ra.job) {
+            pool->Wait(*ra.job);
+            if (SDL_Surface* s = RasterPool::Take(*ra.job)) SDL_FreeSurface(s);
+            ra.job.reset();
+        }
+        if (ra.tex) SDL_DestroyTexture(ra.tex);
+        ra.tex = nullptr;
+        rasterBytes -= std::min(rasterBytes, static_cast<size_t>(ra.w) * static_cast<size_t>(ra.h) * 4);
+    }
+
+    void DropRasters(Texture& t) {
+        for (Raster& ra : t.rasters) FreeRaster(ra);
+        t.rasters.clear();
     }
 
     Texture* Get(TextureId id) {
@@ -233,37 +380,168 @@ struct SdlRenderer::Impl {
         return t;
     }
 
-    /// Rasterises an SVG `pixelWidth` wide (its height follows the picture's shape).
-    SDL_Surface* RasteriseSvg(const Texture& t, int pixelWidth) {
-        int pw = std::clamp(pixelWidth, 1, kMaxRasterSide);
-        int ph = std::clamp(static_cast<int>(std::ceil(pw * t.natural.y / std::max(t.natural.x, 1e-3f))), 1, kMaxRasterSide);
-        SDL_RWops* rw = SDL_RWFromConstMem(t.svgData.data(), static_cast<int>(t.svgData.size()));
-        if (!rw) return nullptr;
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, pw, ph);
-        SDL_RWclose(rw);
-        return s;
+    // ---- rasters ------------------------------------------------------------------
+
+    static constexpr size_t kMaxRastersPerPicture = 4;
+    static constexpr size_t kRasterBudgetBytes = size_t{48} << 20;
+
+    RasterPool& Pool() {
+        if (!pool) pool = std::make_unique<RasterPool>(RasterPool::DefaultThreads());
+        return *pool;
     }
 
-    bool RasteriseAtScale(Texture& t, float scale) {
-        SDL_Surface* s = RasteriseSvg(t, static_cast<int>(std::ceil(t.natural.x * scale)));
-        if (!s) return false;
+    Raster* FindRaster(Texture& t, int w, int h) {
+        for (Raster& ra : t.rasters)
+            if (ra.w == w && ra.h == h) return &ra;
+        return nullptr;
+    }
+
+    /// The pixel size the whole picture is shown at, for a quad showing `uv` of it.
+    static void ShownSize(const SDL_FPoint p[4], Rect uv, bool axisAligned, int& w, int& h) {
+        float fw, fh;
+        if (axisAligned) {
+            // As the quad will be snapped: a whole picture is then copied 1:1.
+            fw = std::fabs(std::round(p[1].x) - std::round(p[0].x));
+            fh = std::fabs(std::round(p[0].y) - std::round(p[3].y));
+            if (uv.w < 1 || uv.h < 1) {
+                fw = std::fabs(p[1].x - p[0].x);
+                fh = std::fabs(p[0].y - p[3].y);
+            }
+        } else {
+            fw = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+            fh = std::hypot(p[3].x - p[0].x, p[3].y - p[0].y);
+        }
+        if (uv.w > 0 && uv.w < 1) fw /= uv.w;
+        if (uv.h > 0 && uv.h < 1) fh /= uv.h;
+        w = std::clamp(static_cast<int>(std::lround(fw)), 1, kMaxRasterSide);
+        h = std::clamp(static_cast<int>(std::lround(fh)), 1, kMaxRasterSide);
+    }
+
+    /// Chooses the raster an image command draws from, starting its job when it is
+    /// to be made. A size seen for the first time while another raster exists is
+    /// drawn from that one (an animation passes through many sizes); asked for again
+    /// in the next frame, or much larger than anything at hand, it is made.
+    /// Returns true when a raster was started.
+    bool Plan(Command& cmd) {
+        Texture* t = Get(cmd.id);
+        if (!t || t->kind != Texture::Kind::Image || t->source != Texture::Source::Svg || t->broken) return false;
+        if (static_cast<int>(std::lround(cmd.mosaic)) > 0) return false;
+        SDL_FPoint p[4];
+        bool axisAligned = PixelQuad(cmd.c, p);
         int w = 0, h = 0;
-        SDL_Texture* tex = FromSurface(s, w, h);
-        SDL_FreeSurface(s);
-        if (!tex) return false;
-        if (t.tex) SDL_DestroyTexture(t.tex);
-        t.tex = tex;
-        t.texW = w;
-        t.texH = h;
-        t.rasterScale = scale;
+        ShownSize(p, cmd.uv, axisAligned, w, h);
+        cmd.rasterW = w;
+        cmd.rasterH = h;
+        if (Raster* exact = FindRaster(*t, w, h)) {
+            exact->lastUsed = frame;
+            return false;
+        }
+        Raster* best = nullptr;  // the smallest at least as large, else the largest
+        for (Raster& ra : t->rasters) {
+            bool covers = ra.w >= w && ra.h >= h;
+            if (!best) { best = &ra; continue; }
+            bool bestCovers = best->w >= w && best->h >= h;
+            if (covers ? (!bestCovers || ra.w * ra.h < best->w * best->h) : (!bestCovers && ra.w * ra.h > best->w * best->h))
+                best = &ra;
+        }
+        bool again = t->wantW == w && t->wantH == h && t->wantFrame + 1 >= frame;
+        bool blurry = best && (best->w * 5 < w * 4 || best->h * 5 < h * 4);
+        if (best && !again && !blurry) {
+            t->wantW = w;
+            t->wantH = h;
+            t->wantFrame = frame;
+            best->lastUsed = frame;
+            cmd.rasterW = best->w;
+            cmd.rasterH = best->h;
+            return false;
+        }
+        if (t->rasters.size() >= kMaxRastersPerPicture) {
+            // The one used longest ago makes room, unless this frame draws it.
+            auto old = std::min_element(t->rasters.begin(), t->rasters.end(),
+                                        [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
+            if (old->lastUsed != frame) {
+                FreeRaster(*old);
+                t->rasters.erase(old);
+            }
+        }
+        Raster ra;
+        ra.w = w;
+        ra.h = h;
+        ra.lastUsed = frame;
+        ra.job = Pool().Submit(t->svg, w, h, format);
+        rasterBytes += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        t->rasters.push_back(std::move(ra));
         return true;
     }
 
-    /// Keeps an SVG sharp: rasterised again when the pixel scale moved by over a quarter.
-    void EnsureRaster(Texture& t) {
-        if (!t.svg || !t.tex) return;
-        float ratio = transform.scale / t.rasterScale;
-        if (ratio > 1.25f || ratio < 0.8f) RasteriseAtScale(t, transform.scale);
+    /// Frees rasters not drawn lately while the rasters take more than their budget.
+    void TrimRasters() {
+        if (rasterBytes <= kRasterBudgetBytes) return;
+        std::vector<std::pair<uint64_t, std::pair<size_t, size_t>>> byAge;
+        for (size_t i = 0; i < textures.size(); ++i)
+            for (size_t k = 0; k < textures[i].rasters.size(); ++k)
+                if (textures[i].rasters[k].lastUsed + 1 < frame) byAge.push_back({textures[i].rasters[k].lastUsed, {i, k}});
+        std::sort(byAge.begin(), byAge.end());
+        std::vector<std::pair<size_t, size_t>> gone;
+        size_t bytes = rasterBytes;
+        for (auto& [age, at] : byAge) {
+            if (bytes <= kRasterBudgetBytes * 3 / 4) break;
+            const Raster& ra = textures[at.first].rasters[at.second];
+            bytes -= std::min(bytes, static_cast<size_t>(ra.w) * static_cast<size_t>(ra.h) * 4);
+            gone.push_back(at);
+        }
+        // Erase from the back so the indices still to come stay valid.
+        std::sort(gone.begin(), gone.end(), std::greater<>());
+        for (auto& [i, k] : gone) {
+            FreeRaster(textures[i].rasters[k]);
+            textures[i].rasters.erase(textures[i].rasters.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+    }
+
+    /// The raster's texture, waiting for its job when it is still being made.
+    Raster* Collect(Texture& t, int w, int h) {
+        Raster* ra = FindRaster(t, w, h);
+        if (!ra) return nullptr;
+        if (ra->job) {
+            Pool().Wait(*ra->job);
+            SDL_Surface* s = RasterPool::Take(*ra->job);
+            ra->opaque = ra->job->opaque;
+            std::string error = ra->job->error;
+            ra->job.reset();
+            if (s) {
+                ra->tex = SDL_CreateTexture(r, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+                if (ra->tex) {
+                    SDL_UpdateTexture(ra->tex, nullptr, s->pixels, s->pitch);
+                    SDL_SetTextureBlendMode(ra->tex, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(ra->tex, SDL_ScaleModeLinear);
+                } else {
+                    error = SDL_GetError();
+                }
+                SDL_FreeSurface(s);
+            }
+            if (!ra->tex) {
+                t.broken = true;
+                ReportOnce("picture could not be drawn (" + error + ")", t.path);
+                DropRasters(t);
+                return nullptr;
+            }
+        }
+        return ra->tex ? ra : nullptr;
+    }
+
+    /// A bitmap picture's texture, decoded when first drawn.
+    bool EnsureBitmap(Texture& t) {
+        if (t.tex || t.broken) return t.tex != nullptr;
+        SDL_Surface* s = IMG_Load(t.file.string().c_str());
+        if (s) {
+            t.tex = FromSurface(s, t.texW, t.texH);
+            SDL_FreeSurface(s);
+        }
+        if (!t.tex) {
+            t.broken = true;
+            ReportOnce(std::string("picture could not be loaded (") + IMG_GetError() + ")", t.path);
+        }
+        return t.tex != nullptr;
     }
 
     // ---- mosaic ------------------------------------------------------------------
@@ -278,9 +556,11 @@ struct SdlRenderer::Impl {
                     std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, &t.pixels[static_cast<size_t>(y * t.texW)],
                                 static_cast<size_t>(t.texW) * 4);
             }
-        } else if (t.svg) {
-            s = RasteriseSvg(t, wantWidth);
-        } else {
+        } else if (t.source == Texture::Source::Svg) {
+            int pw = std::clamp(wantWidth, 1, kMaxRasterSide);
+            int ph = std::clamp(static_cast<int>(std::ceil(pw * t.natural.y / std::max(t.natural.x, 1e-3f))), 1, kMaxRasterSide);
+            s = RasterPool::Rasterise(*t.svg, pw, ph, SDL_PIXELFORMAT_RGBA32, nullptr, nullptr);
+        } else if (t.source == Texture::Source::Bitmap) {
             s = IMG_Load(t.file.string().c_str());
         }
         if (!s) return nullptr;
@@ -340,21 +620,28 @@ struct SdlRenderer::Impl {
 
     // ---- submission --------------------------------------------------------------
 
-    /// Canvas corners (BL, BR, TR, TL) -> one quad. Axis-aligned quads go through
-    /// RenderCopy (the software renderer blits them); turned or sheared ones through
-    /// RenderGeometry.
-    void Quad(SDL_Texture* tex, int texW, int texH, const Vec2 corners[4], Rect uv, Color tint) {
-        if (clipEmpty) return;
-        SDL_FPoint p[4];
+    /// Canvas corners (BL, BR, TR, TL) -> pixel corners; true when they make an
+    /// axis-aligned rectangle.
+    bool PixelQuad(const Vec2 corners[4], SDL_FPoint p[4]) const {
         for (int i = 0; i < 4; ++i) {
             Vec2 q = transform.ToPixels(corners[i]);
             p[i] = {q.x, q.y};
         }
+        constexpr float e = 0.01f;
+        return std::fabs(p[0].y - p[1].y) < e && std::fabs(p[1].x - p[2].x) < e && std::fabs(p[2].y - p[3].y) < e &&
+               std::fabs(p[3].x - p[0].x) < e;
+    }
+
+    /// Canvas corners (BL, BR, TR, TL) -> one quad. Axis-aligned quads go through
+    /// RenderCopy (the software renderer blits them); turned or sheared ones through
+    /// RenderGeometry. What is opaque and untinted is copied without blending.
+    void Quad(SDL_Texture* tex, int texW, int texH, const Vec2 corners[4], Rect uv, Color tint, bool opaque = false) {
+        if (clipEmpty) return;
+        SDL_FPoint p[4];
+        bool axisAligned = PixelQuad(corners, p);
         SDL_Color col = ToSdl(tint);
         if (col.a == 0) return;
-        constexpr float e = 0.01f;
-        bool axisAligned = std::fabs(p[0].y - p[1].y) < e && std::fabs(p[1].x - p[2].x) < e &&
-                           std::fabs(p[2].y - p[3].y) < e && std::fabs(p[3].x - p[0].x) < e;
+        const SDL_BlendMode blend = (col.a == 255 && (opaque || !tex)) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (axisAligned) {
             // Snapped to whole pixels: crisp edges, and a picture shown at its raster
             // size is copied 1:1 instead of being resampled.
@@ -363,7 +650,7 @@ struct SdlRenderer::Impl {
             if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return;  // edge-on or under a pixel
             SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
             if (!tex) {
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(r, blend);
                 SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
                 SDL_RenderFillRectF(r, &dst);
                 return;
@@ -383,6 +670,7 @@ struct SdlRenderer::Impl {
             SDL_Rect src;
             span(uv.x, uv.x + uv.w, texW, src.x, src.w);
             span(uv.y, uv.y + uv.h, texH, src.y, src.h);
+            SDL_SetTextureBlendMode(tex, blend);
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
             if (flip == SDL_FLIP_NONE)
@@ -401,10 +689,12 @@ struct SdlRenderer::Impl {
         };
         static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
         if (tex) {
+            // Turned edges are smoothed by blending, whatever the picture.
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
         } else {
-            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(r, blend);
         }
         SDL_RenderGeometry(r, tex, v, 4, kIdx, 6);
     }
@@ -413,6 +703,139 @@ struct SdlRenderer::Impl {
         const SDL_Rect& c = clips.empty() ? viewport : clips.back();
         clipEmpty = c.w <= 0 || c.h <= 0;
         if (!clipEmpty) SDL_RenderSetClipRect(r, &c);
+    }
+
+    void PushClip(Rect c) {
+        const CanvasTransform& tr = transform;
+        // Canvas rectangle (y up) -> pixel rectangle (y down), whole pixels covering it.
+        float px0 = tr.offsetX + c.x * tr.scale, px1 = tr.offsetX + c.xMax() * tr.scale;
+        float py0 = tr.offsetY + (CanvasTransform::kReference.y - c.yMax()) * tr.scale;
+        float py1 = tr.offsetY + (CanvasTransform::kReference.y - c.y) * tr.scale;
+        SDL_Rect want{static_cast<int>(std::floor(px0)), static_cast<int>(std::floor(py0)), 0, 0};
+        want.w = static_cast<int>(std::ceil(px1)) - want.x;
+        want.h = static_cast<int>(std::ceil(py1)) - want.y;
+        const SDL_Rect& outer = clips.empty() ? viewport : clips.back();
+        SDL_Rect out{0, 0, 0, 0};
+        if (want.w > 0 && want.h > 0 && !SDL_IntersectRect(&outer, &want, &out)) out = {0, 0, 0, 0};
+        if (want.w <= 0 || want.h <= 0) out = {0, 0, 0, 0};
+        clips.push_back(out);
+        ApplyClip();
+    }
+
+    void PopClip() {
+        if (!clips.empty()) clips.pop_back();
+        ApplyClip();
+    }
+
+    // ---- the frame ------------------------------------------------------------------
+
+    static bool Same(const Command& a, const std::string& at, const Command& b, const std::string& bt) {
+        if (a.kind != b.kind) return false;
+        auto corners = [&] {
+            for (int i = 0; i < 4; ++i)
+                if (!(a.c[i] == b.c[i])) return false;
+            return true;
+        };
+        auto affine = [](const Affine& x, const Affine& y) {
+            return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+        };
+        switch (a.kind) {
+            case Command::Kind::Image:
+                return a.id == b.id && a.mosaic == b.mosaic && corners() && a.uv == b.uv && a.color == b.color &&
+                       a.rasterW == b.rasterW && a.rasterH == b.rasterH;
+            case Command::Kind::Solid: return corners() && a.color == b.color;
+            case Command::Kind::Text:
+                return a.size == b.size && a.bold == b.bold && a.color == b.color && affine(a.line, b.line) &&
+                       std::string_view(at).substr(a.textAt, a.textLen) == std::string_view(bt).substr(b.textAt, b.textLen);
+            case Command::Kind::PushClip: return a.clip == b.clip;
+            case Command::Kind::PopClip: return true;
+        }
+        return false;
+    }
+
+    bool SameAsShown() const {
+        if (commands.size() != shown.size()) return false;
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (!Same(commands[i], text, shown[i], shownText)) return false;
+        return true;
+    }
+
+    void Execute() {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        clips.clear();
+        ApplyClip();
+        for (const Command& cmd : commands) {
+            switch (cmd.kind) {
+                case Command::Kind::Image: DrawImageNow(cmd); break;
+                case Command::Kind::Solid: Quad(nullptr, 0, 0, cmd.c, {0, 0, 1, 1}, cmd.color); break;
+                case Command::Kind::Text:
+                    DrawTextNow(std::string_view(text).substr(cmd.textAt, cmd.textLen), cmd.size, cmd.bold, cmd.line,
+                                cmd.color);
+                    break;
+                case Command::Kind::PushClip: PushClip(cmd.clip); break;
+                case Command::Kind::PopClip: PopClip(); break;
+            }
+        }
+        clips.clear();
+        SDL_RenderSetClipRect(r, nullptr);
+        clipEmpty = false;
+    }
+
+    void DrawImageNow(const Command& cmd) {
+        Texture* t = Get(cmd.id);
+        if (!t || t->broken || clipEmpty) return;
+        if (t->kind == Texture::Kind::Writable) {
+            if (t->dirty) {
+                SDL_UpdateTexture(t->tex, nullptr, t->pixels.data(), t->texW * 4);
+                t->dirty = false;
+            }
+            Quad(t->tex, t->texW, t->texH, cmd.c, cmd.uv, cmd.color);
+            return;
+        }
+        if (t->source == Texture::Source::Flat) {
+            Quad(nullptr, 0, 0, cmd.c, cmd.uv, t->flat * cmd.color);
+            return;
+        }
+        int cells = static_cast<int>(std::lround(cmd.mosaic));
+        if (cells > 0) {
+            if (SDL_Texture* mt = Mosaic(*t, std::min(cells, 256))) {
+                Quad(mt, std::min(cells, 256), std::min(cells, 256), cmd.c, cmd.uv, cmd.color);
+                return;
+            }
+        }
+        if (t->source == Texture::Source::Bitmap) {
+            if (EnsureBitmap(*t)) Quad(t->tex, t->texW, t->texH, cmd.c, cmd.uv, cmd.color);
+            return;
+        }
+        if (Raster* ra = Collect(*t, cmd.rasterW, cmd.rasterH)) Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque);
+    }
+
+    void EndFrame() {
+        if (!inFrame) return;
+        inFrame = false;
+        ++frame;
+        bool started = false;
+        for (Command& cmd : commands)
+            if (cmd.kind == Command::Kind::Image) started |= Plan(cmd);
+        drawn = !skipUnchanged || invalid || started || !SameAsShown();
+        if (drawn) {
+            Execute();
+            invalid = false;
+        }
+        std::swap(commands, shown);
+        std::swap(text, shownText);
+        commands.clear();
+        text.clear();
+        TrimRasters();
+    }
+
+    Command& Record(Command::Kind kind) {
+        commands.emplace_back();
+        commands.back().kind = kind;
+        return commands.back();
     }
 
     // ---- text -------------------------------------------------------------------
@@ -485,6 +908,28 @@ struct SdlRenderer::Impl {
         }
         return &lru.front();
     }
+
+    void DrawTextNow(std::string_view utf8, int size, bool bold, const Affine& lineToCanvas, Color color) {
+        if (clipEmpty) return;
+        // Glyphs are rasterised at the pixel size they appear at (the node's own scale
+        // included).
+        float nodeScale = std::sqrt(std::fabs(lineToCanvas.a * lineToCanvas.d - lineToCanvas.b * lineToCanvas.c));
+        if (nodeScale < 1e-3f) return;
+        // A node's own scale is taken in steps of about a fifth, and never below a
+        // quarter, so a label scaling in with its pop-up renders a handful of sizes
+        // rather than one per frame. At rest (scale 1) the step is exact.
+        float rasterScale = std::exp2(std::round(std::log2(std::max(nodeScale, 0.25f)) * 4.f) / 4.f);
+        int pixelSize = std::clamp(static_cast<int>(std::lround(size * transform.scale * rasterScale)), 1, 1024);
+        const TextLine* line = Line(utf8, pixelSize, bold);
+        if (!line) return;
+        // The line keeps the texture's own shape; at rest it is copied 1:1 (glyphs are
+        // not resampled), and it may differ from the measured width by a pixel of hinting.
+        float toLine = 1.f / (transform.scale * rasterScale);
+        float w = static_cast<float>(line->w) * toLine, h = static_cast<float>(line->h) * toLine;
+        Vec2 corners[4] = {lineToCanvas.Apply({0, -h}), lineToCanvas.Apply({w, -h}), lineToCanvas.Apply({w, 0}),
+                           lineToCanvas.Apply({0, 0})};
+        Quad(line->tex, line->w, line->h, corners, {0, 0, 1, 1}, color);
+    }
 };
 
 // ---------------------------------------------------------------------------------
@@ -492,7 +937,16 @@ struct SdlRenderer::Impl {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
     impl_->r = renderer;
     int w = 1080, h = 1920;
-    if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (renderer) {
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        // Rasters are kept in the format the renderer takes first, so drawing them
+        // converts nothing.
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0) {
+            uint32_t f = info.texture_formats[0];
+            if (SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f)) impl_->format = f;
+        }
+    }
     impl_->transform = CanvasTransform::Fit(w, h);
 }
 
@@ -526,28 +980,40 @@ void SdlRenderer::BeginFrame() {
     Impl& m = *impl_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m.r, &w, &h);
-    m.transform = CanvasTransform::Fit(w, h);
-    SDL_RenderSetClipRect(m.r, nullptr);
-    SDL_SetRenderDrawBlendMode(m.r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m.r, 0, 0, 0, 255);
-    SDL_RenderClear(m.r);
+    CanvasTransform t = CanvasTransform::Fit(w, h);
+    if (t.scale != m.transform.scale || t.offsetX != m.transform.offsetX || t.offsetY != m.transform.offsetY ||
+        t.pixelWidth != m.transform.pixelWidth || t.pixelHeight != m.transform.pixelHeight)
+        m.invalid = true;
+    m.transform = t;
+    if (m.rasterScale != t.scale) {
+        // Another canvas scale: every picture is shown at other sizes now.
+        for (auto& tex : m.textures) m.DropRasters(tex);
+        m.rasterScale = t.scale;
+    }
     Rect vp = m.transform.Viewport();
     int x0 = static_cast<int>(std::floor(vp.x)), y0 = static_cast<int>(std::floor(vp.y));
     int x1 = static_cast<int>(std::ceil(vp.x + vp.w)), y1 = static_cast<int>(std::ceil(vp.y + vp.h));
     m.viewport = {x0, y0, std::min(x1, w) - x0, std::min(y1, h) - y0};
-    m.clips.clear();
-    m.ApplyClip();
+    m.commands.clear();
+    m.text.clear();
+    m.inFrame = true;
 }
 
-void SdlRenderer::EndFrame() {
-    impl_->clips.clear();
-    SDL_RenderSetClipRect(impl_->r, nullptr);
-    impl_->clipEmpty = false;
-}
+void SdlRenderer::EndFrame() { impl_->EndFrame(); }
+
+bool SdlRenderer::FrameDrawn() const { return impl_->drawn; }
+void SdlRenderer::SetSkipUnchangedFrames(bool on) { impl_->skipUnchanged = on; }
+void SdlRenderer::Invalidate() { impl_->invalid = true; }
 
 const CanvasTransform& SdlRenderer::Transform() const { return impl_->transform; }
 const std::string& SdlRenderer::FontFile() const { return impl_->fontFile; }
 int SdlRenderer::CachedTextCount() const { return static_cast<int>(impl_->lru.size()); }
+
+int SdlRenderer::CachedRasterCount() const {
+    int n = 0;
+    for (const auto& t : impl_->textures) n += static_cast<int>(t.rasters.size());
+    return n;
+}
 
 // ---- images -------------------------------------------------------------------------
 
@@ -567,37 +1033,43 @@ TextureId SdlRenderer::LoadImage(const std::string& resourcePath) {
             if (fs::is_regular_file(alt, ec)) { file = alt; break; }
         }
     }
+    // Only the size is read now; pixels are made when the picture is first drawn,
+    // at the size it is drawn at.
     Impl::Texture t;
     t.path = resourcePath;
     t.file = file;
-    t.svg = EndsWith(file.string(), ".svg");
     bool ok = false;
     if (!fs::is_regular_file(file, ec)) {
         m.ReportOnce("picture not found", resourcePath);
-    } else if (t.svg) {
-        if (!ReadFile(file, t.svgData) || !SvgNaturalSize(t.svgData, t.natural)) {
+    } else if (EndsWith(file.string(), ".svg")) {
+        std::string data;
+        if (!ReadFile(file, data) || !SvgNaturalSize(data, t.natural)) {
             m.ReportOnce("picture has no readable size", resourcePath);
-        } else if (!m.RasteriseAtScale(t, m.transform.scale)) {
-            m.ReportOnce(std::string("picture could not be drawn (") + IMG_GetError() + ")", resourcePath);
-        } else {
+        } else if (FlatSvgColour(data, t.natural, t.flat)) {
+            t.source = Impl::Texture::Source::Flat;
             ok = true;
+        } else {
+            t.source = Impl::Texture::Source::Svg;
+            t.svg = std::make_shared<SvgSource>();
+            ok = t.svg->Prepare(std::move(data), t.natural.x, t.natural.y);
+            if (!ok) m.ReportOnce("picture has no readable size", resourcePath);
         }
     } else {
-        SDL_Surface* s = IMG_Load(file.string().c_str());
-        if (s) {
-            t.tex = m.FromSurface(s, t.texW, t.texH);
-            t.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
-            SDL_FreeSurface(s);
-            ok = t.tex != nullptr;
+        t.source = Impl::Texture::Source::Bitmap;
+        ok = PngSize(file, t.natural);
+        if (!ok) {
+            // Not a PNG we can size from its header: decode it now to know.
+            ok = m.EnsureBitmap(t);
+            if (ok) t.natural = {static_cast<float>(t.texW), static_cast<float>(t.texH)};
         }
-        if (!ok) m.ReportOnce(std::string("picture could not be loaded (") + IMG_GetError() + ")", resourcePath);
+        if (!ok) m.ReportOnce("picture could not be loaded", resourcePath);
     }
     TextureId id = 0;
     if (ok) {
         m.textures.push_back(std::move(t));
         id = static_cast<TextureId>(m.textures.size());
     } else {
-        Impl::DestroyTexture(t);
+        m.DestroyTexture(t);
     }
     m.byPath.emplace(resourcePath, id);
     return id;
@@ -638,8 +1110,11 @@ uint32_t SdlRenderer::GetPixel(TextureId id, int x, int y) const {
 void SdlRenderer::SetPixel(TextureId id, int x, int y, uint32_t rgba) {
     Impl::Texture* t = impl_->Get(id);
     if (!t || t->kind != Impl::Texture::Kind::Writable || x < 0 || y < 0 || x >= t->texW || y >= t->texH) return;
-    t->pixels[static_cast<size_t>(y) * static_cast<size_t>(t->texW) + static_cast<size_t>(x)] = rgba;
+    uint32_t& px = t->pixels[static_cast<size_t>(y) * static_cast<size_t>(t->texW) + static_cast<size_t>(x)];
+    if (px == rgba) return;
+    px = rgba;
     t->dirty = true;
+    impl_->invalid = true;  // the frame on screen shows the old pixels
 }
 
 void SdlRenderer::FlushWritable(TextureId id) {
@@ -651,48 +1126,24 @@ void SdlRenderer::FlushWritable(TextureId id) {
 
 void SdlRenderer::DrawImage(TextureId id, const Vec2 corners[4], Rect uv, Color tint, float mosaic) {
     Impl& m = *impl_;
-    Impl::Texture* t = m.Get(id);
-    if (!t || !t->tex) return;
-    if (t->kind == Impl::Texture::Kind::Writable) FlushWritable(id);
-    m.EnsureRaster(*t);
-    SDL_Texture* tex = t->tex;
-    int w = t->texW, h = t->texH;
-    int cells = static_cast<int>(std::lround(mosaic));
-    if (cells > 0) {
-        cells = std::min(cells, 256);
-        if (SDL_Texture* mt = m.Mosaic(*t, cells)) {
-            tex = mt;
-            w = h = cells;
-        }
-    }
-    m.Quad(tex, w, h, corners, uv, tint);
+    if (!m.Get(id)) return;
+    Impl::Command& cmd = m.Record(Impl::Command::Kind::Image);
+    cmd.id = id;
+    std::copy(corners, corners + 4, cmd.c);
+    cmd.uv = uv;
+    cmd.color = tint;
+    cmd.mosaic = mosaic;
 }
 
-void SdlRenderer::DrawSolid(const Vec2 corners[4], Color color) { impl_->Quad(nullptr, 0, 0, corners, {0, 0, 1, 1}, color); }
-
-void SdlRenderer::PushClip(Rect c) {
-    Impl& m = *impl_;
-    const CanvasTransform& tr = m.transform;
-    // Canvas rectangle (y up) -> pixel rectangle (y down), whole pixels covering it.
-    float px0 = tr.offsetX + c.x * tr.scale, px1 = tr.offsetX + c.xMax() * tr.scale;
-    float py0 = tr.offsetY + (CanvasTransform::kReference.y - c.yMax()) * tr.scale;
-    float py1 = tr.offsetY + (CanvasTransform::kReference.y - c.y) * tr.scale;
-    SDL_Rect want{static_cast<int>(std::floor(px0)), static_cast<int>(std::floor(py0)), 0, 0};
-    want.w = static_cast<int>(std::ceil(px1)) - want.x;
-    want.h = static_cast<int>(std::ceil(py1)) - want.y;
-    const SDL_Rect& outer = m.clips.empty() ? m.viewport : m.clips.back();
-    SDL_Rect out{0, 0, 0, 0};
-    if (want.w > 0 && want.h > 0 && !SDL_IntersectRect(&outer, &want, &out)) out = {0, 0, 0, 0};
-    if (want.w <= 0 || want.h <= 0) out = {0, 0, 0, 0};
-    m.clips.push_back(out);
-    m.ApplyClip();
+void SdlRenderer::DrawSolid(const Vec2 corners[4], Color color) {
+    Impl::Command& cmd = impl_->Record(Impl::Command::Kind::Solid);
+    std::copy(corners, corners + 4, cmd.c);
+    cmd.color = color;
 }
 
-void SdlRenderer::PopClip() {
-    Impl& m = *impl_;
-    if (!m.clips.empty()) m.clips.pop_back();
-    m.ApplyClip();
-}
+void SdlRenderer::PushClip(Rect c) { impl_->Record(Impl::Command::Kind::PushClip).clip = c; }
+
+void SdlRenderer::PopClip() { impl_->Record(Impl::Command::Kind::PopClip); }
 
 // ---- text ---------------------------------------------------------------------------
 
@@ -708,25 +1159,15 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
 
 void SdlRenderer::DrawText(std::string_view utf8, const TextStyle& style, const Affine& lineToCanvas, Color color) {
     Impl& m = *impl_;
-    if (utf8.empty() || color.a <= 0 || m.clipEmpty) return;
-    // Glyphs are rasterised at the pixel size they appear at (the node's own scale
-    // included).
-    float nodeScale = std::sqrt(std::fabs(lineToCanvas.a * lineToCanvas.d - lineToCanvas.b * lineToCanvas.c));
-    if (nodeScale < 1e-3f) return;
-    // A node's own scale is taken in steps of about a fifth, and never below a
-    // quarter, so a label scaling in with its pop-up renders a handful of sizes
-    // rather than one per frame. At rest (scale 1) the step is exact.
-    float rasterScale = std::exp2(std::round(std::log2(std::max(nodeScale, 0.25f)) * 4.f) / 4.f);
-    int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * m.transform.scale * rasterScale)), 1, 1024);
-    const Impl::TextLine* line = m.Line(utf8, pixelSize, style.bold);
-    if (!line) return;
-    // The line keeps the texture's own shape; at rest it is copied 1:1 (glyphs are
-    // not resampled), and it may differ from the measured width by a pixel of hinting.
-    float toLine = 1.f / (m.transform.scale * rasterScale);
-    float w = static_cast<float>(line->w) * toLine, h = static_cast<float>(line->h) * toLine;
-    Vec2 corners[4] = {lineToCanvas.Apply({0, -h}), lineToCanvas.Apply({w, -h}), lineToCanvas.Apply({w, 0}),
-                       lineToCanvas.Apply({0, 0})};
-    m.Quad(line->tex, line->w, line->h, corners, {0, 0, 1, 1}, color);
+    if (utf8.empty() || color.a <= 0) return;
+    Impl::Command& cmd = m.Record(Impl::Command::Kind::Text);
+    cmd.size = style.size;
+    cmd.bold = style.bold;
+    cmd.line = lineToCanvas;
+    cmd.color = color;
+    cmd.textAt = static_cast<uint32_t>(m.text.size());
+    cmd.textLen = static_cast<uint32_t>(utf8.size());
+    m.text.append(utf8);
 }
 
 }  // namespace eng

@@ -1,11 +1,21 @@
 #pragma once
 // IRenderer on an SDL_Renderer: a window's (GPU or software) or a software one
-// drawing into a surface (headless). Pictures are SVG (rasterised at the size they
-// are shown, re-rasterised when the window's scale changes a lot) or PNG; text is
-// drawn with SDL_ttf in a Korean font, one cached texture per line.
+// drawing into a surface (headless). Text is drawn with SDL_ttf in a Korean font,
+// one cached texture per line. Pictures are SVG or PNG:
+//   - loading one reads only its size; an SVG that is one flat rectangle (a
+//     dimmer) is drawn as a solid quad and never rasterised;
+//   - an SVG is rasterised at the pixel size it is shown at, in the output's pixel
+//     format, so it is copied 1:1 (kept per picture and size; all dropped when the
+//     canvas scale changes). A size seen only in passing (an animation) is drawn
+//     from the nearest raster at hand until it is asked for two frames running;
+//   - what is opaque and untinted is copied without blending, as are opaque fills.
+//
+// The draw calls of a frame are kept until EndFrame. The pictures the frame needs
+// are then rasterised in parallel on worker threads while the frame is drawn in
+// order, waiting only for the one it is about to copy.
 //
 // The 1080 x 1920 reference canvas is fitted into the output letterboxed (see
-// CanvasTransform); BeginFrame clears everything to black and keeps drawing inside
+// CanvasTransform); each frame clears everything to black and keeps drawing inside
 // the canvas area, so the margins stay black.
 //
 // This header names SDL types only by forward declaration: game code may include it.
@@ -33,17 +43,28 @@ public:
     /// font exists or the named file cannot be opened.
     bool Init(const std::string& assetsDir, const std::string& fontFile, std::string* error);
 
-    /// Starts a frame: fits the canvas to the current output size, clears to black
-    /// and restricts drawing to the canvas area.
+    /// Starts a frame: fits the canvas to the current output size. Draw calls are
+    /// kept until EndFrame.
     void BeginFrame();
-    /// Ends a frame: drops unbalanced clips. Presenting is the caller's business.
+    /// Ends a frame: clears to black and draws the frame's calls inside the canvas
+    /// area (unbalanced clips are dropped). Presenting is the caller's business.
     void EndFrame();
+    /// Whether the last EndFrame drew. With SetSkipUnchangedFrames on, a frame whose
+    /// draw calls are those of the frame already drawn is not drawn again (a window
+    /// then keeps showing it).
+    bool FrameDrawn() const;
+    void SetSkipUnchangedFrames(bool on);
+    /// What the output shows is no longer the last frame drawn (exposed, reset): the
+    /// next frame is drawn whatever it holds.
+    void Invalidate();
     /// The canvas-to-pixels mapping of the current frame.
     const CanvasTransform& Transform() const;
     /// The font file in use (for logs and tests).
     const std::string& FontFile() const;
     /// Line textures currently cached.
     int CachedTextCount() const;
+    /// Picture rasters currently kept (or being made).
+    int CachedRasterCount() const;
 
     // IRenderer
     TextureId LoadImage(const std::string& resourcePath) override;

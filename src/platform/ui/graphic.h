@@ -19,6 +19,7 @@ public:
 
     /// True when raycastTarget is on and the point lies on the node's rectangle.
     bool RaycastHit(Vec2 canvasPoint) const override;
+    bool RaycastHitIn(Vec2 canvasPoint, const Affine& world, Vec2 size) const override;
 
 protected:
     /// The node colour times stateTint, its alpha times the context's group alpha.
