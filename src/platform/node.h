@@ -175,6 +175,8 @@ public:
             if (n->destroyPending_) return true;
         return false;
     }
+    /// This node itself (not an ancestor) is marked for destruction.
+    bool DestroyMarked() const { return destroyPending_; }
     /// Internal: removes and frees a child immediately (used by the scene).
     void RemoveChildNow(Node* child);
 

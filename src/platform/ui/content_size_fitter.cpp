@@ -9,11 +9,13 @@ namespace eng {
 void ContentSizeFitter::Apply() {
     Node* n = GetNode();
     if (!n || (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained)) return;
-    Vec2 pref = LayoutGroup::PreferredSizeOf(n);
-    Vec2 s = n->Size();
+    parts_.Refresh(n);
+    const Vec2 size = n->Size();
+    Vec2 pref = LayoutGroup::PreferredSizeOf(parts_, size);
+    Vec2 s = size;
     if (horizontalFit == FitMode::PreferredSize) s.x = pref.x;
     if (verticalFit == FitMode::PreferredSize) s.y = pref.y;
-    if (s != n->Size()) n->SetSize(s);
+    if (s != size) n->SetSize(s);
 }
 
 void ContentSizeFitter::OnEnable() {

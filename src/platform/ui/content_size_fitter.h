@@ -6,6 +6,7 @@
 // the layout groups, innermost first (UiSystem).
 
 #include "platform/component.h"
+#include "platform/ui/layout_group.h"
 
 namespace eng {
 
@@ -21,6 +22,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    LayoutGroup::Parts parts_;  // of the node
 };
 
 }  // namespace eng

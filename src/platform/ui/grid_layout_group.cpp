@@ -31,7 +31,7 @@ void GridLayoutGroup::GridShape(int count, int& columns, int& rows) const {
 }
 
 Vec2 GridLayoutGroup::PreferredSize() {
-    CollectChildren(children_);
+    CollectChildren();
     int cols = 0, rows = 0;
     GridShape(static_cast<int>(children_.size()), cols, rows);
     float w = cols > 0 ? cellSize.x * static_cast<float>(cols) + spacing.x * static_cast<float>(cols - 1) : 0;
@@ -42,12 +42,12 @@ Vec2 GridLayoutGroup::PreferredSize() {
 void GridLayoutGroup::ApplyLayout() {
     Node* n = GetNode();
     if (!n) return;
-    CollectChildren(children_);
+    CollectChildren();
     int count = static_cast<int>(children_.size());
     if (count == 0) return;
     int cols = 0, rows = 0;
     GridShape(count, cols, rows);
-    Vec2 own = n->Size();
+    Vec2 own = own_;
     Vec2 block{cellSize.x * static_cast<float>(cols) + spacing.x * static_cast<float>(cols - 1),
                cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1)};
     Vec2 f = AnchorFraction(childAlignment);

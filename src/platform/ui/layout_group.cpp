@@ -15,30 +15,59 @@ void LayoutGroup::OnDisable() {
     if (UiSystem* ui = UiSystem::Existing(GetNode())) ui->Remove(this);
 }
 
-Vec2 LayoutGroup::PreferredSizeOf(Node* node) {
-    if (!node) return {};
-    Vec2 s = node->Size();
-    if (auto* g = node->GetComponent<LayoutGroup>(); g && g->Enabled())
-        s = g->PreferredSize();
-    else if (auto* l = node->GetComponent<Label>(); l && l->Enabled())
-        s = l->PreferredSize();
-    if (auto* e = node->GetComponent<LayoutElement>(); e && e->Enabled()) {
+void LayoutGroup::Parts::Refresh(Node* n) {
+    if (n == node && n->Components().size() == components) return;
+    node = n;
+    components = n->Components().size();
+    element = n->GetComponent<LayoutElement>();
+    group = n->GetComponent<LayoutGroup>();
+    label = n->GetComponent<Label>();
+}
+
+Vec2 LayoutGroup::PreferredSizeOf(const Parts& parts, Vec2 size) {
+    Vec2 s = size;
+    if (parts.group && parts.group->Enabled())
+        s = parts.group->PreferredSize();
+    else if (parts.label && parts.label->Enabled())
+        s = parts.label->PreferredSize();
+    if (LayoutElement* e = parts.element; e && e->Enabled()) {
         if (e->preferredWidth >= 0) s.x = e->preferredWidth;
         if (e->preferredHeight >= 0) s.y = e->preferredHeight;
     }
     return s;
 }
 
-void LayoutGroup::CollectChildren(std::vector<Node*>& out) const {
-    out.clear();
+Vec2 LayoutGroup::PreferredSizeOf(Node* node) {
+    if (!node) return {};
+    Parts parts;
+    parts.Refresh(node);
+    return PreferredSizeOf(parts, node->Size());
+}
+
+void LayoutGroup::CollectChildren() {
+    children_.clear();
+    parts_.clear();
+    own_ = {};
     Node* n = GetNode();
     if (!n) return;
+    own_ = n->Size();
+    // A group marked for destruction takes its children with it.
+    const bool goneWithGroup = n->IsDestroyPending();
+    if (partCache_.size() < static_cast<size_t>(n->ChildCount())) partCache_.resize(static_cast<size_t>(n->ChildCount()));
     for (int i = 0; i < n->ChildCount(); ++i) {
         Node* c = n->GetChild(i);
-        if (!c->ActiveSelf() || c->IsDestroyPending()) continue;
-        if (auto* e = c->GetComponent<LayoutElement>(); e && e->Enabled() && e->ignoreLayout) continue;
-        out.push_back(c);
+        if (!c->ActiveSelf() || goneWithGroup || c->DestroyMarked()) continue;
+        Parts& p = partCache_[static_cast<size_t>(i)];
+        p.Refresh(c);
+        if (LayoutElement* e = p.element; e && e->Enabled() && e->ignoreLayout) continue;
+        children_.push_back(c);
+        parts_.push_back(&p);
     }
+}
+
+void LayoutGroup::SetChildSize(Node* child, Vec2 size, Vec2 own) {
+    child->sizeDelta = {size.x - own.x * (child->anchorMax.x - child->anchorMin.x),
+                        size.y - own.y * (child->anchorMax.y - child->anchorMin.y)};
 }
 
 void LayoutGroup::PlaceChild(Node* child, float x, float y, Vec2 size) {

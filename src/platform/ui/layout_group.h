@@ -13,6 +13,9 @@
 
 namespace eng {
 
+class Label;
+class LayoutElement;
+
 class LayoutGroup : public Component {
 public:
     Padding padding;
@@ -31,14 +34,35 @@ public:
     /// preferred size of its layout group or label, else its current size.
     static Vec2 PreferredSizeOf(Node* node);
 
+    /// The components of a node that layouts ask about (the first of each kind),
+    /// found once and looked for again only when the node gets more components.
+    struct Parts {
+        const Node* node = nullptr;
+        size_t components = 0;
+        LayoutElement* element = nullptr;
+        LayoutGroup* group = nullptr;
+        Label* label = nullptr;
+        void Refresh(Node* n);
+    };
+    /// PreferredSizeOf for a node of size `size` whose parts are known.
+    static Vec2 PreferredSizeOf(const Parts& parts, Vec2 size);
+
 protected:
-    /// The children a layout places, in order (reuses `out`).
-    void CollectChildren(std::vector<Node*>& out) const;
+    /// The children a layout places, in order, and the group's own size (reuses
+    /// the members below).
+    void CollectChildren();
     /// Pins `child` to the group's top-left corner: its rectangle's left edge `x`
     /// right of the corner and its top edge `y` below it, at `size`.
     static void PlaceChild(Node* child, float x, float y, Vec2 size);
+    /// Node::SetSize for a child of this group, whose own size is `own`.
+    static void SetChildSize(Node* child, Vec2 size, Vec2 own);
 
-    std::vector<Node*> children_;  // reused by the layouts
+    std::vector<Node*> children_;      // reused by the layouts
+    std::vector<const Parts*> parts_;  // the parts of each of children_
+    Vec2 own_{};                       // the group node's size, when collected
+
+private:
+    std::vector<Parts> partCache_;     // by child index
 };
 
 }  // namespace eng

@@ -16,20 +16,21 @@ void LinearLayoutGroup::ChildSizes(float innerCross, bool applyCross) {
     bool controlCross = vertical_ ? childControlWidth : childControlHeight;
     bool expandCross = vertical_ ? childForceExpandWidth : childForceExpandHeight;
     sizes_.clear();
-    for (Node* c : children_) {
-        Vec2 s = c->Size();
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Node* c = children_[i];
+        Vec2 s = c->SizeIn(own_);
         if (controlCross) {
-            Vec2 p = expandCross ? Vec2{innerCross, innerCross} : PreferredSizeOf(c);
+            Vec2 p = expandCross ? Vec2{innerCross, innerCross} : PreferredSizeOf(*parts_[i], c->SizeIn(own_));
             Cross(s, vertical_) = Cross(p, vertical_);
             if (applyCross) {
                 // The cross size first, so a label asked for its height wraps at it.
-                Vec2 cur = c->Size();
+                Vec2 cur = c->SizeIn(own_);
                 Cross(cur, vertical_) = Cross(s, vertical_);
-                c->SetSize(cur);
+                SetChildSize(c, cur, own_);
             }
         }
         if (controlMain) {
-            Vec2 p = PreferredSizeOf(c);
+            Vec2 p = PreferredSizeOf(*parts_[i], c->SizeIn(own_));
             Main(s, vertical_) = Main(p, vertical_);
         }
         sizes_.push_back(s);
@@ -37,9 +38,8 @@ void LinearLayoutGroup::ChildSizes(float innerCross, bool applyCross) {
 }
 
 Vec2 LinearLayoutGroup::PreferredSize() {
-    CollectChildren(children_);
-    Node* n = GetNode();
-    Vec2 own = n ? n->Size() : Vec2{};
+    CollectChildren();
+    Vec2 own = own_;
     float innerCross = vertical_ ? own.x - padding.left - padding.right : own.y - padding.top - padding.bottom;
     ChildSizes(innerCross, false);
     float main = 0, cross = 0;
@@ -56,9 +56,9 @@ Vec2 LinearLayoutGroup::PreferredSize() {
 void LinearLayoutGroup::ApplyLayout() {
     Node* n = GetNode();
     if (!n) return;
-    CollectChildren(children_);
+    CollectChildren();
     if (children_.empty()) return;
-    Vec2 own = n->Size();
+    Vec2 own = own_;
     Vec2 inner{own.x - padding.left - padding.right, own.y - padding.top - padding.bottom};
     ChildSizes(Cross(inner, vertical_), true);
 
