@@ -113,6 +113,8 @@ public:
     /// Which components are active may have changed (shown, hidden, enabled,
     /// disabled, marked for destruction).
     void MarkActiveChanged() { ++activeVersion_; }
+    /// Counts changes of the tree's shape (see MarkStructureChanged).
+    unsigned long long StructureVersion() const { return structureVersion_; }
     /// A component got sequences or delayed calls: it joins the timer step.
     void RegisterTimers(Component* c);
     void UnregisterTimers(Component* c);

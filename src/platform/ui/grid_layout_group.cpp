@@ -30,6 +30,14 @@ void GridLayoutGroup::GridShape(int count, int& columns, int& rows) const {
     if (rows == 0) rows = (count + columns - 1) / columns;
 }
 
+void GridLayoutGroup::AppendSettings(std::vector<uint32_t>& out) const {
+    Append(out, cellSize);
+    Append(out, spacing);
+    out.push_back(static_cast<uint32_t>(startAxis));
+    out.push_back(static_cast<uint32_t>(constraint));
+    out.push_back(static_cast<uint32_t>(constraintCount));
+}
+
 Vec2 GridLayoutGroup::PreferredSize() {
     CollectChildren();
     int cols = 0, rows = 0;

@@ -24,6 +24,9 @@ public:
 
     Vec2 PreferredSize() override;
     void ApplyLayout() override;
+
+protected:
+    void AppendSettings(std::vector<uint32_t>& out) const override;
 };
 
 }  // namespace eng

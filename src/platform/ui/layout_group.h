@@ -4,6 +4,11 @@
 // less the padding, every frame after the Updates (UiSystem), so adding, hiding or
 // resizing children just works. A placed child is pinned to the group's top-left
 // corner; its pivot is kept, so it still scales and turns about its own pivot.
+//
+// A layout that has settled is not applied again until something it depends on
+// changes: every frame UiSystem compares what the layout reads and writes (the
+// group's size and settings, each child's rectangle fields, shown state and
+// preferred size) with what it was when applying the layout last changed nothing.
 
 #include <vector>
 
@@ -26,6 +31,9 @@ public:
     virtual Vec2 PreferredSize() = 0;
     /// Places (and, where the group controls them, sizes) the shown children now.
     virtual void ApplyLayout() = 0;
+    /// ApplyLayout, unless the layout has settled (see above) and nothing it
+    /// depends on changed since. Returns whether it was applied.
+    bool ApplyIfChanged();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,6 +56,17 @@ public:
     static Vec2 PreferredSizeOf(const Parts& parts, Vec2 size);
 
 protected:
+    /// Appends the group's own settings, as raw words, to a layout's fingerprint.
+    virtual void AppendSettings(std::vector<uint32_t>& out) const = 0;
+    /// Whether ApplyLayout asks the children for their preferred sizes.
+    virtual bool ReadsPreferredSizes() const { return false; }
+    static void Append(std::vector<uint32_t>& out, float v);
+    static void Append(std::vector<uint32_t>& out, Vec2 v) {
+        Append(out, v.x);
+        Append(out, v.y);
+    }
+    static void Append(std::vector<uint32_t>& out, const Padding& p);
+
     /// The children a layout places, in order, and the group's own size (reuses
     /// the members below).
     void CollectChildren();
@@ -62,7 +81,13 @@ protected:
     Vec2 own_{};                       // the group node's size, when collected
 
 private:
+    /// Everything ApplyLayout reads or writes, as raw words.
+    void Fingerprint(std::vector<uint32_t>& out);
+
     std::vector<Parts> partCache_;     // by child index
+    std::vector<uint32_t> settled_;    // the fingerprint of a state the layout keeps as it is
+    std::vector<uint32_t> scratch_;
+    bool isSettled_ = false;
 };
 
 }  // namespace eng

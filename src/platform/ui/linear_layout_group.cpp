@@ -37,6 +37,12 @@ void LinearLayoutGroup::ChildSizes(float innerCross, bool applyCross) {
     }
 }
 
+void LinearLayoutGroup::AppendSettings(std::vector<uint32_t>& out) const {
+    Append(out, spacing);
+    out.push_back((childControlWidth ? 1u : 0u) | (childControlHeight ? 2u : 0u) | (childForceExpandWidth ? 4u : 0u) |
+                  (childForceExpandHeight ? 8u : 0u) | (vertical_ ? 16u : 0u));
+}
+
 Vec2 LinearLayoutGroup::PreferredSize() {
     CollectChildren();
     Vec2 own = own_;

@@ -24,6 +24,9 @@ public:
     void ApplyLayout() override;
 
 protected:
+    void AppendSettings(std::vector<uint32_t>& out) const override;
+    bool ReadsPreferredSizes() const override { return childControlWidth || childControlHeight; }
+
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
 
 private:

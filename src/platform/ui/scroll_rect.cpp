@@ -240,7 +240,9 @@ void ScrollRect::LateUpdate(float dt) {
     prevPosition_ = content->anchoredPosition;
     havePrev_ = true;
 
-    Vec2 n = NormalizedPosition();
+    // The bounds are current: the content moves only through SetContentPosition,
+    // which measures them again.
+    Vec2 n{AxisNormalized(0), AxisNormalized(1)};
     if (vBar_ || hBar_) UpdateScrollbars();
     if (std::fabs(n.x - lastNormalized_.x) > 1e-5f || std::fabs(n.y - lastNormalized_.y) > 1e-5f) {
         bool first = lastNormalized_.x < -0.5f;

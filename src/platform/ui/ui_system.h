@@ -32,7 +32,9 @@ public:
     void OnNodeDestroyed(Node* node) override;
 
     /// Applies every shown size fitter (deepest first) and layout group (outermost
-    /// first) now. Game code calls it when it must read positions in the same frame.
+    /// first) now; a group that has settled is left alone until something it
+    /// depends on changes. Game code calls it when it must read positions in the
+    /// same frame.
     void ApplyLayouts();
 
     /// The renderer used for measuring outside drawing. Set by tests, and by the
@@ -58,6 +60,16 @@ private:
     std::vector<LayoutGroup*> groups_;
     std::vector<ContentSizeFitter*> fitters_;
     std::vector<ScrollRect*> scrolls_;
+    /// Sorts the registered items by depth again when some were added or removed
+    /// or the tree changed shape since the last sort.
+    void SortItems();
+
+    Scene& scene_;
+    // Every registered item in the order the pass runs them, kept between frames.
+    std::vector<Entry<LayoutGroup>> groupsSorted_;
+    std::vector<Entry<ContentSizeFitter>> fittersSorted_;
+    bool registrationsChanged_ = true;
+    unsigned long long sortedStructure_ = 0;
     // Scratch lists reused every frame (an item may unregister while being run).
     std::vector<Entry<LayoutGroup>> groupOrder_;
     std::vector<Entry<ContentSizeFitter>> fitterOrder_;
