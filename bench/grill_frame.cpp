@@ -1,12 +1,20 @@
 // The grill in a busy moment: all twelve pans cooking and every filling's stock
 // full (30 pastries each, 360 in all). One frame of the whole main screen's
-// update, and one frame drawn as well (update + the software render at 1080 x 1920).
+// update; then the main screen and the open stock bag drawn at 1080 x 1920 by the
+// engine (a whole frame: update and the software render) against a raw twin that
+// draws the same list with plain SDL calls (raw_twin.h), in turn.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "raw_twin.h"
 
 #include "app/app_context.h"
 #include "day/association.h"
@@ -16,6 +24,7 @@
 #include "grill/pen_manager.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/engine.h"
+#include "platform/headless/headless_target.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 
@@ -107,28 +116,79 @@ void BM_MainScreenUpdate_TwelvePansCookingFullStock(benchmark::State& state) {
 // 3000 frames: 50 s of play, inside one business day.
 BENCHMARK(BM_MainScreenUpdate_TwelvePansCookingFullStock)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-void BM_MainScreenFrameDrawn_TwelvePansCookingFullStock(benchmark::State& state) {
+/// The frame drawn by the engine and by the raw twin in turn, the game's clock
+/// stopped so both draw the same thing every time. Counters: the medians of each
+/// side's time and of the pair-by-pair ratio, and how far the two pictures differ.
+void DrawnAgainstRawTwin(benchmark::State& state, BusyGrill& g) {
+    eng::Engine& engine = g.ctx.Engine();
+    engine.CurrentScene()->SetTimeScale(0);
+    engine.SetDrawEveryFrame(true);
+    for (int i = 0; i < 3; ++i) g.ctx.Frame(kFrame);  // rasters made, caches warm
+    bench::DrawList list = bench::Recorder::Record(*engine.CurrentScene(), engine.Renderer());
+    bench::RawTwin twin(1080, 1920, g.ctx.Config().assetsDir.string());
+    twin.Prepare(list);
+    twin.Draw(list);
+    std::vector<double> ours, raw, ratio;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        g.ctx.Frame(kFrame);
+        auto t1 = std::chrono::steady_clock::now();
+        twin.Draw(list);
+        auto t2 = std::chrono::steady_clock::now();
+        ours.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        raw.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        ratio.push_back(ours.back() / raw.back());
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    };
+    state.counters["engine_ms"] = median(ours);
+    state.counters["raw_ms"] = median(raw);
+    state.counters["ratio"] = median(ratio);
+    state.counters["pictures"] = list.images;
+    state.counters["labels"] = list.texts;
+    // Both draw the same frame: the engine's screenshot against the twin's surface.
+    std::string shot = (g.data / "frame.png").string();
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    if (engine.SaveScreenshot(shot) && eng::ReadPngPixels(shot, &w, &h, &px) && w == 1080 && h == 1920) {
+        SDL_Surface* s = twin.Surface();
+        double sum = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint32_t a = px[static_cast<size_t>(y * w + x)];  // 0xRRGGBBAA
+                uint32_t b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+                for (int k = 0; k < 3; ++k) {
+                    int ca = static_cast<int>((a >> (24 - 8 * k)) & 0xFF), cb = static_cast<int>((b >> (16 - 8 * k)) & 0xFF);
+                    sum += std::abs(ca - cb);
+                }
+            }
+        state.counters["mean_diff"] = sum / (3.0 * w * h);
+    }
+}
+
+void BM_MainScreenDrawn_EngineAgainstRawTwin(benchmark::State& state) {
     BusyGrill g;
     if (!g.Start()) {
         state.SkipWithError(g.error.c_str());
         return;
     }
-    g.ctx.Engine().SetDrawEveryFrame(true);
-    for (auto _ : state) g.ctx.Frame(kFrame);
+    DrawnAgainstRawTwin(state, g);
 }
-BENCHMARK(BM_MainScreenFrameDrawn_TwelvePansCookingFullStock)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_MainScreenDrawn_EngineAgainstRawTwin)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-void BM_StockBagFrameDrawn_FullStock(benchmark::State& state) {
+void BM_StockBagDrawn_EngineAgainstRawTwin(benchmark::State& state) {
     BusyGrill g;
     if (!g.Start()) {
         state.SkipWithError(g.error.c_str());
         return;
     }
     bs::StockBagController::instance->OpenBagBtnDown();
-    g.ctx.Engine().SetDrawEveryFrame(true);
-    for (auto _ : state) g.ctx.Frame(kFrame);
+    for (int i = 0; i < 60; ++i) g.ctx.Frame(kFrame);  // the bag's opening played out
+    DrawnAgainstRawTwin(state, g);
 }
-BENCHMARK(BM_StockBagFrameDrawn_FullStock)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_StockBagDrawn_EngineAgainstRawTwin)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 

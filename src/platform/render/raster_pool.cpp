@@ -102,11 +102,53 @@ void RasterPool::WorkerLoop() {
 }
 
 void RasterPool::Run(Job& job) {
-    job.surface = Rasterise(*job.svg, job.width, job.height, job.format, &job.opaque, &job.error);
+    job.surface = Rasterise(*job.svg, job.width, job.height, job.format, &job.opaque, &job.error, &job.core);
 }
 
+namespace {
+/// The opaque rectangle around the middle of a picture: the middle row's and
+/// column's opaque runs, shrunk until its edges are opaque (rounded corners), then
+/// checked whole. Empty when the middle is see-through or the check fails.
+OpaqueCore FindCore(const SDL_Surface* s) {
+    const uint32_t mask = s->format->Amask;
+    auto solid = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        return (row[x] & mask) == mask;
+    };
+    const int cx = s->w / 2, cy = s->h / 2;
+    if (s->w < 8 || s->h < 8 || !solid(cx, cy)) return {};
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (x0 > 0 && solid(x0 - 1, cy)) --x0;
+    while (x1 + 1 < s->w && solid(x1 + 1, cy)) ++x1;
+    while (y0 > 0 && solid(cx, y0 - 1)) --y0;
+    while (y1 + 1 < s->h && solid(cx, y1 + 1)) ++y1;
+    auto rowSolid = [&](int y) {
+        for (int x = x0; x <= x1; ++x)
+            if (!solid(x, y)) return false;
+        return true;
+    };
+    auto columnSolid = [&](int x) {
+        for (int y = y0; y <= y1; ++y)
+            if (!solid(x, y)) return false;
+        return true;
+    };
+    for (int step = 0; step < 4096 && x0 <= x1 && y0 <= y1; ++step) {
+        bool top = rowSolid(y0), bottom = rowSolid(y1), left = columnSolid(x0), right = columnSolid(x1);
+        if (top && bottom && left && right) break;
+        if (!top) ++y0;
+        if (!bottom) --y1;
+        if (!left) ++x0;
+        if (!right) --x1;
+    }
+    if (x0 > x1 || y0 > y1) return {};
+    for (int y = y0; y <= y1; ++y)
+        if (!rowSolid(y)) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+}  // namespace
+
 SDL_Surface* RasterPool::Rasterise(const SvgSource& svg, int width, int height, uint32_t format, bool* opaque,
-                                   std::string* error) {
+                                   std::string* error, OpaqueCore* core) {
     // The size attributes given last win, so they go at the end of the start tag.
     std::string sized;
     sized.reserve(svg.data.size() + 96);
@@ -133,6 +175,7 @@ SDL_Surface* RasterPool::Rasterise(const SvgSource& svg, int width, int height, 
                 break;
             }
     }
+    if (core) *core = covered ? OpaqueCore{0, 0, raw->w, raw->h} : FindCore(raw);
     if (SDL_MUSTLOCK(raw)) SDL_UnlockSurface(raw);
     if (opaque) *opaque = covered;
     if (raw->format->format == format) return raw;

@@ -32,6 +32,13 @@ struct SvgSource {
     bool Prepare(std::string fileData, float naturalWidth, float naturalHeight);
 };
 
+/// A rectangle of a raster's pixels that are all fully opaque (empty: none found).
+/// Whatever lies under it when the raster is copied 1:1 cannot be seen.
+struct OpaqueCore {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Empty() const { return w <= 0 || h <= 0; }
+};
+
 class RasterPool {
 public:
     struct Job {
@@ -42,6 +49,7 @@ public:
         // Output, valid once done.
         SDL_Surface* surface = nullptr;           ///< owned by the job until taken
         bool opaque = false;                      ///< every pixel fully covered
+        OpaqueCore core;                          ///< a rectangle of it fully covered
         std::string error;                        ///< why there is no surface
     private:
         friend class RasterPool;
@@ -65,7 +73,7 @@ public:
 
     /// Rasterises now, on this thread (what a job does).
     static SDL_Surface* Rasterise(const SvgSource& svg, int width, int height, uint32_t format, bool* opaque,
-                                  std::string* error);
+                                  std::string* error, OpaqueCore* core = nullptr);
 
 private:
     void WorkerLoop();

@@ -245,6 +245,7 @@ struct SdlRenderer::Impl {
         int w = 0, h = 0;
         SDL_Texture* tex = nullptr;
         bool opaque = false;
+        OpaqueCore core;        // hides what is under it, copied 1:1
         uint64_t lastUsed = 0;  // frame number
         std::shared_ptr<RasterPool::Job> job;
     };
@@ -309,6 +310,15 @@ struct SdlRenderer::Impl {
     uint64_t frame = 0;
 
     std::vector<Command> commands, shown;  // this frame's; the one on screen
+    /// What of each command is drawn: all of it, nothing (hidden under opaque
+    /// pictures or fills drawn later), or some rectangles of it.
+    struct Visible {
+        uint32_t first = 0, count = 0;  // in `pieces`
+        bool culled = false, split = false;
+    };
+    std::vector<Visible> visible;
+    std::vector<SDL_Rect> pieces, work, next, occluders, commandClip;
+    static constexpr int kMinOccluderArea = 128 * 128;
     std::string text, shownText;
     bool inFrame = false;
     bool skipUnchanged = false;
@@ -506,6 +516,7 @@ struct SdlRenderer::Impl {
             Pool().Wait(*ra->job);
             SDL_Surface* s = RasterPool::Take(*ra->job);
             ra->opaque = ra->job->opaque;
+            ra->core = ra->job->core;
             std::string error = ra->job->error;
             ra->job.reset();
             if (s) {
@@ -632,51 +643,82 @@ struct SdlRenderer::Impl {
                std::fabs(p[3].x - p[0].x) < e;
     }
 
+    /// Where an axis-aligned quad lands: whole pixels, snapped (crisp edges, and a
+    /// picture shown at its raster size is copied 1:1 instead of being resampled),
+    /// and the texels it takes. False when it covers no pixel.
+    struct AxisCopy {
+        SDL_FRect dst{};
+        SDL_Rect src{};
+        int flip = SDL_FLIP_NONE;
+        bool OneToOne() const {
+            return flip == SDL_FLIP_NONE && src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h);
+        }
+    };
+    static bool AxisGeometry(const SDL_FPoint p[4], Rect uv, int texW, int texH, AxisCopy& out) {
+        float x0 = std::round(std::min(p[0].x, p[1].x)), x1 = std::round(std::max(p[0].x, p[1].x));
+        float y0 = std::round(std::min(p[0].y, p[3].y)), y1 = std::round(std::max(p[0].y, p[3].y));
+        if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return false;  // edge-on or under a pixel
+        out.dst = {x0, y0, x1 - x0, y1 - y0};
+        out.flip = SDL_FLIP_NONE;
+        if (p[1].x < p[0].x) out.flip |= SDL_FLIP_HORIZONTAL;
+        if (p[0].y < p[3].y) out.flip |= SDL_FLIP_VERTICAL;  // bottom edge drawn above the top
+        if (texW <= 0 || texH <= 0) return true;  // a fill
+        if (uv.w <= 0 || uv.h <= 0) return false;
+        // Edges rounded one by one, so quads cut from one picture side by side
+        // (filled bars, pies) tile without gaps; never less than one texel.
+        auto span = [](float a, float b, int size, int& at, int& len) {
+            int s0 = std::clamp(static_cast<int>(std::lround(a * static_cast<float>(size))), 0, size - 1);
+            int s1 = std::clamp(static_cast<int>(std::lround(b * static_cast<float>(size))), s0 + 1, size);
+            at = s0;
+            len = s1 - s0;
+        };
+        span(uv.x, uv.x + uv.w, texW, out.src.x, out.src.w);
+        span(uv.y, uv.y + uv.h, texH, out.src.y, out.src.h);
+        return true;
+    }
+
     /// Canvas corners (BL, BR, TR, TL) -> one quad. Axis-aligned quads go through
     /// RenderCopy (the software renderer blits them); turned or sheared ones through
-    /// RenderGeometry. What is opaque and untinted is copied without blending.
-    void Quad(SDL_Texture* tex, int texW, int texH, const Vec2 corners[4], Rect uv, Color tint, bool opaque = false) {
+    /// RenderGeometry. What is opaque and untinted is copied without blending. With
+    /// `pieces`, a 1:1 copy or a fill draws only those parts of itself (the rest is
+    /// hidden under what comes later).
+    void Quad(SDL_Texture* tex, int texW, int texH, const Vec2 corners[4], Rect uv, Color tint, bool opaque = false,
+              const SDL_Rect* pieces = nullptr, int pieceCount = 0) {
         if (clipEmpty) return;
         SDL_FPoint p[4];
         bool axisAligned = PixelQuad(corners, p);
         SDL_Color col = ToSdl(tint);
         if (col.a == 0) return;
         const SDL_BlendMode blend = (col.a == 255 && (opaque || !tex)) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (tex && (texW <= 0 || texH <= 0)) return;
         if (axisAligned) {
-            // Snapped to whole pixels: crisp edges, and a picture shown at its raster
-            // size is copied 1:1 instead of being resampled.
-            float x0 = std::round(std::min(p[0].x, p[1].x)), x1 = std::round(std::max(p[0].x, p[1].x));
-            float y0 = std::round(std::min(p[0].y, p[3].y)), y1 = std::round(std::max(p[0].y, p[3].y));
-            if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return;  // edge-on or under a pixel
-            SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+            AxisCopy g;
+            if (!AxisGeometry(p, uv, tex ? texW : 0, tex ? texH : 0, g)) return;
             if (!tex) {
                 SDL_SetRenderDrawBlendMode(r, blend);
                 SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
-                SDL_RenderFillRectF(r, &dst);
+                if (pieces) {
+                    for (int i = 0; i < pieceCount; ++i) SDL_RenderFillRect(r, &pieces[i]);
+                } else {
+                    SDL_RenderFillRectF(r, &g.dst);
+                }
                 return;
             }
-            int flip = SDL_FLIP_NONE;
-            if (p[1].x < p[0].x) flip |= SDL_FLIP_HORIZONTAL;
-            if (p[0].y < p[3].y) flip |= SDL_FLIP_VERTICAL;  // bottom edge drawn above the top
-            // Edges rounded one by one, so quads cut from one picture side by side
-            // (filled bars, pies) tile without gaps; never less than one texel.
-            auto span = [](float a, float b, int size, int& at, int& len) {
-                int s0 = std::clamp(static_cast<int>(std::lround(a * static_cast<float>(size))), 0, size - 1);
-                int s1 = std::clamp(static_cast<int>(std::lround(b * static_cast<float>(size))), s0 + 1, size);
-                at = s0;
-                len = s1 - s0;
-            };
-            if (uv.w <= 0 || uv.h <= 0 || texW <= 0 || texH <= 0) return;
-            SDL_Rect src;
-            span(uv.x, uv.x + uv.w, texW, src.x, src.w);
-            span(uv.y, uv.y + uv.h, texH, src.y, src.h);
             SDL_SetTextureBlendMode(tex, blend);
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
-            if (flip == SDL_FLIP_NONE)
-                SDL_RenderCopyF(r, tex, &src, &dst);
-            else
-                SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            if (pieces && g.OneToOne()) {
+                const int dx = static_cast<int>(g.dst.x), dy = static_cast<int>(g.dst.y);
+                for (int i = 0; i < pieceCount; ++i) {
+                    const SDL_Rect& d = pieces[i];
+                    SDL_Rect src{g.src.x + (d.x - dx), g.src.y + (d.y - dy), d.w, d.h};
+                    SDL_RenderCopy(r, tex, &src, &d);
+                }
+            } else if (g.flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(r, tex, &g.src, &g.dst);
+            } else {
+                SDL_RenderCopyExF(r, tex, &g.src, &g.dst, 0, nullptr, static_cast<SDL_RendererFlip>(g.flip));
+            }
             return;
         }
         // Texture space: y down, so the quad's bottom edge samples the rectangle's bottom.
@@ -705,7 +747,8 @@ struct SdlRenderer::Impl {
         if (!clipEmpty) SDL_RenderSetClipRect(r, &c);
     }
 
-    void PushClip(Rect c) {
+    /// The pixel rectangle a canvas clip rectangle gives inside `outer`.
+    SDL_Rect ClipRectFor(Rect c, const SDL_Rect& outer) const {
         const CanvasTransform& tr = transform;
         // Canvas rectangle (y up) -> pixel rectangle (y down), whole pixels covering it.
         float px0 = tr.offsetX + c.x * tr.scale, px1 = tr.offsetX + c.xMax() * tr.scale;
@@ -714,11 +757,14 @@ struct SdlRenderer::Impl {
         SDL_Rect want{static_cast<int>(std::floor(px0)), static_cast<int>(std::floor(py0)), 0, 0};
         want.w = static_cast<int>(std::ceil(px1)) - want.x;
         want.h = static_cast<int>(std::ceil(py1)) - want.y;
-        const SDL_Rect& outer = clips.empty() ? viewport : clips.back();
         SDL_Rect out{0, 0, 0, 0};
         if (want.w > 0 && want.h > 0 && !SDL_IntersectRect(&outer, &want, &out)) out = {0, 0, 0, 0};
         if (want.w <= 0 || want.h <= 0) out = {0, 0, 0, 0};
-        clips.push_back(out);
+        return out;
+    }
+
+    void PushClip(Rect c) {
+        clips.push_back(ClipRectFor(c, clips.empty() ? viewport : clips.back()));
         ApplyClip();
     }
 
@@ -767,10 +813,15 @@ struct SdlRenderer::Impl {
         SDL_RenderClear(r);
         clips.clear();
         ApplyClip();
-        for (const Command& cmd : commands) {
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const Command& cmd = commands[i];
+            const Visible& v = visible[i];
+            if (v.culled) continue;
+            const SDL_Rect* part = v.split ? &pieces[v.first] : nullptr;
+            const int parts = static_cast<int>(v.count);
             switch (cmd.kind) {
-                case Command::Kind::Image: DrawImageNow(cmd); break;
-                case Command::Kind::Solid: Quad(nullptr, 0, 0, cmd.c, {0, 0, 1, 1}, cmd.color); break;
+                case Command::Kind::Image: DrawImageNow(cmd, part, parts); break;
+                case Command::Kind::Solid: Quad(nullptr, 0, 0, cmd.c, {0, 0, 1, 1}, cmd.color, false, part, parts); break;
                 case Command::Kind::Text:
                     DrawTextNow(std::string_view(text).substr(cmd.textAt, cmd.textLen), cmd.size, cmd.bold, cmd.line,
                                 cmd.color);
@@ -784,7 +835,127 @@ struct SdlRenderer::Impl {
         clipEmpty = false;
     }
 
-    void DrawImageNow(const Command& cmd) {
+    /// The pixels a command may touch (its clip applied), whether it can be drawn
+    /// in parts, and the opaque rectangle it covers (empty: none). Text is never
+    /// judged: its size is known only once drawn.
+    bool Footprint(const Command& cmd, const SDL_Rect& clip, SDL_Rect& bounds, bool& splittable, SDL_Rect& core) {
+        splittable = false;
+        core = {0, 0, 0, 0};
+        if (cmd.kind == Command::Kind::Text) return false;
+        SDL_FPoint p[4];
+        bool axis = PixelQuad(cmd.c, p);
+        Color colour = cmd.color;
+        int texW = 0, texH = 0;
+        const Raster* raster = nullptr;
+        bool fill = cmd.kind == Command::Kind::Solid;
+        if (cmd.kind == Command::Kind::Image) {
+            const Texture* t = Get(cmd.id);
+            if (!t || t->broken) {
+                bounds = {0, 0, 0, 0};
+                return true;
+            }
+            if (t->kind == Texture::Kind::Image && t->source == Texture::Source::Flat) {
+                fill = true;
+                colour = t->flat * cmd.color;
+            } else if (t->kind == Texture::Kind::Image && t->source == Texture::Source::Svg &&
+                       static_cast<int>(std::lround(cmd.mosaic)) <= 0) {
+                for (const Raster& ra : t->rasters)
+                    if (ra.w == cmd.rasterW && ra.h == cmd.rasterH) raster = &ra;
+                texW = cmd.rasterW;
+                texH = cmd.rasterH;
+            }
+        }
+        const bool opaqueColour = ToSdl(colour).a == 255;
+        AxisCopy g;
+        if (axis && (fill || raster) && AxisGeometry(p, cmd.uv, fill ? 0 : texW, fill ? 0 : texH, g)) {
+            SDL_Rect dst{static_cast<int>(g.dst.x), static_cast<int>(g.dst.y), static_cast<int>(g.dst.w),
+                         static_cast<int>(g.dst.h)};
+            if (!SDL_IntersectRect(&dst, &clip, &bounds)) bounds = {0, 0, 0, 0};
+            splittable = fill || g.OneToOne();
+            if (opaqueColour && fill) {
+                core = bounds;
+            } else if (opaqueColour && raster && raster->tex && !raster->core.Empty() && g.OneToOne()) {
+                SDL_Rect c{dst.x + raster->core.x - g.src.x, dst.y + raster->core.y - g.src.y, raster->core.w, raster->core.h};
+                if (!SDL_IntersectRect(&c, &bounds, &core)) core = {0, 0, 0, 0};
+            }
+            return true;
+        }
+        // Anything else: the box around its corners (a pixel wider for smoothing).
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const SDL_FPoint& q : p) {
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        }
+        SDL_Rect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
+        box.w = static_cast<int>(std::ceil(x1)) + 1 - box.x;
+        box.h = static_cast<int>(std::ceil(y1)) + 1 - box.y;
+        if (!SDL_IntersectRect(&box, &clip, &bounds)) bounds = {0, 0, 0, 0};
+        return true;
+    }
+
+    /// `a` less `b`, as up to four rectangles appended to `out`.
+    static void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+        SDL_Rect i;
+        if (!SDL_IntersectRect(&a, &b, &i)) {
+            out.push_back(a);
+            return;
+        }
+        if (i.y > a.y) out.push_back({a.x, a.y, a.w, i.y - a.y});
+        if (i.y + i.h < a.y + a.h) out.push_back({a.x, i.y + i.h, a.w, a.y + a.h - (i.y + i.h)});
+        if (i.x > a.x) out.push_back({a.x, i.y, i.x - a.x, i.h});
+        if (i.x + i.w < a.x + a.w) out.push_back({i.x + i.w, i.y, a.x + a.w - (i.x + i.w), i.h});
+    }
+
+    /// Finds what each command leaves visible: walking back from the last, every
+    /// opaque rectangle drawn later hides what lies under it. Pop-ups over the main
+    /// screen hide most of it, and an outline's shifted copies most of themselves.
+    void ComputeVisibility() {
+        const size_t n = commands.size();
+        visible.assign(n, {});
+        pieces.clear();
+        occluders.clear();
+        commandClip.resize(n);
+        std::vector<SDL_Rect>& stack = work;
+        stack.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const Command& cmd = commands[i];
+            if (cmd.kind == Command::Kind::PushClip)
+                stack.push_back(ClipRectFor(cmd.clip, stack.empty() ? viewport : stack.back()));
+            else if (cmd.kind == Command::Kind::PopClip && !stack.empty())
+                stack.pop_back();
+            commandClip[i] = stack.empty() ? viewport : stack.back();
+        }
+        for (size_t k = n; k-- > 0;) {
+            const Command& cmd = commands[k];
+            if (cmd.kind != Command::Kind::Image && cmd.kind != Command::Kind::Solid) continue;
+            SDL_Rect bounds, core;
+            bool splittable = false;
+            if (!Footprint(cmd, commandClip[k], bounds, splittable, core)) continue;
+            Visible& v = visible[k];
+            if (bounds.w <= 0 || bounds.h <= 0) {
+                v.culled = true;
+                continue;
+            }
+            work.assign(1, bounds);
+            bool cut = false;
+            for (auto occ = occluders.rbegin(); occ != occluders.rend() && !work.empty() && work.size() <= 16; ++occ) {
+                next.clear();
+                for (const SDL_Rect& w : work) Subtract(w, *occ, next);
+                if (next.size() != work.size() || (next.size() == 1 && !SDL_RectEquals(&next[0], &work[0]))) cut = true;
+                work.swap(next);
+            }
+            if (work.empty()) {
+                v.culled = true;
+            } else if (cut && splittable) {
+                v.split = true;
+                v.first = static_cast<uint32_t>(pieces.size());
+                v.count = static_cast<uint32_t>(work.size());
+                pieces.insert(pieces.end(), work.begin(), work.end());
+            }
+            if (core.w * core.h >= kMinOccluderArea) occluders.push_back(core);
+        }
+    }
+
+    void DrawImageNow(const Command& cmd, const SDL_Rect* part, int parts) {
         Texture* t = Get(cmd.id);
         if (!t || t->broken || clipEmpty) return;
         if (t->kind == Texture::Kind::Writable) {
@@ -796,7 +967,7 @@ struct SdlRenderer::Impl {
             return;
         }
         if (t->source == Texture::Source::Flat) {
-            Quad(nullptr, 0, 0, cmd.c, cmd.uv, t->flat * cmd.color);
+            Quad(nullptr, 0, 0, cmd.c, cmd.uv, t->flat * cmd.color, false, part, parts);
             return;
         }
         int cells = static_cast<int>(std::lround(cmd.mosaic));
@@ -810,7 +981,8 @@ struct SdlRenderer::Impl {
             if (EnsureBitmap(*t)) Quad(t->tex, t->texW, t->texH, cmd.c, cmd.uv, cmd.color);
             return;
         }
-        if (Raster* ra = Collect(*t, cmd.rasterW, cmd.rasterH)) Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque);
+        if (Raster* ra = Collect(*t, cmd.rasterW, cmd.rasterH))
+            Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque, part, parts);
     }
 
     void EndFrame() {
@@ -822,6 +994,7 @@ struct SdlRenderer::Impl {
             if (cmd.kind == Command::Kind::Image) started |= Plan(cmd);
         drawn = !skipUnchanged || invalid || started || !SameAsShown();
         if (drawn) {
+            ComputeVisibility();
             Execute();
             invalid = false;
         }
