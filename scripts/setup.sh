@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libfontconfig-dev
+  nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libfontconfig-dev libpng-dev
   fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
 )

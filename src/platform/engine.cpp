@@ -83,6 +83,9 @@ struct Engine::Impl final : WindowEventHandler {
         if (p != paused && observer) observer->OnAppPaused(p);
         self->SetPaused(p);
     }
+    void OnWindowExposed() override {
+        if (renderer) renderer->Invalidate();
+    }
     void OnPointerDown(Vec2 px, int id) override {
         Vec2 c = ToCanvas(px);
         if (observer) observer->OnPointerDown(c, id);
@@ -191,6 +194,10 @@ bool Engine::Init(const EngineConfig& config, std::string* error) {
     m.renderer = std::make_unique<SdlRenderer>(m.Sdl());
     std::string fontError;
     if (!m.renderer->Init(config.assetsDir, config.fontFile, &fontError)) return fail(fontError);
+    // A window shows the last frame drawn until something changes; headless, every
+    // requested frame is drawn (its pixels are read).
+    m.renderer->SetSkipUnchangedFrames(!config.headless);
+    m.renderer->SetKeepRasters(!config.headless || m.drawEveryFrame);
     m.initialized = true;
     g_current = this;
     return true;
@@ -275,7 +282,8 @@ void Engine::Frame(float realDt) {
         }
         if (m.drawEveryFrame) {
             m.Draw();
-            if (!m.config.headless) m.window.Present();
+            // An unchanged frame is not drawn again, and the window keeps showing it.
+            if (!m.config.headless && m.renderer->FrameDrawn()) m.window.Present();
         }
     }
     m.inFrame = false;
@@ -321,7 +329,12 @@ void Engine::SetPaused(bool paused) {
     m.scene->AppPause(paused);
 }
 
-void Engine::SetDrawEveryFrame(bool on) { impl_->drawEveryFrame = on; }
+void Engine::SetDrawEveryFrame(bool on) {
+    Impl& m = *impl_;
+    m.drawEveryFrame = on;
+    // Drawing only now and then (screenshots), the pictures' rasters are not kept.
+    if (m.renderer) m.renderer->SetKeepRasters(!m.config.headless || on);
+}
 
 bool Engine::SaveScreenshot(const std::string& path, std::string* error) {
     Impl& m = *impl_;
@@ -330,6 +343,7 @@ bool Engine::SaveScreenshot(const std::string& path, std::string* error) {
         return false;
     }
     // Drawn afresh, so it shows the scene as it is now even when frames are not drawn.
+    m.renderer->Invalidate();
     m.Draw();
     return SaveRendererPng(m.Sdl(), path, error);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/fs/atomic_file.h"
+#include "platform/headless/png_writer.h"
 
 namespace eng {
 
@@ -48,46 +49,6 @@ void HeadlessTarget::Close() {
     surface_ = nullptr;
 }
 
-namespace {
-
-// An SDL stream that appends everything written to it to a string.
-SDL_RWops* MemorySink(std::string* bytes) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = bytes;
-    rw->hidden.unknown.data2 = nullptr;  // the write position, for the seeks libpng may make
-    rw->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-        auto* data = static_cast<std::string*>(self->hidden.unknown.data1);
-        auto pos = static_cast<Sint64>(reinterpret_cast<std::uintptr_t>(self->hidden.unknown.data2));
-        Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? pos : static_cast<Sint64>(data->size());
-        Sint64 next = base + offset;
-        if (next < 0) return SDL_SetError("seek before the start");
-        self->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(next));
-        return next;
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* from, size_t size, size_t count) -> size_t {
-        auto* data = static_cast<std::string*>(self->hidden.unknown.data1);
-        auto pos = static_cast<size_t>(reinterpret_cast<std::uintptr_t>(self->hidden.unknown.data2));
-        size_t n = size * count;
-        if (data->size() < pos + n) data->resize(pos + n);
-        std::memcpy(data->data() + pos, from, n);
-        self->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(pos + n));
-        return count;
-    };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
-}
-
-}  // namespace
-
 bool SaveRendererPng(SDL_Renderer* renderer, const std::string& path, std::string* error) {
     auto fail = [&](std::string msg) {
         if (error) *error = std::move(msg);
@@ -104,19 +65,14 @@ bool SaveRendererPng(SDL_Renderer* renderer, const std::string& path, std::strin
         SDL_FreeSurface(shot);
         return fail(std::string("screenshot failed: ") + SDL_GetError());
     }
-    // The frame is opaque: whatever alpha the read gives back, the PNG should not be see-through.
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(shot->pixels) + y * shot->pitch);
-        for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
-    }
     // Encoded in memory, then written like a save: a unique temporary file beside
     // the target, renamed over it. A fixed temporary name would follow a link
-    // planted under that name; and the first error is the one reported.
-    std::string png;
-    SDL_RWops* sink = MemorySink(&png);
-    int rc = sink ? IMG_SavePNG_RW(shot, sink, 1) : -1;
+    // planted under that name; and the first error is the one reported. The frame
+    // is opaque: it is encoded as RGB, whatever alpha the read gave back.
+    std::string png, why;
+    bool encoded = EncodeFramePng(shot, &png, &why);
     SDL_FreeSurface(shot);
-    if (rc != 0) return fail("could not write " + path + ": " + IMG_GetError());
+    if (!encoded) return fail("could not write " + path + ": " + why);
     std::string writeError;
     if (!WriteFileAtomic(path, png, &writeError)) return fail("could not write " + path + ": " + writeError);
     return true;

@@ -17,6 +17,9 @@ public:
     virtual void OnWindowClose() = 0;
     /// Minimised or hidden (true); restored or shown again (false).
     virtual void OnWindowPaused(bool paused) = 0;
+    /// What the window shows was lost or must be drawn again (uncovered, resized,
+    /// the renderer reset).
+    virtual void OnWindowExposed() {}
     /// Positions are in output pixels (hi-DPI already applied), y down.
     virtual void OnPointerDown(Vec2 pixel, int pointerId) = 0;
     virtual void OnPointerMove(Vec2 pixel, int pointerId) = 0;

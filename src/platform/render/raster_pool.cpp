@@ -102,7 +102,8 @@ void RasterPool::WorkerLoop() {
 }
 
 void RasterPool::Run(Job& job) {
-    job.surface = Rasterise(*job.svg, job.width, job.height, job.format, &job.opaque, &job.error, &job.core);
+    job.surface =
+        Rasterise(*job.svg, job.width, job.height, job.format, &job.opaque, &job.error, &job.core, &job.pixelFormat);
 }
 
 namespace {
@@ -148,7 +149,7 @@ OpaqueCore FindCore(const SDL_Surface* s) {
 }  // namespace
 
 SDL_Surface* RasterPool::Rasterise(const SvgSource& svg, int width, int height, uint32_t format, bool* opaque,
-                                   std::string* error, OpaqueCore* core) {
+                                   std::string* error, OpaqueCore* core, uint32_t* pixelFormat) {
     // The size attributes given last win, so they go at the end of the start tag.
     std::string sized;
     sized.reserve(svg.data.size() + 96);
@@ -178,10 +179,23 @@ SDL_Surface* RasterPool::Rasterise(const SvgSource& svg, int width, int height, 
     if (core) *core = covered ? OpaqueCore{0, 0, raw->w, raw->h} : FindCore(raw);
     if (SDL_MUSTLOCK(raw)) SDL_UnlockSurface(raw);
     if (opaque) *opaque = covered;
+    if (pixelFormat) *pixelFormat = raw->format->format;
     if (raw->format->format == format) return raw;
+    // The rasteriser's bytes run R, G, B, A; the usual target is 0xAARRGGBB, the
+    // same with red and blue swapped: done in place, sparing a second copy. The
+    // surface keeps naming its old order; *pixelFormat tells the new one.
+    if (raw->format->format == SDL_PIXELFORMAT_RGBA32 && format == SDL_PIXELFORMAT_BGRA32) {
+        for (int y = 0; y < raw->h; ++y) {
+            uint8_t* p = static_cast<uint8_t*>(raw->pixels) + y * raw->pitch;
+            for (int x = 0; x < raw->w; ++x, p += 4) std::swap(p[0], p[2]);
+        }
+        if (pixelFormat) *pixelFormat = format;
+        return raw;
+    }
     SDL_Surface* out = SDL_ConvertSurfaceFormat(raw, format, 0);
     SDL_FreeSurface(raw);
     if (!out && error) *error = SDL_GetError();
+    if (out && pixelFormat) *pixelFormat = out->format->format;
     return out;
 }
 

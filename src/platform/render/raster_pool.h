@@ -48,6 +48,7 @@ public:
         uint32_t format = 0;                      ///< SDL pixel format of the result
         // Output, valid once done.
         SDL_Surface* surface = nullptr;           ///< owned by the job until taken
+        uint32_t pixelFormat = 0;                 ///< the order of its pixels (may differ from its header's)
         bool opaque = false;                      ///< every pixel fully covered
         OpaqueCore core;                          ///< a rectangle of it fully covered
         std::string error;                        ///< why there is no surface
@@ -71,9 +72,11 @@ public:
     /// The surface, handed over to the caller (null when rasterising failed).
     static SDL_Surface* Take(Job& job);
 
-    /// Rasterises now, on this thread (what a job does).
+    /// Rasterises now, on this thread (what a job does). The pixels come in
+    /// `format` (*pixelFormat says so), though the surface's header may still name
+    /// the rasteriser's own order: read them as bytes, do not blit the surface.
     static SDL_Surface* Rasterise(const SvgSource& svg, int width, int height, uint32_t format, bool* opaque,
-                                  std::string* error, OpaqueCore* core = nullptr);
+                                  std::string* error, OpaqueCore* core = nullptr, uint32_t* pixelFormat = nullptr);
 
 private:
     void WorkerLoop();

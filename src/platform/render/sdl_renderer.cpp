@@ -247,7 +247,10 @@ struct SdlRenderer::Impl {
         bool opaque = false;
         OpaqueCore core;        // hides what is under it, copied 1:1
         uint64_t lastUsed = 0;  // frame number
+        size_t lastCommand = 0; // the frame's last command drawing from it
+        bool queued = false;    // to be made, its job not started yet
         std::shared_ptr<RasterPool::Job> job;
+        size_t Bytes() const { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
     };
     struct Texture {
         enum class Kind { Image, Writable } kind = Kind::Image;
@@ -307,6 +310,19 @@ struct SdlRenderer::Impl {
     SDL_Rect viewport{0, 0, 1, 1};
     std::unique_ptr<RasterPool> pool;
     size_t rasterBytes = 0;
+    // Rasters this frame still has to start, in the order it draws them, and the
+    // bytes of those started and not yet collected.
+    struct Pending {
+        TextureId id;
+        int w, h;
+    };
+    std::vector<Pending> pending;
+    size_t pendingNext = 0;
+    size_t inFlightBytes = 0;
+    // Off: rasters go when the frame that drew them ends, and only so many are
+    // made ahead of the drawing (a run drawing now and then keeps its memory low).
+    bool keepRasters = true;
+    static constexpr size_t kTransientAheadBytes = size_t{12} << 20;
     uint64_t frame = 0;
 
     std::vector<Command> commands, shown;  // this frame's; the one on screen
@@ -355,7 +371,9 @@ struct SdlRenderer::Impl {
             pool->Wait(*ra.job);
             if (SDL_Surface* s = RasterPool::Take(*ra.job)) SDL_FreeSurface(s);
             ra.job.reset();
+            inFlightBytes -= std::min(inFlightBytes, ra.Bytes());
         }
+        ra.queued = false;
         if (ra.tex) SDL_DestroyTexture(ra.tex);
         ra.tex = nullptr;
         rasterBytes -= std::min(rasterBytes, static_cast<size_t>(ra.w) * static_cast<size_t>(ra.h) * 4);
@@ -432,7 +450,7 @@ struct SdlRenderer::Impl {
     /// drawn from that one (an animation passes through many sizes); asked for again
     /// in the next frame, or much larger than anything at hand, it is made.
     /// Returns true when a raster was started.
-    bool Plan(Command& cmd) {
+    bool Plan(Command& cmd, size_t index) {
         Texture* t = Get(cmd.id);
         if (!t || t->kind != Texture::Kind::Image || t->source != Texture::Source::Svg || t->broken) return false;
         if (static_cast<int>(std::lround(cmd.mosaic)) > 0) return false;
@@ -444,6 +462,7 @@ struct SdlRenderer::Impl {
         cmd.rasterH = h;
         if (Raster* exact = FindRaster(*t, w, h)) {
             exact->lastUsed = frame;
+            exact->lastCommand = index;
             return false;
         }
         Raster* best = nullptr;  // the smallest at least as large, else the largest
@@ -461,6 +480,7 @@ struct SdlRenderer::Impl {
             t->wantH = h;
             t->wantFrame = frame;
             best->lastUsed = frame;
+            best->lastCommand = index;
             cmd.rasterW = best->w;
             cmd.rasterH = best->h;
             return false;
@@ -478,9 +498,11 @@ struct SdlRenderer::Impl {
         ra.w = w;
         ra.h = h;
         ra.lastUsed = frame;
-        ra.job = Pool().Submit(t->svg, w, h, format);
-        rasterBytes += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        ra.lastCommand = index;
+        ra.queued = true;
+        rasterBytes += ra.Bytes();
         t->rasters.push_back(std::move(ra));
+        pending.push_back({cmd.id, w, h});
         return true;
     }
 
@@ -508,19 +530,40 @@ struct SdlRenderer::Impl {
         }
     }
 
+    void Start(const Texture& t, Raster& ra) {
+        ra.queued = false;
+        ra.job = Pool().Submit(t.svg, ra.w, ra.h, format);
+        inFlightBytes += ra.Bytes();
+    }
+
+    /// Starts the frame's rasters in drawing order, as far ahead of the drawing as
+    /// the budget allows (always at least one).
+    void StartAhead() {
+        const size_t budget = keepRasters ? SIZE_MAX : kTransientAheadBytes;
+        while (pendingNext < pending.size() && (inFlightBytes < budget || inFlightBytes == 0)) {
+            const Pending& p = pending[pendingNext++];
+            Texture* t = Get(p.id);
+            if (!t) continue;
+            if (Raster* ra = FindRaster(*t, p.w, p.h); ra && ra->queued) Start(*t, *ra);
+        }
+    }
+
     /// The raster's texture, waiting for its job when it is still being made.
     Raster* Collect(Texture& t, int w, int h) {
         Raster* ra = FindRaster(t, w, h);
         if (!ra) return nullptr;
+        if (ra->queued) Start(t, *ra);
         if (ra->job) {
             Pool().Wait(*ra->job);
             SDL_Surface* s = RasterPool::Take(*ra->job);
             ra->opaque = ra->job->opaque;
             ra->core = ra->job->core;
             std::string error = ra->job->error;
+            const uint32_t pixelFormat = ra->job->pixelFormat;
             ra->job.reset();
+            inFlightBytes -= std::min(inFlightBytes, ra->Bytes());
             if (s) {
-                ra->tex = SDL_CreateTexture(r, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+                ra->tex = SDL_CreateTexture(r, pixelFormat, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
                 if (ra->tex) {
                     SDL_UpdateTexture(ra->tex, nullptr, s->pixels, s->pitch);
                     SDL_SetTextureBlendMode(ra->tex, SDL_BLENDMODE_BLEND);
@@ -820,7 +863,11 @@ struct SdlRenderer::Impl {
             const SDL_Rect* part = v.split ? &pieces[v.first] : nullptr;
             const int parts = static_cast<int>(v.count);
             switch (cmd.kind) {
-                case Command::Kind::Image: DrawImageNow(cmd, part, parts); break;
+                case Command::Kind::Image:
+                    DrawImageNow(cmd, part, parts);
+                    if (!keepRasters) ReleaseAfter(cmd, i);
+                    StartAhead();
+                    break;
                 case Command::Kind::Solid: Quad(nullptr, 0, 0, cmd.c, {0, 0, 1, 1}, cmd.color, false, part, parts); break;
                 case Command::Kind::Text:
                     DrawTextNow(std::string_view(text).substr(cmd.textAt, cmd.textLen), cmd.size, cmd.bold, cmd.line,
@@ -955,6 +1002,20 @@ struct SdlRenderer::Impl {
         }
     }
 
+    /// Frees the raster a command drew from when no later command of the frame needs it.
+    void ReleaseAfter(const Command& cmd, size_t index) {
+        Texture* t = Get(cmd.id);
+        if (!t) return;
+        for (size_t k = 0; k < t->rasters.size(); ++k) {
+            Raster& ra = t->rasters[k];
+            if (ra.w == cmd.rasterW && ra.h == cmd.rasterH && ra.lastCommand == index) {
+                FreeRaster(ra);
+                t->rasters.erase(t->rasters.begin() + static_cast<std::ptrdiff_t>(k));
+                return;
+            }
+        }
+    }
+
     void DrawImageNow(const Command& cmd, const SDL_Rect* part, int parts) {
         Texture* t = Get(cmd.id);
         if (!t || t->broken || clipEmpty) return;
@@ -990,14 +1051,20 @@ struct SdlRenderer::Impl {
         inFrame = false;
         ++frame;
         bool started = false;
-        for (Command& cmd : commands)
-            if (cmd.kind == Command::Kind::Image) started |= Plan(cmd);
+        pending.clear();
+        pendingNext = 0;
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].kind == Command::Kind::Image) started |= Plan(commands[i], i);
         drawn = !skipUnchanged || invalid || started || !SameAsShown();
         if (drawn) {
             ComputeVisibility();
+            StartAhead();
             Execute();
             invalid = false;
         }
+        if (!keepRasters)
+            for (auto& t : textures) DropRasters(t);
+        pending.clear();
         std::swap(commands, shown);
         std::swap(text, shownText);
         commands.clear();
@@ -1177,6 +1244,7 @@ void SdlRenderer::EndFrame() { impl_->EndFrame(); }
 bool SdlRenderer::FrameDrawn() const { return impl_->drawn; }
 void SdlRenderer::SetSkipUnchangedFrames(bool on) { impl_->skipUnchanged = on; }
 void SdlRenderer::Invalidate() { impl_->invalid = true; }
+void SdlRenderer::SetKeepRasters(bool keep) { impl_->keepRasters = keep; }
 
 const CanvasTransform& SdlRenderer::Transform() const { return impl_->transform; }
 const std::string& SdlRenderer::FontFile() const { return impl_->fontFile; }

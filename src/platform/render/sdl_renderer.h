@@ -57,6 +57,11 @@ public:
     /// What the output shows is no longer the last frame drawn (exposed, reset): the
     /// next frame is drawn whatever it holds.
     void Invalidate();
+    /// On (the default), rasters stay for the frames to come. Off, for a run that
+    /// draws now and then (a headless screenshot): each goes once its frame no
+    /// longer needs it, and only a few megabytes of them are made ahead of the
+    /// drawing, so memory stays low.
+    void SetKeepRasters(bool keep);
     /// The canvas-to-pixels mapping of the current frame.
     const CanvasTransform& Transform() const;
     /// The font file in use (for logs and tests).

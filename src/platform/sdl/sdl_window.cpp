@@ -139,12 +139,24 @@ void SdlWindow::PollEvents(WindowEventHandler& h) {
                     case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
                     case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
-                    case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        minimised_ = false;
+                        h.OnWindowExposed();
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        hidden_ = false;
+                        h.OnWindowExposed();
+                        break;
                     case SDL_WINDOWEVENT_LEAVE: h.OnPointerLeave(0); break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: h.OnWindowExposed(); break;
                     case SDL_WINDOWEVENT_CLOSE: h.OnWindowClose(); break;
                     default: break;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                h.OnWindowExposed();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
