@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/services/log.h"
+
 namespace eng {
 
 namespace {
@@ -31,6 +33,23 @@ std::optional<Key> KeyOf(SDL_Keycode k) {
         case SDLK_END: return Key::End;
         default: return std::nullopt;
     }
+}
+
+/// True when the renderer is OpenGL on a software rasteriser rather than a GPU.
+bool RendersOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+    // The renderer's context is current: ask it who draws.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (SDL_strstr(name, soft)) return true;
+    return false;
 }
 
 }  // namespace
@@ -67,8 +86,15 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
     SDL_SetWindowMinimumSize(window_, 180, 320);
     Uint32 vsyncFlag = vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    if (renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && RendersOnTheCpu(renderer_)) {
+        // OpenGL emulated on the processor (llvmpipe and the like) only adds the
+        // cost of emulating a GPU to drawing that is done on the processor anyway.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
     if (!renderer_) return fail(std::string("no renderer for the window: ") + SDL_GetError());
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) Log("window drawn with {}", info.name);
     SDL_StopTextInput();  // SDL starts it by default; only a focused field wants it
     // What the window said while it was being opened is not news.
     SDL_PumpEvents();
