@@ -247,6 +247,7 @@ struct SdlRenderer::Impl {
         bool opaque = false;
         OpaqueCore core;        // hides what is under it, copied 1:1
         uint64_t lastUsed = 0;  // frame number
+        uint64_t made = 0;      // the frame that asked for it
         size_t lastCommand = 0; // the frame's last command drawing from it
         bool queued = false;    // to be made, its job not started yet
         std::shared_ptr<RasterPool::Job> job;
@@ -445,10 +446,11 @@ struct SdlRenderer::Impl {
         h = std::clamp(static_cast<int>(std::lround(fh)), 1, kMaxRasterSide);
     }
 
-    /// Chooses the raster an image command draws from, starting its job when it is
-    /// to be made. A size seen for the first time while another raster exists is
-    /// drawn from that one (an animation passes through many sizes); asked for again
-    /// in the next frame, or much larger than anything at hand, it is made.
+    /// Chooses the raster an image command draws from, queueing it when it is to be
+    /// made. A size seen for the first time while a raster of an earlier frame
+    /// exists is drawn from that one (an animation passes through many sizes);
+    /// asked for again in the next frame, or much larger than anything at hand, it
+    /// is made.
     /// Returns true when a raster was started.
     bool Plan(Command& cmd, size_t index) {
         Texture* t = Get(cmd.id);
@@ -465,8 +467,11 @@ struct SdlRenderer::Impl {
             exact->lastCommand = index;
             return false;
         }
+        // Only rasters of earlier frames stand in: every size a frame asks for first
+        // is made (a picture shown at two sizes on a screenshot is sharp at both).
         Raster* best = nullptr;  // the smallest at least as large, else the largest
         for (Raster& ra : t->rasters) {
+            if (ra.made == frame) continue;
             bool covers = ra.w >= w && ra.h >= h;
             if (!best) { best = &ra; continue; }
             bool bestCovers = best->w >= w && best->h >= h;
@@ -498,6 +503,7 @@ struct SdlRenderer::Impl {
         ra.w = w;
         ra.h = h;
         ra.lastUsed = frame;
+        ra.made = frame;
         ra.lastCommand = index;
         ra.queued = true;
         rasterBytes += ra.Bytes();

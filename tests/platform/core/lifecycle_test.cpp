@@ -132,4 +132,44 @@ TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(Take(), (Events{"B.Update"}));
 }
 
+TEST_F(Lifecycle, UpdatesFollowTheTreeAsItIsChanged) {
+    scene.Begin();
+    scene.Tick(0.016f);
+    Take();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Events updates;
+    };
+    const Step steps[] = {
+        {"nothing changed", [] {}, {"A.Update", "A1.Update", "B.Update"}},
+        {"A after B", [&] { a->SetSiblingIndex(1); }, {"B.Update", "A.Update", "A1.Update"}},
+        {"A1 moved under B", [&] { a1->SetParent(b); }, {"B.Update", "A1.Update", "A.Update"}},
+        {"B switched off", [&] { b->GetComponent<Recorder>()->SetEnabled(false); }, {"A1.Update", "A.Update"}},
+        {"B switched on", [&] { b->GetComponent<Recorder>()->SetEnabled(true); }, {"B.Update", "A1.Update", "A.Update"}},
+        {"B hidden with A1", [&] { b->SetActive(false); }, {"A.Update"}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        Take();  // what the change itself notified
+        scene.Tick(0.016f);
+        EXPECT_EQ(Take(), s.updates) << s.what;
+    }
+}
+
+TEST_F(Lifecycle, AComponentHiddenByAnEarlierUpdateIsSkippedInThatFrame) {
+    scene.Begin();
+    scene.Tick(0.016f);
+    Take();
+    a->GetComponent<Recorder>()->onUpdate = [&] { b->SetActive(false); };
+    scene.Tick(0.016f);
+    EXPECT_EQ(Take(), (Events{"A.Update", "B.Disable", "A1.Update"}));
+    a->GetComponent<Recorder>()->onUpdate = [&] { b->SetActive(true); };
+    scene.Tick(0.016f);
+    EXPECT_EQ(Take(), (Events{"A.Update", "B.Enable", "A1.Update"})) << "shown mid-frame: from the next frame on";
+    a->GetComponent<Recorder>()->onUpdate = nullptr;
+    scene.Tick(0.016f);
+    EXPECT_EQ(Take(), (Events{"A.Update", "A1.Update", "B.Update"}));
+}
+
 }  // namespace

@@ -142,4 +142,62 @@ TEST_F(Sequences, DelayedCallsFireCancelAndRepeatByName) {
     EXPECT_EQ(calls, Events{"tick"});
 }
 
+TEST_F(Sequences, DelayedCallsRunInTreeOrderAndOneGivenDuringTheStepJoinsItWhenItComesLater) {
+    // N (the fixture's host), then X and Y below the root, X with a hidden child H.
+    eng::Node* x = scene.Root()->AddChild("X");
+    Host* hx = x->AddComponent<Host>();
+    eng::Node* hidden = x->AddChild("H");
+    Host* hh = hidden->AddComponent<Host>();
+    eng::Node* y = scene.Root()->AddChild("Y");
+    Host* hy = y->AddComponent<Host>();
+    scene.Tick(0.1f);
+    hidden->SetActive(false);  // awoken once: its calls run while it is hidden
+
+    Events calls;
+    auto note = [&](const char* what) { return [&calls, what] { calls.push_back(what); }; };
+    // X's call hands out three more: one to a later component (Y), one to an
+    // earlier one (N) and one to a hidden one further down (H).
+    hx->Invoke("x", 0.05f, [&] {
+        calls.push_back("x");
+        hy->Invoke("y", 0, note("y"));
+        host->Invoke("n", 0, note("n"));
+        hh->Invoke("h", 0, note("h"));
+    });
+    scene.Tick(0.1f);
+    EXPECT_EQ(calls, (Events{"x", "h", "y"})) << "those later in the tree run in the same step";
+    calls.clear();
+    scene.Tick(0.1f);
+    EXPECT_EQ(calls, Events{"n"}) << "the earlier one waits for the next frame";
+
+    // Order follows the tree as it is now: Y moved first, then X, then N.
+    y->SetSiblingIndex(0);
+    x->SetSiblingIndex(1);
+    for (auto [h, name] : {std::pair{host, "n"}, std::pair{hx, "x"}, std::pair{hy, "y"}}) h->Invoke(name, 0, note(name));
+    calls.clear();
+    scene.Tick(0.1f);
+    EXPECT_EQ(calls, (Events{"y", "x", "n"}));
+    calls.clear();
+    scene.Tick(0.1f);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Sequences, ATimerOnANodeDestroyedDuringTheStepDoesNotRun) {
+    eng::Node* x = scene.Root()->AddChild("X");
+    Host* hx = x->AddComponent<Host>();
+    Events calls;
+    host->Invoke("kill", 0, [&] {
+        calls.push_back("kill");
+        x->Destroy();
+    });
+    hx->Invoke("x", 0, [&] { calls.push_back("x"); });
+    hx->StartSequence(Steps("s", 0.05f));
+    log.clear();
+    scene.Tick(0.1f);
+    EXPECT_EQ(calls, Events{"kill"});
+    EXPECT_TRUE(log.empty()) << "its sequence did not step either";
+    EXPECT_EQ(scene.Find("X"), nullptr);
+    scene.Tick(0.1f);
+    EXPECT_EQ(calls, Events{"kill"});
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/render/drawable.h"
 #include "platform/scene.h"
 #include "platform/task.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -124,6 +125,32 @@ TEST_F(InputRouting, TheTopmostShownTargetGetsThePress) {
     }
     EXPECT_NE(In().TargetAt({50, 50}), hidden);
     (void)back;
+}
+
+TEST_F(InputRouting, APictureUnderTurnedScaledAndStretchedParentsIsHitWhereItIs) {
+    // The router works out each node's place walking down the tree; a picture must
+    // be hit exactly where its own world matrix puts it.
+    Node* outer = Box(canvas, "Outer", 200, 300, 600, 500, false, false);
+    outer->localRotation = {0, 0, 30};
+    outer->localScale = {1.5f, 0.75f, 1};
+    outer->pivot = {0.3f, 0.6f};
+    Node* stretched = outer->AddChild("Stretched");
+    stretched->Stretch(40, 30, 20, 10);
+    stretched->localRotation = {0, 45, -10};  // a squash as well as a turn
+    Node* pic = stretched->AddChild("Pic");
+    pic->SetAnchor({0.25f, 0.75f});
+    pic->sizeDelta = {180, 90};
+    pic->pivot = {1, 0};
+    pic->AddComponent<eng::Image>();
+    scene.Begin();
+    int inside = 0;
+    for (float y = 0; y < 1400; y += 7)
+        for (float x = 0; x < 1080; x += 7) {
+            const bool on = pic->ContainsWorldPoint({x, y});
+            inside += on;
+            ASSERT_EQ(In().TargetAt({x, y}) == pic, on) << x << "," << y;
+        }
+    EXPECT_GT(inside, 100);
 }
 
 TEST_F(InputRouting, AFullScreenBlockerSwallowsPressesBelowIt) {

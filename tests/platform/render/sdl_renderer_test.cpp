@@ -302,6 +302,135 @@ TEST_F(SdlRendererTest, WritableTexturesKeepTheirPixelsAndShowThem) {
     EXPECT_TRUE(RgbNear(At({350, 50}), 0, 255, 0));
 }
 
+TEST_F(SdlRendererTest, PicturesAreRasterisedAtTheSizeTheyAreShown) {
+    eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");
+    Vec2 c[4];
+    auto draw = [&](Rect r) {
+        Corners(r, c);
+        renderer->DrawImage(id, c, {0, 0, 1, 1}, Color::White());
+    };
+    renderer->BeginFrame();
+    draw({0, 0, 400, 200});
+    draw({600, 0, 60, 30});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->CachedRasterCount(), 2) << "one raster per size shown";
+    // Copied 1:1, the halves meet on a pixel edge: no blend across it.
+    Vec2 left = renderer->Transform().ToPixels({199.5f, 100});
+    EXPECT_EQ(target.PixelAt(static_cast<int>(left.x), static_cast<int>(left.y)) >> 8, 0xFF0000u);
+    EXPECT_EQ(target.PixelAt(static_cast<int>(left.x) + 1, static_cast<int>(left.y)) >> 8, 0x0000FFu);
+    EXPECT_TRUE(RgbNear(At({610, 15}), 255, 0, 0));
+    EXPECT_TRUE(RgbNear(At({650, 15}), 0, 0, 255));
+
+    struct Step {
+        const char* what;
+        Rect shown;
+        int rasters;
+    };
+    // Only the 400 x 200 one is drawn from now on; the small one stays until
+    // something needs room.
+    const Step steps[] = {
+        {"a size seen once is drawn from the nearest raster", {0, 0, 300, 150}, 2},
+        {"asked for again the next frame, it is made", {0, 0, 300, 150}, 3},
+        {"much larger than any raster: made at once", {0, 0, 800, 400}, 4},
+    };
+    for (const Step& st : steps) {
+        renderer->BeginFrame();
+        draw(st.shown);
+        renderer->EndFrame();
+        EXPECT_EQ(renderer->CachedRasterCount(), st.rasters) << st.what;
+        EXPECT_TRUE(RgbNear(At({st.shown.w * 0.25f, 50}), 255, 0, 0)) << st.what;
+        EXPECT_TRUE(RgbNear(At({st.shown.w * 0.75f, 50}), 0, 0, 255)) << st.what;
+    }
+}
+
+TEST_F(SdlRendererTest, AFlatRectanglePictureIsDrawnAsAFillWithoutARaster) {
+    Write("Sprite/dim.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+                            R"(<rect x="0" y="0" width="100" height="100" fill="#FF0000" opacity="0.5"/></svg>)");
+    eng::TextureId dim = renderer->LoadImage("Sprite/dim.svg");
+    ASSERT_NE(dim, 0u);
+    EXPECT_EQ(renderer->ImageSize(dim), (Vec2{100, 100}));
+    Vec2 c[4];
+    renderer->BeginFrame();
+    Corners({0, 0, 400, 400}, c);
+    renderer->DrawSolid(c, Color(1, 1, 1));
+    renderer->DrawImage(dim, c, {0, 0, 1, 1}, Color::White());
+    Corners({500, 0, 100, 100}, c);
+    renderer->DrawImage(dim, c, {0, 0, 1, 1}, Color(0, 0, 1, 1));  // tinted: blue at half opacity
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->CachedRasterCount(), 0);
+    EXPECT_TRUE(RgbNear(At({200, 200}), 255, 128, 128));
+    EXPECT_TRUE(RgbNear(At({550, 50}), 0, 0, 0)) << "red tinted blue is black, at half opacity over black";
+}
+
+TEST_F(SdlRendererTest, WhatAnOpaquePictureCoversLaterIsStillRightWhereItShows) {
+    // A white fill, a picture opaque all over (boxed.svg) covering its middle, and
+    // a translucent strip across both: the fill is drawn only where it shows.
+    eng::TextureId box = renderer->LoadImage("Sprite/boxed.svg");
+    for (int frame = 0; frame < 3; ++frame) {  // from the second frame, the picture is known to be opaque
+        renderer->BeginFrame();
+        Vec2 c[4];
+        Corners({100, 100, 600, 600}, c);
+        renderer->DrawSolid(c, Color(1, 1, 1));
+        Corners({200, 200, 320, 160}, c);
+        renderer->DrawImage(box, c, {0, 0, 1, 1}, Color::White());
+        Corners({0, 250, 1080, 20}, c);
+        renderer->DrawSolid(c, Color(1, 0, 0, 0.5f));
+        renderer->EndFrame();
+        SCOPED_TRACE(frame);
+        struct Case {
+            Vec2 at;
+            Rgb want;
+        };
+        for (const Case& k : {Case{{150, 150}, {255, 255, 255}}, Case{{650, 650}, {255, 255, 255}},
+                              Case{{300, 300}, {0, 255, 0}}, Case{{300, 260}, {128, 128, 0}},
+                              Case{{150, 260}, {255, 128, 128}}, Case{{50, 260}, {128, 0, 0}},
+                              Case{{50, 50}, {0, 0, 0}}}) {
+            SCOPED_TRACE(::testing::Message() << k.at.x << "," << k.at.y);
+            EXPECT_TRUE(RgbNear(At(k.at), k.want.r, k.want.g, k.want.b));
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, AnUnchangedFrameIsNotDrawnAgainWhenAsked) {
+    renderer->SetSkipUnchangedFrames(true);
+    Vec2 c[4];
+    Corners({0, 0, 200, 200}, c);
+    auto frame = [&](Color colour) {
+        renderer->BeginFrame();
+        renderer->DrawSolid(c, colour);
+        renderer->DrawText("가게", {40, false}, eng::Affine::Translate({300, 900}), Color::White());
+        renderer->EndFrame();
+        return renderer->FrameDrawn();
+    };
+    EXPECT_TRUE(frame(Color(1, 0, 0)));
+    EXPECT_FALSE(frame(Color(1, 0, 0)));
+    EXPECT_TRUE(RgbNear(At({100, 100}), 255, 0, 0)) << "what was drawn stays";
+    EXPECT_TRUE(frame(Color(0, 1, 0))) << "a changed colour";
+    EXPECT_FALSE(frame(Color(0, 1, 0)));
+    renderer->Invalidate();
+    EXPECT_TRUE(frame(Color(0, 1, 0))) << "the output was lost";
+    renderer->SetSkipUnchangedFrames(false);
+    EXPECT_TRUE(frame(Color(0, 1, 0)));
+}
+
+TEST_F(SdlRendererTest, WithoutKeepingRastersAFrameLeavesNoneBehind) {
+    renderer->SetKeepRasters(false);
+    eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");
+    renderer->BeginFrame();
+    Vec2 c[4];
+    for (int i = 0; i < 6; ++i) {
+        Corners({0, 300.f * static_cast<float>(i), 200.f + 100.f * static_cast<float>(i), 100}, c);
+        renderer->DrawImage(id, c, {0, 0, 1, 1}, Color::White());
+    }
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->CachedRasterCount(), 0);
+    for (int i = 0; i < 6; ++i) {
+        float w = 200.f + 100.f * static_cast<float>(i), y = 300.f * static_cast<float>(i) + 50;
+        EXPECT_TRUE(RgbNear(At({w * 0.25f, y}), 255, 0, 0)) << i;
+        EXPECT_TRUE(RgbNear(At({w * 0.75f, y}), 0, 0, 255)) << i;
+    }
+}
+
 TEST_F(SdlRendererTest, ANamedFontFileThatIsMissingIsAClearError) {
     eng::SdlRenderer other(target.Renderer());
     std::string error;

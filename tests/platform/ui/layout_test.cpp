@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/label.h"
@@ -146,6 +149,45 @@ TEST_F(LayoutTest, FittedContentGrowsDownFromItsTopAndNestedFittersGoFirst) {
     box->GetChild(1)->SetActive(false);
     Frame();
     EXPECT_EQ(box->Size().y, 120) << "shrinks when a child is hidden";
+}
+
+TEST_F(LayoutTest, ASettledLayoutIsAppliedAgainWhenAnythingItReadsChanges) {
+    auto* g = eng::AddVerticalLayout(box, 10, {}, TextAnchor::UpperLeft);
+    g->childControlHeight = true;
+    Node* a = Add({100, 50});
+    Node* text = eng::MakeLabel(box, "Text", "one", 20, {}, {}, {120, 10});
+    Node* b = Add({60, 80});
+    scene.Begin();
+    Frame();
+    Frame();  // settled: nothing would move
+    const float line = Place(text).h;
+    ASSERT_GT(line, 0);
+    ASSERT_EQ(Place(b), (Rect{0, 50 + 10 + line + 10, 60, 80}));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float left, top;  // where b is then, with `line` the label's height
+    };
+    float lines = 1;  // the label's line count, once it has wrapped
+    const Step steps[] = {
+        {"b moved by hand goes back", [&] { b->anchoredPosition = {300, -200}; }, 0, 70},
+        {"a grows", [&] { a->sizeDelta = {100, 90}; }, 0, 110},
+        {"the label's text wraps", [&] { text->GetComponent<eng::Label>()->SetText("one two three four five six"); }, 0, 110},
+        {"spacing", [&] { g->spacing = 0; }, 0, 90},
+        {"a hidden", [&] { a->SetActive(false); }, 0, 0},
+        {"a new first child", [&] { Add({10, 5})->SetSiblingIndex(0); }, 0, 5},
+        {"padding", [&] { g->padding.left = 7; }, 7, 5},
+    };
+    for (const Step& st : steps) {
+        st.change();
+        Frame();
+        lines = std::round(Place(text).h / line);
+        const Rect want{st.left, st.top + lines * line, 60, 80};
+        EXPECT_EQ(Place(b), want) << st.what;
+        Frame();
+        EXPECT_EQ(Place(b), want) << st.what << ", a frame later";
+    }
+    EXPECT_GT(lines, 1) << "the label did wrap";
 }
 
 }  // namespace
