@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "headless_game.h"
 #include "day/day_manager.h"
 #include "grill/burn_controller.h"
 #include "grill/burn_manager.h"
@@ -43,25 +44,7 @@ struct Game {
     std::string error;
 
     bool Start() {
-        auto assets = app::FindAssetsDir("", &error);
-        if (!assets) return false;
-        std::filesystem::remove_all(data);
-        app::ContextConfig cfg;
-        cfg.assetsDir = *assets;
-        cfg.dataDir = data;
-        cfg.headless = true;
-        cfg.seed = 1234;
-        cfg.fixedClock = eng::LocalDateTime{2026, 12, 24, 9, 0, 0};
-        cfg.fakeOutsideWorld = true;
-        cfg.prefsInMemory = true;
-        cfg.logToStderr = false;
-        if (!ctx.Init(cfg, &error)) return false;
-        ctx.Engine().SetDrawEveryFrame(false);
-        if (!ctx.Engine().LoadScene("GameScene")) {
-            error = "no GameScene";
-            return false;
-        }
-        ctx.Frame(kFrame);
+        if (!bench::StartHeadlessGame(ctx, data, 1234, &error)) return false;
         if (!bs::DayManager::instance || !bs::PenManager::instance || !bs::GuestManager::instance) {
             error = "the day, the grill or the guests are missing from the main scene";
             return false;

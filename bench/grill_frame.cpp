@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "headless_game.h"
 #include "raw_twin.h"
 
 #include "app/app_context.h"
@@ -44,25 +45,7 @@ struct BusyGrill {
     std::string error;
 
     bool Start() {
-        auto assets = app::FindAssetsDir("", &error);
-        if (!assets) return false;
-        std::filesystem::remove_all(data);
-        app::ContextConfig cfg;
-        cfg.assetsDir = *assets;
-        cfg.dataDir = data;
-        cfg.headless = true;
-        cfg.seed = 7;
-        cfg.fixedClock = eng::LocalDateTime{2026, 12, 24, 9, 0, 0};
-        cfg.fakeOutsideWorld = true;
-        cfg.prefsInMemory = true;
-        cfg.logToStderr = false;
-        if (!ctx.Init(cfg, &error)) return false;
-        if (!ctx.Engine().LoadScene("GameScene")) {
-            error = "no GameScene";
-            return false;
-        }
-        ctx.Engine().SetDrawEveryFrame(false);
-        ctx.Frame(kFrame);
+        if (!bench::StartHeadlessGame(ctx, data, 7, &error)) return false;
         CloseAssociation(bs::AssoPopUpController::instance);
         ctx.Frame(kFrame);
         if (!bs::BurnManager::instance || !bs::PenManager::instance) {

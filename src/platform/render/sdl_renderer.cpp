@@ -478,7 +478,7 @@ struct SdlRenderer::Impl {
             if (covers ? (!bestCovers || ra.w * ra.h < best->w * best->h) : (!bestCovers && ra.w * ra.h > best->w * best->h))
                 best = &ra;
         }
-        bool again = t->wantW == w && t->wantH == h && t->wantFrame + 1 >= frame;
+        bool again = t->wantW == w && t->wantH == h && t->wantFrame + 1 == frame;
         bool blurry = best && (best->w * 5 < w * 4 || best->h * 5 < h * 4);
         if (best && !again && !blurry) {
             t->wantW = w;
