@@ -36,8 +36,8 @@ RasterPool::~RasterPool() {
     }
     work_.notify_all();
     for (std::thread& t : threads_) t.join();
-    for (auto& job : queue_)
-        if (job->surface) SDL_FreeSurface(job->surface);
+    // Jobs still queued never run; whoever holds them finds no surface.
+    queue_.clear();
 }
 
 int RasterPool::DefaultThreads() {

@@ -351,7 +351,7 @@ struct SdlRenderer::Impl {
     bool loggedTextFailure = false;
 
     ~Impl() {
-        pool.reset();  // no job runs past this point
+        pool.reset();  // no job runs past this point, and none still queued will
         for (auto& t : textures) DestroyTexture(t);
         for (auto& l : lru) SDL_DestroyTexture(l.tex);
         for (auto& [k, f] : fonts) TTF_CloseFont(f);
@@ -369,7 +369,9 @@ struct SdlRenderer::Impl {
 
     void FreeRaster(Raster& ra) {
         if (ra.job) {
-            pool->Wait(*ra.job);
+            // Without the pool (shutting down) no job runs any more: one never
+            // started has no surface.
+            if (pool) pool->Wait(*ra.job);
             if (SDL_Surface* s = RasterPool::Take(*ra.job)) SDL_FreeSurface(s);
             ra.job.reset();
             inFlightBytes -= std::min(inFlightBytes, ra.Bytes());

@@ -391,6 +391,20 @@ TEST_F(SdlRendererTest, WhatAnOpaquePictureCoversLaterIsStillRightWhereItShows) 
     }
 }
 
+TEST_F(SdlRendererTest, APictureWhollyUnderAnOpaqueFillIsNotDrawnAndItsRasterGoesWithTheRenderer) {
+    eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");
+    Vec2 c[4];
+    renderer->BeginFrame();
+    Corners({100, 100, 200, 100}, c);
+    renderer->DrawImage(id, c, {0, 0, 1, 1}, Color::White());
+    Corners({0, 0, 600, 600}, c);
+    renderer->DrawSolid(c, Color(0, 1, 0));
+    renderer->EndFrame();
+    EXPECT_TRUE(RgbNear(At({150, 150}), 0, 255, 0));
+    EXPECT_EQ(renderer->CachedRasterCount(), 1) << "made for the frame, never drawn";
+    renderer.reset();  // with its raster still in the workers' hands
+}
+
 TEST_F(SdlRendererTest, AnUnchangedFrameIsNotDrawnAgainWhenAsked) {
     renderer->SetSkipUnchangedFrames(true);
     Vec2 c[4];
