@@ -172,6 +172,8 @@ void BuildTiers(GameSceneRefs& refs, UIManager& ui) {
 void BuildShopPopUp(GameSceneRefs& refs, UIManager& ui) {
     eng::Node* shop = ui::Centered(refs.popUpParent[1], "ShopPopUp", 960, 1440, 0, -60);
     shop->SetActive(false);
+    // It covers the whole stall: the day waits while the player shops.
+    shop->AddComponent<TimeCheck>();
     auto* tabs = shop->AddComponent<ShopController>();
     refs.shopController = tabs;
 

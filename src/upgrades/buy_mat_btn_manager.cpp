@@ -23,6 +23,8 @@ void BuyMatBtnManager::Awake() {
     Links::Install<FillingsPort>(*this);
 }
 
+void BuyMatBtnManager::Start() { RefreshButtons(); }
+
 void BuyMatBtnManager::OnDestroy() {
     Links::Remove<FillingsPort>(*this);
     if (instance == this) instance = nullptr;

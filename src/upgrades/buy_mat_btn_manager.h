@@ -41,6 +41,8 @@ public:
     void RefreshButtons();
 
     void Awake() override;
+    /// The cards show the saved fillings before the shop is first opened.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -326,6 +326,14 @@ TEST_F(Shell, TheShopButtonOpensTheShopAndItsCloseKeepsTheAssociationsCanvasHidd
     EXPECT_FALSE(ui->matCanvas->ActiveSelf());
 }
 
+TEST_F(Shell, TheDayWaitsWhileTheShopIsOpen) {
+    ASSERT_FALSE(gm->isTimeStop);
+    ui->OpenShopBtnDown();
+    EXPECT_TRUE(gm->isTimeStop);
+    ui->CloseShopBtnDown();
+    EXPECT_FALSE(gm->isTimeStop);
+}
+
 TEST_F(Shell, TheShopsTabsShowOneAreaAtATimeAndIgnorePressesDuringASwitch) {
     const std::string shop = "PopUpCanvas/PopUpParent2/ShopPopUp/";
     auto tab = [&](int k) { return shop + "TabGroup/TabBtn" + std::to_string(k); };

@@ -82,7 +82,10 @@ TEST_F(FillingListTest, ANewPlayerOwnsTheFirstFillingAndSeesTheSecondForSale) {
 }
 
 TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
-    OpenShop();
+    // During a day, from the top bar (the association's selector is not shown).
+    h.Tap(kAssoExit);
+    h.Tap("UserCanvas/TopBar/ShopBtn");
+    ASSERT_TRUE(h.Visible(kShop));
     const Burn& second = Burns().burnDataArr[1];
     ASSERT_GT(second.buy_price, Gm().goldP());
 

@@ -26,6 +26,20 @@ def up_arrow(cx, top, w, h, fill, sw):
     return [poly(pts, fill=fill, stroke=True, sw=sw)]
 
 
+def bar_pair(name, w, top, h, colours, across, what_bg, what_fill):
+    """A rounded bar's dark track (`name`_bg) and its glossy fill (`name`_fill), 40 px high;
+    the fill's gradient runs along the bar when `across`, else from top to bottom."""
+    s = Svg(w, 40)
+    s.add(rect(3, top, w - 6, h, h / 2, fill="#5A3414", opacity=0.3))
+    s.add(rect(3, top, w - 6, h, h / 2, stroke=True, sw=SWS))
+    save(f"Upgrade/{name}_bg.svg", s, what_bg)
+    s = Svg(w, 40)
+    grad = s.lin([(0, colours[0]), (1, colours[1])], 0, 0, 1, 0) if across else s.lin([(0, colours[0]), (1, colours[1])])
+    s.add(rect(3, top, w - 6, h, h / 2, fill=grad))
+    s.add(rect(12, top + 4, w - 24, h * 0.27, 4, fill="#FFFFFF", opacity=0.45))
+    save(f"Upgrade/{name}_fill.svg", s, what_fill)
+
+
 def gen_tab_icon():
     s = Svg(120, 120)
     # a red-bean dollop in a cream bowl, with a green level-up arrow
@@ -57,14 +71,9 @@ def gen_cards():
         s.add(poly(star_points(x, 44, 14, 6), fill=PAL["gold"], stroke=True, sw=SWS * 0.7))
     save("Upgrade/price_max.svg", s, "Price plate of a filling at the highest level (soldOutSprite); 'MAX' is a label on it.")
 
-    s = Svg(400, 40)
-    s.add(rect(3, 3, 394, 34, 17, fill="#5A3414", opacity=0.35))
-    s.add(rect(3, 3, 394, 34, 17, stroke=True, sw=SWS))
-    save("Upgrade/level_bar_bg.svg", s, "Level bar track of a list card ('LvBar'); the fill is level_bar_fill.")
-    s = Svg(400, 40)
-    s.add(rect(3, 3, 394, 34, 17, fill=s.lin([(0, "#FFD36A"), (1, "#F08A24")])))
-    s.add(rect(12, 7, 376, 9, 5, fill="#FFFFFF", opacity=0.45))
-    save("Upgrade/level_bar_fill.svg", s, "Level bar fill ('LvBar/Fill', filled horizontally to level / 120).")
+    bar_pair("level_bar", 400, 3, 34, ("#FFD36A", "#F08A24"), False,
+             "Level bar track of a list card ('LvBar'); the fill is level_bar_fill.",
+             "Level bar fill ('LvBar/Fill', filled horizontally to level / 120).")
 
 
 def gen_controls():
@@ -80,14 +89,9 @@ def gen_controls():
     s.add(circle(34, 34, 10, fill=PAL["orange"], stroke=True, sw=SWS * 0.7))
     save("Upgrade/slider_handle.svg", s, "Handle of the upgrade pop-up's payment slider (matPersentExpBar).")
 
-    s = Svg(600, 40)
-    s.add(rect(3, 5, 594, 30, 15, fill="#5A3414", opacity=0.3))
-    s.add(rect(3, 5, 594, 30, 15, stroke=True, sw=SWS))
-    save("Upgrade/slider_bg.svg", s, "Track of the upgrade pop-up's payment slider.")
-    s = Svg(600, 40)
-    s.add(rect(3, 5, 594, 30, 15, fill=s.lin([(0, "#9EE08A"), (1, PAL["green_dk"])], 0, 0, 1, 0)))
-    s.add(rect(12, 9, 576, 8, 4, fill="#FFFFFF", opacity=0.45))
-    save("Upgrade/slider_fill.svg", s, "Fill of the payment slider: the share of the price paid (filled horizontally).")
+    bar_pair("slider", 600, 5, 30, ("#9EE08A", PAL["green_dk"]), True,
+             "Track of the upgrade pop-up's payment slider.",
+             "Fill of the payment slider: the share of the price paid (filled horizontally).")
 
     s = Svg(250, 80)
     s.add(rect(4, 6, 240, 66, 33, fill="#FFFAEE", stroke=True, sw=SWS))
