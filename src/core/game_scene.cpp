@@ -10,6 +10,7 @@
 #include "core/pause_game.h"
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
+#include "core/shop_controller.h"
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
@@ -165,12 +166,48 @@ void BuildTiers(GameSceneRefs& refs, UIManager& ui) {
     ui.popBackGround4 = tiers[3];
 }
 
+// The shop: a title ribbon, the row of five tabs and under it the content panel
+// (the cream box layer, or the royal-coin shop's purple box for the last tab) with
+// one content area per tab. The parts fill their tabs in their own steps.
 void BuildShopPopUp(GameSceneRefs& refs, UIManager& ui) {
-    eng::Node* shop = Panel(refs.popUpParent[1], "ShopPopUp", "Sprite/UI/popup_large.svg", 960, 1440, -60);
-    ui::AddImage(ui::Centered(shop, "Header", 640, 130, 0, 690), "Sprite/UI/popup_header.svg");
-    TextAt(shop, "Title", "상점", 600, 110, 0, 695, 56, eng::Color::White())->bold = true;
-    eng::Node* close = ui::Centered(shop, "CloseBtn", 96, 96, 420, 680);
+    eng::Node* shop = ui::Centered(refs.popUpParent[1], "ShopPopUp", 960, 1440, 0, -60);
+    shop->SetActive(false);
+    // It covers the whole stall: the day waits while the player shops.
+    shop->AddComponent<TimeCheck>();
+    auto* tabs = shop->AddComponent<ShopController>();
+    refs.shopController = tabs;
+
+    tabs->boxLayer = ui::Place(shop, "BoxLayer", 0, 330, 960, 1100);
+    ui::AddImage(tabs->boxLayer, "Sprite/Shop/box_layer.svg");
+    tabs->loyalBox = ui::Place(shop, "LoyalBox", 0, 330, 960, 1100);
+    ui::AddImage(tabs->loyalBox, "Sprite/Shop/loyal_box.svg");
+
+    ui::AddImage(ui::Place(shop, "Header", 160, 0, 640, 130), "Sprite/UI/popup_header.svg");
+    ui::AddLabel(ui::Place(shop, "Title", 180, 5, 600, 110), "상점", 56, eng::Color::White())->bold = true;
+    eng::Node* close = ui::Place(shop, "CloseBtn", 850, 14, 96, 96);
     ui::AddButton(close, "Sprite/UI/close.svg")->onClick.AddListener([&ui] { ui.CloseShopBtnDown(); });
+
+    // The tabs stand on the panel's top edge; the selected one is the tallest.
+    eng::Node* row = ui::Place(shop, "TabGroup", 0, 116, 960, 221);
+    ui::AddHorizontalLayout(row, 2, {}, eng::TextAnchor::LowerCenter);
+    const char* icons[ShopController::kTabCount] = {"Sprite/Shop/tabicon_filling.svg", "Sprite/Shop/tabicon0_gold.svg",
+                                                    "Sprite/Shop/tabicon1_gift.svg", "Sprite/Shop/tabicon2_ad.svg",
+                                                    "Sprite/Shop/tabicon4_royal.svg"};
+    for (int k = 0; k < ShopController::kTabCount; ++k) {
+        eng::Node* tab = row->AddChild(fmt::format("TabBtn{}", k));
+        tab->sizeDelta = tabs->notselectSize;
+        eng::Button* btn = ui::AddButton(tab, tabs->tapSprite[0]);
+        btn->transition = eng::Selectable::Transition::None;  // the tab's own looks show the press
+        ui::AddImage(ui::Centered(tab, "icon", 120, 120, 0, 6), icons[k])->raycastTarget = false;
+        btn->onClick.AddListener([tabs, k] { tabs->TabBtnDown(k); });
+        tabs->btnArr[k] = btn;
+
+        eng::Node* area = ui::Place(shop, fmt::format("Scroll{}", k), 20, 350, 920, 1060);
+        tabs->scrollArr[k] = area;
+        refs.shopTabs[k] = area;
+    }
+    tabs->ShowTab(ShopController::kFillingTab);
+
     ui.shop_PopUp = shop;
     refs.shopBtn->onClick.AddListener([&ui] { ui.OpenShopBtnDown(); });
 }

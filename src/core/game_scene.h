@@ -35,6 +35,7 @@ class GameManager;
 class UIManager;
 class SoundManager;
 class PauseGame;
+class ShopController;
 
 /// What the core steps built, for the steps that follow.
 struct GameSceneRefs {
@@ -62,6 +63,11 @@ struct GameSceneRefs {
     eng::Button* optionBtn = nullptr;  ///< opens Screen::Options through the links
     eng::Button* dicBtn = nullptr;     ///< opens Screen::Encyclopedia through the links
     eng::Button* shopBtn = nullptr;
+
+    /// The shop pop-up's five content areas "PopUpParent2/ShopPopUp/Scroll0".."Scroll4",
+    /// in tab order (0 the fillings, 4 the royal-coin shop); a part fills its own tab.
+    std::array<eng::Node*, 5> shopTabs{};
+    ShopController* shopController = nullptr;
 
     GameManager* gameManager = nullptr;
     UIManager* uiManager = nullptr;

@@ -266,8 +266,11 @@ void Engine::Frame(float realDt) {
         if (IHttp* http = GetServices().http) http->Poll();
         if (IAudio* audio = GetServices().audio) audio->Update(realDt);
         m.scene->Tick(realDt);
-        // The IME runs only while a field has the focus.
-        if (!m.config.headless) m.window.SetTextInput(m.TextFocused());
+        // The IME runs only while a text field has the focus.
+        if (!m.config.headless) {
+            TextFocus* f = m.scene->FindSystem<TextFocus>();
+            m.window.SetTextInput(f && f->WantsText());
+        }
 
         if (m.loadActive) {
             if (m.stepsDone < m.steps.size()) {

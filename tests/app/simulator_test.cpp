@@ -16,10 +16,12 @@
 #include "app/sim/sim_parts.h"
 #include "app/sim/sim_stall.h"
 #include "app/sim/simulator.h"
+#include "core/data_base_manager.h"
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "day/association.h"
 #include "harness/fake_links.h"
+#include "upgrades/upgrade_rules.h"
 
 namespace {
 
@@ -101,9 +103,10 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
         EXPECT_GT(std::stoi(row[col("guests")]), 5);
         EXPECT_GT(std::stoi(row[col("sold")]), 10);
         EXPECT_GT(std::stoi(row[col("net")]), 0) << "a casual player's day pays";
-        EXPECT_EQ(row[col("fillings_owned")], "1");
+        // The third day end gives the second filling free; a casual player buys nothing.
+        EXPECT_EQ(row[col("fillings_owned")], d < 3 ? "1" : "2") << "day " << d;
         EXPECT_EQ(row[col("filling0_level")], "1");
-        EXPECT_EQ(row[col("filling1_level")], "0");
+        EXPECT_EQ(row[col("filling1_level")], d < 3 ? "0" : "1") << "day " << d;
         EXPECT_EQ(row[col("treasure0_level")], "") << "not measured while the treasures are not in the game";
         EXPECT_EQ(row[col("skill_points")], "");
         EXPECT_EQ(row[col("purchases")], "0");
@@ -113,7 +116,7 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
     std::string summary = app::SimConsole::Summary(Config(3, out.path), r);
     EXPECT_NE(summary.find(fmt::format("gold 1,000 -> {}", bs::UIManager::GetThousandCommaText(gold))), std::string::npos)
         << summary;
-    EXPECT_NE(summary.find("second filling: not within 3 days"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("second filling: day 3"), std::string::npos) << summary;
 }
 
 TEST(Simulator, OneSeedGivesOneFile) {
@@ -177,6 +180,31 @@ TEST(Simulator, TheGreedyPlayerSpendsThroughEveryPartUntilNothingIsAffordable) {
     }
 }
 
+TEST(Simulator, TheGreedyPlayerBuysTheNextFillingThenUpgradesUntilNothingIsAffordable) {
+    TempDir out;
+    app::SimConfig c = Config(2, out.path);
+    c.player = "greedy";
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
+    ASSERT_EQ(r.days.size(), 2u);
+    const auto& burns = bs::DataBaseManager::Burns();
+    for (const app::SimDay& d : r.days) {
+        const int owned = std::stoi(*r.PartCell(d, "fillings_owned"));
+        EXPECT_GE(owned, 2) << "day " << d.day << ": the first day pays for the second filling";
+        EXPECT_GT(d.purchases, 1) << "day " << d.day;
+        // Whatever is left buys nothing more: neither the next filling nor any upgrade.
+        if (owned < 12) {
+            EXPECT_LT(d.gold, burns[static_cast<size_t>(owned)].buy_price) << "day " << d.day;
+        }
+        for (int k = 0; k < owned; ++k) {
+            const int level = std::stoi(*r.PartCell(d, fmt::format("filling{}_level", k)));
+            EXPECT_LT(d.gold, bs::upgrade::GoldPrice(burns[static_cast<size_t>(k)], level)) << "day " << d.day << ", filling " << k;
+        }
+    }
+    EXPECT_GT(std::stoi(*r.PartCell(r.days.back(), "filling0_level")), 1) << "the spare gold went into upgrades";
+}
+
 /// A stand-in for a draw: the greedy player "draws" treasure 3 for 2,000 gold once.
 class DrawStandIn final : public app::SimPart {
 public:
@@ -219,13 +247,23 @@ TEST(Simulator, TreasureAndSkillColumnsComeThroughTheirPortsAndGainsAreMarked) {
     EXPECT_EQ(*r.PartCell(first, "treasure0_level"), "0");
     EXPECT_EQ(*r.PartCell(first, "skill_points"), "3");
     EXPECT_EQ(*r.PartCell(first, "skill4_points"), "1");
-    ASSERT_EQ(first.gains.size(), 1u);
-    EXPECT_EQ(first.gains[0].kind, app::SimGain::Kind::Treasure);
-    EXPECT_EQ(first.gains[0].name, treasures.Record(3).name_ko);
-    EXPECT_EQ(first.gains[0].icon, "Sprite/Treasure/Treasure/03_touterflag.svg");
-    EXPECT_TRUE(r.days[1].gains.empty()) << "a treasure is gained once";
+    // The greedy player also buys the second filling with the first day's takings.
+    auto treasureGains = [](const app::SimDay& d) {
+        std::vector<app::SimGain> t;
+        for (const app::SimGain& g : d.gains)
+            if (g.kind == app::SimGain::Kind::Treasure) t.push_back(g);
+        return t;
+    };
+    ASSERT_EQ(first.gains.size(), 2u);
+    EXPECT_EQ(first.gains[0].kind, app::SimGain::Kind::Filling);
+    EXPECT_EQ(first.gains[0].index, 1);
+    ASSERT_EQ(treasureGains(first).size(), 1u);
+    EXPECT_EQ(treasureGains(first)[0].name, treasures.Record(3).name_ko);
+    EXPECT_EQ(treasureGains(first)[0].icon, "Sprite/Treasure/Treasure/03_touterflag.svg");
+    EXPECT_TRUE(treasureGains(r.days[1]).empty()) << "a treasure is gained once";
     auto rows = Rows(Read(out.path / "days.csv"));
-    EXPECT_EQ(rows[1].back(), treasures.Record(3).name_ko) << "the gained column names it";
+    EXPECT_EQ(rows[1].back(), bs::DataBaseManager::Burns()[1].name_ko + "+" + treasures.Record(3).name_ko)
+        << "the gained column names both";
 }
 
 TEST(Simulator, RefusesADataFolderInUseAndUnknownPlayersLeavingThemAsTheyWere) {

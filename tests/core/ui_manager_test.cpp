@@ -6,11 +6,13 @@
 #include "core/data_base_manager.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
+#include "core/shop_controller.h"
 #include "core/ui_manager.h"
 #include "core_fixture.h"
 #include "harness/fake_links.h"
 #include "platform/services/json_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace bs {
@@ -322,6 +324,58 @@ TEST_F(Shell, TheShopButtonOpensTheShopAndItsCloseKeepsTheAssociationsCanvasHidd
     ui->OpenShopBtnDown();
     ui->CloseShopBtnDown();
     EXPECT_FALSE(ui->matCanvas->ActiveSelf());
+}
+
+TEST_F(Shell, TheDayWaitsWhileTheShopIsOpen) {
+    ASSERT_FALSE(gm->isTimeStop);
+    ui->OpenShopBtnDown();
+    EXPECT_TRUE(gm->isTimeStop);
+    ui->CloseShopBtnDown();
+    EXPECT_FALSE(gm->isTimeStop);
+}
+
+TEST_F(Shell, TheShopsTabsShowOneAreaAtATimeAndIgnorePressesDuringASwitch) {
+    const std::string shop = "PopUpCanvas/PopUpParent2/ShopPopUp/";
+    auto tab = [&](int k) { return shop + "TabGroup/TabBtn" + std::to_string(k); };
+    // Tab k is the one shown, with the selected look, and every other tab the plain one.
+    auto expectShown = [&](int k) {
+        for (int j = 0; j < ShopController::kTabCount; ++j) {
+            const bool on = j == k;
+            eng::Node* t = Find(tab(j));
+            EXPECT_EQ(Visible(shop + "Scroll" + std::to_string(j)), on) << j;
+            EXPECT_EQ(t->Size(), on ? eng::Vec2(219, 221) : eng::Vec2(183, 185)) << j;
+            EXPECT_EQ(t->GetComponent<eng::Image>()->Sprite(), on ? "Sprite/Shop/tab_on.svg" : "Sprite/Shop/tab_off.svg");
+            EXPECT_EQ(Visible(tab(j) + "/icon"), on) << j;
+            if (!on) {
+                EXPECT_FLOAT_EQ(t->localScale.x, 0.95f) << j;
+            }
+        }
+        EXPECT_EQ(Visible(shop + "BoxLayer"), k != ShopController::kLoyalTab);
+        EXPECT_EQ(Visible(shop + "LoyalBox"), k == ShopController::kLoyalTab);
+    };
+    ui->shop_Btn->Click();
+    expectShown(ShopController::kFillingTab);
+    const size_t sounds = audio.EffectHistory().size();
+    Tap(tab(0));
+    EXPECT_EQ(audio.EffectHistory().size(), sounds) << "the tab already shown does nothing";
+
+    Tap(tab(4));
+    expectShown(4);
+    EXPECT_EQ(audio.EffectHistory().back().clip, "UIButton");
+    Advance(0.3f);
+    Tap(tab(2));
+    expectShown(4);  // within 0.6 s of the switch
+    Advance(0.3f);
+    EXPECT_NEAR(Find(tab(4))->localScale.x, 1.05f, 0.001f) << "the selected tab grew to 1.05";
+    Tap(tab(2));
+    expectShown(2);
+
+    // Closing the shop during a switch does not leave the tabs stuck.
+    Tap(tab(1));
+    ui->CloseShopBtnDown();
+    ui->OpenShopBtnDown();
+    Tap(tab(3));
+    expectShown(3);
 }
 
 TEST_F(Shell, ThePricePopUpStaysShutWhileTheTutorialRuns) {

@@ -424,7 +424,7 @@ def gen_shop():
     for k, (name, fn, what) in enumerate(tab_icons):
         s = Svg(120, 120)
         s.add(icons.sc(fn(s), 1.2 if name != "ticket" else 0.95, 0 if name != "ticket" else 3, 0 if name != "ticket" else 22))
-        save(f"Shop/tabicon{k}_{name}.svg", s, f"Icon of shop tab {k + 1} ({what}); the tab's 'icon' child.")
+        save(f"Shop/tabicon{k}_{name}.svg", s, f"Icon of the shop's {what} tab; the tab's 'icon' child.")
     for k, n in enumerate((3, 6, 10)):
         s = Svg(220, 200)
         rnd = random.Random(k)

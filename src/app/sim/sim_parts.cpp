@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "app/sim/sim_fillings.h"
 #include "core/links/links.h"
 #include "grill/burn_manager.h"
 #include "platform/services/resources.h"
@@ -20,11 +21,9 @@ namespace app {
 namespace {
 
 // ---- fillings ----------------------------------------------------------------------------
-// Owned fillings and their levels, from BurnManager's record. The greedy player's
-// spending on fillings (buy the next one, then upgrades) comes with the filling
-// purchase and upgrade screen: SpendOnce will open it through the association's
-// facility or the filling bag, press its buy or upgrade button when the price is
-// in hand, and close it.
+// Owned fillings and their levels, from BurnManager's record. The greedy player
+// buys the next filling, else pays the cheapest upgrade in full, on the shop's
+// filling list (sim_fillings.cpp).
 
 class FillingsPart final : public SimPart {
 public:
@@ -51,6 +50,8 @@ public:
             row.push_back(std::to_string(bm->burnData.matArr[i] ? bm->burnData.matLvArr[i] : 0));
         }
     }
+
+    bool SpendOnce(SimStall& stall) override { return SpendOnFillings(stall); }
 
     void AppendGains(std::vector<SimGain>& gains) override {
         const bs::BurnManager* bm = bs::BurnManager::instance;

@@ -18,6 +18,9 @@ public:
     virtual void OnTextComposition(std::string_view utf8) = 0; ///< IME text being composed ("" when cleared)
     virtual void OnEditKey(EditKey key) = 0;
     virtual void OnFocusLost() = 0;
+    /// False for a widget that takes only the editing keys (a slider): the
+    /// platform's text input (the IME, an on-screen keyboard) stays off for it.
+    virtual bool WantsText() const { return true; }
 };
 
 class TextFocus : public SceneSystem {
@@ -25,6 +28,8 @@ public:
     explicit TextFocus(Scene&) {}
     void Update(const FrameTime&) override {}
     TextInputTarget* Focused() const { return focused_; }
+    /// The focus holder wants typed text (not only the editing keys).
+    bool WantsText() const { return focused_ && focused_->WantsText(); }
     /// Gives the focus to `t` (nullptr clears it); the previous holder is told.
     void SetFocus(TextInputTarget* t) {
         if (t == focused_) return;

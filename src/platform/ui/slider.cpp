@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/node.h"
+#include "platform/scene.h"
 #include "platform/ui/image.h"
 
 namespace eng {
@@ -17,10 +18,18 @@ Vec2 CentreInParent(const Node* n) {
 }
 }  // namespace
 
+Slider::~Slider() {
+    // A slider going away with the focus must not be called back.
+    if (keyFocus_)
+        if (Scene* s = GetScene())
+            if (TextFocus* f = s->FindSystem<TextFocus>()) f->Forget(this);
+}
+
 float Slider::Clean(float v) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     if (std::isnan(v)) v = lo;
     v = std::clamp(v, lo, hi);
+    if (stepSize > 0) v = minValue + std::round((v - minValue) / stepSize) * stepSize;
     if (wholeNumbers) v = std::round(v);
     return std::clamp(v, lo, hi);
 }
@@ -85,6 +94,11 @@ float Slider::PointerToNormalized(Vec2 canvas) const {
 
 void Slider::Pressed(const PointerEvent& ev) {
     grabOffset_ = 0;
+    if (stepSize > 0)
+        if (Scene* s = GetScene()) {
+            keyFocus_ = true;
+            s->GetSystem<TextFocus>().SetFocus(this);
+        }
     Node* area = Area();
     if (handleRect && area && handleRect->ActiveInHierarchy() && handleRect->ContainsWorldPoint(ev.position)) {
         Vec2 p = ToLocal(area, ev.position);
@@ -103,6 +117,35 @@ void Slider::OnDrag(const PointerEvent& ev) {
 void Slider::OnEnable() {
     Selectable::OnEnable();
     UpdateVisuals();
+}
+
+void Slider::OnDisable() {
+    Selectable::OnDisable();
+    ReleaseKeyFocus();
+}
+
+void Slider::ReleaseKeyFocus() {
+    if (!keyFocus_) return;
+    keyFocus_ = false;
+    if (Scene* s = GetScene())
+        if (TextFocus* f = s->FindSystem<TextFocus>(); f && f->Focused() == this) f->SetFocus(nullptr);
+}
+
+void Slider::OnEditKey(EditKey key) {
+    if (!keyFocus_) return;
+    if (key == EditKey::Escape || key == EditKey::Enter) {
+        ReleaseKeyFocus();
+        return;
+    }
+    if (!Accepting() || stepSize <= 0) return;
+    // Left lowers the value whichever way the slider runs: the keys name the value, not the screen.
+    switch (key) {
+        case EditKey::Left: SetValue(Value() - stepSize); break;
+        case EditKey::Right: SetValue(Value() + stepSize); break;
+        case EditKey::Home: SetValue(minValue); break;
+        case EditKey::End: SetValue(maxValue); break;
+        default: break;
+    }
 }
 
 }  // namespace eng

@@ -112,3 +112,50 @@ TEST_F(SliderTest, ScrollbarHandleShowsValueAndSizeAndMovesInSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SliderTest, AStepSizeSnapsTheValueAndTheArrowKeysMoveItOnceFocused) {
+    slider->stepSize = 0.01f;
+    Tap({-100 + 0.6f, 0});  // 0.2515 of the way
+    EXPECT_NEAR(slider->Value(), 0.25f, 1e-5);
+    EXPECT_TRUE(slider->HasKeyFocus());
+    values.clear();
+    Input().InjectEditKey(eng::EditKey::Right);
+    Input().InjectEditKey(eng::EditKey::Right);
+    EXPECT_NEAR(slider->Value(), 0.27f, 1e-5);
+    Input().InjectEditKey(eng::EditKey::Left);
+    EXPECT_NEAR(slider->Value(), 0.26f, 1e-5);
+    EXPECT_EQ(values.size(), 3u) << "each key step is reported";
+    Input().InjectEditKey(eng::EditKey::End);
+    EXPECT_EQ(slider->Value(), 1);
+    Input().InjectEditKey(eng::EditKey::Right);
+    EXPECT_EQ(slider->Value(), 1) << "the end stays the end";
+
+    // Not interactable: the keys do nothing; Escape lets go of the focus.
+    slider->SetInteractable(false);
+    Input().InjectEditKey(eng::EditKey::Home);
+    EXPECT_EQ(slider->Value(), 1);
+    Input().InjectEditKey(eng::EditKey::Escape);
+    EXPECT_FALSE(slider->HasKeyFocus());
+    slider->SetInteractable(true);
+    Input().InjectEditKey(eng::EditKey::Home);
+    EXPECT_EQ(slider->Value(), 1) << "without the focus the keys go nowhere";
+
+    // A press elsewhere takes the focus away, as from a text field.
+    Tap({-100, 0});
+    ASSERT_TRUE(slider->HasKeyFocus());
+    Tap({0, 600});
+    EXPECT_FALSE(slider->HasKeyFocus());
+    Input().InjectEditKey(eng::EditKey::Right);
+    EXPECT_NEAR(slider->Value(), 0.25f, 1e-5);
+}
+
+TEST_F(SliderTest, WithoutAStepSizeAPressTakesNoKeyboardFocus) {
+    Tap({-100, 0});
+    EXPECT_FALSE(slider->HasKeyFocus());
+    Input().InjectEditKey(eng::EditKey::Right);
+    EXPECT_NEAR(slider->Value(), 0.25f, 1e-4);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "upgrades/buy_mat_btn.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/game_manager.h"
+#include "core/ui_manager.h"
+#include "core/ui_util.h"
+#include "grill/burn_manager.h"
+#include "platform/node.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "upgrades/mat_upgrade_manager.h"
+#include "upgrades/upgrade_rules.h"
+
+namespace bs {
+
+namespace {
+
+eng::Image* ImageAt(eng::Node* parent, std::string_view path) {
+    eng::Node* n = parent ? parent->Find(path) : nullptr;
+    return n ? n->GetComponent<eng::Image>() : nullptr;
+}
+eng::Label* LabelAt(eng::Node* parent, std::string_view path) {
+    eng::Node* n = parent ? parent->Find(path) : nullptr;
+    return n ? n->GetComponent<eng::Label>() : nullptr;
+}
+void Tint(eng::Image* img, eng::Color c) {
+    if (img) img->GetNode()->color = c;
+}
+void TintLabel(eng::Label* l, eng::Color c) {
+    if (l) l->GetNode()->color = c;
+}
+eng::Node* NodeOf(eng::Image* img) { return img ? img->GetNode() : nullptr; }
+eng::Node* NodeOf(eng::Label* l) { return l ? l->GetNode() : nullptr; }
+
+}  // namespace
+
+void BuyMatBtn::Init() {
+    if (inited_) return;
+    inited_ = true;
+    eng::Node* n = GetNode();
+    index = n->SiblingIndex();
+    image = n->GetComponent<eng::Image>();
+    btnImg = image;
+    lvBarObj = n->Find("LvBar");
+    lvBarFill = ImageAt(lvBarObj, "Fill");
+    matLvText = LabelAt(lvBarObj, "MatText");
+    shadow = n->Find("Shadow");
+    locker = n->Find("Lock");
+    eng::Node* back = n->Find("PriceBack");
+    priceBackImg = back ? back->GetComponent<eng::Image>() : nullptr;
+    if (priceBackImg) priceBackSprite = priceBackImg->Sprite();
+    priceIcon = back ? back->Find("icon") : nullptr;
+    priceText = LabelAt(back, "PriceText");
+    soldOutText = back ? back->Find("SoldText") : nullptr;
+    matNameTextObj = n->Find("NameText");
+    material = ImageAt(n, "MatImage");
+    line = ImageAt(n, "Line");
+    hitBox = ImageAt(n, "HitBox");
+    dayText = LabelAt(n, "DayText");
+}
+
+void BuyMatBtn::Awake() { Init(); }
+
+void BuyMatBtn::OnEnable() { BuyMatInit(); }
+
+bool BuyMatBtn::TakesTouches() const {
+    if (locker && locker->ActiveSelf()) return false;
+    return !hitBox || hitBox->raycastTarget;
+}
+
+void BuyMatBtn::SetBoxInit() {
+    Init();
+    Tint(material, whiteColor);
+    Tint(line, whiteColor);
+    Tint(image, whiteColor);
+    TintLabel(matLvText, whiteColor);
+    Show(shadow, true);
+    Show(NodeOf(priceBackImg), true);
+    Show(locker, false);
+    Show(matNameTextObj, true);
+    Show(lvBarObj, true);
+}
+
+void BuyMatBtn::BuyMatInit() {
+    Init();
+    BurnManager* bm = BurnManager::instance;
+    if (!bm || index < 0 || index >= kFillingCount) return;
+    const int level = bm->burnData.matLvArr[index];
+    const int maxLevel = bm->upLvMax;
+    const bool owned = bm->IsLockArr[index] && level >= 1;
+    if (material && material->Sprite().empty() && !bm->matIconArr[index].empty())
+        material->SetSprite(bm->matIconArr[index]);
+    if (auto* name = matNameTextObj ? matNameTextObj->GetComponent<eng::Label>() : nullptr; name && name->Text().empty())
+        name->SetText(bm->burnDataArr[index].name_ko);
+    if (priceBackImg) priceBackImg->SetSprite(priceBackSprite);
+    Show(soldOutText, false);
+    if (hitBox) hitBox->raycastTarget = true;
+    Show(NodeOf(priceText), true);
+
+    if (owned) {
+        SetBoxInit();
+        if (matLvText) matLvText->SetText(fmt::format("Lv.{} / Lv.{}", level, maxLevel));
+        if (lvBarFill) lvBarFill->fillAmount = std::clamp(static_cast<float>(level) / static_cast<float>(maxLevel), 0.f, 1.f);
+        if (level < maxLevel) {
+            Show(priceIcon, false);
+            if (priceText) {
+                priceText->SetText("강화하기");
+                priceText->GetNode()->SetLocalPosition({0, 0});
+            }
+        } else {
+            Show(NodeOf(priceText), false);
+            if (priceBackImg) priceBackImg->SetSprite(soldOutSprite);
+            Show(soldOutText, true);
+            // Nothing more to buy here: the card lets touches through to the list.
+            if (hitBox) hitBox->raycastTarget = false;
+        }
+        Show(NodeOf(dayText), false);
+        return;
+    }
+
+    const bool next = index == 0 || bm->IsLockArr[index - 1];
+    if (next) {
+        Tint(material, whiteColor);
+        Tint(line, whiteColor);
+        TintLabel(matLvText, whiteColor);
+        Tint(image, whiteColor);
+        Show(shadow, true);
+        Show(NodeOf(priceBackImg), true);
+        Show(locker, false);
+        Show(matNameTextObj, true);
+        Show(lvBarObj, false);
+        Show(priceIcon, true);
+        if (priceText) {
+            priceText->SetText(UIManager::GetThousandCommaText(bm->burnDataArr[index].buy_price));
+            priceText->GetNode()->SetLocalPosition({27, 0});
+        }
+        const int days = GameManager::instance ? GameManager::instance->playerData.freeCount : 3;
+        if (dayText) {
+            dayText->SetText(fmt::format("{}일 뒤, 무료 획득", days));
+            Show(dayText->GetNode(), true);
+        }
+        return;
+    }
+
+    Tint(material, eng::Color::Black());
+    Tint(line, eng::Color::Black());
+    TintLabel(matLvText, eng::Color::Black());
+    Tint(image, GameManager::hexToColor("2A2A2A"));
+    Show(shadow, false);
+    Show(NodeOf(priceBackImg), false);
+    Show(locker, true);
+    Show(matNameTextObj, false);
+    Show(lvBarObj, false);
+    Show(NodeOf(dayText), false);
+}
+
+void BuyMatBtn::BuyBtnDown() {
+    if (!TakesTouches()) return;
+    Tint(btnImg, grayColor);
+    Tint(priceBackImg, grayColor);
+}
+
+void BuyMatBtn::BuyBtnRelease() {
+    if (!TakesTouches()) return;
+    Tint(btnImg, whiteColor);
+    Tint(priceBackImg, whiteColor);
+}
+
+void BuyMatBtn::BuyBtnUp() {
+    Init();
+    if (!TakesTouches()) return;
+    BuyBtnRelease();
+    BurnManager* bm = BurnManager::instance;
+    if (!bm || index < 0 || index >= kFillingCount) return;
+    const int level = bm->burnData.matLvArr[index];
+    std::string name;
+    if (auto* l = matNameTextObj ? matNameTextObj->GetComponent<eng::Label>() : nullptr) name = l->Text();
+
+    if (level <= 0) {
+        UIManager* ui = UIManager::instance;
+        if (!ui) return;
+        ui->buyMatIdx = index;
+        ui->isBuyMat = true;
+        ui->matBtnObj = GetNode();
+        ui->SetJudgeMatArea(name, priceText ? priceText->Text() : "");
+        ui->OpenJudgePopUp();
+        return;
+    }
+    if (level >= bm->upLvMax) return;
+    MatUpgradeManager* up = matUpMgr ? matUpMgr : MatUpgradeManager::instance;
+    if (!up) return;
+    const Burn& rec = bm->burnDataArr[index];
+    up->OpenUpgradePopUp();
+    up->SetTarget(this);
+    up->SetMatSprite(material ? material->Sprite() : bm->matIconArr[index]);
+    up->SetMatIndex(index);
+    up->SetMatName(name);
+    up->SetMatLv(level);
+    up->SetUpgradeGoldPrice(upgrade::GoldPrice(rec, level));
+    up->SetUpgradeLoyalPrice(upgrade::LoyalPrice(rec, level));
+}
+
+void BuyMatBtn::OnPointerDown(const eng::PointerEvent&) { BuyBtnDown(); }
+void BuyMatBtn::OnPointerUp(const eng::PointerEvent&) { BuyBtnRelease(); }
+void BuyMatBtn::OnPointerClick(const eng::PointerEvent&) { BuyBtnUp(); }
+
+}  // namespace bs

@@ -1,0 +1,92 @@
+#pragma once
+// The real "GameScene" run headless with the shop's filling list, the upgrade
+// pop-up and its result, reached the way a player reaches them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/game_manager.h"
+#include "core/links/links.h"
+#include "core/ui_manager.h"
+#include "day/association.h"
+#include "grill/burn_manager.h"
+#include "harness/harness.h"
+#include "platform/engine.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "upgrades/buy_mat_btn.h"
+#include "upgrades/buy_mat_btn_manager.h"
+#include "upgrades/mat_upgrade_manager.h"
+
+namespace bs::upgradetest {
+
+inline constexpr const char* kShop = "PopUpCanvas/PopUpParent2/ShopPopUp";
+inline constexpr const char* kList = "PopUpCanvas/PopUpParent2/ShopPopUp/Scroll0/Scroll/ScrollPanel/LayOutGroup";
+inline constexpr const char* kUp = "PopUpCanvas/PopUpParent2/UpgradePopUp";
+inline constexpr const char* kResult = "PopUpCanvas/PopUpParent2/UpgradeResultPopUp";
+inline constexpr const char* kJudge = "PopUpCanvas/PopUpParent3/JudgePopUp";
+inline constexpr const char* kNotice = "PopUpCanvas/PopUpParent4/NoticePopUp";
+
+class UpgradesTest : public ::testing::Test {
+protected:
+    UpgradesTest() { h.Engine().SetDrawEveryFrame(false); }
+
+    static std::string Card(int k, const std::string& part = "") {
+        std::string p = fmt::format("{}/BuyMatBtn{}", kList, k);
+        return part.empty() ? p : p + "/" + part;
+    }
+    static std::string Up(const std::string& part) { return std::string(kUp) + "/" + part; }
+
+    GameManager& Gm() { return *GameManager::instance; }
+    BurnManager& Burns() { return *BurnManager::instance; }
+    MatUpgradeManager& Pop() { return *MatUpgradeManager::instance; }
+    BuyMatBtn& Btn(int k) { return *BuyMatBtnManager::instance->buyMatBtnArr[static_cast<size_t>(k)]; }
+
+    /// Opens the shop over the association screen (its facility does the same).
+    void OpenShop() {
+        Links::Screens(Screen::Shop).Open();
+        h.Frame();
+        ASSERT_TRUE(h.Visible(kShop));
+    }
+    /// Filling k owned at level L, as a saved game would have it (the list is refreshed).
+    void SetLevel(int k, int level) {
+        Burns().IsLockArr[static_cast<size_t>(k)] = level > 0;
+        Burns().burnData.matArr[static_cast<size_t>(k)] = level > 0;
+        Burns().burnData.matLvArr[static_cast<size_t>(k)] = level;
+        BuyMatBtnManager::instance->RefreshButtons();
+    }
+    /// Taps filling k's card: the upgrade pop-up opens for an owned filling.
+    void OpenUpgrade(int k) {
+        h.Tap(Card(k, "HitBox"));
+        ASSERT_TRUE(h.Visible(kUp));
+    }
+    void Toggle(const char* name) { h.Tap(Up(std::string("ToggleGroup/") + name)); }
+    eng::Toggle& ToggleOf(const char* name) {
+        return *h.Node(Up(std::string("ToggleGroup/") + name))->GetComponent<eng::Toggle>();
+    }
+    /// Moves the payment slider as a drag would.
+    void Pay(float share) {
+        Pop().matPersentExpBar->SetValue(share);
+        h.Frame();
+    }
+    bool YesInteractable() { return Pop().yesBtn->Interactable(); }
+    std::string Notice() { return h.Visible(kNotice) ? h.Text(std::string(kNotice) + "/Text") : ""; }
+    /// Waits out the result's show and taps it away.
+    void CloseResult() {
+        h.Advance(0.5f);
+        h.Tap(std::string(kResult) + "/BackBtn");
+        ASSERT_FALSE(h.Visible(kResult));
+    }
+
+    test::Harness h;
+};
+
+}  // namespace bs::upgradetest
