@@ -7,6 +7,7 @@
 #include "grill/grill_screen.h"
 #include "guests/guest_screen.h"
 #include "platform/engine.h"
+#include "skills/skill_screen.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ std::vector<bs::GameSceneStep> MainSceneSteps() {
         bs::BuildGuests,      // the guest slot and its speech
         bs::BuildDay,         // sky, street, the day clock
         bs::BuildSettlement,  // the settlement and the association screen
+        bs::BuildSkills,      // skill points, the skill screen, the SP pop-up, the buff panel
         bs::BuildAdsManager,  // the rewarded-video services
     };
 }
