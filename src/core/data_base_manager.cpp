@@ -302,13 +302,12 @@ void ReadTradeBoxes(Checker& c, State& s) {
         c.AtLeast(s.tradeBox, col, 0, head[0], "spMax", 1, box.spMax);
         if (c.error) return;
         // A column shorter than its spMax stops here, before anything is sized by it.
-        const int rows = box.spMax < std::numeric_limits<int>::max() ? box.spMax + 1 : box.spMax;
-        std::vector<std::string> cells = c.Column(s.tradeBox, col, rows);
+        std::vector<std::string> cells = c.Column(s.tradeBox, col, box.spMax + 1);
         if (c.error) return;
         box.priceTableArr.assign(static_cast<std::size_t>(box.spMax), 0);
         for (int n = 0; n < box.spMax && !c.error; ++n)
-            c.AtLeast(s.tradeBox, col, n + 1, cells[static_cast<std::size_t>(n + 1)], "price", 0,
-                      box.priceTableArr[static_cast<std::size_t>(n)]);
+            c.Int(s.tradeBox, col, n + 1, cells[static_cast<std::size_t>(n + 1)], "price",
+                  box.priceTableArr[static_cast<std::size_t>(n)]);
     }
 }
 
