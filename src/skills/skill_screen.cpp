@@ -221,6 +221,7 @@ void BuildSpPopUp(GameSceneRefs& refs, SkillManager& mgr, TradeBoxManager& boxes
 // from 70 to 610) is drawn at this scale, so it fits beside the counter's plate.
 constexpr float kPanelScale = 0.532f;
 constexpr float kPanelW = 620 * kPanelScale, kPanelH = 170 * kPanelScale, kTabW = 76 * kPanelScale;
+constexpr float kTabTouchExtra = 24;
 
 void BuildBuffPanel(GameSceneRefs& refs) {
     // At the counter's right edge, beside its plate; the mask keeps the part slid
@@ -237,6 +238,11 @@ void BuildBuffPanel(GameSceneRefs& refs) {
     buff->closedX = closedX;
 
     const float s = kPanelScale;
+    // The tab is small: its touch area reaches a little further, over the counter's
+    // wood beside it and the panel's whole height.
+    eng::Node* tabHit = ui::Place(panel, "TabHit", -kTabTouchExtra, 0, kTabTouchExtra + kTabW + 8, kPanelH);
+    tabHit->color = eng::Color::Clear();
+    ui::AddImage(tabHit, "");
     eng::Node* arrow = ui::Place(panel, "arrow", 22 * s, 50 * s, 44 * s, 64 * s);
     ui::AddImage(arrow, "Sprite/UI/buff_arrow.svg")->raycastTarget = false;
     arrow->localScale = {-1, 1, 1};  // out at the edge: it points in

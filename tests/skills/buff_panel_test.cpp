@@ -18,7 +18,7 @@ protected:
     }
     BuffCheckManager& Panel() { return *h.Node(skillpath::kBuffPanel)->GetComponent<BuffCheckManager>(); }
     /// A tap on the panel's tab, the part of it showing at the edge.
-    void TapTab() { h.Tap(std::string(skillpath::kBuffPanel) + "/arrow"); }
+    void TapTab() { h.Tap(std::string(skillpath::kBuffPanel) + "/TabHit"); }
     bool Lit(int k) {
         eng::Node* icon = Panel().buffArr[static_cast<size_t>(k)];
         bool anim = icon->GetComponent<BuffIconAnimation>()->Enabled();
