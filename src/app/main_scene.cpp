@@ -8,6 +8,7 @@
 #include "guests/guest_screen.h"
 #include "platform/engine.h"
 #include "upgrades/upgrades_screen.h"
+#include "skills/skill_screen.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ std::vector<bs::GameSceneStep> MainSceneSteps() {
         bs::BuildDay,         // sky, street, the day clock
         bs::BuildSettlement,  // the settlement and the association screen
         bs::BuildUpgrades,    // the shop's filling list, the upgrade pop-up and its result
+        bs::BuildSkills,      // skill points, the skill screen, the SP pop-up, the buff panel
         bs::BuildAdsManager,  // the rewarded-video services
     };
 }

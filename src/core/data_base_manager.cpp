@@ -56,12 +56,13 @@ struct Table {
 };
 
 struct State {
-    Table game, burn, guest, treasure, skill, lotto;
+    Table game, burn, guest, treasure, skill, lotto, tradeBox;
     std::array<Burn, DataBaseManager::kBurnCount> burns;
     std::array<Guest, DataBaseManager::kGuestCount> guests;
     std::array<Treasure, DataBaseManager::kTreasureCount> treasures;
     std::array<Skill, DataBaseManager::kSkillCount> skills;
     GameValues values;
+    std::array<TradeBoxTable, DataBaseManager::kTradeBoxCount> tradeBoxes;
 };
 
 // One State for the whole run, filled in place by each successful Load, so a
@@ -140,6 +141,15 @@ public:
         if (ec != std::errc() || p != text.data() + text.size() || text.empty() || !std::isfinite(out) || out < 0 ||
             out > kMaxNumber)
             Bad(t, col, row, field, text, "a number from 0 to 1,000,000");
+    }
+
+    /// A whole number of at least `least`.
+    void AtLeast(const Table& t, std::string_view col, int row, const std::string& text, const char* field, int least,
+                 int& out) {
+        Int(t, col, row, text, field, out);
+        if (!error && out < least)
+            error = fmt::format("{}: column \"{}\", row {} ({}, line {}): {} is below {}", t.path, col, row, field,
+                                t.lines[static_cast<std::size_t>(row)], out, least);
     }
 
 private:
@@ -282,6 +292,25 @@ void ReadValues(Checker& c, State& s) {
     v.lottoPrice = oneInt[0];
 }
 
+// Each box: its number of points in row 0, then one price per point.
+void ReadTradeBoxes(Checker& c, State& s) {
+    for (int b = 0; b < DataBaseManager::kTradeBoxCount && !c.error; ++b) {
+        const char* col = DataBaseManager::kTradeBoxColumns[b];
+        TradeBoxTable& box = s.tradeBoxes[static_cast<std::size_t>(b)];
+        std::vector<std::string> head = c.Column(s.tradeBox, col, 1);
+        if (c.error) return;
+        c.AtLeast(s.tradeBox, col, 0, head[0], "spMax", 1, box.spMax);
+        if (c.error) return;
+        // A column shorter than its spMax stops here, before anything is sized by it.
+        std::vector<std::string> cells = c.Column(s.tradeBox, col, box.spMax + 1);
+        if (c.error) return;
+        box.priceTableArr.assign(static_cast<std::size_t>(box.spMax), 0);
+        for (int n = 0; n < box.spMax && !c.error; ++n)
+            c.Int(s.tradeBox, col, n + 1, cells[static_cast<std::size_t>(n + 1)], "price",
+                  box.priceTableArr[static_cast<std::size_t>(n)]);
+    }
+}
+
 const Table* TableFor(const State& s, std::string_view path) {
     if (path == DataBaseManager::kGameTable) return &s.game;
     if (path == DataBaseManager::kBurnTable) return &s.burn;
@@ -289,6 +318,7 @@ const Table* TableFor(const State& s, std::string_view path) {
     if (path == DataBaseManager::kTreasureTable) return &s.treasure;
     if (path == DataBaseManager::kSkillTable) return &s.skill;
     if (path == DataBaseManager::kLottoTable) return &s.lotto;
+    if (path == DataBaseManager::kTradeBoxTable) return &s.tradeBox;
     return nullptr;
 }
 
@@ -318,8 +348,10 @@ std::optional<std::string> DataBaseManager::Load(const eng::Resources& res) {
     c.LoadTable(res, kTreasureTable, s->treasure);
     c.LoadTable(res, kSkillTable, s->skill);
     c.LoadTable(res, kLottoTable, s->lotto);
+    c.LoadTable(res, kTradeBoxTable, s->tradeBox);
     ReadRecords(c, *s);
     ReadValues(c, *s);
+    ReadTradeBoxes(c, *s);
     if (c.error) return c.error;
     Stored() = std::move(*s);
     g_loaded = true;
@@ -335,6 +367,9 @@ const std::array<Treasure, DataBaseManager::kTreasureCount>& DataBaseManager::Tr
 }
 const std::array<Skill, DataBaseManager::kSkillCount>& DataBaseManager::Skills() { return Current().skills; }
 const GameValues& DataBaseManager::Values() { return Current().values; }
+const std::array<TradeBoxTable, DataBaseManager::kTradeBoxCount>& DataBaseManager::TradeBoxes() {
+    return Current().tradeBoxes;
+}
 
 std::vector<std::string> DataBaseManager::SetBurn(int burnIdx) { return Lookup(kBurnTable, std::to_string(burnIdx), 8); }
 std::vector<std::string> DataBaseManager::SetGuest(int guestIdx) {

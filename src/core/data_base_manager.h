@@ -6,7 +6,8 @@
 //
 // Record tables hold one record per column (named by its number: fillings "0".."11",
 // guests "100".."111", treasures "200".."211", skills "1000".."1004") and its fields
-// as rows in field order. Every other value sits in a named column.
+// as rows in field order. Every other value sits in a named column; the trade boxes'
+// table has one column per box.
 
 #include <array>
 #include <optional>
@@ -83,6 +84,14 @@ struct Skill {
     int hardCorePowerAdd = 0;
 };
 
+/// One trade box that sells skill points (table "Csv/Skill/TradeBox_data", one
+/// column per box: "MILE", "GOLD", "GEM"). Row 0 is spMax, row n the price of the
+/// n-th point.
+struct TradeBoxTable {
+    int spMax = 0;                   ///< most points the box sells
+    std::vector<int> priceTableArr;  ///< price of point n (0 .. spMax - 1), in the box's currency
+};
+
 /// The named values of "Csv/Common/Game_data", "Guest_data" ("Like"),
 /// "Treasure_data" ("GradeName") and "Csv/Lotto/Lotto_data".
 struct GameValues {
@@ -113,8 +122,12 @@ public:
     static constexpr const char* kTreasureTable = "Csv/Treasure/Treasure_data";
     static constexpr const char* kSkillTable = "Csv/Skill/Skill_data";
     static constexpr const char* kLottoTable = "Csv/Lotto/Lotto_data";
+    static constexpr const char* kTradeBoxTable = "Csv/Skill/TradeBox_data";
 
     static constexpr int kBurnCount = 12, kGuestCount = 12, kTreasureCount = 12, kSkillCount = 5;
+    /// The trade boxes in their type order: mileage, gold, gems.
+    static constexpr int kTradeBoxCount = 3;
+    static constexpr const char* kTradeBoxColumns[kTradeBoxCount] = {"MILE", "GOLD", "GEM"};
 
     /// Reads and checks every table through the installed resources (or `res`).
     /// No value on success; otherwise one line such as
@@ -130,6 +143,7 @@ public:
     static const std::array<Treasure, kTreasureCount>& Treasures();
     static const std::array<Skill, kSkillCount>& Skills();
     static const GameValues& Values();
+    static const std::array<TradeBoxTable, kTradeBoxCount>& TradeBoxes();
 
     // ---- column lookups: element i is the text of row i ------------------------------
     // They read the tables checked at Load; a column or row count that was not

@@ -14,6 +14,7 @@
 #include "day/day_graph.h"
 #include "core/links/links.h"
 #include "day/day_manager.h"
+#include "day/settlement.h"
 #include "grill/burn_manager.h"
 #include "grill/mat_bag_controller.h"
 #include "guests/guest_manager.h"
@@ -300,6 +301,24 @@ void AssoManager::OnEnable() {
 
 void AssoManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+// ---- the notice board ------------------------------------------------------------------------
+
+std::string AssoNoticeBoard::HardBody(int gems, float cutPercent) {
+    return fmt::format("손님을 놓치지 않으면 보석 {}개!\n한 명이라도 놓치면 순수익 -{}%\n"
+                       "손님의 인내 시간은 35% 줄고\n팬의 화력은 약해집니다.",
+                       gems, cutPercent);
+}
+
+void AssoNoticeBoard::OnEnable() {
+    SkillPort& skills = Links::Skills();
+    const int points = skills.Points(4);
+    const bool hard = points > 0;
+    if (head) head->SetText(hard ? kHardHead : kHead);
+    if (body)
+        body->SetText(hard ? HardBody(settle::HardCoreGems({points, skills.Record(4)}), skills.Power(4)) : kBody);
+    Show(seal, hard);
 }
 
 // ---- the ledger -------------------------------------------------------------------------------

@@ -182,6 +182,24 @@ public:
     void OnDestroy() override;
 };
 
+/// The first page's notice board: the association's greeting, or, while the
+/// hard-core skill has points, what the coming hard-mode day promises and risks.
+class AssoNoticeBoard : public eng::Component {
+public:
+    eng::Label* head = nullptr;
+    eng::Label* body = nullptr;
+    eng::Node* seal = nullptr;  ///< the hard-mode seal beside the heading
+
+    static constexpr const char* kHead = "협회 소식";
+    static constexpr const char* kBody =
+        "오늘도 따끈한 붕어빵으로\n손님을 맞아 볼까요?\n영업이 끝나면 매출의 13.5%를\n협회비로 내게 됩니다.";
+    static constexpr const char* kHardHead = "하드코어 영업";
+    /// The hard-mode day's terms for the hard-core skill's gems and cut.
+    static std::string HardBody(int gems, float cutPercent);
+
+    void OnEnable() override;
+};
+
 /// The week's ledger on the third page: the graph's record, newest first.
 class AssoLedgerPage : public eng::Component {
 public:

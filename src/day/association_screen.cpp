@@ -63,10 +63,13 @@ void BuildFirstPage(eng::Node* page, AssoPopUpController& ctrl) {
     // The association's notice board.
     eng::Node* notice = ui::Centered(page, "Notice", 680, 340, 0, 230);
     ui::AddImage(notice, "Sprite/UI/panel_inner.svg");
-    Text(notice, "Head", "협회 소식", 600, 70, 0, 118, 42, kTitle)->bold = true;
-    Text(notice, "Body",
-         "오늘도 따끈한 붕어빵으로\n손님을 맞아 볼까요?\n영업이 끝나면 매출의 13.5%를\n협회비로 내게 됩니다.", 620,
-         220, 0, -40, 34, kSoft);
+    auto* board = notice->AddComponent<AssoNoticeBoard>();
+    board->head = Text(notice, "Head", AssoNoticeBoard::kHead, 600, 70, 0, 118, 42, kTitle);
+    board->head->bold = true;
+    board->body = Text(notice, "Body", AssoNoticeBoard::kBody, 620, 220, 0, -40, 34, kSoft);
+    board->seal = ui::Centered(notice, "HardSeal", 96, 96, -250, 118);
+    ui::AddImage(board->seal, "Sprite/Skill/hard_seal.svg");
+    board->seal->SetActive(false);
 
     // The day's filling-count choice.
     eng::Node* select = ui::Centered(page, "MatSelect", 700, 420, 0, -170);
@@ -115,8 +118,9 @@ constexpr Facility kFacilities[Page2Manager::SIZE] = {
 };
 
 // What each facility of the carousel opens, in carousel order. A screen that is not
-// built opens nothing.
-constexpr Screen kFacilityScreens[Page2Manager::SIZE] = {Screen::Draw, Screen::Shop, Screen::Encyclopedia,
+// built opens nothing. The information booth is where the stall learns its skills;
+// the encyclopedia opens from the top bar.
+constexpr Screen kFacilityScreens[Page2Manager::SIZE] = {Screen::Draw, Screen::Shop, Screen::Skills,
                                                          Screen::Lottery, Screen::Bank};
 
 void BuildSecondPage(eng::Node* page, AssoPopUpController& ctrl) {

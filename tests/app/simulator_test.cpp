@@ -85,6 +85,7 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
     for (int k = 0; k < 12; ++k) header.push_back(fmt::format("treasure{}_level", k));
     header.push_back("skill_points");
     for (int k = 0; k < 5; ++k) header.push_back(fmt::format("skill{}_points", k));
+    header.insert(header.end(), {"skill_pool", "sp_bought_mile", "sp_bought_gold", "sp_bought_gem"});
     header.push_back("gained");
     EXPECT_EQ(rows[0], header);
 
@@ -108,7 +109,8 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
         EXPECT_EQ(row[col("filling0_level")], "1");
         EXPECT_EQ(row[col("filling1_level")], d < 3 ? "0" : "1") << "day " << d;
         EXPECT_EQ(row[col("treasure0_level")], "") << "not measured while the treasures are not in the game";
-        EXPECT_EQ(row[col("skill_points")], "");
+        EXPECT_EQ(row[col("skill_points")], "0") << "the casual player buys no skill point";
+        EXPECT_EQ(row[col("sp_bought_gem")], "0");
         EXPECT_EQ(row[col("purchases")], "0");
     }
     EXPECT_GT(r.gameSeconds, 3 * 180) << "three whole days of play";
@@ -221,13 +223,10 @@ public:
     bs::fakes::FakeTreasures& treasures;
 };
 
-TEST(Simulator, TreasureAndSkillColumnsComeThroughTheirPortsAndGainsAreMarked) {
+TEST(Simulator, TreasureColumnsComeThroughTheirPortAndGainsAreMarked) {
     bs::ScopedLinks links;
     bs::fakes::FakeTreasures treasures;
-    bs::fakes::FakeSkills skills;
-    skills.points = {{0, 2}, {4, 1}};
     links.Set<bs::TreasurePort>(treasures);
-    links.Set<bs::SkillPort>(skills);
 
     TempDir out;
     app::SimConfig c = Config(2, out.path);
@@ -245,8 +244,6 @@ TEST(Simulator, TreasureAndSkillColumnsComeThroughTheirPortsAndGainsAreMarked) {
     EXPECT_EQ(*r.PartCell(first, "treasures_owned"), "1");
     EXPECT_EQ(*r.PartCell(first, "treasure3_level"), "2");
     EXPECT_EQ(*r.PartCell(first, "treasure0_level"), "0");
-    EXPECT_EQ(*r.PartCell(first, "skill_points"), "3");
-    EXPECT_EQ(*r.PartCell(first, "skill4_points"), "1");
     // The greedy player also buys the second filling with the first day's takings.
     auto treasureGains = [](const app::SimDay& d) {
         std::vector<app::SimGain> t;
@@ -264,6 +261,28 @@ TEST(Simulator, TreasureAndSkillColumnsComeThroughTheirPortsAndGainsAreMarked) {
     auto rows = Rows(Read(out.path / "days.csv"));
     EXPECT_EQ(rows[1].back(), bs::DataBaseManager::Burns()[1].name_ko + "+" + treasures.Record(3).name_ko)
         << "the gained column names both";
+}
+
+TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {
+    TempDir out;
+    app::SimConfig c = Config(2, out.path, 1);
+    c.player = "greedy";
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
+    ASSERT_EQ(r.days.size(), 2u);
+    for (const app::SimDay& day : r.days) {
+        auto cell = [&](const char* name) { return std::stoi(*r.PartCell(day, name)); };
+        const int bought = cell("sp_bought_mile") + cell("sp_bought_gold") + cell("sp_bought_gem");
+        EXPECT_GT(bought, 0);
+        EXPECT_EQ(cell("skill_points"), bought) << "every point bought is spent at once";
+        EXPECT_EQ(cell("skill_pool"), 0);
+        EXPECT_LE(std::abs(cell("skill0_points") - cell("skill1_points")), 1) << "the two money skills evenly";
+        EXPECT_EQ(cell("skill4_points"), 0) << "never hard mode";
+    }
+    // The starting gems bought the first two gem points: 10 + 15 of the 30.
+    EXPECT_EQ(*r.PartCell(r.days[0], "sp_bought_gem"), "2");
+    EXPECT_EQ(r.days[0].gems, 5);
 }
 
 TEST(Simulator, RefusesADataFolderInUseAndUnknownPlayersLeavingThemAsTheyWere) {

@@ -75,6 +75,16 @@ TEST_F(ShippedTables, RecordsHoldWhatTheirReadersNeed) {
             EXPECT_FALSE(line->empty());
     }
     for (const Skill& s : DataBaseManager::Skills()) EXPECT_FALSE(s.name_ko.empty());
+    // The trade boxes' prices rise point by point, and together the boxes sell
+    // enough points to fill every skill.
+    int sold = 0;
+    for (const TradeBoxTable& box : DataBaseManager::TradeBoxes()) {
+        sold += box.spMax;
+        ASSERT_EQ(static_cast<int>(box.priceTableArr.size()), box.spMax);
+        EXPECT_GT(box.priceTableArr.front(), 0);
+        for (size_t n = 1; n < box.priceTableArr.size(); ++n) EXPECT_GE(box.priceTableArr[n], box.priceTableArr[n - 1]) << n;
+    }
+    EXPECT_EQ(sold, DataBaseManager::kSkillCount * 10);
     for (const std::string& grade : DataBaseManager::Values().GradeName) EXPECT_FALSE(grade.empty());
 }
 

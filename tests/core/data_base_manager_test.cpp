@@ -32,6 +32,14 @@ TEST(DataBaseManager, TheShippedTablesLoadWithTheirValues) {
     EXPECT_EQ(DataBaseManager::Burns()[0].name_ko, "팥");
     EXPECT_EQ(DataBaseManager::Guests()[11].name_ko, "트래버");
     EXPECT_EQ(DataBaseManager::Skills()[4].name_ko, "하드코어");
+    // The trade boxes: mileage, gold and gems, each its points and their prices.
+    const auto& boxes = DataBaseManager::TradeBoxes();
+    EXPECT_EQ(boxes[0].spMax, 10);
+    EXPECT_EQ(boxes[1].spMax, 20);
+    EXPECT_EQ(boxes[2].spMax, 20);
+    EXPECT_EQ(boxes[1].priceTableArr.front(), 1000);
+    EXPECT_EQ(boxes[1].priceTableArr.back(), 150000);
+    EXPECT_EQ(boxes[0].priceTableArr.size(), 10u) << "a shorter column's empty cells are not read";
 
     // The lookups hand cells back as text, numbers in their plain form.
     EXPECT_EQ(DataBaseManager::SetGame(3, "Starting"), (std::vector<std::string>{"1000", "30", "0"}));
@@ -157,6 +165,15 @@ TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
         {"a huge rate", [&] { SetCell(burn, 7, 1, "2500000"); },
          "Csv/Burn/Burn_data: column \"1\", row 6 (up_mat_price, line 8): \"2500000\" is not a number from 0 to "
          "1,000,000"},
+        {"a trade box selling more points than it prices",
+         [&] { SetCell("Csv/Skill/TradeBox_data", 1, 1, "11"); },
+         "Csv/Skill/TradeBox_data: column \"MILE\", row 11 (price, line 13): \"\" is not a whole number"},
+        {"a trade box selling nothing", [&] { SetCell("Csv/Skill/TradeBox_data", 1, 2, "0"); },
+         "Csv/Skill/TradeBox_data: column \"GOLD\", row 0 (spMax, line 2): 0 is below 1"},
+        {"a negative trade-box price", [&] { SetCell("Csv/Skill/TradeBox_data", 4, 3, "-20"); },
+         "Csv/Skill/TradeBox_data: column \"GEM\", row 3 (price, line 5): \"-20\" is not a whole number"},
+        {"a trade box longer than the table", [&] { SetCell("Csv/Skill/TradeBox_data", 1, 3, "5000"); },
+         "Csv/Skill/TradeBox_data: column \"GEM\" has 21 rows, 5001 are needed"},
         {"a row without the cell",
          [&] {
              auto lines = ReadLines(burn);

@@ -29,7 +29,8 @@ TEST_F(LinksTest, WithNoPartBuiltEveryPortAnswersAsAbsent) {
     EXPECT_EQ(Links::Bank().LoanRoom(), 0);
     EXPECT_FALSE(Links::Lottery().IsConfirming());
     EXPECT_FALSE(Links::Draws().IsAdDrawUsed());
-    for (Screen s : {Screen::Draw, Screen::Shop, Screen::Encyclopedia, Screen::Lottery, Screen::Bank, Screen::Options})
+    for (Screen s : {Screen::Draw, Screen::Shop, Screen::Encyclopedia, Screen::Lottery, Screen::Bank, Screen::Options,
+                     Screen::Skills})
         EXPECT_FALSE(Links::Screens(s).Present());
     // Asking for what is not there does nothing rather than crash.
     Links::Tutorial().Hook(3);

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/scrollbar.h"
+#include "skills/skill_manager.h"
 
 namespace bs::testing {
 namespace {
@@ -133,16 +134,17 @@ TEST_F(AssoTest, ClosingOpensAFreshDay) {
 }
 
 TEST_F(AssoTest, TheHardCoreSkillTurnsHardModeOnForGood) {
-    ScopedLinks links;
-    fakes::FakeSkills skills;
-    skills.points[4] = 1;
-    links.Set<SkillPort>(skills);
+    SkillManager& skills = *SkillManager::instance;
+    SkillController& hardCore = *skills.skillCtrlArr[SkillManager::kHardCoreSkill];
+    skills.SetSP(1);
+    hardCore.UpBtnDown(&skills);
+    ASSERT_EQ(Links::Skills().Points(4), 1);
     GameManager::instance->IsHardCheck = true;
     Close();
     EXPECT_TRUE(GameManager::instance->IsHardMode);
     EXPECT_FALSE(GameManager::instance->IsHardCheck) << "a new hard day starts with no lost guest";
 
-    skills.points[4] = 0;
+    hardCore.DownBtnDown(&skills);
     Settle();
     Close();
     EXPECT_TRUE(GameManager::instance->IsHardMode) << "taking the points back does not end it";

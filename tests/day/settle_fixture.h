@@ -1,7 +1,7 @@
 #pragma once
 // The real main scene at the end of a business day: helpers to close the day with
-// chosen figures, wait for the settlement's buttons, give the skills points and
-// read what the settlement and the association screen show.
+// chosen figures, wait for the settlement's buttons, give the real skills points
+// and read what the settlement and the association screen show.
 
 #include <functional>
 #include <map>
@@ -15,6 +15,7 @@
 #include "day/settle_screen.h"
 #include "guests/stall_fixture.h"
 #include "harness/fake_links.h"
+#include "skills/skill_manager.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
@@ -39,27 +40,29 @@ struct TestSkill {
 
 class SettleTest : public StallTest {
 protected:
-    ScopedLinks links;
-    fakes::FakeSkills skills;
 
     SettleManager& Settle() { return *SettleManager::instance; }
     AssoPopUpController& Asso() { return *AssoPopUpController::instance; }
     GameManager& Game() { return *GameManager::instance; }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
 
-    /// Gives the settlement and the association these skills (others: no points).
+    /// Gives the skills these points and numbers (the others none), spent from the
+    /// pool through the real skill manager's rows.
     void SetSkills(std::map<int, TestSkill> given) {
-        skills.points.clear();
-        skills.records.clear();
+        SkillManager& mgr = *SkillManager::instance;
+        for (int k = 0; k < SkillManager::kSkillCount; ++k)
+            while (mgr.skillCtrlArr[static_cast<size_t>(k)]->getPoints > 0)
+                mgr.skillCtrlArr[static_cast<size_t>(k)]->DownBtnDown(&mgr);
+        mgr.skillDataArr = DataBaseManager::Skills();
         for (auto [k, s] : given) {
-            skills.points[k] = s.points;
-            Skill& r = skills.records[k];
+            Skill& r = mgr.skillDataArr[static_cast<size_t>(k)];
             r.skillPower = s.power;
             r.skillPowerAdd = s.powerAdd;
             r.hardCorePower = s.gems;
             r.hardCorePowerAdd = s.gemsAdd;
+            mgr.SetSP(s.points);
+            for (int i = 0; i < s.points; ++i) mgr.skillCtrlArr[static_cast<size_t>(k)]->UpBtnDown(&mgr);
         }
-        links.Set<SkillPort>(skills);
     }
 
     /// Ends the day now with these figures (the fee and the net follow) and waits

@@ -18,6 +18,7 @@ import icons  # noqa: E402
 import out  # noqa: E402
 import pastries  # noqa: E402
 import scenery  # noqa: E402
+import skills  # noqa: E402
 import ui  # noqa: E402
 import upgrades  # noqa: E402
 
@@ -28,6 +29,7 @@ FAMILIES = {
     "ui": ui,
     "scenery": scenery,
     "upgrades": upgrades,
+    "skills": skills,
 }
 
 DOC = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "art.md"))

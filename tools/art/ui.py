@@ -270,8 +270,9 @@ def gen_stock_and_fillings():
     s.add(path("M76,40 L20,40 Q8,40 8,52 L8,112 Q8,124 20,124 L76,124 Z", fill=s.lin([(0, "#FFB865"), (1, "#E07A22")]), stroke=True, sw=SW))
     save("UI/buff_panel.svg", s, "Buff panel (BuffCheckManager): tab at the left edge, five skill icons in 'BuffLayer'.")
     s = Svg(48, 64)
-    s.add(poly([(34, 10), (12, 32), (34, 54)], stroke=INK, sw=13, closed=False), poly([(34, 10), (12, 32), (34, 54)], stroke="#FFFFFF", sw=6, closed=False))
-    save("UI/buff_arrow.svg", s, "Buff panel tab arrow ('arrow'; mirrored by the engine when closed).")
+    s.add(poly([(14, 10), (36, 32), (14, 54)], stroke=INK, sw=13, closed=False), poly([(14, 10), (36, 32), (14, 54)], stroke="#FFFFFF", sw=6, closed=False))
+    save("UI/buff_arrow.svg", s, "Buff panel tab arrow ('arrow'): points right (slide out) while the panel is in; "
+         "mirrored by the engine while it is out at the right edge.")
 
 
 def gen():

@@ -7,14 +7,20 @@
 #include "app/sim/sim_parts.h"
 
 #include <array>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "app/sim/sim_fillings.h"
+#include "app/sim/sim_stall.h"
+#include "core/game_manager.h"
 #include "core/links/links.h"
 #include "grill/burn_manager.h"
 #include "platform/services/resources.h"
 #include "platform/services/services.h"
+#include "skills/skill_manager.h"
+#include "skills/skill_screen.h"
+#include "skills/trade_box.h"
 
 namespace app {
 
@@ -124,8 +130,16 @@ private:
 
 // ---- skills ----------------------------------------------------------------------------
 // Points spent on the five skills, read through the skill port: their total and
-// each skill's. Empty while the skills are not in the game. The greedy player's
-// spending (trade boxes, then points into the skills) comes with the skill screen.
+// each skill's; then the unspent pool and the points bought in each trade box,
+// read from the skill manager. The skill cells are empty while the skills are not
+// in the game.
+//
+// The greedy player buys one point at a time in the SP pop-up and spends it at
+// once: the box it can pay (mileage first, a by-product of draws, then gems, then
+// gold), then Up on the skill it wants most. It plays for gold: the two money
+// skills first, evenly (장사 수완 and 입소문), then 센 불 조절 and 떨이 판매. 하드코어
+// stays empty, since hard mode, once on, stays on for the run and costs a careful
+// player the range bonus and a careless one a share of the net.
 
 class SkillsPart final : public SimPart {
 public:
@@ -135,19 +149,94 @@ public:
     std::vector<std::string> Columns() const override {
         std::vector<std::string> c{"skill_points"};
         for (int k = 0; k < kCount; ++k) c.push_back(fmt::format("skill{}_points", k));
+        c.insert(c.end(), {"skill_pool", "sp_bought_mile", "sp_bought_gold", "sp_bought_gem"});
         return c;
     }
 
     void AppendCells(std::vector<std::string>& row) const override {
         const bs::SkillPort& s = bs::Links::Skills();
         if (!s.Present()) {
-            row.insert(row.end(), kCount + 1, "");
+            row.insert(row.end(), kCount + 5, "");
             return;
         }
         int total = 0;
         for (int k = 0; k < kCount; ++k) total += s.Points(k);
         row.push_back(std::to_string(total));
         for (int k = 0; k < kCount; ++k) row.push_back(std::to_string(s.Points(k)));
+        const bs::SkillManager* mgr = bs::SkillManager::instance;
+        if (!mgr) {
+            row.insert(row.end(), 4, "");
+            return;
+        }
+        row.push_back(std::to_string(mgr->skillData.sp));
+        row.push_back(std::to_string(mgr->skillData.mileSp));
+        row.push_back(std::to_string(mgr->skillData.goldSp));
+        row.push_back(std::to_string(mgr->skillData.gemSP));
+    }
+
+    bool SpendOnce(SimStall& stall) override {
+        bs::SkillManager* mgr = bs::SkillManager::instance;
+        if (!mgr || !mgr->tradeBoxMgr) return false;
+        const int want = Wanted(*mgr);
+        if (want < 0) return false;
+        const int box = mgr->GetSP() > 0 ? -1 : Affordable(*mgr->tradeBoxMgr);
+        if (mgr->GetSP() == 0 && box < 0) return false;
+
+        // The association's information booth opens the skill screen.
+        bs::Links::Screens(bs::Screen::Skills).Open();
+        const std::string pop = bs::skillpath::kSkillPopUp;
+        bool spent = false;
+        if (box < 0 || Buy(stall, *mgr, box)) {
+            const int before = mgr->Points(want);
+            stall.Tap(pop + fmt::format("/SkillGroup/Skill{}/UpBtn", want));
+            spent = mgr->Points(want) == before + 1;
+        }
+        stall.Tap(pop + "/CloseBtn");
+        return spent;
+    }
+
+private:
+    // The skill the player puts its next point into, -1 when it wants none.
+    static int Wanted(const bs::SkillManager& mgr) {
+        constexpr int kMax = bs::SkillController::kMaxPoints;
+        int best = -1;
+        for (int k : {0, 1})
+            if (mgr.Points(k) < kMax && (best < 0 || mgr.Points(k) < mgr.Points(best))) best = k;
+        if (best >= 0) return best;
+        for (int k : {3, 2})
+            if (mgr.Points(k) < kMax) return k;
+        return -1;
+    }
+
+    // The first trade box (mileage, gems, gold) whose next point the wallet covers.
+    static int Affordable(const bs::TradeBoxManager& boxes) {
+        const bs::GameManager* gm = bs::GameManager::instance;
+        if (!gm) return -1;
+        for (int b : {0, 2, 1}) {
+            const bs::TradeBoxController* box = boxes.tradeBoxCtrlArr[static_cast<size_t>(b)];
+            if (!box || box->spCur >= box->spMax) continue;
+            const int price = box->priceTableArr[static_cast<size_t>(box->spCur)];
+            const int balance = b == 0 ? gm->mileP() : (b == 1 ? gm->goldP() : gm->gemP());
+            if (balance >= price) return b;
+        }
+        return -1;
+    }
+
+    // One point from box b through the SP pop-up: Plus, then Yes; the pop-up closed after.
+    static bool Buy(SimStall& stall, bs::SkillManager& mgr, int b) {
+        static constexpr const char* kBoxes[3] = {"MileBox", "GoldBox", "GemBox"};
+        const std::string sp = bs::skillpath::kSpPopUp;
+        bs::TradeBoxManager& boxes = *mgr.tradeBoxMgr;
+        const int pool = mgr.GetSP();
+        stall.Tap(std::string(bs::skillpath::kSkillPopUp) + "/PoolBar/SpBtn");
+        // The last purchase's message takes Yes away until it has gone.
+        stall.RunUntil([&] { return !boxes.IsNoticeShown(); }, 2);
+        stall.Tap(sp + "/BoxGroup/" + kBoxes[b] + "/PlusBtn");
+        stall.Tap(sp + "/JudgePopUp/OkBtn");
+        const bool bought = mgr.GetSP() == pool + 1;
+        if (boxes.IsJudgeOpen()) stall.Tap(sp + "/JudgePopUp/NoBtn");
+        stall.Tap(sp + "/CloseBtn");
+        return bought;
     }
 };
 

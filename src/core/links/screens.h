@@ -9,10 +9,11 @@ namespace bs {
 enum class Screen : int {
     Draw,          ///< the treasure draws (facility 0)
     Shop,          ///< the shop (facility 1, top bar)
-    Encyclopedia,  ///< the information booth (facility 2, top bar)
+    Encyclopedia,  ///< the encyclopedia (top bar)
     Lottery,       ///< the scratch lottery (facility 3)
     Bank,          ///< the royal bank (facility 4)
     Options,       ///< the options (top bar)
+    Skills,        ///< the skills and their points (facility 2, the information booth)
     Count
 };
 

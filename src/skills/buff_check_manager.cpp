@@ -1,0 +1,111 @@
+#include "skills/buff_check_manager.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/game_manager.h"
+#include "core/links/links.h"
+#include "core/sound_manager.h"
+#include "core/ui_util.h"
+#include "platform/frame_time.h"
+#include "platform/node.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "skills/skill_manager.h"
+
+namespace bs {
+
+// ---- a lit icon's beat ----------------------------------------------------------------------
+
+eng::Node* BuffIconAnimation::Inner() const { return GetNode()->GetChild(0); }
+
+void BuffIconAnimation::OnEnable() { clock_ = 0; }
+
+void BuffIconAnimation::OnDisable() {
+    if (eng::Node* inner = Inner()) inner->localScale = {1, 1, 1};
+}
+
+void BuffIconAnimation::Update() {
+    if (!Enabled()) return;
+    clock_ = std::fmod(clock_ + Time().deltaTime, kPeriod);
+    const float s = 1.f + kSwell * 0.5f * (1.f - std::cos(2.f * std::numbers::pi_v<float> * clock_ / kPeriod));
+    if (eng::Node* inner = Inner()) inner->localScale = {s, s, 1};
+}
+
+// ---- the panel ------------------------------------------------------------------------------
+
+void BuffCheckManager::Awake() {
+    if (!btn) btn = GetNode()->GetComponent<eng::Button>();
+    if (eng::Node* layer = GetNode()->Find("BuffLayer"))
+        for (int i = 0; i < kIcons; ++i) buffArr[static_cast<size_t>(i)] = layer->GetChild(i);
+}
+
+void BuffCheckManager::Start() {
+    if (!skillMgr) skillMgr = SkillManager::instance;
+    if (btn) btn->onClick.AddListener([this] { BtnDown(); });
+}
+
+int BuffCheckManager::Points(int k) const { return skillMgr ? skillMgr->Points(k) : Links::Skills().Points(k); }
+
+bool BuffCheckManager::IconAnimating(int k) const {
+    eng::Node* icon = buffArr[static_cast<size_t>(k)];
+    auto* anim = icon ? icon->GetComponent<BuffIconAnimation>() : nullptr;
+    return anim && anim->Enabled();
+}
+
+void BuffCheckManager::SetIcon(int k, bool lit) {
+    eng::Node* icon = buffArr[static_cast<size_t>(k)];
+    if (!icon) return;
+    if (auto* anim = icon->GetComponent<BuffIconAnimation>()) anim->SetEnabled(lit);
+    if (auto* glow = icon->GetComponent<eng::Image>()) glow->SetEnabled(lit);
+    if (eng::Node* inner = icon->GetChild(0))
+        inner->color = lit ? eng::Color::White() : GameManager::hexToColor(kDimColor);
+}
+
+void BuffCheckManager::BtnDown() {
+    if (IsAnim) return;
+    Sfx("UIButton");
+    StartSequence(IsOpen ? SlideOut() : SlideIn());
+}
+
+eng::Task BuffCheckManager::SlideIn() {
+    IsOpen = true;
+    IsAnim = true;
+    for (int k = 0; k < kIcons; ++k)
+        if (Points(k) >= 1 && !IconAnimating(k)) SetIcon(k, true);
+    eng::DoAnchorPosX(GetNode(), openX, kSlideSeconds).SetEase(eng::Ease::Linear);
+    co_await eng::WaitSeconds(kSlideSeconds);
+    EndSlide();
+}
+
+eng::Task BuffCheckManager::SlideOut() {
+    IsOpen = false;
+    IsAnim = true;
+    eng::DoAnchorPosX(GetNode(), closedX, kSlideSeconds).SetEase(eng::Ease::Linear);
+    co_await eng::WaitSeconds(kSlideSeconds);
+    EndSlide();
+}
+
+void BuffCheckManager::EndSlide() {
+    IsAnim = false;
+    eng::Node* arrow = GetNode()->FindDeep("arrow");
+    if (IsOpen) {
+        if (arrow) arrow->localScale = {1, 1, 1};
+        return;
+    }
+    for (int k = 0; k < kIcons; ++k)
+        if (Points(k) >= 1 && IconAnimating(k)) SetIcon(k, false);
+    if (arrow) arrow->localScale = {-1, 1, 1};
+}
+
+void BuffCheckManager::OnDisable() {
+    // A slide cut short by hiding the panel ends where it was going, so the tab
+    // never stays deaf.
+    if (!IsAnim) return;
+    eng::KillTweens(GetNode());
+    GetNode()->anchoredPosition.x = IsOpen ? openX : closedX;
+    EndSlide();
+}
+
+}  // namespace bs
