@@ -5,10 +5,12 @@
 #include "core/reward_popup.h"
 #include "day/day_screen.h"
 #include "grill/grill_screen.h"
+#include "guests/encyclopedia.h"
 #include "guests/guest_screen.h"
 #include "platform/engine.h"
-#include "upgrades/upgrades_screen.h"
 #include "skills/skill_screen.h"
+#include "treasures/treasure_screen.h"
+#include "upgrades/upgrades_screen.h"
 
 namespace app {
 
@@ -25,9 +27,11 @@ std::vector<bs::GameSceneStep> MainSceneSteps() {
         [](eng::Scene&, bs::GameSceneRefs& refs) { bs::BuildRewardPopUps(refs); },  // reward banners
         bs::BuildGrill,       // counter, filling row, twelve pans, the two bags
         bs::BuildGuests,      // the guest slot and its speech
+        bs::BuildEncyclopedia,  // the encyclopedia's frame and its three empty pages
         bs::BuildDay,         // sky, street, the day clock
         bs::BuildSettlement,  // the settlement and the association screen
         bs::BuildUpgrades,    // the shop's filling list, the upgrade pop-up and its result
+        bs::BuildTreasures,   // the collection, its encyclopedia page, draws, the show, upgrades
         bs::BuildSkills,      // skill points, the skill screen, the SP pop-up, the buff panel
         bs::BuildAdsManager,  // the rewarded-video services
     };

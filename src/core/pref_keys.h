@@ -57,10 +57,15 @@ inline constexpr std::string_view AdYear = "AdYear";
 inline constexpr std::string_view AdMon = "AdMon";
 inline constexpr std::string_view AdDay = "AdDay";
 /// Ints. Month and day on which the draw screen's once-a-day ad draw was used; written
-/// when the app is left, read when the draw screen opens. Absent: the offer is
-/// available. Owner: the draw screen (GambleManager).
+/// when it is used and when the app is left, read when the draw screen opens.
+/// Absent: the offer is available. Owner: the draw screen (GambleManager).
 inline constexpr std::string_view Mon = "Mon";
 inline constexpr std::string_view Day = "Day";
+/// Int, yyyymmdd. The full date of the day the ad draw was used, written beside
+/// Mon/Day (kept for records of older versions) when it is used, so the turn of the
+/// year gives the draw back. Deleted with Mon/Day at the day rollover. Owner: the
+/// draw screen (GambleManager).
+inline constexpr std::string_view AdDrawDate = "AdDrawDate";
 
 // ---- once-a-day offers ----------------------------------------------------------------
 /// Ints. Date on which the shop's daily bonus was last taken. Absent: bonus available.

@@ -10,6 +10,7 @@
 // run, so a day broken off by quitting is played again under its number.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ namespace eng {
 class Button;
 class Image;
 class Label;
+class Node;
 class Outline;
 class Scrollbar;
 }  // namespace eng
@@ -255,5 +257,10 @@ private:
 /// Builds the association screen under "AssoCanvas" (hidden) and its controller.
 struct GameSceneRefs;
 void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph);
+/// A later part's page of the book: a page named `name` with its title after the
+/// others, filled by `fill`, and its bookmark tab under the last one. For the
+/// part's own step, after the association screen is built; null before.
+eng::Node* AddAssociationPage(GameSceneRefs& refs, const std::string& name, const std::string& title,
+                              const std::string& tabLabel, const std::function<void(eng::Node*)>& fill);
 
 }  // namespace bs

@@ -212,6 +212,30 @@ void BuildThirdPage(eng::Node* page, DayGraph* graph) {
                              100, 36, kSoft);
 }
 
+// One bookmark tab more, under the last one, turning to the page of its place.
+void AddTab(eng::Node* pop, const std::string& label) {
+    auto* asso = pop->GetComponent<AssoManager>();
+    auto* tabs = pop->GetComponent<AssoTapBtnManager>();
+    eng::Node* tabGroup = pop->Find("TapGroup");
+    const int i = static_cast<int>(tabs->asso_tapBtnArr.size());
+    eng::Node* tab = tabGroup->AddChild(fmt::format("TapBtn{}", i));
+    tab->SetAnchor({0, 1});
+    tab->pivot = {0, 1};
+    tab->sizeDelta = {137, 153};
+    tab->anchoredPosition = {0, -170.f * static_cast<float>(i)};
+    eng::Button* btn = ui::AddButton(tab, "Sprite/Asso/tab_off.svg");
+    btn->transition = eng::Selectable::Transition::None;
+    eng::Node* text = ui::Stretched(tab, "Text");
+    text->Stretch(14, 0, 0, 0);
+    ui::AddLabel(text, label, 50, kSoft);
+    text->GetComponent<eng::Label>()->bold = true;
+    text->AddComponent<eng::Outline>(eng::Color::White(), eng::Vec2{2, 2});
+    text->AddComponent<eng::Outline>(eng::Color::FromBytes(0xF3, 0xDF, 0xBE), eng::Vec2{4, 4});
+    auto* tb = tab->AddComponent<AssoTapBtn>();
+    tabs->asso_tapBtnArr.push_back(tb);
+    btn->onClick.AddListener([tb, asso] { tb->TapBtnEvent(asso); });
+}
+
 }  // namespace
 
 void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
@@ -249,26 +273,9 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     pages->AssoPagesInit();
 
     // Bookmark tabs on the right edge; they grow outwards when active.
-    eng::Node* tabGroup = ui::Centered(pop, "TapGroup", 160, 600, kBookW * 0.5f - 14, 300);
+    ui::Centered(pop, "TapGroup", 160, 600, kBookW * 0.5f - 14, 300);
     const char* tabNames[3] = {"영업", "시설", "장부"};
-    for (int i = 0; i < 3; ++i) {
-        eng::Node* tab = tabGroup->AddChild(fmt::format("TapBtn{}", i));
-        tab->SetAnchor({0, 1});
-        tab->pivot = {0, 1};
-        tab->sizeDelta = {137, 153};
-        tab->anchoredPosition = {0, -170.f * static_cast<float>(i)};
-        eng::Button* btn = ui::AddButton(tab, "Sprite/Asso/tab_off.svg");
-        btn->transition = eng::Selectable::Transition::None;
-        eng::Node* text = ui::Stretched(tab, "Text");
-        text->Stretch(14, 0, 0, 0);
-        ui::AddLabel(text, tabNames[i], 50, kSoft);
-        text->GetComponent<eng::Label>()->bold = true;
-        text->AddComponent<eng::Outline>(eng::Color::White(), eng::Vec2{2, 2});
-        text->AddComponent<eng::Outline>(eng::Color::FromBytes(0xF3, 0xDF, 0xBE), eng::Vec2{4, 4});
-        auto* tb = tab->AddComponent<AssoTapBtn>();
-        tabs->asso_tapBtnArr.push_back(tb);
-        btn->onClick.AddListener([tb, asso] { tb->TapBtnEvent(asso); });
-    }
+    for (int i = 0; i < 3; ++i) AddTab(pop, tabNames[i]);
     tabs->AssoTapBtnsInit();
 
     // The coming day on a ribbon across the top of the book.
@@ -282,6 +289,23 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     ctrl->asso_ExitBtn = ui::AddTextButton(exit, "Sprite/UI/btn_orange.svg", "영업 시작!", 52);
 
     pop->SetActive(false);
+}
+
+eng::Node* AddAssociationPage(GameSceneRefs& refs, const std::string& name, const std::string& title,
+                              const std::string& tabLabel, const std::function<void(eng::Node*)>& fill) {
+    eng::Node* pop = refs.assoCanvas ? refs.assoCanvas->Find("PopUpParent/AssoPopUp") : nullptr;
+    eng::Node* holder = pop ? pop->Find("Pages") : nullptr;
+    auto* pages = pop ? pop->GetComponent<AssoPageManager>() : nullptr;
+    auto* tabs = pop ? pop->GetComponent<AssoTapBtnManager>() : nullptr;
+    if (!holder || !pages || !tabs) return nullptr;
+    eng::Node* page = Page(holder, name, title);
+    if (fill) fill(page);
+    DelayHit(page);
+    pages->asso_pageArr.push_back(page->GetComponent<AssoPage>());
+    pages->AssoPagesInit();
+    AddTab(pop, tabLabel);
+    tabs->AssoTapBtnsInit();
+    return page;
 }
 
 }  // namespace bs

@@ -90,6 +90,15 @@ void PenManager::SetGoldLook(bool gold) {
         if (pc && !pc->isDough && !pc->isBroken && pc->penImage) pc->penImage->SetSprite(penSpriteArr[gold ? 4 : 1]);
 }
 
+void PenManager::TurnGolden() {
+    if (penBorder) penBorder->SetSprite(goldBorderSprite);
+    for (PenController* pc : pens_) {
+        if (!pc || !pc->penImage) continue;
+        if (!pc->isTurn) pc->penImage->SetSprite(penSpriteArr[pc->isBroken ? 5 : 4]);
+        else if (!pc->isBroken) pc->penImage->SetSprite(penSpriteArr[3]);
+    }
+}
+
 }  // namespace bs
 
 namespace bs {

@@ -52,6 +52,11 @@ public:
     PenController* Pan(int p) const;
     /// Shows the plain or gold border and every empty pan's matching picture.
     void SetGoldLook(bool gold);
+    /// The golden pan mould has just been obtained: the border turns gold at once and
+    /// so does every pan's picture, whatever it holds: an unturned pan its empty (or
+    /// broken) one, a turned pan its cooking one. A pan both turned and broken keeps
+    /// its picture until its repair.
+    void TurnGolden();
     /// A bonus label over a pan rises and fades, then hides (so the next bonus on
     /// that pan takes the first row again).
     void FloatLabel(eng::Label* label);

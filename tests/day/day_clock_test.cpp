@@ -7,7 +7,7 @@
 #include "day/settle_screen.h"
 #include "day/sky_crossfade.h"
 #include "guests/stall_fixture.h"
-#include "harness/fake_links.h"
+#include "harness/treasures.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 
@@ -134,15 +134,11 @@ TEST_F(DayClockTest, ClosingFixesTheFeeAndNetAndOpensTheSettlement) {
 
 TEST_F(DayClockTest, TheHourglassTreasureLengthensTheNextDayByItsPowerAtItsLevel) {
     NoGuests();
-    ScopedLinks links;
-    fakes::FakeTreasures treasures;
-    links.Set<TreasurePort>(treasures);
     // Treasure 5 of the table: 5 s at level 1, 5 + 0.375 x level from level 2.
     struct Case { int level; float seconds; };
     for (Case c : {Case{0, 0}, Case{1, 5}, Case{3, 6.125f}}) {
         SCOPED_TRACE(c.level);
-        treasures.Clear();
-        if (c.level > 0) treasures.Own(5, c.level);
+        test::SetTreasureLevel(5, c.level);
         Day().CloseDay();
         Day().SetSettleValueClear();
         Day().SetDayInit();

@@ -17,8 +17,8 @@
 #include "grill/burn_manager.h"
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
-#include "harness/fake_links.h"
 #include "harness/harness.h"
+#include "harness/treasures.h"
 #include "platform/engine.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -31,7 +31,6 @@ namespace bs::grilltest {
 class GrillTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        links_.Set<TreasurePort>(treasures_);
         h_ = std::make_unique<test::Harness>();
         h_->Engine().SetDrawEveryFrame(false);
         // No guest comes by: their patience running out would break pans mid-test.
@@ -54,10 +53,10 @@ protected:
     static BurnManager& Burns() { return *BurnManager::instance; }
     static const Doneness& Table() { return BurnManager::instance->doneness; }
 
-    /// Treasure k owned with power P(k); the others not owned.
+    /// Treasure k owned with power P(k) in the scene's collection; the others not owned.
     void OwnTreasures(std::initializer_list<std::pair<int, float>> owned) {
-        treasures_.Clear();
-        for (auto [k, power] : owned) treasures_.OwnWithPower(k, power);
+        test::ClearTreasures();
+        for (auto [k, power] : owned) test::SetTreasurePower(k, power);
     }
 
     void Tap(int p) { H().Tap(PanPath(p)); }
@@ -101,8 +100,6 @@ protected:
 
 private:
     // Declared before the harness so the scene goes first and the ports after it.
-    ScopedLinks links_;
-    fakes::FakeTreasures treasures_;
     std::unique_ptr<test::Harness> h_;
 };
 

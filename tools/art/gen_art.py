@@ -5,7 +5,7 @@
     python3 tools/art/gen_art.py cats      # only some families (docs/art.md is left alone)
 
 Style (palette, outline weight, corner radius, shadows) lives in style.py; each
-family module (pastries, cats, icons, ui, scenery, upgrades) has a gen() that writes its files.
+family module (pastries, cats, icons, ui, scenery, upgrades, treasures, skills) has a gen() that writes its files.
 A full run also deletes SVGs under assets/Sprite that no family writes any more.
 """
 import os
@@ -19,6 +19,7 @@ import out  # noqa: E402
 import pastries  # noqa: E402
 import scenery  # noqa: E402
 import skills  # noqa: E402
+import treasures  # noqa: E402
 import ui  # noqa: E402
 import upgrades  # noqa: E402
 
@@ -29,6 +30,7 @@ FAMILIES = {
     "ui": ui,
     "scenery": scenery,
     "upgrades": upgrades,
+    "treasures": treasures,
     "skills": skills,
 }
 

@@ -1,0 +1,149 @@
+#pragma once
+// The twelve treasures: their static records, the saved collection
+// ("treasureData.json": owned, level, pieces) and one live tile per treasure on
+// the encyclopedia's treasure page. TreasureManager is the TreasurePort, so every
+// reader of a power (grill, guests, day) asks it through Links::Treasures(); the
+// draws and the upgrades change the collection only through it, and it saves
+// after every change.
+//
+// A new player owns nothing and nothing is loaded or saved until the first draw
+// sets "FirstTreasure"; from then on the record is loaded at every start.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/data_base_manager.h"
+#include "core/links/treasures.h"
+#include "core/save_records.h"
+#include "platform/component.h"
+
+namespace eng {
+class Image;
+class Label;
+class Node;
+class Outline;
+}  // namespace eng
+
+namespace bs {
+
+class TreasureManager;
+
+/// One tile of the encyclopedia's treasure page; its place among the tiles is its
+/// treasure index. It mirrors the collection: level, owned, at the maximum.
+class TreasureController : public eng::Component {
+public:
+    int index = -1;
+    int lv = 0;
+    bool isActive = false;
+    bool IsMax = false;
+    // Copies of the static record.
+    std::string name_ko;
+    int gradeNum = 0;
+    float power = 0;
+    float powerAdd = 0;
+    std::string powerStr;
+    std::string treasureStr;
+    const std::string N = "N";
+    const std::string B = "B";
+
+    eng::Image* image = nullptr;       ///< the tile's background
+    eng::Label* nameText = nullptr;    ///< "NameText"
+    eng::Image* treasureImg = nullptr; ///< "TreasureImg"
+    eng::Node* locker = nullptr;       ///< "Lock"
+
+    int lvP() const { return lv; }
+    const std::string& name_koP() const { return name_ko; }
+    float powerP() const { return power; }
+    float powerAddP() const { return powerAdd; }
+    bool isActiveP() const { return isActive; }
+    void SetIsActive(bool on) { isActive = on; }
+
+    /// Finds the tile's parts among its children.
+    void Bind();
+    /// Copies a static record into the tile.
+    void SetTreasureInit(const Treasure& record);
+    /// Raises the level by one and saves (nothing at the maximum).
+    void SetTreasureInit();
+    /// Gives the tile the look of its ownership, when it does not have it yet.
+    void SetTextOut();
+    /// The tile was touched: an owned treasure opens its detail pop-up.
+    void TileBtnDown();
+
+    void Awake() override { Bind(); }
+    void OnEnable() override { SetTextOut(); }
+};
+
+class TreasureManager : public eng::Component, public TreasurePort {
+public:
+    static TreasureManager* instance;
+    static constexpr int treasureLvMax = 120;
+
+    TreasureData treasureData;
+    std::array<Treasure, DataBaseManager::kTreasureCount> treasureDataArr{};
+    /// The tiles in treasure index order (set by the screen's step).
+    std::vector<TreasureController*> treasureBox;
+    /// The treasure pictures by index (the folder "Sprite/Treasure/Treasure" in name order).
+    std::array<std::string, DataBaseManager::kTreasureCount> treasureSpriteArr{};
+
+    // ---- the detail pop-up (tier 2) --------------------------------------------------------
+    eng::Node* treasure_popUp = nullptr;
+    eng::Image* pop_treasureImg = nullptr;
+    eng::Image* pop_gradeFrame = nullptr;
+    eng::Label* pop_nameText = nullptr;
+    std::vector<eng::Outline*> nameCustomOutLine;
+    eng::Label* pop_lvText = nullptr;
+    eng::Image* pop_lvBar = nullptr;  ///< filled horizontally to lv / 120
+    eng::Label* pop_powerText = nullptr;
+    eng::Label* pop_treasureText = nullptr;
+    /// The pop-up shows this treasure (-1 while closed).
+    int popUpIndex = -1;
+
+    // ---- the port: what every reader of a power asks ---------------------------------------
+    int Level(int k) const override;
+    const Treasure& Record(int k) const override;
+
+    // ---- the collection ----------------------------------------------------------------------
+    bool IsOwned(int k) const { return Level(k) > 0; }
+    bool IsMax(int k) const { return Level(k) >= treasureLvMax; }
+    int Pieces(int k) const;
+
+    /// What a draw of treasure k did to the collection.
+    enum class Gain {
+        New,    ///< it was not owned: now owned at level 1
+        Piece,  ///< owned below the maximum: one piece more
+        Max,    ///< already at the maximum: nothing here (the draw pays mileage)
+    };
+    /// One drawn treasure applied and saved. The first treasure ever drawn sets
+    /// "FirstTreasure"; the golden pan mould turns the pans golden at once.
+    Gain Obtain(int k);
+    /// Level up treasure k by one and save; false at the maximum or when not owned.
+    bool LevelUp(int k);
+    /// Takes pieces of treasure k and saves; false (nothing taken) when too few.
+    bool SpendPieces(int k, int count);
+    /// Copies the record's levels and ownership into the tiles again.
+    void SetTreasureDataCloud();
+    /// The treasure's picture.
+    const std::string& SpriteOf(int k) const;
+    /// Fills treasureSpriteArr from the pictures' folder (done once).
+    void LoadSprites();
+    /// The power text of treasure k at a level (its own level when 0).
+    std::string PowerTextOf(int k, int level = 0) const;
+
+    // ---- the detail pop-up ----------------------------------------------------------------
+    void OpenTreausrePopUp(int k);
+    void SetPopUpInit(int k);
+    void CloseTreasurePopUp();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void SetTreasureData();
+    void LoadCollection();
+    void Save();
+    TreasureController* Tile(int k) const;
+    void SyncTile(int k);
+};
+
+}  // namespace bs
