@@ -15,27 +15,16 @@
 #include "platform/ui/outline.h"
 #include "treasures/gamble_manager.h"
 #include "treasures/movie_controller.h"
+#include "treasures/screen_parts.h"
 
 namespace bs {
 
 namespace {
 
-constexpr eng::Color kSoft = eng::Color::FromBytes(0x80, 0x5F, 0x55);
-constexpr eng::Color kTitle = eng::Color::FromBytes(0x54, 0x34, 0x30);
-
-eng::Label* Text(eng::Node* parent, const std::string& name, std::string_view text, float w, float h, float dx,
-                 float dy, int size, eng::Color color = ui::kInk,
-                 eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
-    return ui::AddLabel(ui::Centered(parent, name, w, h, dx, dy), text, size, color, align);
-}
-
-eng::Image* Picture(eng::Node* parent, const std::string& name, const std::string& sprite, float w, float h, float dx,
-                    float dy) {
-    eng::Image* img = ui::AddImage(ui::Centered(parent, name, w, h, dx, dy), sprite);
-    img->raycastTarget = false;
-    img->preserveAspect = true;
-    return img;
-}
+using treasure_ui::kSoft;
+using treasure_ui::kTitle;
+using treasure_ui::Picture;
+using treasure_ui::Text;
 
 std::vector<std::string> CountOptions() {
     std::vector<std::string> out;

@@ -13,6 +13,7 @@
 #include "platform/ui/outline.h"
 #include "treasures/gamble_manager.h"
 #include "treasures/movie_controller.h"
+#include "treasures/screen_parts.h"
 #include "treasures/treasure_manager.h"
 #include "treasures/treasure_upgrade.h"
 
@@ -20,7 +21,7 @@ namespace bs {
 
 namespace {
 
-constexpr eng::Color kSoft = eng::Color::FromBytes(0x80, 0x5F, 0x55);
+using treasure_ui::kSoft;
 
 /// The treasure page's heading: how many of the twelve are owned, each time it is shown.
 class TreasurePageCount : public eng::Component {

@@ -15,6 +15,7 @@
 #include "platform/ui/outline.h"
 #include "platform/ui/toggle.h"
 #include "treasures/gamble_manager.h"
+#include "treasures/screen_parts.h"
 #include "treasures/treasure_manager.h"
 #include "treasures/treasure_upgrade.h"
 
@@ -22,23 +23,13 @@ namespace bs {
 
 namespace {
 
-constexpr eng::Color kSoft = eng::Color::FromBytes(0x80, 0x5F, 0x55);
-constexpr eng::Color kTitle = eng::Color::FromBytes(0x54, 0x34, 0x30);
+using treasure_ui::kSoft;
+using treasure_ui::kTitle;
+using treasure_ui::Picture;
+using treasure_ui::Text;
+
 constexpr eng::Color kNext = eng::Color::FromBytes(0x3C, 0x8A, 0x2C);
 
-eng::Label* Text(eng::Node* parent, const std::string& name, std::string_view text, float w, float h, float dx,
-                 float dy, int size, eng::Color color = ui::kInk,
-                 eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
-    return ui::AddLabel(ui::Centered(parent, name, w, h, dx, dy), text, size, color, align);
-}
-
-eng::Image* Picture(eng::Node* parent, const std::string& name, const std::string& sprite, float w, float h, float dx,
-                    float dy) {
-    eng::Image* img = ui::AddImage(ui::Centered(parent, name, w, h, dx, dy), sprite);
-    img->raycastTarget = false;
-    img->preserveAspect = true;
-    return img;
-}
 
 eng::Image* Bar(eng::Node* parent, const std::string& name, float w, float h, float dx, float dy) {
     eng::Node* bar = ui::Centered(parent, name, w, h, dx, dy);
@@ -52,22 +43,22 @@ eng::Image* Bar(eng::Node* parent, const std::string& name, float w, float h, fl
 void BuildList(eng::Node* page, TreasureUpgradeManager& mgr, TreasureManager& tm) {
     auto* boxes = page->AddComponent<TreasureUpBoxManager>();
     mgr.treasureUpBoxMgr = boxes;
-    eng::Node* grid = ui::Centered(page, "Grid", 700, 860, 0, -20);
-    ui::AddGridLayout(grid, {220, 200}, {20, 20}, 3);
+    eng::Node* grid = ui::Centered(page, "Grid", 700, 770, 0, 25);
+    ui::AddGridLayout(grid, {220, 180}, {20, 16}, 3);
     for (int k = 0; k < DataBaseManager::kTreasureCount; ++k) {
         eng::Node* box = grid->AddChild(fmt::format("UpBox{}", k));
-        box->sizeDelta = {220, 200};
+        box->sizeDelta = {220, 180};
         eng::Node* back = ui::Stretched(box, "Back");
         ui::AddButton(back, "Sprite/Treasure/up_box.svg");
         ui::AddImage(ui::Stretched(back, "Line"), "Sprite/Treasure/up_select.svg")->raycastTarget = false;
         back->Find("Line")->SetActive(false);
-        eng::Image* pic = Picture(box, "Treasure", tm.treasureSpriteArr[k], 100, 100, 0, 36);
+        eng::Image* pic = Picture(box, "Treasure", tm.treasureSpriteArr[k], 92, 92, 0, 34);
         pic->GetNode()->color = eng::Color::Black();
-        Text(box, "NameText", DataBaseManager::Treasures()[static_cast<size_t>(k)].name_ko, 210, 40, 0, -36, 24, kTitle)->bold = true;
-        eng::Node* line = ui::Centered(box, "Line", 170, 3, 0, -56);
+        Text(box, "NameText", DataBaseManager::Treasures()[static_cast<size_t>(k)].name_ko, 210, 36, 0, -30, 24, kTitle)->bold = true;
+        eng::Node* line = ui::Centered(box, "Line", 170, 3, 0, -49);
         line->color = eng::Color::FromBytes(0xD9, 0xB9, 0x8A);
         ui::AddImage(line, "")->raycastTarget = false;
-        eng::Node* bar = ui::Centered(box, "LvBar", 190, 30, 0, -76);
+        eng::Node* bar = ui::Centered(box, "LvBar", 190, 28, 0, -67);
         ui::AddImage(bar, "Sprite/UI/bar_bg.svg")->raycastTarget = false;
         eng::Image* fill = ui::AddImage(ui::Stretched(bar, "Fill"), "Sprite/UI/bar_fill.svg");
         fill->type = eng::Image::Type::Filled;
@@ -76,14 +67,14 @@ void BuildList(eng::Node* page, TreasureUpgradeManager& mgr, TreasureManager& tm
         lv->bold = true;
         lv->GetNode()->AddComponent<eng::Outline>(ui::kInk, eng::Vec2{1.5f, 1.5f});
         // The arrow bobs in its holder at the box's upper right.
-        eng::Node* holder = ui::Centered(box, "UpHolder", 48, 56, 78, 64);
+        eng::Node* holder = ui::Centered(box, "UpHolder", 48, 56, 80, 52);
         Picture(holder, "upIcon", "Sprite/Treasure/up_arrow.svg", 48, 56, 0, -5)->GetNode()->SetActive(false);
-        Picture(box, "Lock", "Sprite/UI/lock.svg", 60, 72, 0, 36);
+        Picture(box, "Lock", "Sprite/UI/lock.svg", 60, 72, 0, 30);
         auto* up = box->AddComponent<TreasureUpBox>();
         up->treasureUpMgr = &mgr;
         boxes->treasureUpBoxArr.push_back(up);
     }
-    eng::Node* upBtn = ui::Centered(page, "UpBtn", 360, 110, 0, -500);
+    eng::Node* upBtn = ui::Centered(page, "UpBtn", 330, 100, 0, -425);
     mgr.upBtn = ui::AddTextButton(upBtn, "Sprite/UI/btn_orange.svg", "강화하기", 46);
 }
 

@@ -35,14 +35,14 @@ def gen_draw_cards():
 
 
 def gen_upgrade_pieces():
-    s = Svg(220, 200)
-    s.add(panel(s, 6, 6, 204, 184, "#FFFFFF", "#F4EBDD", r=style.RADIUS_SMALL, sw=style.OUTLINE_SMALL))
-    s.add(rect(18, 128, 180, 56, 14, fill="#000000", opacity=0.05))
+    s = Svg(220, 180)
+    s.add(panel(s, 6, 6, 204, 164, "#FFFFFF", "#F4EBDD", r=style.RADIUS_SMALL, sw=style.OUTLINE_SMALL))
+    s.add(rect(18, 112, 180, 52, 14, fill="#000000", opacity=0.05))
     save("Treasure/up_box.svg", s, "Treasure upgrade list box ('Back', the touch area): picture in the upper part, "
                                    "name, level bar and level text in the lower band.")
-    s = Svg(220, 200)
-    s.add(rect(5, 5, 210, 190, style.RADIUS_SMALL + 4, stroke="#7DC46A", sw=10))
-    s.add(rect(5, 5, 210, 190, style.RADIUS_SMALL + 4, stroke="#FFFFFF", sw=3, opacity=0.8))
+    s = Svg(220, 180)
+    s.add(rect(5, 5, 210, 170, style.RADIUS_SMALL + 4, stroke="#7DC46A", sw=10))
+    s.add(rect(5, 5, 210, 170, style.RADIUS_SMALL + 4, stroke="#FFFFFF", sw=3, opacity=0.8))
     save("Treasure/up_select.svg", s, "Selection outline of an upgrade list box ('Back/Line'), shown on the chosen treasure.")
     s = Svg(48, 56)
     d = "M24,4 L44,28 L32,28 L32,52 L16,52 L16,28 L4,28 Z"
