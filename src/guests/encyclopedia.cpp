@@ -36,6 +36,13 @@ bool AssoOpen() {
 
 }  // namespace
 
+void EncyclopediaManager::DicScreen::Open() {
+    // Its canvas lies under the association screen's: opened from there it would be
+    // shown unseen behind it. It opens from the main screen's top bar.
+    if (AssoOpen()) return;
+    m_.OpenDicBtnDown();
+}
+
 void EncyclopediaManager::Awake() {
     instance = this;
     Links::Install(Screen::Encyclopedia, screen_);

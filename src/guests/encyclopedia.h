@@ -66,7 +66,7 @@ private:
     class DicScreen final : public ScreenPort {
     public:
         explicit DicScreen(EncyclopediaManager& m) : m_(m) {}
-        void Open() override { m_.OpenDicBtnDown(); }
+        void Open() override;
 
     private:
         EncyclopediaManager& m_;

@@ -3,6 +3,7 @@
 // still while it is open, and closing gives the filling row back.
 
 #include "core/links/links.h"
+#include "day/association.h"
 #include "guests/encyclopedia.h"
 #include "guests/stall_fixture.h"
 #include "platform/ui/image.h"
@@ -46,6 +47,12 @@ TEST_F(EncyclopediaTest, TheTopBarOpensItOnTheGuestPageAndTheTabsSwitchPages) {
     EXPECT_TRUE(h.Visible("MatCanvas")) << "the filling row is back on the main screen";
     h.Tap("UserCanvas/TopBar/DicBtn");
     EXPECT_EQ(Dic().SelectedTab(), EncyclopediaManager::kGuestTab);
+}
+
+TEST_F(EncyclopediaTest, ItDoesNotOpenUnseenUnderTheAssociationScreen) {
+    AssoPopUpController::instance->OpenAssoPopUp();
+    Links::Screens(Screen::Encyclopedia).Open();
+    EXPECT_FALSE(h.Visible(kPop));
 }
 
 TEST_F(EncyclopediaTest, TheGameClockStandsStillWhileItIsOpen) {
