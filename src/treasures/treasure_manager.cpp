@@ -133,12 +133,12 @@ void TreasureManager::LoadCollection() {
     treasureData = TreasureData{};
     if (SaveLoadManager::HasKey(PrefKey::FirstTreasure)) {
         treasureData = SaveLoadManager::LoadDataTreasureToJson();
-        // A record edited or damaged outside the game is read as the nearest
-        // collection that can exist: levels 0 to 120, no negative pieces, and an
-        // owned treasure is at level 1 or more.
+        // A record at odds with itself (edited outside the game) is read as the
+        // nearest collection that can exist: a level means owned, an owned treasure
+        // is at level 1 or more, and no pieces are negative. (Levels outside 0 to 120
+        // make the record unreadable to the save layer.)
         for (int k = 0; k < kCount; ++k) {
             int& lv = treasureData.lvArr[k];
-            lv = std::clamp(lv, 0, treasureLvMax);
             bool owned = treasureData.getArr[k] || lv > 0;
             treasureData.getArr[k] = owned;
             if (owned && lv == 0) lv = 1;

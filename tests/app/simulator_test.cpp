@@ -108,7 +108,8 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
         EXPECT_EQ(row[col("fillings_owned")], d < 3 ? "1" : "2") << "day " << d;
         EXPECT_EQ(row[col("filling0_level")], "1");
         EXPECT_EQ(row[col("filling1_level")], d < 3 ? "0" : "1") << "day " << d;
-        EXPECT_EQ(row[col("treasure0_level")], "") << "not measured while the treasures are not in the game";
+        EXPECT_EQ(row[col("treasures_owned")], "0") << "the casual player draws nothing";
+        EXPECT_EQ(row[col("treasure0_level")], "0");
         EXPECT_EQ(row[col("skill_points")], "0") << "the casual player buys no skill point";
         EXPECT_EQ(row[col("sp_bought_gem")], "0");
         EXPECT_EQ(row[col("purchases")], "0");
@@ -207,60 +208,36 @@ TEST(Simulator, TheGreedyPlayerBuysTheNextFillingThenUpgradesUntilNothingIsAffor
     EXPECT_GT(std::stoi(*r.PartCell(r.days.back(), "filling0_level")), 1) << "the spare gold went into upgrades";
 }
 
-/// A stand-in for a draw: the greedy player "draws" treasure 3 for 2,000 gold once.
-class DrawStandIn final : public app::SimPart {
-public:
-    explicit DrawStandIn(bs::fakes::FakeTreasures& t) : treasures(t) {}
-    std::string_view Name() const override { return "draw stand-in"; }
-    std::vector<std::string> Columns() const override { return {}; }
-    void AppendCells(std::vector<std::string>&) const override {}
-    bool SpendOnce(app::SimStall&) override {
-        if (treasures.Owned(3) || bs::GameManager::instance->goldP() < 2000) return false;
-        bs::GameManager::instance->SetUserGold(-2000);
-        treasures.Own(3, 2);
-        return true;
-    }
-    bs::fakes::FakeTreasures& treasures;
-};
-
-TEST(Simulator, TreasureColumnsComeThroughTheirPortAndGainsAreMarked) {
-    bs::ScopedLinks links;
-    bs::fakes::FakeTreasures treasures;
-    links.Set<bs::TreasurePort>(treasures);
-
+TEST(Simulator, TheGreedyPlayerDrawsAndUpgradesTreasuresThroughTheirScreens) {
     TempDir out;
     app::SimConfig c = Config(2, out.path);
     c.player = "greedy";
-    c.makeParts = [&] {
-        auto parts = app::MakeSimParts();
-        parts.push_back(std::make_unique<DrawStandIn>(treasures));
-        return parts;
-    };
     app::SimResult r;
     std::string error;
     ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
     ASSERT_EQ(r.days.size(), 2u);
     const app::SimDay& first = r.days[0];
-    EXPECT_EQ(*r.PartCell(first, "treasures_owned"), "1");
-    EXPECT_EQ(*r.PartCell(first, "treasure3_level"), "2");
-    EXPECT_EQ(*r.PartCell(first, "treasure0_level"), "0");
-    // The greedy player also buys the second filling with the first day's takings.
     auto treasureGains = [](const app::SimDay& d) {
         std::vector<app::SimGain> t;
         for (const app::SimGain& g : d.gains)
             if (g.kind == app::SimGain::Kind::Treasure) t.push_back(g);
         return t;
     };
-    ASSERT_EQ(first.gains.size(), 2u);
-    EXPECT_EQ(first.gains[0].kind, app::SimGain::Kind::Filling);
-    EXPECT_EQ(first.gains[0].index, 1);
-    ASSERT_EQ(treasureGains(first).size(), 1u);
-    EXPECT_EQ(treasureGains(first)[0].name, treasures.Record(3).name_ko);
-    EXPECT_EQ(treasureGains(first)[0].icon, "Sprite/Treasure/Treasure/03_touterflag.svg");
-    EXPECT_TRUE(treasureGains(r.days[1]).empty()) << "a treasure is gained once";
+    // After the first day: the free ad draw and one gem draw with the 30 starting gems.
+    EXPECT_LT(first.gems, bs::DataBaseManager::Values().Gamble_gem) << "it drew until another gem draw was out of reach";
+    const auto gained = treasureGains(first);
+    ASSERT_FALSE(gained.empty());
+    EXPECT_EQ(*r.PartCell(first, "treasures_owned"), std::to_string(gained.size()));
+    int levels = 0;
+    for (int k = 0; k < 12; ++k) levels += std::stoi(*r.PartCell(first, fmt::format("treasure{}_level", k)));
+    EXPECT_EQ(levels, 2) << "two draws: two new treasures at level 1, or one with a piece upgraded to level 2";
+    for (const app::SimGain& g : gained) {
+        EXPECT_EQ(g.name, bs::DataBaseManager::Treasures()[static_cast<size_t>(g.index)].name_ko);
+        EXPECT_NE(g.icon.find("Sprite/Treasure/Treasure/"), std::string::npos);
+    }
+    EXPECT_TRUE(treasureGains(r.days[1]).empty()) << "no other draw affordable on day 2";
     auto rows = Rows(Read(out.path / "days.csv"));
-    EXPECT_EQ(rows[1].back(), bs::DataBaseManager::Burns()[1].name_ko + "+" + treasures.Record(3).name_ko)
-        << "the gained column names both";
+    EXPECT_NE(rows[1].back().find(gained[0].name), std::string::npos) << "the gained column names them";
 }
 
 TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {

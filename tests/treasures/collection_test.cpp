@@ -78,20 +78,20 @@ TEST_F(CollectionTest, TheMouldsDetailShowsBothItsValuesAtItsLevel) {
     EXPECT_EQ(h.Text(std::string(kDetail) + "/LvBar/LvText"), "Lv.1 / Lv.120");
 }
 
-TEST_F(CollectionTest, ADamagedRecordIsReadAsTheNearestCollectionThatCanExist) {
+TEST_F(CollectionTest, ARecordAtOddsWithItselfIsReadAsTheNearestCollectionThatCanExist) {
     h.Stop();
+    // Treasure 0 owned at level 0, treasure 1 at a level but not marked owned, negative pieces.
     h.WriteDataFile("treasureData.json", R"({
-        "getArr": [true, false, true, false, false, false, false, false, false, false, false, false],
-        "lvArr": [500, 7, 0, -3, 0, 0, 0, 0, 0, 0, 0, 0],
+        "getArr": [true, false, false, false, false, false, false, false, false, false, false, false],
+        "lvArr": [0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
         "piecesArr": [3, -2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]})");
     h.WriteDataFile("prefs.json", R"({"ints": {"FirstTreasure": 1}})");
     h.Start();
-    EXPECT_EQ(Tm().Level(0), 120) << "no level above the top";
+    EXPECT_EQ(Tm().Level(0), 1) << "owned is at least level 1";
     EXPECT_EQ(Tm().Pieces(0), 3);
     EXPECT_EQ(Tm().Level(1), 7) << "a level means it is owned";
-    EXPECT_EQ(Tm().Pieces(1), 0);
-    EXPECT_EQ(Tm().Level(2), 1) << "owned is at least level 1";
-    EXPECT_EQ(Tm().Level(3), 0);
+    EXPECT_EQ(Tm().Pieces(1), 0) << "no negative pieces";
+    EXPECT_EQ(Tm().Level(2), 0);
 }
 
 TEST_F(CollectionTest, AnUnreadableRecordStartsAfreshAndIsKeptAside) {

@@ -13,10 +13,12 @@
 
 #include "app/sim/sim_fillings.h"
 #include "app/sim/sim_stall.h"
+#include "app/sim/sim_treasures.h"
 #include "core/game_manager.h"
 #include "core/links/links.h"
 #include "grill/burn_manager.h"
 #include "platform/services/resources.h"
+#include "platform/node.h"
 #include "platform/services/services.h"
 #include "skills/skill_manager.h"
 #include "skills/skill_screen.h"
@@ -78,11 +80,9 @@ private:
 };
 
 // ---- treasures --------------------------------------------------------------------------
-// Owned treasures and their levels, read through the treasure port. While the
-// treasure collection is not in the game the port is its null twin and the cells
-// stay empty ("not measured"), so the file keeps one shape. The greedy player's
-// spending on treasures (gold and gem draws, then upgrades with pieces) comes with
-// the draw and upgrade screens.
+// Owned treasures and their levels, read through the treasure port (empty cells
+// while the collection is not in the game, so the file keeps one shape). The
+// greedy player's upgrades and draws go through their screens (sim_treasures.cpp).
 
 class TreasuresPart final : public SimPart {
 public:
@@ -121,6 +121,8 @@ public:
         }
         noted_ = true;
     }
+
+    bool SpendOnce(SimStall& stall) override { return SpendOnTreasures(stall); }
 
 private:
     std::array<bool, kCount> owned_{};
