@@ -223,14 +223,15 @@ TEST(Simulator, TheGreedyPlayerDrawsAndUpgradesTreasuresThroughTheirScreens) {
             if (g.kind == app::SimGain::Kind::Treasure) t.push_back(g);
         return t;
     };
-    // After the first day: the free ad draw and one gem draw with the 30 starting gems.
-    EXPECT_LT(first.gems, bs::DataBaseManager::Values().Gamble_gem) << "it drew until another gem draw was out of reach";
+    // After the first day: the free ad draw (the starting gems went to skill points,
+    // whose trade box is asked in the same round, before a gem draw could be afforded).
+    EXPECT_LT(first.gems, bs::DataBaseManager::Values().Gamble_gem) << "no gem draw was left affordable";
     const auto gained = treasureGains(first);
-    ASSERT_FALSE(gained.empty());
+    ASSERT_FALSE(gained.empty()) << "the ad draw";
     EXPECT_EQ(*r.PartCell(first, "treasures_owned"), std::to_string(gained.size()));
     int levels = 0;
     for (int k = 0; k < 12; ++k) levels += std::stoi(*r.PartCell(first, fmt::format("treasure{}_level", k)));
-    EXPECT_EQ(levels, 2) << "two draws: two new treasures at level 1, or one with a piece upgraded to level 2";
+    EXPECT_EQ(levels, static_cast<int>(gained.size())) << "each new treasure at level 1";
     for (const app::SimGain& g : gained) {
         EXPECT_EQ(g.name, bs::DataBaseManager::Treasures()[static_cast<size_t>(g.index)].name_ko);
         EXPECT_NE(g.icon.find("Sprite/Treasure/Treasure/"), std::string::npos);

@@ -45,7 +45,20 @@ bool OpenDraws(SimStall& stall) {
     return stall.RunUntil([&] { return stall.CanTap(stall.Find(At(kDraws, "CloseBtn"))); }, 2);
 }
 
-void CloseDraws(SimStall& stall) { stall.Tap(At(kDraws, "CloseBtn")); }
+/// Back to the book's first page, as the association screen was found: the day's
+/// filling-count choice there is read again only while that page is shown.
+void BackToFirstPage(SimStall& stall) {
+    const std::string first = At(kBook, "Pages/FirstPage");
+    eng::Node* page = stall.Find(first);
+    if (page && page->ActiveSelf()) return;
+    stall.Tap(At(kBook, "TapGroup/TapBtn0"));
+    stall.RunUntil([&] { return stall.CanTap(stall.Find(first + "/Title")) || (page && page->ActiveSelf()); }, 3);
+}
+
+void CloseDraws(SimStall& stall) {
+    stall.Tap(At(kDraws, "CloseBtn"));
+    BackToFirstPage(stall);
+}
 
 /// Watches the show that a draw started, to its OK button.
 bool WatchShow(SimStall& stall) {
