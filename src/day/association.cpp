@@ -1,4 +1,5 @@
 #include "day/association.h"
+#include "grill/select_mat_num_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -453,6 +454,9 @@ void AssoPopUpController::CloseAssoPopUp() {
         dm->SetDayInit();
     }
     if (GuestManager::instance) GuestManager::instance->ResetBestBurn();
+    // The book may close on a page other than the choice's, after fillings were
+    // bought: the day must open with the choice that fits what is owned now.
+    if (selectMatNumCtrl) selectMatNumCtrl->ShowForOwned();
     ResetFillingChoice();
 }
 

@@ -48,7 +48,9 @@ void SelectMatNumController::FindParts() {
 
 void SelectMatNumController::Awake() { FindParts(); }
 
-void SelectMatNumController::OnEnable() {
+void SelectMatNumController::OnEnable() { ShowForOwned(); }
+
+void SelectMatNumController::ShowForOwned() {
     int owned = 0;
     if (BurnManager* bm = BurnManager::instance)
         while (owned < kFillingCount && bm->IsLockArr[owned]) ++owned;

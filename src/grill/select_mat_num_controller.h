@@ -48,6 +48,9 @@ public:
     /// What showing the selector does, given the owned fillings counted from the
     /// first and whether the fifth skill (hard mode) has points.
     void Show(int ownedRun, bool hardSkill);
+    /// Show() for the fillings owned now: when the selector's page is shown, and
+    /// before a day opens, since fillings can be bought while another page is up.
+    void ShowForOwned();
     /// Bonus, labels and the guests' step for the current step.
     void Refresh();
     void LeftBtnDown();

@@ -6,6 +6,8 @@
 #include "day/settle_fixture.h"
 
 #include "core/ui_manager.h"
+#include "grill/burn_manager.h"
+#include "grill/select_mat_num_controller.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
@@ -191,6 +193,23 @@ TEST_F(AssoTest, TabsTurnThePagesAndIgnoreTouchesWhileTurning) {
     h.Tap(Tab(0));
     EXPECT_FALSE(Pages().GetIsAnim());
     EXPECT_EQ(Pages().CheckAssoActivePage(), 0);
+}
+
+TEST_F(AssoTest, ClosingOnAnotherPageOpensTheDayWithTheChoiceForWhatIsOwnedNow) {
+    // The choice's page was shown with one filling; five are owned by the time the
+    // book closes from the facilities page, where the choice never showed again.
+    SelectMatNumController& choice = *Ctrl().selectMatNumCtrl;
+    ASSERT_FALSE(choice.GetIsSelectActive());
+    h.Tap(Tab(1));
+    h.Advance(0.9f);
+    ASSERT_FALSE(PageShown(0));
+    for (int k = 0; k < 5; ++k) BurnManager::instance->IsLockArr[k] = true;
+
+    Close();
+    EXPECT_TRUE(choice.GetIsSelectActive()) << "the day's bonus is in force with five fillings";
+    EXPECT_EQ(choice.GetStep(), 3);
+    EXPECT_TRUE(BurnManager::instance->IsCountChoiceInForce());
+    EXPECT_FALSE(BurnManager::instance->IsOffered(3)) << "three fillings on sale, as the bonus says";
 }
 
 TEST_F(AssoTest, TabsTakeTheirTwoLooks) {
