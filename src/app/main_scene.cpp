@@ -4,6 +4,7 @@
 #include "core/game_scene.h"
 #include "core/reward_popup.h"
 #include "day/day_screen.h"
+#include "frontend/options_screen.h"
 #include "grill/grill_screen.h"
 #include "guests/encyclopedia.h"
 #include "guests/guest_screen.h"
@@ -34,6 +35,7 @@ std::vector<bs::GameSceneStep> MainSceneSteps() {
         bs::BuildTreasures,   // the collection, its encyclopedia page, draws, the show, upgrades
         bs::BuildSkills,      // skill points, the skill screen, the SP pop-up, the buff panel
         bs::BuildAdsManager,  // the rewarded-video services
+        bs::BuildOptions,     // the options pop-up (top bar), Screen::Options
     };
 }
 

@@ -7,6 +7,7 @@
 #include "app/ad_overlay.h"
 #include "app/app_context.h"
 #include "app/main_scene.h"
+#include "frontend/title_scene.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/node.h"
@@ -80,6 +81,7 @@ void BuildPlaceholder(eng::Scene& scene) {
 void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene(kPlaceholderScene, std::vector<eng::SceneBuildStep>{BuildPlaceholder});
     RegisterMainScene(engine);
+    engine.RegisterScene(bs::kTitleScene, std::vector<eng::SceneBuildStep>{bs::BuildTitleScene});
 }
 
 bool IsSceneName(const std::string& name) {

@@ -14,6 +14,7 @@
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
+#include "platform/helpers/text_animation.h"
 #include "platform/node.h"
 #include "platform/render/canvas.h"
 #include "platform/scene.h"
@@ -141,10 +142,12 @@ void BuildEffectLabels(GameSceneRefs& refs, UIManager& ui) {
         eng::Node* p = ui::Place(protin, fmt::format("ProtinText{}", i), cx - 120, cy - 110, 240, 60);
         ui.textProtinArr[i] = ui::AddLabel(p, "", 40, eng::Color::FromBytes(0xE8, 0x6A, 0x1A));
         ui.textProtinArr[i]->bold = true;
+        p->AddComponent<eng::TextAnimation>();
         p->SetActive(false);
         eng::Node* d = ui::Place(dbl, fmt::format("DoubleText{}", i), cx - 120, cy - 40, 240, 60);
         ui.textDoubleArr[i] = ui::AddLabel(d, "", 40, eng::Color::FromBytes(0x3C, 0x9A, 0x3C));
         ui.textDoubleArr[i]->bold = true;
+        d->AddComponent<eng::TextAnimation>();
         d->SetActive(false);
     }
 }

@@ -8,6 +8,7 @@
 #include "grill/burn_manager.h"
 #include "grill/grill_screen.h"
 #include "grill/stock_bag_controller.h"
+#include "platform/helpers/scroll_reset.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -90,6 +91,8 @@ void BuildStockBag(GameSceneRefs& refs, StockBagController& bag) {
     eng::ScrollRect* scroll =
         ui::AddScrollView(ui::Centered(pop, "Scroll", 900, 1240, 0, -40), /*vertical=*/true, "", "ScrollPanel", "LayOutGroup");
     eng::Node* list = scroll->content;
+    // Every opening starts at the first box.
+    list->AddComponent<eng::ScrollReset>();
     ui::AddVerticalLayout(list, 16, eng::Padding(10, 30, 10, 10), eng::TextAnchor::UpperCenter);
     for (int k = 0; k < kFillingCount; ++k) BuildBox(list, k);
     eng::Scrollbar* bar = ui::AddScrollbar(scroll, "Sprite/UI/scroll_track.svg", "Sprite/UI/scroll_handle.svg", 24);

@@ -12,6 +12,7 @@
 #include "grill/pen_manager.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/frame_time.h"
+#include "platform/helpers/text_animation.h"
 #include "platform/node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -329,9 +330,9 @@ void PenController::ShowBonusLabel(int pan, const char* text) {
     eng::Label* dbl = ui->textDoubleArr[static_cast<size_t>(pan)];
     eng::Label* chosen = protin && protin->GetNode()->ActiveSelf() ? dbl : protin;
     if (!chosen) return;
-    chosen->GetNode()->SetActive(true);
     chosen->SetText(text);
-    if (PenManager* pm = PenManager::instance) pm->FloatLabel(chosen);
+    // It rises, fades and hides itself, so the next bonus on this pan takes the first row again.
+    if (auto* rise = chosen->GetNode()->GetComponent<eng::TextAnimation>()) rise->Play();
 }
 
 // ---- guests' effects -------------------------------------------------------------------

@@ -100,34 +100,3 @@ void PenManager::TurnGolden() {
 }
 
 }  // namespace bs
-
-namespace bs {
-
-void PenManager::FloatLabel(eng::Label* label) {
-    if (!label) return;
-    eng::Node* n = label->GetNode();
-    auto it = floating_.find(n);
-    if (it == floating_.end()) it = floating_.emplace(n, std::make_pair(n->anchoredPosition, 0)).first;
-    if (it->second.second) StopSequence(it->second.second);
-    n->anchoredPosition = it->second.first;
-    n->groupAlpha = 1;
-    it->second.second = StartSequence(FloatLabelSequence(n, it->second.first));
-}
-
-eng::Task PenManager::FloatLabelSequence(eng::Node* n, eng::Vec2 base) {
-    constexpr float kRise = 50;
-    float t = 0;
-    while (t < kLabelSeconds) {
-        co_await eng::NextFrame();
-        t += Time().deltaTime;
-        float u = std::min(t / kLabelSeconds, 1.f);
-        n->anchoredPosition = base + eng::Vec2{0, kRise * u};
-        n->groupAlpha = u < 0.7f ? 1.f : 1.f - (u - 0.7f) / 0.3f;
-    }
-    n->SetActive(false);
-    n->anchoredPosition = base;
-    n->groupAlpha = 1;
-    floating_[n].second = 0;
-}
-
-}  // namespace bs

@@ -4,7 +4,6 @@
 // end-of-day clear.
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -57,10 +56,6 @@ public:
     /// broken) one, a turned pan its cooking one. A pan both turned and broken keeps
     /// its picture until its repair.
     void TurnGolden();
-    /// A bonus label over a pan rises and fades, then hides (so the next bonus on
-    /// that pan takes the first row again).
-    void FloatLabel(eng::Label* label);
-    static constexpr float kLabelSeconds = 1.0f;
 
     // ---- what the shell reaches through the grill's port -----------------------------
     void CloseStockBag() override;
@@ -79,10 +74,7 @@ public:
     void OnDestroy() override;
 
 private:
-    eng::Task FloatLabelSequence(eng::Node* label, eng::Vec2 base);
-
     std::vector<PenController*> pens_;
-    std::map<eng::Node*, std::pair<eng::Vec2, int>> floating_;  // label -> resting place, sequence
 };
 
 }  // namespace bs

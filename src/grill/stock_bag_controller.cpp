@@ -11,7 +11,6 @@
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/ui/label.h"
-#include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
 
 namespace bs {
@@ -71,10 +70,6 @@ void StockBagController::SetHandleSize(eng::Node* handle) {
         bar->UpdateVisuals();
     }
     handle->SetSize({42, 59});
-    if (eng::ScrollRect* scroll = bag_PopUp ? bag_PopUp->GetComponentInChildren<eng::ScrollRect>() : nullptr) {
-        scroll->StopMovement();
-        scroll->SetVerticalNormalizedPosition(1);
-    }
 }
 
 void StockBagController::OpenBagBtnDown() {

@@ -39,7 +39,8 @@ public:
     void CloseBagBtnDown();
     /// Builds burnboxList from the bag's list and labels every box.
     void SetBurnBox();
-    /// Resets the list's scroll handle: handle 42 x 59, scrollbar size 0, list at the top.
+    /// Resets the list's scroll handle: handle 42 x 59, scrollbar size 0 (the list itself goes
+    /// back to the top whenever the bag closes: its content carries a ScrollReset).
     void SetHandleSize(eng::Node* handle);
     bool IsOpen() const;
 

@@ -47,6 +47,7 @@ struct Engine::Impl final : WindowEventHandler {
     std::vector<SceneBuildStep> steps;
     size_t stepsDone = 0;
     bool loadActive = false;
+    bool holdActivation = false;
     // A scene built and waiting for the end of the frame to take over.
     std::unique_ptr<Scene> pending;
 
@@ -232,15 +233,20 @@ bool Engine::LoadScene(const std::string& name) {
     return true;
 }
 
-bool Engine::LoadSceneAsync(const std::string& name) {
+bool Engine::LoadSceneAsync(const std::string& name, bool holdActivation) {
     Impl& m = *impl_;
     if (!HasScene(name)) return false;
     m.loading = std::make_unique<Scene>(name);
     m.steps = m.registry[name]();
     m.stepsDone = 0;
     m.loadActive = true;
+    m.holdActivation = holdActivation;
     return true;
 }
+
+void Engine::AllowSceneActivation() { impl_->holdActivation = false; }
+
+bool Engine::LoadBuilt() const { return impl_->loadActive && impl_->stepsDone >= impl_->steps.size(); }
 
 bool Engine::IsLoading() const { return impl_->loadActive; }
 
@@ -277,7 +283,7 @@ void Engine::Frame(float realDt) {
                 if (auto& step = m.steps[m.stepsDone]) step(*m.loading);
                 ++m.stepsDone;
             }
-            if (m.stepsDone >= m.steps.size()) {
+            if (m.stepsDone >= m.steps.size() && !m.holdActivation) {
                 m.loadActive = false;
                 m.steps.clear();
                 m.pending = std::move(m.loading);

@@ -75,8 +75,15 @@ public:
     /// the swap waits for the end of that frame. Returns false for unknown names.
     bool LoadScene(const std::string& name);
     /// Builds the scene one step per frame while the current scene keeps running,
-    /// then swaps at the end of the frame that ran the last step.
-    bool LoadSceneAsync(const std::string& name);
+    /// then swaps at the end of the frame that ran the last step. With
+    /// `holdActivation` the built scene waits (IsLoading stays true, progress 1)
+    /// until AllowSceneActivation, so a loading bar can finish its fill first.
+    bool LoadSceneAsync(const std::string& name, bool holdActivation = false);
+    /// Lets a held background load take over at the end of the next frame that
+    /// finds it built (nothing when no load is held).
+    void AllowSceneActivation();
+    /// Every step of the background load has run (it may still be held).
+    bool LoadBuilt() const;
     bool IsLoading() const;
     /// Share of the background load's steps already run: 0 at the start, 1 when done
     /// (and 1 when nothing is loading).

@@ -7,6 +7,7 @@
 #include "day/day_manager.h"
 #include "grill/illusion_controller.h"
 #include "grill/stock_bag_controller.h"
+#include "platform/helpers/text_animation.h"
 #include "platform/ui/label.h"
 
 
@@ -327,7 +328,7 @@ TEST_F(GrillTest, TwoBonusesInQuickSuccessionUseBothLabelRows) {
     EXPECT_TRUE(H().Visible(area + "DoubleArea/DoubleText4"));
     EXPECT_EQ(H().Text(area + "ProtinArea/ProtinText4"), "+ 슈퍼 프로틴");
     EXPECT_EQ(H().Text(area + "DoubleArea/DoubleText4"), "+ 미니 붕어빵 팬");
-    H().Advance(PenManager::kLabelSeconds + 0.1f);
+    H().Advance(eng::TextAnimation::kSeconds + 0.1f);
     EXPECT_FALSE(H().Visible(area + "ProtinArea/ProtinText4"));
     EXPECT_FALSE(H().Visible(area + "DoubleArea/DoubleText4"));
 }

@@ -61,6 +61,7 @@ void Harness::Start() {
     }
     // Tests read the tree, not pixels: drawing every frame would only cost time.
     ctx_->Engine().SetDrawEveryFrame(false);
+    if (options_.prepare) options_.prepare(*ctx_);
     if (!ctx_->Engine().LoadScene(options_.scene)) ADD_FAILURE() << "no scene named " << options_.scene;
     Frame();
 }

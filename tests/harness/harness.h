@@ -10,6 +10,7 @@
 //   EXPECT_EQ(h.Text("UserCanvas/TopBar/GoldText"), "1,000");
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
         eng::LocalDateTime clock{2026, 12, 24, 9, 0, 0};
         bool prefsInMemory = false;  ///< false: prefs.json in the data folder, as the game does
         bool start = true;           ///< false: call Start() yourself (to prepare files first)
+        /// Runs after the services are installed and before the scene loads, at every
+        /// start: script the fake network, change a setting, write files.
+        std::function<void(app::AppContext&)> prepare;
     };
     static constexpr float kFrame = 1.f / 60.f;
 

@@ -5,7 +5,8 @@
     python3 tools/art/gen_art.py cats      # only some families (docs/art.md is left alone)
 
 Style (palette, outline weight, corner radius, shadows) lives in style.py; each
-family module (pastries, cats, icons, ui, scenery, upgrades, treasures, skills) has a gen() that writes its files.
+family module (pastries, cats, icons, ui, scenery, upgrades, treasures, skills, frontend) has a gen() that
+writes its files.
 A full run also deletes SVGs under assets/Sprite that no family writes any more.
 """
 import os
@@ -14,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cats  # noqa: E402
+import frontend  # noqa: E402
 import icons  # noqa: E402
 import out  # noqa: E402
 import pastries  # noqa: E402
@@ -32,6 +34,7 @@ FAMILIES = {
     "upgrades": upgrades,
     "treasures": treasures,
     "skills": skills,
+    "frontend": frontend,
 }
 
 DOC = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "art.md"))

@@ -226,6 +226,9 @@ void FakeHttp::Get(std::string_view url, float, HttpCallback callback)
 
 void FakeHttp::Poll()
 {
+    if (held) {
+        return;
+    }
     std::deque<std::pair<HttpCallback, HttpResult>> ready;
     ready.swap(pending);
     for (auto& [callback, result] : ready) {

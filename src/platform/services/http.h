@@ -93,8 +93,11 @@ public:
 
     // Every url asked for with a request (empty urls make none), in order.
     const std::vector<std::string>& RequestedUrls() const { return requested; }
+    // A slow server: while held, Poll delivers nothing and results wait.
+    void Hold(bool holding) { held = holding; }
 
 private:
+    bool held = false;
     std::map<std::string, HttpResult, std::less<>> scripted;
     std::deque<std::pair<HttpCallback, HttpResult>> pending;
     std::vector<std::string> requested;

@@ -50,7 +50,7 @@ nlohmann::json BuiltInDefaults()
         {"adPrimaryMode", "ready"},
         {"adFallbackMode", "ready"},
         {"adSeconds", 5.0},
-        {"couponCode", "BUNGEO2026"},
+        {"couponCode", "MerciDuPainXQZ5093!"},
         {"fontFile", ""},
         {"windowScale", 0.5},
         {"musicVolume", 1.0},

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-// The app's own version string, e.g. "0.1.0" (set by the build).
+// The app's own version string, e.g. "1.5.0" (set by the build).
 std::string_view AppVersion();
 
 // True for an address the browser may be asked to open: "http://" or "https://"

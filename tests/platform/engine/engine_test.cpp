@@ -174,6 +174,30 @@ TEST_F(EngineTest, BackgroundLoadingRunsOneStepPerFrameThenSwapsScenes) {
         << "the old scene is destroyed (without AppQuit) before the new one wakes";
 }
 
+TEST_F(EngineTest, AHeldBackgroundLoadWaitsBuiltUntilItIsLetIn) {
+    eng::Engine engine;
+    std::string error;
+    ASSERT_TRUE(engine.Init(Headless(), &error)) << error;
+    engine.SetDrawEveryFrame(false);
+    engine.RegisterScene("Title", std::vector<eng::SceneBuildStep>{OneNode("Old")});
+    engine.RegisterScene("Game", std::vector<eng::SceneBuildStep>{OneNode("New"), [](eng::Scene&) {}});
+    ASSERT_TRUE(engine.LoadScene("Title"));
+    ASSERT_TRUE(engine.LoadSceneAsync("Game", /*holdActivation=*/true));
+    for (int i = 0; i < 5; ++i) engine.Frame(1 / 60.f);
+    EXPECT_TRUE(engine.LoadBuilt());
+    EXPECT_TRUE(engine.IsLoading());
+    EXPECT_FLOAT_EQ(engine.LoadProgress(), 1.f);
+    EXPECT_EQ(engine.CurrentScene()->Name(), "Title") << "built, but held back";
+    EXPECT_EQ(events, (Events{"Old.Awake"})) << "the held scene has not begun";
+
+    engine.AllowSceneActivation();
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(engine.CurrentScene()->Name(), "Game");
+    EXPECT_FALSE(engine.IsLoading());
+    EXPECT_FALSE(engine.LoadBuilt());
+    EXPECT_EQ(events, (Events{"Old.Awake", "Old.Destroy", "New.Awake"}));
+}
+
 TEST_F(EngineTest, ALoadAskedForDuringAFrameSwapsAtItsEnd) {
     eng::Engine engine;
     std::string error;

@@ -1,0 +1,80 @@
+#pragma once
+// The save backup behind the title's cloud pop-up: the whole save (every record
+// file and every preference) in one file the player keeps, and the way back.
+//
+// A backup file is JSON:
+//   {"format": "bungeo-stall-backup", "formatVersion": 1, "gameVersion": "1.5.0",
+//    "exportedAt": "2026-12-24T09:00:00",
+//    "records": {"playerData.json": {...}, ...},        // the records on disk
+//    "prefs": {"ints": {...}, "floats": {...}, "strings": {...}}}
+//
+// Reading one checks all of it first: the format, every record with the game's own
+// record reader, every preference's type. Only a backup that passes is imported,
+// and an import first keeps the progress it replaces as "backup-before-import.json"
+// in the data folder, so nothing is ever lost by importing. A file that fails says
+// why in one Korean line and changes nothing.
+//
+// Run it while no main scene runs (the title): an import replaces the files under
+// the managers' feet otherwise.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace bs::backup {
+
+inline constexpr const char* kFormat = "bungeo-stall-backup";
+inline constexpr int kFormatVersion = 1;
+/// The file a backup goes to when the player names none, in the data folder.
+inline constexpr const char* kDefaultName = "bungeo-backup.json";
+/// Where an import keeps the progress it replaced, in the data folder.
+inline constexpr const char* kBeforeImportName = "backup-before-import.json";
+/// A backup is a few kilobytes; anything much larger is not one.
+inline constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+
+/// What a checked backup holds, for the confirmation.
+struct Summary {
+    int day = 1;
+    int gold = 0;
+    int gem = 0;
+    std::string gameVersion;
+    std::string exportedAt;
+};
+
+/// A backup read and checked, ready to import.
+struct Backup {
+    nlohmann::json records = nlohmann::json::object();  ///< file name -> record
+    nlohmann::json prefs = nlohmann::json::object();    ///< "ints", "floats", "strings"
+    Summary summary;
+};
+
+/// What happened, in one line for the player.
+struct Outcome {
+    bool ok = false;
+    std::string message;
+};
+
+/// The data folder's default backup file.
+std::filesystem::path DefaultPath();
+/// The file a typed name means: empty is the default, "~/" is the home folder,
+/// a relative name is in the data folder.
+std::filesystem::path ResolvePath(std::string_view typed);
+
+/// Writes the whole save to `file`. Refuses a folder, a missing folder, a file
+/// that is there and is not one of our backups (it is never overwritten), and a
+/// save with an unreadable record (the backup would not hold it).
+Outcome Export(const std::filesystem::path& file);
+/// Reads and checks `file`; no value, and `*message` says why, when it is not a
+/// backup that can be imported.
+std::optional<Backup> Read(const std::filesystem::path& file, std::string* message);
+/// Replaces the save with the backup (after keeping the current one aside).
+Outcome Import(const Backup& backup);
+
+/// "3일째 · 1,234 골드 · 보석 30" and when it was made.
+std::string Describe(const Summary& s);
+
+}  // namespace bs::backup

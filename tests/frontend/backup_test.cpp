@@ -1,0 +1,221 @@
+// The save backup of the title's cloud pop-up: export, import back with its
+// confirmation, and every kind of bad file refused with its reason and nothing
+// changed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app_context.h"
+#include "core/game_manager.h"
+#include "core/pref_keys.h"
+#include "frontend/save_backup.h"
+#include "harness/harness.h"
+#include "platform/engine.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/services/prefs.h"
+#include "platform/services/services.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/scroll_rect.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace bs;
+
+constexpr float kIntro = 3.8f;
+
+class Backup : public ::testing::Test {
+protected:
+    Backup() : h(TitleOptions()) {}
+    static test::Harness::Options TitleOptions() {
+        test::Harness::Options o;
+        o.scene = "TitleScene";
+        return o;
+    }
+    /// Plays on the main scene, then comes back to the title.
+    void Play(const std::function<void(GameManager&)>& what) {
+        h.Engine().LoadScene("GameScene");
+        h.Frames(2);
+        what(*GameManager::instance);
+        h.Engine().LoadScene("TitleScene");
+        h.Frame();
+    }
+    eng::IPrefs& Prefs() { return *h.Context().Services().prefs; }
+    fs::path Data(const std::string& name) { return h.DataDir() / name; }
+    std::string Bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    test::Harness h;
+};
+
+TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
+    Play([this](GameManager& gm) {
+        gm.SetUserGold(234);
+        gm.SetUserGem(5);
+        Prefs().SetInt(PrefKey::OpenDay, 5);
+        Prefs().Save();
+    });
+    backup::Outcome out = backup::Export(backup::ResolvePath(""));
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(out.message, "내보냈습니다: " + Data(backup::kDefaultName).string());
+
+    Play([this](GameManager& gm) {
+        gm.SetUserGold(5000);
+        Prefs().SetInt(PrefKey::OpenDay, 9);
+        Prefs().SetInt(PrefKey::GetSP, 1);
+        Prefs().Save();
+    });
+    h.WriteDataFile("skillData.json", R"({"sp": 7})");
+
+    std::string why;
+    auto b = backup::Read(Data(backup::kDefaultName), &why);
+    ASSERT_TRUE(b) << why;
+    EXPECT_EQ(b->summary.day, 5);
+    EXPECT_EQ(b->summary.gold, 1234);
+    EXPECT_EQ(b->summary.gem, 35);
+    std::string described = backup::Describe(b->summary);
+    EXPECT_EQ(described.substr(0, described.find('\n')), "5일째 · 1,234 골드 · 보석 35");
+    out = backup::Import(*b);
+    ASSERT_TRUE(out.ok) << out.message;
+
+    EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 1234);
+    EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 5);
+    EXPECT_FALSE(Prefs().HasKey(PrefKey::GetSP));
+    EXPECT_FALSE(fs::exists(Data("skillData.json"))) << "a record the backup lacks is not left to be loaded";
+    auto kept = backup::Read(Data(backup::kBeforeImportName), &why);
+    ASSERT_TRUE(kept) << why;
+    EXPECT_EQ(kept->summary.gold, 6234) << "the replaced progress is kept";
+    EXPECT_EQ(kept->summary.day, 9);
+
+    // The game starts on the imported save.
+    h.Engine().LoadScene("GameScene");
+    h.Frames(2);
+    EXPECT_EQ(h.Text("UserCanvas/TopBar/GoldText"), "1,234");
+    EXPECT_EQ(h.Text("UserCanvas/TopBar/DayText"), "5 일");
+}
+
+TEST_F(Backup, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
+    Play([](GameManager& gm) { gm.SetUserGold(1); });
+    ASSERT_TRUE(backup::Export(Data("good.json")).ok);
+    const std::string good = Bytes(Data("good.json"));
+    auto edited = [&](const std::string& from, const std::string& to) {
+        std::string s = good;
+        size_t at = s.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) s.replace(at, from.size(), to);
+        return s;
+    };
+    std::string deep = "{\"format\": \"bungeo-stall-backup\", \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"not json", "{\"format\": \"bungeo-stall-backup\", ", "JSON 형식이 아닙니다"},
+        {"another file", R"({"name": "my notes"})", "이 게임의 백업 파일이 아닙니다"},
+        {"a later format", edited("\"formatVersion\": 1", "\"formatVersion\": 2"), "더 새로운 버전"},
+        {"a bad record", edited("\"gold\": 1001", "\"gold\": \"lots\""), "playerData.json"},
+        {"a gold beyond int", edited("\"gold\": 1001", "\"gold\": 99999999999"), "playerData.json"},
+        {"no wallet", edited("\"playerData.json\"", "\"playerData.txt\""), "들어 있지 않은"},
+        {"a bad preference", edited("\"FirstPlaying\": 1", "\"FirstPlaying\": \"yes\""), "FirstPlaying"},
+        {"a preference beyond int", edited("\"FirstPlaying\": 1", "\"FirstPlaying\": 18446744073709551615"), "FirstPlaying"},
+        {"nested without end", deep, "이 게임의 백업 파일이 아닙니다"},
+        {"too large", std::string(backup::kMaxBytes + 1, ' '), "너무 큰"},
+    };
+    const std::string wallet = Bytes(Data("playerData.json"));
+    const std::string prefs = Bytes(Data("prefs.json"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.WriteDataFile("bad.json", c.bytes);
+        std::string why;
+        EXPECT_FALSE(backup::Read(Data("bad.json"), &why));
+        EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    }
+    std::string why;
+    EXPECT_FALSE(backup::Read(Data("nowhere.json"), &why));
+    EXPECT_NE(why.find("파일이 없습니다"), std::string::npos);
+    EXPECT_FALSE(backup::Read(h.DataDir(), &why)) << "a folder";
+    EXPECT_NE(why.find("읽을 수 있는 파일이 아닙니다"), std::string::npos);
+    EXPECT_EQ(Bytes(Data("playerData.json")), wallet);
+    EXPECT_EQ(Bytes(Data("prefs.json")), prefs);
+    EXPECT_FALSE(fs::exists(Data(backup::kBeforeImportName)));
+}
+
+TEST_F(Backup, AnExportNeverWritesOverAnotherFileNorSavesAGapInTheRecords) {
+    std::string why;
+    backup::Outcome none = backup::Export(Data("early.json"));
+    EXPECT_FALSE(none.ok);
+    EXPECT_NE(none.message.find("아직 저장된 진행이 없습니다"), std::string::npos) << none.message;
+
+    Play([](GameManager&) {});
+    h.WriteDataFile("diary.txt", "dear diary");
+    struct Case {
+        fs::path file;
+        const char* says;
+    };
+    for (const Case& c : {Case{Data("diary.txt"), "덮어쓰지 않습니다"}, Case{h.DataDir(), "파일 이름을 적어 주세요"},
+                          Case{Data("no/such/folder/b.json"), "그 폴더가 없습니다"}}) {
+        SCOPED_TRACE(c.file.string());
+        backup::Outcome out = backup::Export(c.file);
+        EXPECT_FALSE(out.ok);
+        EXPECT_NE(out.message.find(c.says), std::string::npos) << out.message;
+    }
+    EXPECT_EQ(Bytes(Data("diary.txt")), "dear diary");
+    EXPECT_TRUE(backup::Export(Data("mine.json")).ok);
+    EXPECT_TRUE(backup::Export(Data("mine.json")).ok) << "our own backup may be renewed";
+
+    h.WriteDataFile("guestData.json", "{ broken");
+    backup::Outcome out = backup::Export(Data("mine2.json"));
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.message.find("guestData.json"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Data("mine2.json")));
+    EXPECT_EQ(Bytes(Data("guestData.json")), "{ broken") << "the damaged file is left where the game will find it";
+}
+
+TEST_F(Backup, TheCloudPopUpAsksBeforeItReplacesAndSaysWhatHappened) {
+    const std::string pop = "TitleCanvas/CloudPopUp";
+    auto openCloud = [&] {
+        h.Advance(kIntro + 0.5f);
+        // The patch notes come first: read them to the end and close them.
+        h.Node("SecondCanvas/PatchPopUp/Scroll")->GetComponent<eng::ScrollRect>()->SetVerticalNormalizedPosition(0);
+        h.Frame();
+        h.Tap("SecondCanvas/PatchPopUp/OkBtn");
+        h.Tap("TitleCanvas/BtnGroup/CloudBtn");
+        h.Advance(0.4f);
+    };
+    Play([](GameManager& gm) { gm.SetUserGold(500); });
+    openCloud();
+    EXPECT_EQ(h.Node(pop + "/PathField")->GetComponent<eng::InputField>()->Text(), Data(backup::kDefaultName).string());
+    h.Tap(pop + "/Actions/ExportBtn");
+    EXPECT_EQ(h.Text(pop + "/StatusText"), "내보냈습니다: " + Data(backup::kDefaultName).string());
+
+    Play([](GameManager& gm) { gm.SetUserGold(100); });  // 1,600 now
+    openCloud();
+    h.Tap(pop + "/Actions/ImportBtn");
+    EXPECT_TRUE(h.Visible(pop + "/ConfirmArea"));
+    EXPECT_FALSE(h.Visible(pop + "/Actions"));
+    EXPECT_NE(h.Text(pop + "/ConfirmArea/Text").find("1,500 골드"), std::string::npos);
+    h.Tap("TitleCanvas/BackGround");
+    EXPECT_TRUE(h.Visible(pop)) << "a stray tap does not drop the question";
+    h.Tap(pop + "/ConfirmArea/NoBtn");
+    EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 1600);
+
+    h.Tap(pop + "/Actions/ImportBtn");
+    h.Tap(pop + "/ConfirmArea/YesBtn");
+    EXPECT_EQ(h.Text(pop + "/StatusText"), "백업을 가져왔습니다. 게임 시작을 누르면 이어서 할 수 있어요.");
+    EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 1500);
+
+    h.Node(pop + "/PathField")->GetComponent<eng::InputField>()->SetText("nowhere.json");
+    h.Tap(pop + "/Actions/ImportBtn");
+    EXPECT_FALSE(h.Visible(pop + "/ConfirmArea"));
+    EXPECT_EQ(h.Text(pop + "/StatusText"), "파일이 없습니다: " + Data("nowhere.json").string())
+        << "a name without a folder is in the data folder";
+}
+
+}  // namespace
