@@ -133,7 +133,8 @@ Options:
   --window               show the window while a script runs
   --dump-tree            headless: print the scene tree and exit
   --contact-sheet FILE   headless: render every picture with its name into one PNG
-  --scene NAME           start in the named scene
+  --scene NAME           start in the named scene: TitleScene (the default) or
+                         GameScene (straight into the main scene)
   --fullscreen           start in fullscreen (F11 toggles it)
   --record FILE          play in the window and write every pointer and key event to FILE
                          as a script that replays the session (with the same --seed and --clock)

@@ -111,7 +111,7 @@ void BuildTitleFace(eng::Node* canvas, TitleManager& tm) {
     tm.loadingBar->SetInteractable(false);
     bar->SetActive(false);
     eng::Node* warning = ui::Centered(canvas, "WarningText", 960, 90, 0, -30);
-    ui::AddLabel(warning, "맛있는 붕어빵을 굽는 중입니다... 잠시만 기다려 주세요!", 38, kLightInk)->bold = true;
+    ui::AddLabel(warning, "맛있는 붕어빵을 굽는 중입니다... 잠시만 기다려 주세요!", 34, kLightInk)->bold = true;
     warning->AddComponent<eng::Outline>(ui::kInk, eng::Vec2{3, 3});
     warning->SetActive(false);
     tm.warningTextObj = warning;
@@ -163,7 +163,10 @@ void BuildCloud(eng::Node* canvas, TitleManager& tm) {
     confirm->SetActive(false);
     panel->confirmArea = confirm;
 
-    panel->statusText = ui::AddLabel(ui::Centered(pop, "StatusText", 800, 200, 0, -300), "", 30);
+    panel->statusText = ui::AddLabel(ui::Centered(pop, "StatusText", 800, 150, 0, -270), "", 30);
+    ui::AddLabel(ui::Centered(pop, "Hint", 800, 100, 0, -395),
+                 fmt::format("가져오기 전에 지금의 진행은 저장 폴더의\n{} 에 먼저 보관됩니다.", backup::kBeforeImportName), 26,
+                 eng::Color::FromBytes(0x8E, 0x86, 0x80));
     ui::AddButton(ui::Centered(pop, "CloseBtn", 96, 96, 390, 460), "Sprite/UI/close.svg")
         ->onClick.AddListener([&tm] { tm.BackGroundBtnDown(); });
     tm.cloudPopUp = pop;

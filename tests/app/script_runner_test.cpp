@@ -259,4 +259,28 @@ TEST(ScriptRunner, TheOneDayScriptPlaysADayAndThePrintedGoldIsWhatWasSaved) {
     EXPECT_GT(saved, 1000) << "the day paid";
 }
 
+TEST(ScriptRunner, PlaysFromTheTitleIntoTheMainScene) {
+    test::Harness::Options o;
+    o.scene = "TitleScene";
+    test::Harness h(o);
+    app::ScriptRunner r;
+    std::string error;
+    ASSERT_TRUE(r.Parse("wait 4.5\n"
+                        "# the patch notes: read to the end, then OK\n"
+                        "drag SecondCanvas/PatchPopUp/Scroll SecondCanvas/PatchPopUp/Dropdown\n"
+                        "wait 0.5\n"
+                        "tap SecondCanvas/PatchPopUp/OkBtn\n"
+                        "visible SecondCanvas/PatchPopUp\n"
+                        "tap TitleCanvas/BtnGroup/StartBtn\n"
+                        "wait 4\n"
+                        "print UserCanvas/TopBar/GoldText\n",
+                        "title.txt", &error))
+        << error;
+    std::ostringstream out;
+    int code = r.Run(h.Engine(), [&](float dt) { h.Frame(dt); }, out, &error);
+    EXPECT_EQ(code, 0) << error;
+    EXPECT_EQ(out.str(), "hidden\n1,000\n");
+    EXPECT_EQ(h.Scene().Name(), "GameScene");
+}
+
 }  // namespace

@@ -64,8 +64,13 @@ void ScrollRect::UpdateBounds() {
     Node* view = View();
     Rect vr = view->LocalRect();
     view_ = {{vr.x, vr.y}, {vr.xMax(), vr.yMax()}};
-    // The content's rectangle seen from the viewport.
-    Affine m = view->WorldMatrix().Inverse() * content->WorldMatrix();
+    // The content's rectangle seen from the viewport: through the nodes between
+    // them when the content is inside the view, so a pop-up growing from scale 0
+    // around the view does not make the content jump.
+    Affine m;
+    const Node* n = content;
+    for (; n && n != view; n = n->Parent()) m = n->LocalMatrix() * m;
+    if (!n) m = view->WorldMatrix().Inverse() * content->WorldMatrix();
     Rect cr = content->LocalRect();
     Vec2 c[4] = {m.Apply({cr.x, cr.y}), m.Apply({cr.xMax(), cr.y}), m.Apply({cr.xMax(), cr.yMax()}),
                  m.Apply({cr.x, cr.yMax()})};

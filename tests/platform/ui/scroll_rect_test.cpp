@@ -125,3 +125,25 @@ TEST_F(ScrollTest, AShortListRestsAtTheTop) {
 }
 
 }  // namespace
+
+namespace {
+
+class ScrollInPopUpTest : public uitest::UiTest {};
+
+TEST_F(ScrollInPopUpTest, AListInAPopUpGrowingFromNothingStaysAtItsTop) {
+    eng::Node* pop = canvas->AddChild("PopUp");
+    eng::Node* view = eng::MakeScrollView(pop, "Scroll", {0, 0}, {400, 400});
+    eng::Node* content = eng::ScrollContent(view);
+    eng::AddVerticalLayout(content);
+    for (int i = 0; i < 10; ++i) eng::MakeSolid(content, "Row" + std::to_string(i), {1, 1, 1, 1}, {}, {400, 100});
+    pop->localScale = {0, 0, 1};
+    scene.Begin();
+    for (int i = 0; i < 30; ++i) {
+        pop->localScale = {i / 30.f, i / 30.f, 1};
+        Frame();
+        ASSERT_FLOAT_EQ(content->anchoredPosition.y, 0) << "frame " << i;
+    }
+    EXPECT_FLOAT_EQ(view->GetComponent<eng::ScrollRect>()->VerticalNormalizedPosition(), 1);
+}
+
+}  // namespace
