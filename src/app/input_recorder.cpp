@@ -11,8 +11,8 @@ namespace app {
 InputRecorder::InputRecorder(std::ostream& out, const Header& header) : out_(out) {
     out_ << "# bungeo-stall input recording: every pointer and key event of a session in the window.\n"
          << fmt::format("# seed {}, clock {}, data folder {}\n", header.seed, header.clock, header.dataDir)
-         << fmt::format("# replay: bungeo-stall --script FILE --seed {} --clock {} --data-dir DIR\n", header.seed,
-                        header.clock)
+         << fmt::format("# replay: bungeo-stall --script FILE --seed {} --clock {}{} --data-dir DIR\n", header.seed,
+                        header.clock, header.scene.empty() ? std::string() : " --scene " + header.scene)
          << "# where DIR holds what the data folder held when the recording began (a copy, or a new folder\n"
          << "# for a recording that began with none); add --window to watch it.\n";
     out_.flush();

@@ -26,6 +26,7 @@ public:
         uint32_t seed = 0;
         std::string clock;    ///< the fixed local date and time, as --clock takes it
         std::string dataDir;  ///< where the session's saves went
+        std::string scene;    ///< the --scene it started in ("": the title, where the game starts)
     };
 
     /// Writes the header comment to `out` at once; `out` must outlive the recorder.

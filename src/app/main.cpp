@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
         return code;
     }
     if (!opts.record.empty()) {
-        app::InputRecorder recorder(recordFile, {*seed, clock->ToString(), dataDir->string()});
+        app::InputRecorder recorder(recordFile, {*seed, clock->ToString(), dataDir->string(), opts.scene});
         int code = RecordSession(ctx, recorder);
         if (!recordFile) return Fail(1, fmt::format("the recording '{}' could not be written in full", opts.record));
         return code;

@@ -68,26 +68,6 @@ const std::vector<RecordKind>& Kinds() {
 
 eng::JsonStore* Files() { return eng::GetServices().files; }
 
-// Deep nesting would take the recursive JSON reader down; a backup is four levels deep.
-bool NestedTooDeep(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > limit) return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 bool IsOurBackup(const json& j) { return j.is_object() && j.value("format", std::string{}) == kFormat; }
 
 /// The preferences as three JSON objects, or no value when the store cannot list them.
@@ -110,25 +90,42 @@ bool FitsInt(const json& v) {
     return x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max();
 }
 
-bool FitsFloat(const json& v) {
-    if (!v.is_number()) return false;
-    double d = v.get<double>();
-    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+/// A file of ours as JSON, read as the game reads its records: regular files only,
+/// at most kMaxBytes, nesting capped. No value, and `*why` (Korean) when not.
+std::optional<json> ReadJsonFile(const fs::path& file, std::string* why) {
+    eng::FileRead read = eng::ReadRegularFile(file, kMaxBytes);
+    switch (read.status) {
+        case eng::ReadStatus::Ok: break;
+        case eng::ReadStatus::Missing: *why = "파일이 없습니다: " + file.string(); return std::nullopt;
+        case eng::ReadStatus::Refused: {
+            // Refused: a regular file only for its size; else a folder, a pipe, a device.
+            std::error_code ec;
+            *why = fs::is_regular_file(file, ec) ? std::string("백업 파일이라기엔 너무 큰 파일입니다.")
+                                                 : "읽을 수 있는 파일이 아닙니다: " + file.string();
+            return std::nullopt;
+        }
+        case eng::ReadStatus::Failed: *why = "파일을 읽지 못했습니다: " + read.error; return std::nullopt;
+    }
+    std::string error;
+    std::optional<json> parsed = eng::ParseJsonText(read.bytes, &error);
+    if (!parsed) *why = "백업 파일이 손상되었습니다 (JSON 형식이 아닙니다).";
+    return parsed;
 }
 
-/// Checks the "prefs" part; "" when fine, else the key that is wrong.
-std::string CheckPrefs(const json& p) {
-    if (!p.is_object()) return "prefs";
-    for (const char* part : {"ints", "floats", "strings"}) {
-        auto it = p.find(part);
-        if (it == p.end()) continue;
-        if (!it->is_object()) return part;
-        for (const auto& [key, v] : it->items()) {
-            bool fine = part[0] == 'i' ? FitsInt(v) : part[0] == 'f' ? FitsFloat(v) : v.is_string();
-            if (!fine || key.empty()) return key.empty() ? std::string(part) : key;
+/// The prefs' own reader takes every number of "floats" as a float: one past a
+/// float's range is refused here first. False with the key in `*why`.
+bool FloatsFit(const json& prefs, std::string* why) {
+    auto floats = prefs.is_object() ? prefs.find("floats") : prefs.end();
+    if (!prefs.is_object() || floats == prefs.end() || !floats->is_object()) return true;
+    for (const auto& [key, v] : floats->items()) {
+        if (!v.is_number()) continue;  // the reader says what is wrong with it
+        double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+            *why = "float \"" + key + "\" is out of range";
+            return false;
         }
     }
-    return {};
+    return true;
 }
 
 Summary Summarise(const json& root, const json& records, const json& prefs) {
@@ -185,19 +182,26 @@ Outcome Export(const fs::path& file) {
     if (fs::exists(file, ec)) {
         // Only one of our own backups may be written over, never some other file.
         std::string why;
-        std::optional<std::string> text;
-        if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) <= kMaxBytes) text = eng::ReadFile(file, &why);
-        json old = text && !NestedTooDeep(*text, 64) ? json::parse(*text, nullptr, false) : json();
-        if (!IsOurBackup(old)) return {false, "이미 있는 다른 파일은 덮어쓰지 않습니다. 다른 이름을 적어 주세요."};
+        std::optional<json> old = ReadJsonFile(file, &why);
+        if (!old || !IsOurBackup(*old)) return {false, "이미 있는 다른 파일은 덮어쓰지 않습니다. 다른 이름을 적어 주세요."};
     }
 
     ordered_json records = ordered_json::object();
     for (const RecordKind& k : Kinds()) {
-        eng::JsonLoadResult res = files->LoadJson(k.file);
-        if (res.status == eng::JsonStatus::Missing) continue;
-        std::string why = res.error;
+        // What the next start would load: the file, else its backup. Read only: a
+        // damaged file stays where the game will find it and deal with it.
+        std::string why;
         std::optional<ordered_json> checked;
-        if (res.Ok()) checked = k.check(res.json, &why);
+        bool found = false;
+        for (std::string name : {std::string(k.file), eng::BackupPathOf(k.file).string()}) {
+            eng::JsonLoadResult res = files->LoadJson(name);
+            if (res.status == eng::JsonStatus::Missing) continue;
+            found = true;
+            if (res.Ok()) checked = k.check(res.json, &why);
+            else why = res.error;
+            if (checked) break;
+        }
+        if (!found) continue;
         if (!checked) {
             eng::Log("backup not written: {} could not be read ({})", k.file, why);
             return {false, fmt::format("{} 파일이 손상되어 있어 내보내지 않았습니다.", k.file)};
@@ -229,16 +233,10 @@ std::optional<Backup> Read(const fs::path& file, std::string* message) {
         if (message) *message = std::move(m);
         return std::nullopt;
     };
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return fail("파일이 없습니다: " + file.string());
-    if (!fs::is_regular_file(file, ec)) return fail("읽을 수 있는 파일이 아닙니다: " + file.string());
-    if (fs::file_size(file, ec) > kMaxBytes) return fail("백업 파일이라기엔 너무 큰 파일입니다.");
     std::string why;
-    std::optional<std::string> text = eng::ReadFile(file, &why);
-    if (!text) return fail("파일을 읽지 못했습니다: " + why);
-    if (NestedTooDeep(*text, 64)) return fail("이 게임의 백업 파일이 아닙니다.");
-    json root = json::parse(*text, nullptr, false);
-    if (root.is_discarded()) return fail("백업 파일이 손상되었습니다 (JSON 형식이 아닙니다).");
+    std::optional<json> parsed = ReadJsonFile(file, &why);
+    if (!parsed) return fail(why);
+    const json& root = *parsed;
     if (!IsOurBackup(root)) return fail("이 게임의 백업 파일이 아닙니다.");
     auto version = root.find("formatVersion");
     if (version == root.end() || !FitsInt(*version)) return fail("백업 파일이 손상되었습니다 (형식 번호가 없습니다).");
@@ -259,8 +257,9 @@ std::optional<Backup> Read(const fs::path& file, std::string* message) {
         return fail("게임 진행(playerData.json)이 들어 있지 않은 백업입니다.");
     auto prefs = root.find("prefs");
     if (prefs == root.end()) return fail("백업 파일이 손상되었습니다 (설정 값이 없습니다).");
-    if (std::string bad = CheckPrefs(*prefs); !bad.empty())
-        return fail(fmt::format("백업 안의 설정 값 \"{}\" 이(가) 올바르지 않습니다.", bad));
+    std::string prefsWhy;
+    if (!FloatsFit(*prefs, &prefsWhy) || !eng::FilePrefs::ParseText(prefs->dump(), &prefsWhy))
+        return fail(fmt::format("백업 안의 설정 값이 올바르지 않습니다 ({}).", prefsWhy));
     b.prefs = *prefs;
     b.summary = Summarise(root, b.records, b.prefs);
     return b;
@@ -286,17 +285,21 @@ Outcome Import(const Backup& backup) {
         } else {
             // A record the backup does not have must not stay behind: the start would
             // take its file for lost progress and load it with the imported ones.
+            // Nor its backup, from which the start would bring it back.
             std::error_code ec;
             fs::remove(files->PathOf(k.file), ec);
+            fs::remove(eng::BackupPathOf(files->PathOf(k.file)), ec);
         }
     }
+    std::string why;
+    std::optional<eng::MemoryPrefs::Table> table = eng::FilePrefs::ParseText(backup.prefs.dump(), &why);
+    if (!table) return {false, fmt::format("백업 안의 설정 값이 올바르지 않습니다 ({}).", why)};
     prefs->DeleteAll();
-    if (auto ints = backup.prefs.find("ints"); ints != backup.prefs.end())
-        for (const auto& [key, v] : ints->items()) prefs->SetInt(key, v.get<int>());
-    if (auto floats = backup.prefs.find("floats"); floats != backup.prefs.end())
-        for (const auto& [key, v] : floats->items()) prefs->SetFloat(key, v.get<float>());
-    if (auto strings = backup.prefs.find("strings"); strings != backup.prefs.end())
-        for (const auto& [key, v] : strings->items()) prefs->SetString(key, v.get<std::string>());
+    for (const auto& [key, value] : *table) {
+        if (const int* i = std::get_if<int>(&value)) prefs->SetInt(key, *i);
+        else if (const float* f = std::get_if<float>(&value)) prefs->SetFloat(key, *f);
+        else prefs->SetString(key, std::get<std::string>(value));
+    }
     if (!prefs->Save()) return {false, fmt::format("설정 값을 저장하지 못했습니다. 이전 진행은 {} 에 있습니다.", kBeforeImportName)};
     eng::Log("a save backup was imported (day {})", backup.summary.day);
     return {true, "백업을 가져왔습니다. 게임 시작을 누르면 이어서 할 수 있어요."};

@@ -84,7 +84,7 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
     options.seed = 77;
     test::Harness live(options);
     std::ostringstream recording;
-    app::InputRecorder rec(recording, {77, "2026-12-24T09:00:00", live.DataDir().string()});
+    app::InputRecorder rec(recording, {77, "2026-12-24T09:00:00", live.DataDir().string(), ""});
     live.Engine().SetInputObserver(&rec);
     Session s(live, rec);
 
@@ -173,7 +173,7 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
 
 TEST(InputRecorder, WaitsCountTheFramesBetweenEventsAndKeysTypedIntoNothingAreKept) {
     std::ostringstream out;
-    app::InputRecorder rec(out, {1, "2026-12-24T09:00:00", "/tmp/x"});
+    app::InputRecorder rec(out, {1, "2026-12-24T09:00:00", "/tmp/x", ""});
     for (int i = 0; i < 5; ++i) rec.FrameDone();  // frames 1 to 5: nothing
     rec.OnPointerDown({100.25f, 1800}, 0);
     rec.FrameDone();  // frame 6

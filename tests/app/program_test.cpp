@@ -133,7 +133,7 @@ TEST(Program, HostileSaveFilesNeitherHangNorCrashTheStart) {
         fs::remove_all(home.Data());
         home.Write(home.Data() / "prefs.json", prefs);
         c.make();
-        const ProgramRun run = home.Run({"--data-dir", home.Data().string(), "--dump-tree"});
+        const ProgramRun run = home.Run({"--scene", "GameScene", "--data-dir", home.Data().string(), "--dump-tree"});
         EXPECT_EQ(run.exitCode, 0) << Describe(run);
         EXPECT_TRUE(fs::exists(fs::symlink_status(home.Data() / "playerData.json.corrupt"))) << "kept aside";
         EXPECT_NE(home.Read(home.Data() / "log.txt").find("playerData.json could not be read"), std::string::npos)
@@ -143,7 +143,7 @@ TEST(Program, HostileSaveFilesNeitherHangNorCrashTheStart) {
     fs::remove_all(home.Data());
     fs::create_directories(home.Data());
     ASSERT_EQ(::mkfifo((home.Data() / "prefs.json").c_str(), 0644), 0);
-    const ProgramRun run = home.Run({"--data-dir", home.Data().string(), "--dump-tree"});
+    const ProgramRun run = home.Run({"--scene", "GameScene", "--data-dir", home.Data().string(), "--dump-tree"});
     EXPECT_EQ(run.exitCode, 0) << Describe(run);
     EXPECT_TRUE(fs::exists(fs::symlink_status(home.Data() / "prefs.json.corrupt")));
 }
@@ -177,7 +177,8 @@ TEST(Program, AStartUpErrorEndsEveryHeadlessRunNonZero) {
     for (std::vector<std::string> mode : {std::vector<std::string>{"--dump-tree"}, {"--screenshot", shot},
                                           {"--script", (home.dir / "short.txt").string()}}) {
         SCOPED_TRACE(mode[0]);
-        std::vector<std::string> args{"--assets", assets.root.string(), "--data-dir", home.Data().string()};
+        std::vector<std::string> args{"--scene", "GameScene", "--assets", assets.root.string(), "--data-dir",
+                                      home.Data().string()};
         args.insert(args.end(), mode.begin(), mode.end());
         const ProgramRun run = home.Run(args);
         EXPECT_EQ(run.exitCode, 1) << Describe(run);
@@ -215,7 +216,7 @@ TEST(Program, ADamagedWalletComesBackFromItsBackupWithTheNotice) {
     Home home;
     const std::string data = home.Data().string();
     home.Write(home.dir / "quit.txt", "quit\n");
-    ASSERT_EQ(home.Run({"--data-dir", data, "--script", (home.dir / "quit.txt").string()}).exitCode, 0);
+    ASSERT_EQ(home.Run({"--scene", "GameScene", "--data-dir", data, "--script", (home.dir / "quit.txt").string()}).exitCode, 0);
 
     // The backup holds a wallet of 4,321 gold; the file itself is cut short.
     nlohmann::json wallet = nlohmann::json::parse(home.Read(home.Data() / "playerData.json"));
@@ -226,7 +227,7 @@ TEST(Program, ADamagedWalletComesBackFromItsBackupWithTheNotice) {
                              "/Text\nprint UserCanvas/TopBar/GoldText\n";
     home.Write(home.dir / "look.txt", look);
 
-    ProgramRun run = home.Run({"--data-dir", data, "--script", (home.dir / "look.txt").string()});
+    ProgramRun run = home.Run({"--scene", "GameScene", "--data-dir", data, "--script", (home.dir / "look.txt").string()});
     EXPECT_EQ(run.exitCode, 0) << Describe(run);
     EXPECT_EQ(run.out, "shown\n저장 파일이 손상되어 백업에서 복구했습니다.\n4,321\n") << Describe(run);
     EXPECT_EQ(home.Read(home.Data() / "playerData.json.corrupt"), "{\n    \"gold\": 43");
@@ -236,7 +237,7 @@ TEST(Program, ADamagedWalletComesBackFromItsBackupWithTheNotice) {
               std::string::npos);
 
     // The next start finds a good file again: no notice.
-    run = home.Run({"--data-dir", data, "--script", (home.dir / "look.txt").string()});
+    run = home.Run({"--scene", "GameScene", "--data-dir", data, "--script", (home.dir / "look.txt").string()});
     EXPECT_EQ(run.out, "hidden\n\n4,321\n") << Describe(run);
 }
 
@@ -282,14 +283,14 @@ TEST(Program, OnAFullDiskSavesFailOnceAndKeepThePreviousFileAndItsBackup) {
     if (!disk.mounted) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
     const fs::path data = disk.path / "data";
     home.Write(home.dir / "quit.txt", "quit\n");
-    ASSERT_EQ(home.Run({"--data-dir", data.string(), "--script", (home.dir / "quit.txt").string()}).exitCode, 0);
+    ASSERT_EQ(home.Run({"--scene", "GameScene", "--data-dir", data.string(), "--script", (home.dir / "quit.txt").string()}).exitCode, 0);
     const std::string file = home.Read(data / "playerData.json"), backup = home.Read(data / "playerData.json.bak");
     ASSERT_FALSE(backup.empty());
 
     disk.Fill();
     home.Write(home.dir / "look.txt", std::string("frames 2\nvisible ") + kNotice + "\nprint " + kNotice +
                                           "/Text\nwait 3\nvisible " + kNotice + "\n");
-    ProgramRun run = home.Run({"--data-dir", data.string(), "--script", (home.dir / "look.txt").string()});
+    ProgramRun run = home.Run({"--scene", "GameScene", "--data-dir", data.string(), "--script", (home.dir / "look.txt").string()});
     EXPECT_EQ(run.exitCode, 0) << Describe(run);
     EXPECT_EQ(run.out, "shown\n저장하지 못했습니다. 저장 공간을 확인해 주세요.\nhidden\n") << Describe(run);
     const auto count = [&](const std::string& what) {
@@ -306,7 +307,7 @@ TEST(Program, OnAFullDiskSavesFailOnceAndKeepThePreviousFileAndItsBackup) {
 
     // With room again, the game saves as before.
     fs::remove(disk.path / "filler");
-    run = home.Run({"--data-dir", data.string(), "--script", (home.dir / "quit.txt").string()});
+    run = home.Run({"--scene", "GameScene", "--data-dir", data.string(), "--script", (home.dir / "quit.txt").string()});
     EXPECT_EQ(run.exitCode, 0) << Describe(run);
     EXPECT_EQ(run.err.find("could not save"), std::string::npos) << Describe(run);
 }

@@ -71,6 +71,7 @@ TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
         Prefs().Save();
     });
     h.WriteDataFile("skillData.json", R"({"sp": 7})");
+    h.WriteDataFile("skillData.json.bak", R"({"sp": 6})");
 
     std::string why;
     auto b = backup::Read(Data(backup::kDefaultName), &why);
@@ -87,6 +88,7 @@ TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
     EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 5);
     EXPECT_FALSE(Prefs().HasKey(PrefKey::GetSP));
     EXPECT_FALSE(fs::exists(Data("skillData.json"))) << "a record the backup lacks is not left to be loaded";
+    EXPECT_FALSE(fs::exists(Data("skillData.json.bak"))) << "nor its backup, to be brought back";
     auto kept = backup::Read(Data(backup::kBeforeImportName), &why);
     ASSERT_TRUE(kept) << why;
     EXPECT_EQ(kept->summary.gold, 6234) << "the replaced progress is kept";
@@ -97,6 +99,7 @@ TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
     h.Frames(2);
     EXPECT_EQ(h.Text("UserCanvas/TopBar/GoldText"), "1,234");
     EXPECT_EQ(h.Text("UserCanvas/TopBar/DayText"), "5 일");
+    EXPECT_FALSE(Prefs().HasKey(PrefKey::GetSP)) << "the start found no skill record to answer for";
 }
 
 TEST_F(Backup, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
@@ -125,7 +128,7 @@ TEST_F(Backup, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
         {"no wallet", edited("\"playerData.json\"", "\"playerData.txt\""), "들어 있지 않은"},
         {"a bad preference", edited("\"FirstPlaying\": 1", "\"FirstPlaying\": \"yes\""), "FirstPlaying"},
         {"a preference beyond int", edited("\"FirstPlaying\": 1", "\"FirstPlaying\": 18446744073709551615"), "FirstPlaying"},
-        {"nested without end", deep, "이 게임의 백업 파일이 아닙니다"},
+        {"nested without end", deep, "손상되었습니다"},
         {"too large", std::string(backup::kMaxBytes + 1, ' '), "너무 큰"},
     };
     const std::string wallet = Bytes(Data("playerData.json"));
@@ -176,6 +179,14 @@ TEST_F(Backup, AnExportNeverWritesOverAnotherFileNorSavesAGapInTheRecords) {
     EXPECT_NE(out.message.find("guestData.json"), std::string::npos);
     EXPECT_FALSE(fs::exists(Data("mine2.json")));
     EXPECT_EQ(Bytes(Data("guestData.json")), "{ broken") << "the damaged file is left where the game will find it";
+
+    // With a good backup beside it, the backup is what the next start loads: exported.
+    h.WriteDataFile("guestData.json.bak", R"({"likeArr": [2.5]})");
+    out = backup::Export(Data("mine2.json"));
+    ASSERT_TRUE(out.ok) << out.message;
+    auto b = backup::Read(Data("mine2.json"), &why);
+    ASSERT_TRUE(b) << why;
+    EXPECT_EQ(b->records["guestData.json"]["likeArr"][0], 2.5);
 }
 
 TEST_F(Backup, TheCloudPopUpAsksBeforeItReplacesAndSaysWhatHappened) {
