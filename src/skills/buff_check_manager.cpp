@@ -8,8 +8,8 @@
 #include "core/sound_manager.h"
 #include "core/ui_util.h"
 #include "platform/frame_time.h"
+#include "platform/helpers/right_side_controller.h"
 #include "platform/node.h"
-#include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "skills/skill_manager.h"
@@ -39,11 +39,19 @@ void BuffCheckManager::Awake() {
     if (!btn) btn = GetNode()->GetComponent<eng::Button>();
     if (eng::Node* layer = GetNode()->Find("BuffLayer"))
         for (int i = 0; i < kIcons; ++i) buffArr[static_cast<size_t>(i)] = layer->GetChild(i);
+    if (!side) side = GetNode()->GetComponent<eng::RightSideController>();
+    if (side) {
+        // The tab's taps go to the slide, which tells the panel.
+        side->openX = openX;
+        side->closedX = closedX;
+        side->slideSeconds = kSlideSeconds;
+        side->onSlideStart.AddListener([this](bool opening) { SlideStarts(opening); });
+        side->onSlideEnd.AddListener([this](bool open) { SlideEnded(open); });
+    }
 }
 
 void BuffCheckManager::Start() {
     if (!skillMgr) skillMgr = SkillManager::instance;
-    if (btn) btn->onClick.AddListener([this] { BtnDown(); });
 }
 
 int BuffCheckManager::Points(int k) const { return skillMgr ? skillMgr->Points(k) : Links::Skills().Points(k); }
@@ -64,48 +72,23 @@ void BuffCheckManager::SetIcon(int k, bool lit) {
 }
 
 void BuffCheckManager::BtnDown() {
-    if (IsAnim) return;
-    Sfx("UIButton");
-    StartSequence(IsOpen ? SlideOut() : SlideIn());
+    if (side) side->SideBtnDown();
 }
 
-eng::Task BuffCheckManager::SlideIn() {
-    IsOpen = true;
+void BuffCheckManager::SlideStarts(bool opening) {
+    Sfx("UIButton");
+    IsOpen = opening;
     IsAnim = true;
+    if (!opening) return;
     for (int k = 0; k < kIcons; ++k)
         if (Points(k) >= 1 && !IconAnimating(k)) SetIcon(k, true);
-    eng::DoAnchorPosX(GetNode(), openX, kSlideSeconds).SetEase(eng::Ease::Linear);
-    co_await eng::WaitSeconds(kSlideSeconds);
-    EndSlide();
 }
 
-eng::Task BuffCheckManager::SlideOut() {
-    IsOpen = false;
-    IsAnim = true;
-    eng::DoAnchorPosX(GetNode(), closedX, kSlideSeconds).SetEase(eng::Ease::Linear);
-    co_await eng::WaitSeconds(kSlideSeconds);
-    EndSlide();
-}
-
-void BuffCheckManager::EndSlide() {
+void BuffCheckManager::SlideEnded(bool open) {
     IsAnim = false;
-    eng::Node* arrow = GetNode()->FindDeep("arrow");
-    if (IsOpen) {
-        if (arrow) arrow->localScale = {1, 1, 1};
-        return;
-    }
+    if (open) return;
     for (int k = 0; k < kIcons; ++k)
         if (Points(k) >= 1 && IconAnimating(k)) SetIcon(k, false);
-    if (arrow) arrow->localScale = {-1, 1, 1};
-}
-
-void BuffCheckManager::OnDisable() {
-    // A slide cut short by hiding the panel ends where it was going, so the tab
-    // never stays deaf.
-    if (!IsAnim) return;
-    eng::KillTweens(GetNode());
-    GetNode()->anchoredPosition.x = IsOpen ? openX : closedX;
-    EndSlide();
 }
 
 }  // namespace bs

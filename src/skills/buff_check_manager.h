@@ -2,7 +2,8 @@
 // The buff panel on the main screen's counter: which skills are in effect. It hides
 // at the screen's right edge with only its tab showing; a tap on it slides it in and
 // lights (and animates) the icon of every skill with points, another tap slides it
-// out and dims them again. The panel is its own button.
+// out and dims them again. The panel is its own button; the slide itself, one at a
+// time with its arrow, is the side button helper's (eng::RightSideController).
 
 #include <array>
 
@@ -12,6 +13,7 @@ namespace eng {
 class Button;
 class Image;
 class Node;
+class RightSideController;
 }  // namespace eng
 
 namespace bs {
@@ -45,10 +47,13 @@ public:
     SkillManager* skillMgr = nullptr;
     /// The panel's own button (the tab), taken at creation.
     eng::Button* btn = nullptr;
+    /// The slide (on the panel's node, found at creation).
+    eng::RightSideController* side = nullptr;
     /// The skill icons, the children of "BuffLayer" in skill order. Each has its
     /// animation, a picture (the glow behind it) and a first child with the skill's
     /// own picture.
     std::array<eng::Node*, kIcons> buffArr{};
+    /// Where the panel is going (set as a slide starts), and whether it is sliding.
     bool IsOpen = false;
     bool IsAnim = false;
     /// The panel's x (anchored) when slid in and when out at the edge.
@@ -60,12 +65,10 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDisable() override;
 
 private:
-    void EndSlide();
-    eng::Task SlideIn();
-    eng::Task SlideOut();
+    void SlideStarts(bool opening);
+    void SlideEnded(bool open);
     int Points(int k) const;
     /// Lit: animation and glow on, inner picture white. Dim: all off, inner picture dark.
     void SetIcon(int k, bool lit);

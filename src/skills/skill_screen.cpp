@@ -9,6 +9,7 @@
 #include "core/game_scene.h"
 #include "core/sound_manager.h"
 #include "core/ui_util.h"
+#include "platform/helpers/right_side_controller.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -232,6 +233,7 @@ void BuildBuffPanel(GameSceneRefs& refs) {
     eng::Node* panel = ui::Centered(area, "BuffPanel", kPanelW, kPanelH, closedX, 0);
     eng::Button* button = ui::AddButton(panel, "Sprite/UI/buff_panel.svg");
     button->transition = eng::Selectable::Transition::None;
+    panel->AddComponent<eng::RightSideController>();
     auto* buff = panel->AddComponent<BuffCheckManager>();
     buff->btn = button;
     buff->openX = 0;

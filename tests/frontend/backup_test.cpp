@@ -67,11 +67,12 @@ TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
     Play([this](GameManager& gm) {
         gm.SetUserGold(5000);
         Prefs().SetInt(PrefKey::OpenDay, 9);
-        Prefs().SetInt(PrefKey::GetSP, 1);
+        Prefs().SetInt(PrefKey::FirstLike, 1);
         Prefs().Save();
     });
-    h.WriteDataFile("skillData.json", R"({"sp": 7})");
-    h.WriteDataFile("skillData.json.bak", R"({"sp": 6})");
+    // A record the exported save did not have yet (its first settlement came after).
+    h.WriteDataFile("guestData.json", R"({"likeArr": [7]})");
+    h.WriteDataFile("guestData.json.bak", R"({"likeArr": [6]})");
 
     std::string why;
     auto b = backup::Read(Data(backup::kDefaultName), &why);
@@ -86,9 +87,9 @@ TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
 
     EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 1234);
     EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 5);
-    EXPECT_FALSE(Prefs().HasKey(PrefKey::GetSP));
-    EXPECT_FALSE(fs::exists(Data("skillData.json"))) << "a record the backup lacks is not left to be loaded";
-    EXPECT_FALSE(fs::exists(Data("skillData.json.bak"))) << "nor its backup, to be brought back";
+    EXPECT_FALSE(Prefs().HasKey(PrefKey::FirstLike));
+    EXPECT_FALSE(fs::exists(Data("guestData.json"))) << "a record the backup lacks is not left to be loaded";
+    EXPECT_FALSE(fs::exists(Data("guestData.json.bak"))) << "nor its backup, to be brought back";
     auto kept = backup::Read(Data(backup::kBeforeImportName), &why);
     ASSERT_TRUE(kept) << why;
     EXPECT_EQ(kept->summary.gold, 6234) << "the replaced progress is kept";
@@ -99,7 +100,7 @@ TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
     h.Frames(2);
     EXPECT_EQ(h.Text("UserCanvas/TopBar/GoldText"), "1,234");
     EXPECT_EQ(h.Text("UserCanvas/TopBar/DayText"), "5 일");
-    EXPECT_FALSE(Prefs().HasKey(PrefKey::GetSP)) << "the start found no skill record to answer for";
+    EXPECT_FALSE(Prefs().HasKey(PrefKey::FirstLike)) << "the start found no affinity record to answer for";
 }
 
 TEST_F(Backup, ABadFileIsRefusedWithItsReasonAndChangesNothing) {

@@ -15,17 +15,18 @@ void RightSideController::Awake() {
 }
 
 void RightSideController::SideBtnDown() {
-    if (IsAnim) return;
+    if (IsAnim || !IsActiveAndEnabled()) return;
     IsAnim = true;
-    Node* n = GetNode();
-    Vec2 to = n->LocalPosition();
-    to.x = IsTouch ? inX : outX;
-    DoLocalMove(n, to, kSlideSeconds).SetEase(Ease::Linear);
-    Invoke("SideSlideDone", kSlideSeconds, [this] {
-        IsTouch = !IsTouch;
-        if (arrow) arrow->localScale = IsTouch ? changeVec : defaultVec;
-        IsAnim = false;
-    });
+    onSlideStart.Invoke(!IsTouch);
+    DoAnchorPosX(GetNode(), IsTouch ? closedX : openX, slideSeconds).SetEase(Ease::Linear);
+    Invoke("SideSlide", slideSeconds, [this] { Finish(); });
+}
+
+void RightSideController::Finish() {
+    IsTouch = !IsTouch;
+    if (arrow) arrow->localScale = IsTouch ? changeVec : defaultVec;
+    IsAnim = false;
+    onSlideEnd.Invoke(IsTouch);
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "../ui/ui_test_support.h"
@@ -107,6 +108,9 @@ TEST_F(HelpersTest, TheSideButtonSlidesOnceForADoubleTapAndMirrorsItsArrow) {
     eng::Node* side = eng::MakeButton(canvas, "SideBtn", "", {579, 0}, {120, 200});
     eng::Node* arrow = side->AddChild("arrow");
     auto* ctrl = side->AddComponent<eng::RightSideController>();
+    std::vector<std::string> told;
+    ctrl->onSlideStart.AddListener([&](bool open) { told.push_back(open ? "opening" : "closing"); });
+    ctrl->onSlideEnd.AddListener([&](bool open) { told.push_back(open ? "open" : "closed"); });
     scene.Begin();
     EXPECT_EQ(arrow->localScale, ctrl->defaultVec);
 
@@ -115,18 +119,32 @@ TEST_F(HelpersTest, TheSideButtonSlidesOnceForADoubleTapAndMirrorsItsArrow) {
     Run(0.1f);
     Tap({579 - 20, 0});  // during the slide: ignored
     Run(0.25f);
-    EXPECT_FLOAT_EQ(side->LocalPosition().x, 458) << "slid out once";
+    EXPECT_FLOAT_EQ(side->anchoredPosition.x, ctrl->openX) << "slid open once";
     EXPECT_TRUE(ctrl->IsTouch);
     EXPECT_FALSE(ctrl->IsAnim);
     EXPECT_EQ(arrow->localScale, ctrl->changeVec);
+    EXPECT_EQ(told, (std::vector<std::string>{"opening", "open"}));
 
     ctrl->SideBtnDown();
     Run(0.15f);
-    EXPECT_NEAR(side->LocalPosition().x, (458 + 579) * 0.5f, 3) << "linear";
+    EXPECT_NEAR(side->anchoredPosition.x, (458 + 579) * 0.5f, 3) << "linear";
     Run(0.2f);
-    EXPECT_FLOAT_EQ(side->LocalPosition().x, 579) << "back in";
+    EXPECT_FLOAT_EQ(side->anchoredPosition.x, ctrl->closedX) << "closed again";
     EXPECT_FALSE(ctrl->IsTouch);
     EXPECT_EQ(arrow->localScale, ctrl->defaultVec);
+
+    // Hidden mid-slide, it ends on time all the same and the next tap works.
+    ctrl->SideBtnDown();
+    Run(0.1f);
+    side->SetActive(false);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(side->anchoredPosition.x, ctrl->openX);
+    EXPECT_TRUE(ctrl->IsTouch);
+    EXPECT_FALSE(ctrl->IsAnim);
+    side->SetActive(true);
+    ctrl->SideBtnDown();
+    EXPECT_TRUE(ctrl->IsAnim);
+    Run(0.4f);
 }
 
 TEST_F(HelpersTest, AScrolledListIsBackAtItsTopWhenCreatedAndWhenHidden) {
