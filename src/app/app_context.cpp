@@ -99,6 +99,7 @@ bool AppContext::Init(const ContextConfig& config, std::string* error) {
     ec.headless = config.headless;
     ec.width = config.width;
     ec.height = config.height;
+    ec.fullscreen = config.fullscreen;
     ec.assetsDir = config.assetsDir.string();
     ec.fontFile = o.settings->FontFile();
     if (!config.headless && ec.width == 0) {

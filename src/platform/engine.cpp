@@ -187,6 +187,7 @@ bool Engine::Init(const EngineConfig& config, std::string* error) {
         if (!m.window.Open(config.windowTitle, config.width > 0 ? config.width : 540,
                            config.height > 0 ? config.height : 960, config.vsync, error))
             return fail(error ? *error : "no display available");
+        if (config.fullscreen) m.window.ToggleFullscreen();
     }
     if (!m.imgStarted) {
         IMG_Init(IMG_INIT_PNG);

@@ -39,6 +39,8 @@ struct EngineConfig {
     /// A TrueType file for every text; empty: a Korean font found through fontconfig.
     std::string fontFile;
     bool vsync = true;
+    /// The window opens fullscreen on its display (F11 still toggles it).
+    bool fullscreen = false;
     std::string windowTitle = "붕어빵 가게";
 };
 
