@@ -7,6 +7,7 @@
 #include "app/ad_overlay.h"
 #include "app/app_context.h"
 #include "app/main_scene.h"
+#include "core/game_scene.h"
 #include "frontend/title_scene.h"
 #include "platform/component.h"
 #include "platform/engine.h"
@@ -81,7 +82,9 @@ void BuildPlaceholder(eng::Scene& scene) {
 void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene(kPlaceholderScene, std::vector<eng::SceneBuildStep>{BuildPlaceholder});
     RegisterMainScene(engine);
-    engine.RegisterScene(bs::kTitleScene, std::vector<eng::SceneBuildStep>{bs::BuildTitleScene});
+    engine.RegisterScene(bs::kTitleScene, std::vector<eng::SceneBuildStep>{[](eng::Scene& scene) {
+                             if (bs::LoadTablesOrShowError(scene)) bs::BuildTitleScene(scene);
+                         }});
 }
 
 bool IsSceneName(const std::string& name) {

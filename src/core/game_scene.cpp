@@ -312,13 +312,17 @@ void BuildPauseAndQuit(GameSceneRefs& refs, GameManager& gm) {
 
 // ---- the core steps ---------------------------------------------------------------------------
 
-void BuildTables(eng::Scene& scene, GameSceneRefs& refs) {
+bool LoadTablesOrShowError(eng::Scene& scene) {
     std::optional<std::string> error = DataBaseManager::Load();
-    if (!error) return;
+    if (!error) return true;
     eng::Log("the game cannot start: {}", *error);
-    refs.error = *error;
     scene.SetStartError(*error);
     BuildErrorScreen(scene, *error);
+    return false;
+}
+
+void BuildTables(eng::Scene& scene, GameSceneRefs& refs) {
+    if (!LoadTablesOrShowError(scene)) refs.error = scene.StartError();
 }
 
 void BuildCanvases(eng::Scene& scene, GameSceneRefs& refs) {

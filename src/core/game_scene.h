@@ -86,6 +86,10 @@ std::vector<eng::SceneBuildStep> GameSceneSteps(std::vector<GameSceneStep> steps
 
 // The core steps themselves.
 void BuildTables(eng::Scene& scene, GameSceneRefs& refs);
+/// Loads the data tables; when they are broken, turns the scene into the error
+/// screen, marks its start error and returns false. The title checks them too, so a
+/// broken table is told before the player presses start.
+bool LoadTablesOrShowError(eng::Scene& scene);
 void BuildCanvases(eng::Scene& scene, GameSceneRefs& refs);
 void BuildShell(eng::Scene& scene, GameSceneRefs& refs);
 

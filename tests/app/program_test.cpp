@@ -174,11 +174,13 @@ TEST(Program, AStartUpErrorEndsEveryHeadlessRunNonZero) {
     BrokenAssets assets(home.dir);
     home.Write(home.dir / "short.txt", "wait 0.1\n");
     const std::string shot = (home.dir / "error.png").string();
+    // The title, where a run starts by default, checks the tables as the main scene does.
+    for (const std::string scene : {"GameScene", "TitleScene"})
     for (std::vector<std::string> mode : {std::vector<std::string>{"--dump-tree"}, {"--screenshot", shot},
                                           {"--script", (home.dir / "short.txt").string()}}) {
-        SCOPED_TRACE(mode[0]);
-        std::vector<std::string> args{"--scene", "GameScene", "--assets", assets.root.string(), "--data-dir",
-                                      home.Data().string()};
+        SCOPED_TRACE(scene + " " + mode[0]);
+        std::vector<std::string> args{"--assets", assets.root.string(), "--data-dir", home.Data().string()};
+        if (scene == "GameScene") args.insert(args.begin(), {"--scene", scene});
         args.insert(args.end(), mode.begin(), mode.end());
         const ProgramRun run = home.Run(args);
         EXPECT_EQ(run.exitCode, 1) << Describe(run);
