@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/services/clock.h"
 #include "platform/services/json_store.h"
 
 namespace bs {
@@ -60,6 +61,17 @@ public:
             e = value;
         });
     }
+    /// Dates as yyyymmdd, each 0 (none) or a day that exists from the year 2000 on.
+    template <std::size_t N>
+    void DateArray(const char* key, std::array<int, N>& out) {
+        ReadArray(key, out, [this](const nlohmann::json& v, const std::string& name, int& e) {
+            int value = e;
+            ReadInt(v, name, value);
+            if (ok_ && value != 0 && !IsDateNumber(value))
+                return Fail("member \"" + name + "\" is not 0 or a date written yyyymmdd");
+            e = value;
+        });
+    }
     template <std::size_t N>
     void FloatArray(const char* key, std::array<float, N>& out) {
         ReadArray(key, out,
@@ -86,6 +98,10 @@ public:
     }
 
 private:
+    static bool IsDateNumber(int v) {
+        const int y = v / 10000, m = v / 100 % 100, d = v % 100;
+        return y >= 2000 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= eng::DaysInMonth(y, m);
+    }
     const nlohmann::json* Member(const char* key) {
         if (!ok_) return nullptr;
         auto it = j_.find(key);
@@ -171,6 +187,7 @@ nlohmann::ordered_json ToJson(const BurnData& r) {
 nlohmann::ordered_json ToJson(const GuestData& r) {
     nlohmann::ordered_json j;
     j["likeArr"] = FloatArray(r.likeArr);
+    j["heartDateArr"] = r.heartDateArr;
     return j;
 }
 
@@ -234,6 +251,7 @@ std::optional<GuestData> GuestDataFromJson(const nlohmann::json& j, std::string*
     GuestData d;
     MemberReader r(j, error);
     r.FloatArray("likeArr", d.likeArr);
+    r.DateArray("heartDateArr", d.heartDateArr);
     return Finish(r, std::move(d));
 }
 

@@ -40,6 +40,9 @@ struct BurnData {
 /// Affinity with each guest ("guestData.json", owned by GuestManager).
 struct GuestData {
     std::array<float, 12> likeArr{};
+    /// The day each guest's memento card was earned (affinity reached 100), as
+    /// yyyymmdd of the local calendar; 0 while not earned.
+    std::array<int, 12> heartDateArr{};
 
     bool operator==(const GuestData&) const = default;
 };
@@ -99,7 +102,8 @@ inline constexpr int kMaxLevel = 120;
 // elements it lacks and a long one has its extra elements ignored. A member of the
 // wrong kind (text where a number belongs, a number out of the int range...) makes
 // the whole record unreadable: no value, and `*error` names the member. Levels
-// (`matLvArr`, `lvArr`) must lie within 0 to kMaxLevel.
+// (`matLvArr`, `lvArr`) must lie within 0 to kMaxLevel; a memento date
+// (`heartDateArr`) is 0 or a real calendar date yyyymmdd from the year 2000 on.
 std::optional<PlayerData> PlayerDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<BurnData> BurnDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<GuestData> GuestDataFromJson(const nlohmann::json& j, std::string* error);

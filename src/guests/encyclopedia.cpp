@@ -7,6 +7,7 @@
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
+#include "guests/guest_pages.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -141,6 +142,8 @@ void BuildEncyclopedia(eng::Scene& /*scene*/, GameSceneRefs& refs) {
         page->SetActive(i == EncyclopediaManager::kGuestTab);
         dic->groupArr[static_cast<size_t>(i)] = page;
     }
+    // The guests' own two pages and the profile: the encyclopedia is the guests' screen.
+    BuildGuestPages(refs);
     pop->SetActive(false);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The encyclopedia pop-up (도감), opened by the top bar's encyclopedia button: one
 // frame with three tabs, the guests, the treasures and the affinity mementos. The
-// frame only switches pages; each page is an empty named area its own part fills
-// in its own step (the treasures' step fills "TreasureGroup"):
+// frame only switches pages; the guests' two pages and the profile are built with
+// it (guests/guest_pages.h), and a later part fills its page in its own step (the
+// treasures' step fills "TreasureGroup"):
 //
 //   DicCanvas/PopUpParent/DicBack                       the dimmer behind it
 //   DicCanvas/PopUpParent/DicPopUp                      the frame (EncyclopediaManager)

@@ -13,9 +13,11 @@
 #include "grill/pen_manager.h"
 #include "guests/guest_animator.h"
 #include "guests/guest_controller.h"
+#include "guests/guest_pages.h"
 #include "guests/guest_ui_manager.h"
 #include "platform/frame_time.h"
 #include "platform/node.h"
+#include "platform/services/clock.h"
 #include "platform/services/random.h"
 #include "platform/services/services.h"
 #include "platform/tween/tweens.h"
@@ -41,6 +43,13 @@ float SaneLike(float v) {
     return v > 100 ? 100 : v;
 }
 
+/// Today as yyyymmdd, read when asked: a game left running over midnight dates a
+/// card by the day it was earned.
+int TodayNumber() {
+    eng::LocalDateTime now = eng::GetServices().clock ? eng::GetServices().clock->Now() : eng::SystemClock().Now();
+    return now.year * 10000 + now.month * 100 + now.day;
+}
+
 }  // namespace
 
 // ---- lifecycle ---------------------------------------------------------------------------
@@ -51,6 +60,7 @@ void GuestManager::Awake() {
     if (!guestUIMgr) guestUIMgr = GetNode()->GetComponent<GuestUIManager>();
     SetGuestData();
     SetGuestCtrlInit();
+    SetDicGuestInit();
     SetBestBurnNum();
 }
 
@@ -76,6 +86,7 @@ void GuestManager::SetGuestData() {
         guestData = SaveLoadManager::LoadDataGuestToJson();
         for (auto& like : guestData.likeArr) like = SaneLike(like);
         guestLikeArr = guestData.likeArr;
+        DateEarnedCards();
     } else {
         guestData = GuestData{};
         guestLikeArr.fill(0);
@@ -91,6 +102,23 @@ void GuestManager::SetGuestCtrlInit() {
     guestCtrl->GuestInit();
 }
 
+void GuestManager::DateEarnedCards() {
+    bool dated = false;
+    for (size_t i = 0; i < guestData.likeArr.size(); ++i) {
+        if (guest::MementoEarned(guestData.likeArr[i]) && guestData.heartDateArr[i] == 0) {
+            guestData.heartDateArr[i] = TodayNumber();
+            dated = true;
+        }
+    }
+    // The affinities written are the ones just read: nothing of the day is saved early.
+    if (dated) SaveLoadManager::SaveGuestDataToJson(guestData);
+}
+
+void GuestManager::SetDicGuestInit() {
+    for (size_t i = 0; i < dic_guestBox.size() && i < guestDataArr.size(); ++i)
+        if (Dic_GuestController* entry = dic_guestBox[i]) entry->SetDicGuestInit(guestDataArr[i]);
+}
+
 void GuestManager::SetBestBurnNum() { bestBurnNumArr.fill(0); }
 
 void GuestManager::ResetBestBurn() { SetBestBurnNum(); }
@@ -104,6 +132,7 @@ void GuestManager::SetGuestLike(int g, float d) {
     auto i = static_cast<size_t>(g);
     guestLikeArr[i] = guest::AddLike(guestLikeArr[i], d);
     guestData.likeArr[i] = guestLikeArr[i];
+    if (guest::MementoEarned(guestLikeArr[i]) && guestData.heartDateArr[i] == 0) guestData.heartDateArr[i] = TodayNumber();
 }
 
 // ---- arrivals ----------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // were served (RYUHWA orders the day's best seller).
 
 #include <array>
+#include <vector>
 
 #include "core/data_base_manager.h"
 #include "core/links/guests.h"
@@ -18,6 +19,7 @@
 
 namespace bs {
 
+class Dic_GuestController;
 class GuestController;
 class GuestUIManager;
 
@@ -50,6 +52,8 @@ public:
     std::array<float, 2> addchaArr{};
     /// Orders served today per filling (one per order line sold).
     std::array<int, guest::kFillingCount> bestBurnNumArr{};
+    /// The encyclopedia's guest entries, by guest index (put here by its page's step).
+    std::vector<Dic_GuestController*> dic_guestBox;
     /// How many guests may come now.
     int unlockIdx = 2;
     /// Index of the previous guest (-1: none yet); kept for the whole run.
@@ -71,7 +75,8 @@ public:
     void VisitGuest();
     bool IsVisiting() const { return visitSeq_ != 0; }
     /// Adds `_likePersent` points to a guest's affinity, kept within 0 .. 100; a guest
-    /// at 100 stays there. Out-of-range guests are ignored.
+    /// at 100 stays there. Out-of-range guests are ignored. Reaching 100 dates the
+    /// guest's memento card today (saved with the affinities by the settlement).
     void SetGuestLike(int _guestNum, float _likePersent);
     /// Today's per-filling order counts back to 0 (a new business day).
     void ResetBestBurn();
@@ -94,6 +99,10 @@ public:
 private:
     void SetGuestData();
     void SetGuestCtrlInit();
+    void SetDicGuestInit();
+    /// Cards at 100 without a date (a record from before cards were dated) take
+    /// today's; the record is written again at once, so the date holds.
+    void DateEarnedCards();
     void SetBestBurnNum();
     eng::Task VisitLoop();
     /// tempNum before the pending arrival's draw (its guest may never come).

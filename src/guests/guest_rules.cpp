@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "grill/doneness.h"
 #include "platform/services/random.h"
 #include "platform/ui/utf8.h"
@@ -223,6 +225,51 @@ std::vector<int> PickPans(int count, std::vector<bool>& hit, eng::Random& random
         picked.push_back(p);
     }
     return picked;
+}
+
+// ---- the encyclopedia --------------------------------------------------------------------
+
+bool IsKnownGuest(int index, std::span<const bool> owned) { return index >= 0 && index < UnlockIdx(owned); }
+
+std::string HeartText(float likePersent) { return "[" + std::to_string(TruncToInt(likePersent)) + "%]"; }
+
+std::array<float, 5> HeartFills(float likePersent) {
+    std::array<float, 5> fills{};
+    if (!(likePersent > 0)) return fills;  // also NaN: no heart
+    const int full = std::min(5, TruncToInt(likePersent / 20.f));
+    for (int i = 0; i < full; ++i) fills[static_cast<size_t>(i)] = 1.f;
+    const int rest = TruncToInt(std::fmod(likePersent, 20.f));
+    if (rest != 0 && full < 5) fills[static_cast<size_t>(full)] = static_cast<float>(rest) / 20.f;
+    return fills;
+}
+
+float ProfilePictureY(int index) {
+    static constexpr std::array<float, kGuestCount> y{124, 110, 102, 78, 92, 149, 132, -4, 118, 108, 100, 105};
+    return index >= 0 && index < kGuestCount ? y[static_cast<size_t>(index)] : 0.f;
+}
+
+const char* DiaryLine(int index) {
+    // Six blanks between the date and the words; the last two lines have five.
+    static constexpr std::array<const char*, kGuestCount> lines{
+        "20xx.07.24      유난히 집중이 안되는 날..",
+        "20xx.09.21      달달한게 땡기네.",
+        "20xx.05.07      밤 세는 날.",
+        "20xx.01.27      연구실 사람들과.",
+        "20xx.12.08      대기실에서 뒹굴뒹굴.",
+        "20xx.03.18      근손실 못 참아!",
+        "20xx.04.10      붕어빵 먹방하는 날.",
+        "20xx.10.24      야자 끝나고 붕어빵 사가기~",
+        "20xx.02.13      드디어 방송 출현!!",
+        "20xx.01.01      새가발 정리하는 모습.",
+        "20xx.08.16     붕어빵이 맛있는 이유를 찾는중!",
+        "20xx.11.14     순찰전에 동기한테 붕어빵 전달."};
+    return index >= 0 && index < kGuestCount ? lines[static_cast<size_t>(index)] : "";
+}
+
+std::string DateText(int yyyymmdd) {
+    const int y = yyyymmdd / 10000, m = yyyymmdd / 100 % 100, d = yyyymmdd % 100;
+    if (yyyymmdd <= 0 || m < 1 || m > 12 || d < 1 || d > 31) return "";
+    return fmt::format("{}.{:02}.{:02}", y, m, d);
 }
 
 }  // namespace bs::guest

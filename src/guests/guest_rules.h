@@ -179,6 +179,34 @@ std::string LikeText(float likePersent);
 /// "<color=#FFCA47>" + count + "개</color>", the count under a filling icon.
 std::string CountText(int count);
 
+// ---- the encyclopedia --------------------------------------------------------------
+
+/// A guest is known in the encyclopedia once it can come to the stall: its index is
+/// below the number of guests the owned fillings admit (UnlockIdx).
+bool IsKnownGuest(int index, std::span<const bool> owned);
+
+/// The profile's heart text: "[" + the whole part of the affinity + "%]".
+std::string HeartText(float likePersent);
+
+/// How full each of the profile's five hearts is: one full heart per 20 %, then the
+/// next filled to (the whole part of what is left) / 20; the rest empty.
+std::array<float, 5> HeartFills(float likePersent);
+
+/// Where the guest's picture stands in the profile (local y, up), by guest index.
+float ProfilePictureY(int index);
+
+/// The diary line of a guest's memento card ("" outside 0 .. 11).
+const char* DiaryLine(int index);
+
+/// The placeholder of a card's hint that the guest's name replaces.
+inline constexpr std::string_view kNamePlaceholder = "[손님 이름]";
+
+/// A memento card's affinity has reached 100.
+inline bool MementoEarned(float likePersent) { return likePersent >= 100.f; }
+
+/// yyyymmdd as "2026.12.24"; "" for 0 or a number that is no date.
+std::string DateText(int yyyymmdd);
+
 /// Picks `count` different pans out of `hit.size()` that do not carry the effect yet
 /// (hit[p] true), uniformly; fewer when fewer are free. Marks them in `hit`.
 std::vector<int> PickPans(int count, std::vector<bool>& hit, eng::Random& random);

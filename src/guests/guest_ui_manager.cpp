@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/sound_manager.h"
+#include "core/ui_manager.h"
+#include "core/ui_util.h"
 #include "grill/pen_manager.h"
 #include "platform/node.h"
 #include "platform/tween/tweens.h"
@@ -25,6 +28,8 @@ GuestUIManager::GuestUIManager() {
         guestIdle_AnimArr[i] = fmt::format("{}/idle2.svg", folders[i]);
         guestHappy_spriteArr[i] = fmt::format("{}/happy.svg", folders[i]);
         guestAngry_spriteArr[i] = fmt::format("{}/angry.svg", folders[i]);
+        guestDic_spriteArr[i] = fmt::format("{}/dic.svg", folders[i]);
+        guestCard_spriteArr[i] = fmt::format("{}/card.svg", folders[i]);
     }
 }
 
@@ -45,6 +50,61 @@ void GuestUIManager::SetGroupLayout(bool two) {
     // One group sits in the middle of the bubble; two sit either side of AND / OR.
     if (groupA) groupA->anchoredPosition.x = two ? groupAPairX : groupASingleX;
 }
+
+// ---- the profile ----------------------------------------------------------------------------
+
+void GuestUIManager::OpenGuestPopUp() {
+    Show(guest_popUp, true);
+    if (UIManager::instance) UIManager::instance->SetBackGround2(true);
+    Sfx("UIButton");
+}
+
+void GuestUIManager::CloseGuestPopUp() {
+    Show(guest_popUp, false);
+    if (UIManager::instance) {
+        UIManager::instance->SetBackGround2(false);
+        // The encyclopedia is still open over the grill.
+        Show(UIManager::instance->matCanvas, false);
+    }
+    Sfx("UIButton");
+}
+
+bool GuestUIManager::IsGuestPopUpOpen() const { return guest_popUp && guest_popUp->ActiveSelf(); }
+
+void GuestUIManager::SetGuestHeartText(float likePersent) {
+    if (guest_heartText) guest_heartText->SetText(guest::HeartText(likePersent));
+}
+
+void GuestUIManager::SetGuestHeartArr(float likePersent) {
+    const std::array<float, kHeartCount> fills = guest::HeartFills(likePersent);
+    for (size_t i = 0; i < guest_heartArr.size(); ++i)
+        if (guest_heartArr[i]) guest_heartArr[i]->fillAmount = fills[i];
+}
+
+void GuestUIManager::SetGuestTextPosition(int guestIndex) {
+    if (!guest_bottom) return;
+    // OZ's picture is the tallest: its texts start a line higher.
+    const float a = guest_bottom->anchoredPosition.y + (guestIndex == guest::kOz ? 100.f : 0.f);
+    if (guest_jobText) guest_jobText->GetNode()->anchoredPosition = {0, a + 150};
+    if (guest_kindText) guest_kindText->GetNode()->anchoredPosition = {0, a + 200};
+    if (guest_nameText) guest_nameText->GetNode()->anchoredPosition = {0, a + 250};
+}
+
+void GuestUIManager::SetGuestNameText(const std::string& text) {
+    if (guest_nameText) guest_nameText->SetText(text);
+}
+void GuestUIManager::SetGuestJobText(const std::string& text) {
+    if (guest_jobText) guest_jobText->SetText(text);
+}
+void GuestUIManager::SetGuestKindText(const std::string& text) {
+    if (guest_kindText) guest_kindText->SetText(text);
+}
+void GuestUIManager::SetGuestCharacterText(const std::string& first, const std::string& second) {
+    if (guest_charText) guest_charText->SetText(first);
+    if (guest_char2Text) guest_char2Text->SetText(second);
+}
+
+eng::Node* GuestUIManager::GetGuestImageObjRect() const { return guest_img ? guest_img->GetNode() : nullptr; }
 
 void GuestUIManager::BrokenEffect(int p) {
     if (p < 0 || p >= static_cast<int>(brokenEffectArr.size())) return;

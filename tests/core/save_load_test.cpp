@@ -35,6 +35,7 @@ TEST_F(SaveLoad, EveryRecordRoundTripsThroughItsFile) {
 
     GuestData g;
     g.likeArr = {0.1f, 12.5f, 100.f, 0.015f, 0, 0, 0, 0, 0, 0, 0, 33.333f};
+    g.heartDateArr[2] = 20240229;
     ASSERT_TRUE(SaveLoadManager::SaveGuestDataToJson(g));
     EXPECT_EQ(SaveLoadManager::LoadDataGuestToJson(), g);
 
@@ -135,6 +136,27 @@ TEST_F(SaveLoad, AnUnreadableFileIsKeptAsideAndANewRecordStarts) {
     SaveLoadManager::LoadDataPlayerToJson();
     EXPECT_EQ(ReadFile("playerData.json.corrupt"), "");
     EXPECT_EQ(ReadFile("playerData.json.corrupt.2"), "again bad");
+}
+
+TEST_F(SaveLoad, AMementoDateThatIsNoDayMakesTheAffinitiesUnreadable) {
+    struct Case { const char* date; const char* reason; };
+    for (Case c : {Case{"20261301", "is not 0 or a date"}, {"20260230", "is not 0 or a date"},
+                   {"19991231", "is not 0 or a date"}, {"-1", "is not 0 or a date"},
+                   {"\"x\"", "is not a number"}}) {
+        SCOPED_TRACE(c.date);
+        logLines.clear();
+        std::filesystem::remove(Data("guestData.json.corrupt"));
+        WriteFile("guestData.json", std::string(R"({"likeArr": [100], "heartDateArr": [)") + c.date + "]}");
+        EXPECT_EQ(SaveLoadManager::LoadDataGuestToJson(), GuestData{});
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("heartDateArr[0]"), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find(c.reason), std::string::npos) << logLines[0];
+    }
+    // A record of before the dates reads with none.
+    WriteFile("guestData.json", R"({"likeArr": [100, 5]})");
+    GuestData g = SaveLoadManager::LoadDataGuestToJson();
+    EXPECT_FLOAT_EQ(g.likeArr[0], 100);
+    EXPECT_EQ(g.heartDateArr, GuestData{}.heartDateArr);
 }
 
 TEST_F(SaveLoad, AMissingFileGivesTheNewRecordWithOneLogLine) {

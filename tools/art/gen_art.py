@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cats  # noqa: E402
+import encyclopedia  # noqa: E402
 import frontend  # noqa: E402
 import icons  # noqa: E402
 import out  # noqa: E402
@@ -35,6 +36,7 @@ FAMILIES = {
     "treasures": treasures,
     "skills": skills,
     "frontend": frontend,
+    "encyclopedia": encyclopedia,
 }
 
 DOC = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "art.md"))
