@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "bank/bank_screen.h"
 #include "core/ads_manager.h"
 #include "core/game_scene.h"
 #include "core/reward_popup.h"
@@ -34,6 +35,7 @@ std::vector<bs::GameSceneStep> MainSceneSteps() {
         bs::BuildUpgrades,    // the shop's filling list, the upgrade pop-up and its result
         bs::BuildTreasures,   // the collection, its encyclopedia page, draws, the show, upgrades
         bs::BuildSkills,      // skill points, the skill screen, the SP pop-up, the buff panel
+        bs::BuildBank,        // the royal bank: accounts, books and the counter
         bs::BuildAdsManager,  // the rewarded-video services
         bs::BuildOptions,     // the options pop-up (top bar), Screen::Options
     };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "platform/services/clock.h"
 #include "platform/services/json_store.h"
 
@@ -41,8 +43,22 @@ public:
     void Int(const char* key, int& out) {
         if (const auto* v = Member(key)) ReadInt(*v, key, out);
     }
+    /// The same, within [lo, hi]: a value the game could never have saved makes
+    /// the record unreadable now rather than its arithmetic wrong later.
+    void Int(const char* key, int& out, int lo, int hi) {
+        int value = out;
+        Int(key, value);
+        if (ok_ && (value < lo || value > hi)) return OutOfRange(key, std::to_string(lo), std::to_string(hi));
+        out = value;
+    }
     void Float(const char* key, float& out) {
         if (const auto* v = Member(key)) ReadFloat(*v, key, out);
+    }
+    void Float(const char* key, float& out, float lo, float hi) {
+        float value = out;
+        Float(key, value);
+        if (ok_ && !(value >= lo && value <= hi)) return OutOfRange(key, fmt::format("{}", lo), fmt::format("{}", hi));
+        out = value;
     }
     template <std::size_t N>
     void IntArray(const char* key, std::array<int, N>& out) {
@@ -55,9 +71,7 @@ public:
         ReadArray(key, out, [this, lo, hi](const nlohmann::json& v, const std::string& name, int& e) {
             int value = e;
             ReadInt(v, name, value);
-            if (ok_ && (value < lo || value > hi))
-                return Fail("member \"" + name + "\" is out of range (" + std::to_string(lo) + " to " +
-                            std::to_string(hi) + ")");
+            if (ok_ && (value < lo || value > hi)) return OutOfRange(name, std::to_string(lo), std::to_string(hi));
             e = value;
         });
     }
@@ -106,6 +120,9 @@ private:
         if (!ok_) return nullptr;
         auto it = j_.find(key);
         return it == j_.end() ? nullptr : &*it;
+    }
+    void OutOfRange(const std::string& name, const std::string& lo, const std::string& hi) {
+        Fail("member \"" + name + "\" is out of range (" + lo + " to " + hi + ")");
     }
     void Fail(std::string why) {
         if (!ok_) return;
@@ -288,10 +305,11 @@ std::optional<SkillData> SkillDataFromJson(const nlohmann::json& j, std::string*
 std::optional<BankData> BankDataFromJson(const nlohmann::json& j, std::string* error) {
     BankData d;
     MemberReader r(j, error);
-    r.Int("bankGold", d.bankGold);
-    r.Float("inout_Rate", d.inout_Rate);
-    r.Int("loanGold", d.loanGold);
-    r.Float("loan_Rate", d.loan_Rate);
+    // A balance or a debt is never below 0; a rate is a percentage a day.
+    r.Int("bankGold", d.bankGold, 0, std::numeric_limits<int>::max());
+    r.Float("inout_Rate", d.inout_Rate, 0, kMaxBankRate);
+    r.Int("loanGold", d.loanGold, 0, std::numeric_limits<int>::max());
+    r.Float("loan_Rate", d.loan_Rate, 0, kMaxBankRate);
     return Finish(r, std::move(d));
 }
 

@@ -96,6 +96,8 @@ nlohmann::ordered_json ToJson(const BankData& r);
 
 /// The highest level of a filling or a treasure.
 inline constexpr int kMaxLevel = 120;
+/// The highest bank rate a record may hold, percent a day.
+inline constexpr float kMaxBankRate = 100;
 
 // Builds a record from parsed JSON. A missing member keeps its new-record value,
 // unknown members are ignored, a short array keeps the new-record values of the
@@ -103,7 +105,8 @@ inline constexpr int kMaxLevel = 120;
 // wrong kind (text where a number belongs, a number out of the int range...) makes
 // the whole record unreadable: no value, and `*error` names the member. Levels
 // (`matLvArr`, `lvArr`) must lie within 0 to kMaxLevel; a memento date
-// (`heartDateArr`) is 0 or a real calendar date yyyymmdd from the year 2000 on.
+// (`heartDateArr`) is 0 or a real calendar date yyyymmdd from the year 2000 on; the
+// bank's balance and debt are never negative and its rates lie within 0 to kMaxBankRate.
 std::optional<PlayerData> PlayerDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<BurnData> BurnDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<GuestData> GuestDataFromJson(const nlohmann::json& j, std::string* error);

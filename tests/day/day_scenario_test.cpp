@@ -70,6 +70,9 @@ TEST_F(DayScenario, AScriptedPlayerServesEveryGuestOfAShortDay) {
     float likes = 0;
     for (float l : Mgr().guestLikeArr) likes += l;
     EXPECT_FLOAT_EQ(likes, Mgr().addchaArr[0] * static_cast<float>(left));
+    // The guest loop sees the close on its next step, which may come a frame later
+    // when it ran before the clock in the closing frame.
+    h.Frame();
     EXPECT_FALSE(GuestShown()) << "the day's end sends the last guest away";
     for (int p = 0; p < 12; ++p) EXPECT_FALSE(Pan(p).isDough) << "pan " << p << " cleared";
 }

@@ -5,8 +5,8 @@
     python3 tools/art/gen_art.py cats      # only some families (docs/art.md is left alone)
 
 Style (palette, outline weight, corner radius, shadows) lives in style.py; each
-family module (pastries, cats, icons, ui, scenery, upgrades, treasures, skills, frontend) has a gen() that
-writes its files.
+family module (pastries, cats, icons, ui, scenery, upgrades, treasures, skills, bank,
+frontend) has a gen() that writes its files.
 A full run also deletes SVGs under assets/Sprite that no family writes any more.
 """
 import os
@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import bank  # noqa: E402
 import cats  # noqa: E402
 import encyclopedia  # noqa: E402
 import frontend  # noqa: E402
@@ -35,6 +36,7 @@ FAMILIES = {
     "upgrades": upgrades,
     "treasures": treasures,
     "skills": skills,
+    "bank": bank,
     "frontend": frontend,
     "encyclopedia": encyclopedia,
 }
