@@ -317,7 +317,7 @@ void BuildExchange(eng::Node* pop, BankUIManager& ui) {
     ui.exchange_goldFiled = fieldRow("GoldGroup", "GoldField", "Sprite/Icon/gold.svg", 0, "바꿀 금화 (100개 단위)");
     eng::Node* arrow = ui::Place(under, "Arrow", 400, 125, 120, 90);
     Picture(arrow, "Sprite/Bank/exchange_arrow.svg");
-    arrow->localRotation.z = -90;
+    arrow->localRotation.z = 90;  // pointing down, from the gold to the royal gold
     ui.exchange_loyalField = fieldRow("LoyalGroup", "LoyalField", "Sprite/Icon/royal.svg", 230, "받을 로열 골드");
     // The royal field only shows what the gold buys.
     ui.exchange_loyalField->SetInteractable(false);
