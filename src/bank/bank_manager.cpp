@@ -68,12 +68,17 @@ void BankManager::Save() { SaveLoadManager::SaveBankDataToJson(bankData); }
 void BankManager::SettleInterest() {
     // The day's interest uses the rate shown during the day; the new rate is drawn
     // after it, only for an account that holds money.
+    lastDepositInterest = lastLoanInterest = 0;
     if (inoutMgr && bankData.bankGold > 0) {
+        const int before = bankData.bankGold;
         inoutMgr->AddLineGroup(bank::kDepositInterest);
+        lastDepositInterest = bankData.bankGold - before;
         inoutMgr->SetRates(inoutMgr->DrawRate());
     }
     if (loanMgr && bankData.loanGold > 0) {
+        const int before = bankData.loanGold;
         loanMgr->AddLineGroup(bank::kLoanInterest);
+        lastLoanInterest = bankData.loanGold - before;
         loanMgr->SetRates(loanMgr->DrawRate());
     }
 }

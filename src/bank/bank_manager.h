@@ -26,6 +26,10 @@ public:
     BankUIManager* bankUIMgr = nullptr;
     InOutManager* inoutMgr = nullptr;  ///< the deposit book
     LoanManager* loanMgr = nullptr;    ///< the loan book
+    /// What the last settlement booked as interest on the deposit and on the debt
+    /// (0 for an account it left alone). Not saved.
+    int lastDepositInterest = 0;
+    int lastLoanInterest = 0;
 
     /// balance += delta (held inside an int), the counter's balance label, saved.
     void SetBankGold(int delta);

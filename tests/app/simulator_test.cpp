@@ -16,6 +16,7 @@
 #include "app/sim/sim_parts.h"
 #include "app/sim/sim_stall.h"
 #include "app/sim/simulator.h"
+#include "bank/bank_rules.h"
 #include "core/data_base_manager.h"
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
@@ -86,6 +87,8 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
     header.push_back("skill_points");
     for (int k = 0; k < 5; ++k) header.push_back(fmt::format("skill{}_points", k));
     header.insert(header.end(), {"skill_pool", "sp_bought_mile", "sp_bought_gold", "sp_bought_gem"});
+    header.insert(header.end(), {"bank_balance", "bank_debt", "bank_deposit_rate", "bank_loan_rate", "bank_interest",
+                                 "bank_loan_interest"});
     header.push_back("gained");
     EXPECT_EQ(rows[0], header);
 
@@ -113,6 +116,9 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
         EXPECT_EQ(row[col("skill_points")], "0") << "the casual player buys no skill point";
         EXPECT_EQ(row[col("sp_bought_gem")], "0");
         EXPECT_EQ(row[col("purchases")], "0");
+        EXPECT_EQ(row[col("bank_balance")], "0") << "the casual player leaves the bank alone";
+        EXPECT_EQ(row[col("bank_interest")], "0");
+        EXPECT_GE(std::stof(row[col("bank_deposit_rate")]), 0.3f);
     }
     EXPECT_GT(r.gameSeconds, 3 * 180) << "three whole days of play";
 
@@ -197,12 +203,14 @@ TEST(Simulator, TheGreedyPlayerBuysTheNextFillingThenUpgradesUntilNothingIsAffor
         EXPECT_GE(owned, 2) << "day " << d.day << ": the first day pays for the second filling";
         EXPECT_GT(d.purchases, 1) << "day " << d.day;
         // Whatever is left buys nothing more: neither the next filling nor any upgrade.
+        // It waits in the bank for the next day.
+        const int left = d.gold + std::stoi(*r.PartCell(d, "bank_balance"));
         if (owned < 12) {
-            EXPECT_LT(d.gold, burns[static_cast<size_t>(owned)].buy_price) << "day " << d.day;
+            EXPECT_LT(left, burns[static_cast<size_t>(owned)].buy_price) << "day " << d.day;
         }
         for (int k = 0; k < owned; ++k) {
             const int level = std::stoi(*r.PartCell(d, fmt::format("filling{}_level", k)));
-            EXPECT_LT(d.gold, bs::upgrade::GoldPrice(burns[static_cast<size_t>(k)], level)) << "day " << d.day << ", filling " << k;
+            EXPECT_LT(left, bs::upgrade::GoldPrice(burns[static_cast<size_t>(k)], level)) << "day " << d.day << ", filling " << k;
         }
     }
     EXPECT_GT(std::stoi(*r.PartCell(r.days.back(), "filling0_level")), 1) << "the spare gold went into upgrades";
@@ -261,6 +269,44 @@ TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {
     // The starting gems bought the first two gem points: 10 + 15 of the 30.
     EXPECT_EQ(*r.PartCell(r.days[0], "sp_bought_gem"), "2");
     EXPECT_EQ(r.days[0].gems, 5);
+}
+
+TEST(Simulator, TheGreedyPlayerBanksWhatItCannotSpendAndTakesItOutTheNextDay) {
+    TempDir out;
+    app::SimConfig c = Config(4, out.path, 2);
+    c.player = "greedy";
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
+    ASSERT_EQ(r.days.size(), 4u);
+    const auto& burns = bs::DataBaseManager::Burns();
+    int banked = 0;
+    bool spentSavings = false;
+    for (size_t i = 0; i < r.days.size(); ++i) {
+        const app::SimDay& d = r.days[i];
+        auto cell = [&](const char* name) { return *r.PartCell(d, name); };
+        const int balance = std::stoi(cell("bank_balance"));
+        EXPECT_EQ(d.gold, 0) << "day " << d.day << ": the rest went into the bank";
+        // Taken out before spending, so the savings never pile up past what would buy something.
+        const int owned = std::stoi(cell("fillings_owned"));
+        if (owned < 12) {
+            EXPECT_LT(balance, burns[static_cast<size_t>(owned)].buy_price) << "day " << d.day;
+        }
+        EXPECT_EQ(cell("bank_debt"), "0");
+        if (i > 0) {
+            // The settlement paid interest on the last day's deposit at the last day's rate.
+            const app::SimDay& before = r.days[i - 1];
+            const int previous = std::stoi(*r.PartCell(before, "bank_balance"));
+            const float rate = std::stof(*r.PartCell(before, "bank_deposit_rate"));
+            const long long expected = bs::bank::Interest(rate, previous);
+            EXPECT_NEAR(std::stoi(cell("bank_interest")), expected, 1) << "day " << d.day;
+            // Savings left alone only grow; the greedy player's are spent the next day.
+            spentSavings |= balance < previous + std::stoi(cell("bank_interest"));
+        }
+        banked += balance > 0 ? 1 : 0;
+    }
+    EXPECT_GT(banked, 0) << "some day left gold over";
+    EXPECT_TRUE(spentSavings) << "the savings went into the next day's purchases";
 }
 
 TEST(Simulator, RefusesADataFolderInUseAndUnknownPlayersLeavingThemAsTheyWere) {

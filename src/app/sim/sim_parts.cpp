@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "app/sim/sim_bank.h"
 #include "app/sim/sim_fillings.h"
 #include "app/sim/sim_stall.h"
 #include "app/sim/sim_treasures.h"
@@ -249,8 +250,9 @@ std::vector<std::unique_ptr<SimPart>> MakeSimParts() {
     parts.push_back(std::make_unique<FillingsPart>());
     parts.push_back(std::make_unique<TreasuresPart>());
     parts.push_back(std::make_unique<SkillsPart>());
-    // The bank, the lottery and the shop add their own parts when they land (deposit
-    // and loan balances, cards scratched, bonuses taken) with their spending.
+    parts.push_back(MakeBankPart());
+    // The lottery and the shop add their own parts when they land (cards scratched,
+    // bonuses taken) with their spending.
     return parts;
 }
 

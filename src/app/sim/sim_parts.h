@@ -43,6 +43,13 @@ public:
     /// the run, only takes note of what the player owns already).
     virtual void AppendGains(std::vector<SimGain>& /*gains*/) {}
 
+    /// The greedy player's first move between two days, before anything is bought
+    /// (the bank takes the savings out so every part can spend them), and its last,
+    /// once nothing more is bought (the bank puts what is left back in). Parts that
+    /// keep no money keep these defaults.
+    virtual void BeforeSpending(SimStall& /*stall*/) {}
+    virtual void AfterSpending(SimStall& /*stall*/) {}
+
     /// The greedy player, between days with the association screen open: buys one
     /// thing of this part when it can afford it, through the part's screens or
     /// manager, and leaves its screens closed again. True when it bought something

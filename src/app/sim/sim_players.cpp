@@ -138,6 +138,7 @@ void CasualPlayer::DayMove(SimStall& stall) {
 }
 
 int GreedyPlayer::BetweenDays(SimStall& stall, std::vector<std::unique_ptr<SimPart>>& parts) {
+    for (auto& part : parts) part->BeforeSpending(stall);
     int bought = 0;
     for (bool any = true; any && bought < kMaxPurchasesPerDay;) {
         any = false;
@@ -149,6 +150,7 @@ int GreedyPlayer::BetweenDays(SimStall& stall, std::vector<std::unique_ptr<SimPa
             }
         }
     }
+    for (auto& part : parts) part->AfterSpending(stall);
     return bought;
 }
 

@@ -1,0 +1,200 @@
+// The bank part of the simulator. Its columns are read from BankManager; the
+// greedy player uses the counter as a person does, through the association's bank
+// facility, the service buttons and the amount fields.
+//
+// How the greedy player banks, between two days:
+//   1. Before anything is bought, it takes the whole deposit out (the day's interest
+//      with it), so every part can spend all the money there is; and it borrows
+//      when the loan room makes the next filling affordable.
+//   2. While the parts spend, it exchanges gold for the royal gold an upgrade past
+//      level 100 needs (the only purchase it counts).
+//   3. Once nothing more is bought, it repays the debt (the loan rate, 4 to 8 % a
+//      day, is ten times the deposit's) and deposits the rest, so the money left
+//      over earns the next settlement's interest.
+
+#include "app/sim/sim_bank.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "app/sim/sim_stall.h"
+#include "bank/bank_manager.h"
+#include "bank/bank_rules.h"
+#include "bank/bank_ui_manager.h"
+#include "core/game_manager.h"
+#include "core/links/links.h"
+#include "core/save_load_manager.h"
+#include "core/ui_manager.h"
+#include "grill/burn_manager.h"
+#include "platform/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/node.h"
+#include "upgrades/upgrade_rules.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kBank = "PopUpCanvas/PopUpParent2/BankPopUp";
+constexpr double kScreenSeconds = 5;
+/// The most a deposit, withdrawal or exchange field takes (five digits).
+constexpr int kFieldMax = 99'999;
+/// The most a loan field takes (nine digits).
+constexpr int kLoanFieldMax = 999'999'999;
+
+enum class Op { Deposit, Withdraw, Borrow, Repay, Exchange };
+
+struct OpPlace {
+    const char* service;  ///< the service button in the banker's bubble
+    const char* window;
+    const char* field;
+    const char* button;
+};
+OpPlace PlaceOf(Op op) {
+    switch (op) {
+        case Op::Deposit:
+            return {"InOutBtn", "InOutPopUp", "UnderGroup/BtnGroup/InGroup/InField", "UnderGroup/BtnGroup/InGroup/InBtn"};
+        case Op::Withdraw:
+            return {"InOutBtn", "InOutPopUp", "UnderGroup/BtnGroup/OutGroup/OutField",
+                    "UnderGroup/BtnGroup/OutGroup/OutBtn"};
+        case Op::Borrow:
+            return {"LoanBtn", "LoanPopUp", "UnderGroup/BtnGroup/BorrowGroup/BorrowField",
+                    "UnderGroup/BtnGroup/BorrowGroup/BorrowBtn"};
+        case Op::Repay:
+            return {"LoanBtn", "LoanPopUp", "UnderGroup/BtnGroup/PayBackGroup/PayBackField",
+                    "UnderGroup/BtnGroup/PayBackGroup/PayBackBtn"};
+        case Op::Exchange:
+            break;
+    }
+    return {"ExchangeBtn", "ExchangePopUp", "UnderGroup/GoldGroup/GoldField", "UnderGroup/ExchangeBtn"};
+}
+
+/// The counter opened from the association, one operation typed and pressed, and
+/// everything closed again. True when the counter took it.
+bool AtTheCounter(SimStall& stall, Op op, int amount) {
+    bs::BankUIManager* ui = bs::BankUIManager::instance;
+    if (!ui) return false;
+    bs::Links::Screens(bs::Screen::Bank).Open();
+    if (!stall.RunUntil([ui] { return ui->IsReady(); }, kScreenSeconds)) return false;
+    const OpPlace at = PlaceOf(op);
+    const std::string bank = kBank;
+    const std::string window = bank + "/" + at.window;
+    bool done = false;
+    if (stall.Tap(bank + "/SpeechGroup/Speech/BtnGroup/" + at.service)) {
+        if (amount >= 0 && stall.Tap(window + "/" + at.field)) {
+            stall.Engine().Input().InjectText(std::to_string(amount));
+            stall.Frame();
+            eng::Node* tip = stall.Find(window + (op == Op::Exchange ? "/UnderGroup/TipText" : "/UnderGroup/BtnGroup/TipText"));
+            done = stall.Tap(window + "/" + at.button) && !(tip && tip->ActiveSelf());
+        }
+        // A notice or a tip goes by itself; the window closes under it.
+        bs::UIManager* shell = bs::UIManager::instance;
+        stall.RunUntil([shell] { return !shell || !shell->noticePopUp || !shell->noticePopUp->ActiveSelf(); },
+                       kScreenSeconds);
+        stall.Tap(window + "/CloseBtn");
+    }
+    stall.Tap(bank + "/ExitBtn");
+    return done;
+}
+
+/// Royal gold the cheapest royal-gold upgrade needs beyond what the purse holds;
+/// 0 when no owned filling is in the royal-gold band or the purse covers it.
+int RoyalShortfall(const bs::BurnManager& bm, const bs::GameManager& gm) {
+    std::optional<int> cheapest;
+    for (int k = 0; k < bs::kFillingCount; ++k) {
+        auto i = static_cast<size_t>(k);
+        const int level = bm.burnData.matLvArr[i];
+        if (!bm.IsLockArr[i] || level < 1 || !bs::upgrade::BandOf(level).loyal) continue;
+        const int price = bs::upgrade::LoyalPrice(bm.burnDataArr[i], level);
+        if (price > 0 && (!cheapest || price < *cheapest)) cheapest = price;
+    }
+    return cheapest ? std::max(0, *cheapest - gm.loyalP()) : 0;
+}
+
+/// The next filling's price, when one is left to buy.
+std::optional<int> NextFillingPrice(const bs::BurnManager& bm) {
+    int next = 0;
+    while (next < bs::kFillingCount && bm.IsLockArr[static_cast<size_t>(next)]) ++next;
+    if (next >= bs::kFillingCount) return std::nullopt;
+    return bm.burnDataArr[static_cast<size_t>(next)].buy_price;
+}
+
+class BankPart final : public SimPart {
+public:
+    std::string_view Name() const override { return "bank"; }
+
+    std::vector<std::string> Columns() const override {
+        return {"bank_balance", "bank_debt", "bank_deposit_rate", "bank_loan_rate", "bank_interest",
+                "bank_loan_interest"};
+    }
+
+    void AppendCells(std::vector<std::string>& row) const override {
+        const bs::BankManager* bank = bs::BankManager::instance;
+        if (!bank) {
+            row.insert(row.end(), 6, "");
+            return;
+        }
+        row.push_back(std::to_string(bank->GetBankGold()));
+        row.push_back(std::to_string(bank->GetLoanGold()));
+        row.push_back(fmt::format("{:.3f}", bank->bankData.inout_Rate));
+        row.push_back(fmt::format("{:.3f}", bank->bankData.loan_Rate));
+        row.push_back(std::to_string(bank->lastDepositInterest));
+        row.push_back(std::to_string(bank->lastLoanInterest));
+    }
+
+    void BeforeSpending(SimStall& stall) override {
+        bs::BankManager* bank = bs::BankManager::instance;
+        bs::GameManager* gm = bs::GameManager::instance;
+        bs::BurnManager* bm = bs::BurnManager::instance;
+        if (!bank || !gm || !bm) return;
+        // The savings out, as much as the field takes at a time and the purse holds.
+        for (int round = 0; round < kMaxVisits && bank->GetBankGold() > 0; ++round) {
+            const long long room = std::numeric_limits<int>::max() - static_cast<long long>(gm->goldP());
+            const int out = static_cast<int>(std::min<long long>({bank->GetBankGold(), kFieldMax, room}));
+            if (out <= 0 || !AtTheCounter(stall, Op::Withdraw, out)) break;
+        }
+        // A loan when the room makes the next filling affordable today.
+        if (std::optional<int> price = NextFillingPrice(*bm); price && gm->goldP() >= 0 && gm->goldP() < *price) {
+            const int shortfall = *price - gm->goldP();
+            if (shortfall <= bank->LoanRoom() && shortfall <= kLoanFieldMax) AtTheCounter(stall, Op::Borrow, shortfall);
+        }
+    }
+
+    bool SpendOnce(SimStall& stall) override {
+        bs::GameManager* gm = bs::GameManager::instance;
+        bs::BurnManager* bm = bs::BurnManager::instance;
+        if (!gm || !bm || !bs::BankManager::instance) return false;
+        // Royal gold for the cheapest upgrade paid in it, when the gold is there.
+        const int need = RoyalShortfall(*bm, *gm);
+        if (need <= 0) return false;
+        const int gold = std::min(need * bs::bank::kExchangeUnit, kFieldMax / 100 * 100);
+        return gm->goldP() >= gold && AtTheCounter(stall, Op::Exchange, gold);
+    }
+
+    void AfterSpending(SimStall& stall) override {
+        bs::BankManager* bank = bs::BankManager::instance;
+        bs::GameManager* gm = bs::GameManager::instance;
+        if (!bank || !gm) return;
+        // The debt first: its rate is ten times the deposit's.
+        if (bank->GetLoanGold() > 0 && gm->goldP() > 0)
+            AtTheCounter(stall, Op::Repay, std::min({gm->goldP(), bank->GetLoanGold(), kLoanFieldMax}));
+        for (int round = 0; round < kMaxVisits && gm->goldP() > 0; ++round) {
+            const int in = std::min(gm->goldP(), kFieldMax);
+            if (bank->GetBankGold() > std::numeric_limits<int>::max() - in || !AtTheCounter(stall, Op::Deposit, in)) break;
+        }
+    }
+
+private:
+    /// Visits to the counter in one go at most (a fortune moves 99,999 at a time).
+    static constexpr int kMaxVisits = 50;
+};
+
+}  // namespace
+
+std::unique_ptr<SimPart> MakeBankPart() { return std::make_unique<BankPart>(); }
+
+}  // namespace app
