@@ -16,6 +16,7 @@
 #include "app/sim/sim_parts.h"
 #include "app/sim/sim_stall.h"
 #include "app/sim/simulator.h"
+#include "bank/bank_manager.h"
 #include "bank/bank_rules.h"
 #include "core/data_base_manager.h"
 #include "core/game_manager.h"
@@ -271,17 +272,40 @@ TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {
     EXPECT_EQ(r.days[0].gems, 5);
 }
 
+/// Puts savings in the bank before the first day's spending, as a thrifty past would.
+class BankGift final : public app::SimPart {
+public:
+    std::string_view Name() const override { return "bank gift"; }
+    std::vector<std::string> Columns() const override { return {}; }
+    void AppendCells(std::vector<std::string>&) const override {}
+    void BeforeSpending(app::SimStall&) override {
+        if (given) return;
+        given = true;
+        bs::BankManager::instance->SetBankGold(kGift);
+    }
+    static constexpr int kGift = 20'000;
+    bool given = false;
+};
+
 TEST(Simulator, TheGreedyPlayerBanksWhatItCannotSpendAndTakesItOutTheNextDay) {
     TempDir out;
     app::SimConfig c = Config(4, out.path, 2);
     c.player = "greedy";
+    c.makeParts = [] {
+        std::vector<std::unique_ptr<app::SimPart>> parts;
+        parts.push_back(std::make_unique<BankGift>());
+        for (auto& p : app::MakeSimParts()) parts.push_back(std::move(p));
+        return parts;
+    };
     app::SimResult r;
     std::string error;
     ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
     ASSERT_EQ(r.days.size(), 4u);
     const auto& burns = bs::DataBaseManager::Burns();
+    // The savings were taken out and spent with the day's takings.
+    EXPECT_LT(std::stoi(*r.PartCell(r.days[0], "bank_balance")), BankGift::kGift);
+    EXPECT_GE(std::stoi(*r.PartCell(r.days[0], "fillings_owned")), 3) << "20,000 more buys more fillings";
     int banked = 0;
-    bool spentSavings = false;
     for (size_t i = 0; i < r.days.size(); ++i) {
         const app::SimDay& d = r.days[i];
         auto cell = [&](const char* name) { return *r.PartCell(d, name); };
@@ -298,15 +322,11 @@ TEST(Simulator, TheGreedyPlayerBanksWhatItCannotSpendAndTakesItOutTheNextDay) {
             const app::SimDay& before = r.days[i - 1];
             const int previous = std::stoi(*r.PartCell(before, "bank_balance"));
             const float rate = std::stof(*r.PartCell(before, "bank_deposit_rate"));
-            const long long expected = bs::bank::Interest(rate, previous);
-            EXPECT_NEAR(std::stoi(cell("bank_interest")), expected, 1) << "day " << d.day;
-            // Savings left alone only grow; the greedy player's are spent the next day.
-            spentSavings |= balance < previous + std::stoi(cell("bank_interest"));
+            EXPECT_NEAR(std::stoi(cell("bank_interest")), bs::bank::Interest(rate, previous), 1) << "day " << d.day;
         }
         banked += balance > 0 ? 1 : 0;
     }
     EXPECT_GT(banked, 0) << "some day left gold over";
-    EXPECT_TRUE(spentSavings) << "the savings went into the next day's purchases";
 }
 
 TEST(Simulator, RefusesADataFolderInUseAndUnknownPlayersLeavingThemAsTheyWere) {

@@ -6,8 +6,9 @@
 //   1. Before anything is bought, it takes the whole deposit out (the day's interest
 //      with it), so every part can spend all the money there is; and it borrows
 //      when the loan room makes the next filling affordable.
-//   2. While the parts spend, it exchanges gold for the royal gold an upgrade past
-//      level 100 needs (the only purchase it counts).
+//   2. While the parts spend, it exchanges gold for the royal gold an upgrade paid
+//      in it needs (a filling past level 100, a treasure past 60): the only purchase
+//      it counts.
 //   3. Once nothing more is bought, it repays the debt (the loan rate, 4 to 8 % a
 //      day, is ten times the deposit's) and deposits the rest, so the money left
 //      over earns the next settlement's interest.
@@ -25,6 +26,7 @@
 #include "bank/bank_manager.h"
 #include "bank/bank_rules.h"
 #include "bank/bank_ui_manager.h"
+#include "core/data_base_manager.h"
 #include "core/game_manager.h"
 #include "core/links/links.h"
 #include "core/save_load_manager.h"
@@ -33,6 +35,8 @@
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/node.h"
+#include "treasures/treasure_manager.h"
+#include "treasures/treasure_rules.h"
 #include "upgrades/upgrade_rules.h"
 
 namespace app {
@@ -101,17 +105,26 @@ bool AtTheCounter(SimStall& stall, Op op, int amount) {
     return done;
 }
 
-/// Royal gold the cheapest royal-gold upgrade needs beyond what the purse holds;
-/// 0 when no owned filling is in the royal-gold band or the purse covers it.
+/// Royal gold the cheapest upgrade paid in it needs beyond what the purse holds: a
+/// filling past level 100, or a treasure past level 60 whose pieces are in hand.
+/// 0 when there is none or the purse covers it.
 int RoyalShortfall(const bs::BurnManager& bm, const bs::GameManager& gm) {
     std::optional<int> cheapest;
+    auto consider = [&](int price) {
+        if (price > 0 && (!cheapest || price < *cheapest)) cheapest = price;
+    };
     for (int k = 0; k < bs::kFillingCount; ++k) {
         auto i = static_cast<size_t>(k);
         const int level = bm.burnData.matLvArr[i];
-        if (!bm.IsLockArr[i] || level < 1 || !bs::upgrade::BandOf(level).loyal) continue;
-        const int price = bs::upgrade::LoyalPrice(bm.burnDataArr[i], level);
-        if (price > 0 && (!cheapest || price < *cheapest)) cheapest = price;
+        if (bm.IsLockArr[i] && level >= 1 && bs::upgrade::BandOf(level).loyal)
+            consider(bs::upgrade::LoyalPrice(bm.burnDataArr[i], level));
     }
+    if (const bs::TreasureManager* tm = bs::TreasureManager::instance)
+        for (int k = 0; k < bs::DataBaseManager::kTreasureCount; ++k) {
+            if (!tm->IsOwned(k) || tm->IsMax(k)) continue;
+            const bs::treasure::UpgradeBand band = bs::treasure::Band(tm->Level(k));
+            if (band.Exists() && band.gold == 0 && tm->Pieces(k) >= band.pieces) consider(band.royal);
+        }
     return cheapest ? std::max(0, *cheapest - gm.loyalP()) : 0;
 }
 
