@@ -43,9 +43,16 @@ TEST_F(BankTest, TheFirstStartOpensTheAccountAndARestartKeepsIt) {
     EXPECT_EQ(Row(kInOut, 0), "(empty)") << "the books start empty each run";
 }
 
+/// A harness that starts only once the test has written its files.
+test::Harness::Options Unstarted() {
+    test::Harness::Options o;
+    o.start = false;
+    return o;
+}
+
 class BankRecordTest : public ::testing::Test {
 protected:
-    test::Harness h{{.start = false}};
+    test::Harness h{Unstarted()};
 };
 
 TEST_F(BankRecordTest, ASavedRateOfZeroIsDrawnAgain) {
