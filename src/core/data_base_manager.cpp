@@ -155,8 +155,16 @@ public:
 private:
     void Bad(const Table& t, std::string_view col, int row, const char* field, const std::string& text,
              const char* wanted) {
+        // The cell is shown as the table writes it, so a line break in it ("\n")
+        // cannot split the one-line message.
+        std::string shown;
+        for (char c : text) {
+            if (c == '\n') shown += "\\n";
+            else if (c == '\r') shown += "\\r";
+            else shown += c;
+        }
         error = fmt::format("{}: column \"{}\", row {} ({}, line {}): \"{}\" is not {}", t.path, col, row, field,
-                            t.lines[static_cast<std::size_t>(row)], text, wanted);
+                            t.lines[static_cast<std::size_t>(row)], shown, wanted);
     }
 };
 

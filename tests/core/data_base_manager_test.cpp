@@ -174,6 +174,9 @@ TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
          "Csv/Skill/TradeBox_data: column \"GEM\", row 3 (price, line 5): \"-20\" is not a whole number"},
         {"a trade box longer than the table", [&] { SetCell("Csv/Skill/TradeBox_data", 1, 3, "5000"); },
          "Csv/Skill/TradeBox_data: column \"GEM\" has 21 rows, 5001 are needed"},
+        // The message stays one line when the cell holds a line break ("\n" in the table).
+        {"line break in a number cell", [&] { SetCell(burn, 3, 2, "1\\n2"); },
+         "Csv/Burn/Burn_data: column \"2\", row 2 (sell_price, line 4): \"1\\n2\" is not a whole number"},
         {"a row without the cell",
          [&] {
              auto lines = ReadLines(burn);
