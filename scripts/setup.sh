@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages bungeo-stall builds against, only those that are
 # missing. Uses sudo when not run as root. Safe to run again.
+#   --ci   also what CI adds: clang with its sanitizer and libFuzzer runtimes
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +11,9 @@ PACKAGES=(
   fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--ci" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -154,42 +154,49 @@ void GameManager::Save() { SaveLoadManager::SavePlayerDataToJson(playerData); }
 
 void GameManager::SetUserGold(int gold) {
     playerData.gold = AddWrapped(playerData.gold, gold);
+    moved.gold += gold;
     if (UIManager::instance) UIManager::instance->SetGoldText(playerData.gold);
     Save();
 }
 
 void GameManager::SetUserGem(int gem) {
     playerData.gem = AddWrapped(playerData.gem, gem);
+    moved.gem += gem;
     if (UIManager::instance) UIManager::instance->SetGemText(playerData.gem);
     Save();
 }
 
 void GameManager::SetUserMile(int mile) {
     playerData.mileage = AddWrapped(playerData.mileage, mile);
+    moved.mileage += mile;
     Links::Draws().MileageChanged(playerData.mileage);
     Save();
 }
 
 void GameManager::SetUserGoldTicket(int count) {
     playerData.goldTicket = AddWrapped(playerData.goldTicket, count);
+    moved.goldTicket += count;
     if (UIManager::instance) UIManager::instance->SetGoldTicketText(playerData.goldTicket);
     Save();
 }
 
 void GameManager::SetUserGemTicket(int count) {
     playerData.gemTicket = AddWrapped(playerData.gemTicket, count);
+    moved.gemTicket += count;
     if (UIManager::instance) UIManager::instance->SetGemTicketText(playerData.gemTicket);
     Save();
 }
 
 void GameManager::SetUserLotTicket(int count) {
     playerData.lotTicket = AddWrapped(playerData.lotTicket, count);
+    moved.lotTicket += count;
     if (UIManager::instance) UIManager::instance->SetLotTicketText(playerData.lotTicket);
     Save();
 }
 
 void GameManager::SetUserLoyalGold(int gold) {
     playerData.loyalGold = AddWrapped(playerData.loyalGold, gold);
+    moved.loyalGold += gold;
     if (UIManager::instance) UIManager::instance->SetLoyalText(playerData.loyalGold);
     Save();
 }
@@ -197,6 +204,7 @@ void GameManager::SetUserLoyalGold(int gold) {
 void GameManager::SetUserLoyalBuyBtn(int index, int count) {
     if (index < 0 || index >= static_cast<int>(playerData.loyalBuyArr.size())) return;
     playerData.loyalBuyArr[index] = AddWrapped(playerData.loyalBuyArr[index], count);
+    moved.loyalBuyArr[static_cast<std::size_t>(index)] += count;
     Save();
 }
 

@@ -32,6 +32,14 @@ public:
 
     // ---- state --------------------------------------------------------------------
     PlayerData playerData;
+    /// What the wallet operations of this scene added up to, member by member, in 64
+    /// bits so a sum never wraps. The wallet is what it was loaded as plus these; the
+    /// random soak checks that nothing changes it behind the operations' back.
+    struct Moves {
+        long long gold = 0, gem = 0, mileage = 0, goldTicket = 0, gemTicket = 0, lotTicket = 0, loyalGold = 0;
+        std::array<long long, 6> loyalBuyArr{};
+    };
+    Moves moved;
     /// The game clock is paused: pastry, pan, guest and day timers stand still.
     bool isTimeStop = false;
     int todayYears = 0, todayMonths = 0, todayDays = 0;
