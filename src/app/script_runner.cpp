@@ -165,6 +165,7 @@ std::string QuoteText(const std::string& text) {
         if (c == '\n') out += "\\n";
         else if (c == '\t') out += "\\t";
         else if (c == '"') out += "\\\"";
+        else if (c == '\\') out += "\\\\";  // else it would start an escape when read back
         else out += c;
     }
     return out + '"';

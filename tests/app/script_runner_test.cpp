@@ -119,6 +119,18 @@ TEST(ScriptRunner, ParsesTextsBlocksAndConditionsIntoSteps) {
     EXPECT_EQ(app::QuoteScriptText(" a\n\"b\""), "\" a\\n\\\"b\\\"\"");
 }
 
+TEST(ScriptRunner, AQuotedTextReadsBackAsItWasTyped) {
+    // Recordings write what was typed with QuoteScriptText; replaying must type the
+    // same. A backslash inside quotes starts an escape, so it is written doubled.
+    for (const std::string text : {"C:\\new\tfolder", " \\n", "a\\\"b\n", "\\", "end\\"}) {
+        app::ScriptRunner r;
+        std::string error;
+        ASSERT_TRUE(r.Parse("type " + app::QuoteScriptText(text), "s.txt", &error)) << error;
+        ASSERT_EQ(r.Steps().size(), 1u);
+        EXPECT_EQ(r.Steps()[0].text, text) << app::QuoteScriptText(text);
+    }
+}
+
 TEST(ScriptRunner, StopsAtAMissingNodeWithExitTwoAfterTheStepsBefore) {
     test::Harness h;
     Played p = Play(h, "print UserCanvas/TopBar/GemText\nvisible UserCanvas/TopBar\nwait 0.1\nprint No/Such/Node\nprint X\n");

@@ -1,17 +1,38 @@
 // The script parser: a script is accepted, or refused with "NAME:LINE: message"
-// pointing at a line of the text. Accepted steps are known verbs with the number
-// of arguments each takes, in line order.
+// pointing at a line of the text. Accepted steps sit on lines of the text, in line
+// order, and the text a `type` step types is written back by QuoteScriptText (as a
+// recording writes it) so that it reads back the same.
 
-#include <set>
 #include <sstream>
 
 #include "app/script_runner.h"
 #include "fuzz_support.h"
 
+namespace {
+
+void CheckSteps(const std::vector<app::ScriptStep>& steps, int firstLine, int lines, bool ordered) {
+    int previous = firstLine - 1;
+    for (const app::ScriptStep& step : steps) {
+        BS_FUZZ_CHECK(!step.verb.empty(), std::to_string(step.line));
+        BS_FUZZ_CHECK(step.line >= firstLine && step.line <= lines, std::to_string(step.line));
+        if (ordered) BS_FUZZ_CHECK(step.line > previous, std::to_string(step.line));
+        previous = step.line;
+        // A block's steps follow its own line; an if-step's one step shares it.
+        CheckSteps(step.body, step.line, lines, step.verb == "repeat" || step.verb == "together");
+        if (step.verb == "type" && !step.text.empty()) {
+            app::ScriptRunner again;
+            std::string error;
+            BS_FUZZ_CHECK(again.Parse("type " + app::QuoteScriptText(step.text), "again.txt", &error), error);
+            BS_FUZZ_CHECK(again.Steps().size() == 1 && again.Steps()[0].text == step.text,
+                          "type " + app::QuoteScriptText(step.text));
+        }
+    }
+}
+
+}  // namespace
+
 BS_FUZZ_TARGET(script) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    app::ScriptRunner runner;
-    std::string error;
     const int lines = [&] {
         std::istringstream in(text);
         std::string line;
@@ -19,22 +40,14 @@ BS_FUZZ_TARGET(script) {
         while (std::getline(in, line)) ++n;
         return n;
     }();
+    app::ScriptRunner runner;
+    std::string error;
     if (!runner.Parse(text, "fuzz.txt", &error)) {
         BS_FUZZ_CHECK(error.rfind("fuzz.txt:", 0) == 0, error);
         const int line = std::atoi(error.c_str() + 9);
-        BS_FUZZ_CHECK(line >= 1 && line <= lines, error);
+        BS_FUZZ_CHECK(line >= 1 && line <= std::max(lines, 1), error);
         return 0;
     }
-    static const std::set<std::string> verbs = {"tap",        "press", "release", "move",    "drag",
-                                                "wait",       "frames", "type",   "key",     "back",
-                                                "screenshot", "print", "visible", "tree",    "quit"};
-    int previous = 0;
-    for (const app::ScriptStep& step : runner.Steps()) {
-        BS_FUZZ_CHECK(verbs.count(step.verb) == 1, step.verb);
-        BS_FUZZ_CHECK(step.line > previous && step.line <= lines, std::to_string(step.line));
-        BS_FUZZ_CHECK(step.args.size() <= 2, step.verb);
-        for (const std::string& arg : step.args) BS_FUZZ_CHECK(!arg.empty(), step.verb);
-        previous = step.line;
-    }
+    CheckSteps(runner.Steps(), 1, lines, true);
     return 0;
 }

@@ -73,7 +73,7 @@ int RewriteInPlace(const char* from, const char* to) {
     for (size_t done = 0; done < bytes.size(); done += 32) {
         const size_t n = bytes.size() - done < 32 ? bytes.size() - done : 32;
         if (::write(fd, bytes.data() + done, n) < 0) break;
-        ::usleep(20);
+        ::usleep(200);
     }
     ::close(fd);
     return ::unlink(from);
