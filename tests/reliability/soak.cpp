@@ -16,8 +16,8 @@
 //   - the wallet equals the sum of its movements (every wallet operation since the
 //     first start, across restarts: GameManager::moved), and so do playerData.json
 //     and the top bar;
-//   - every save record and prefs.json reads with the game's own readers, and
-//     nothing was set aside as unreadable;
+//   - every save record and prefs.json, and their backups, read with the game's own
+//     readers, and nothing was set aside as unreadable;
 //   - the scene holds as many nodes as at the day's start (pastry objects the pool
 //     made during the day excepted: the pool keeps them for the next day).
 // The first failure stops the soak with exit code 1 and a description; sanitizer
@@ -463,24 +463,28 @@ private:
             if (name.find(".corrupt") != std::string::npos)
                 throw Failure{fmt::format("{}: {} was set aside as unreadable", at, name)};
             const std::string bytes = ReadBytes(e.path());
+            // A backup must read like the file it backs up.
+            const bool backup = name.size() > 4 && name.compare(name.size() - 4, 4, ".bak") == 0;
+            const std::string base = backup ? name.substr(0, name.size() - 4) : name;
             std::string why;
             bool ok = true;
-            if (name == SLM::kPlayerFile) ok = Reads(&bs::PlayerDataFromJson, bytes, &why);
-            else if (name == SLM::kBurnFile) ok = Reads(&bs::BurnDataFromJson, bytes, &why);
-            else if (name == SLM::kGuestFile) ok = Reads(&bs::GuestDataFromJson, bytes, &why);
-            else if (name == SLM::kTreasureFile) ok = Reads(&bs::TreasureDataFromJson, bytes, &why);
-            else if (name == SLM::kDayGoldFile) ok = Reads(&bs::DayDataFromJson, bytes, &why);
-            else if (name == SLM::kSkillFile) ok = Reads(&bs::SkillDataFromJson, bytes, &why);
-            else if (name == SLM::kBankFile) ok = Reads(&bs::BankDataFromJson, bytes, &why);
-            else if (name == eng::FilePrefs::kFileName) {
+            if (base == SLM::kPlayerFile) ok = Reads(&bs::PlayerDataFromJson, bytes, &why);
+            else if (base == SLM::kBurnFile) ok = Reads(&bs::BurnDataFromJson, bytes, &why);
+            else if (base == SLM::kGuestFile) ok = Reads(&bs::GuestDataFromJson, bytes, &why);
+            else if (base == SLM::kTreasureFile) ok = Reads(&bs::TreasureDataFromJson, bytes, &why);
+            else if (base == SLM::kDayGoldFile) ok = Reads(&bs::DayDataFromJson, bytes, &why);
+            else if (base == SLM::kSkillFile) ok = Reads(&bs::SkillDataFromJson, bytes, &why);
+            else if (base == SLM::kBankFile) ok = Reads(&bs::BankDataFromJson, bytes, &why);
+            else if (base == eng::FilePrefs::kFileName) {
                 // Read a copy: FilePrefs sets an unreadable file aside.
                 const fs::path scratch = dataDir_.string() + "-prefs";
                 std::error_code ec;
                 fs::remove_all(scratch, ec);
                 fs::create_directories(scratch);
-                fs::copy_file(e.path(), scratch / name);
+                fs::copy_file(e.path(), scratch / base);
                 eng::FilePrefs prefs(scratch);
-                ok = !fs::exists(scratch / (name + ".corrupt")) && prefs.HasKey(bs::PrefKey::FirstPlaying);
+                // The backup may be from before the first start set its key.
+                ok = !fs::exists(scratch / (base + ".corrupt")) && (backup || prefs.HasKey(bs::PrefKey::FirstPlaying));
                 why = "it does not read as preferences with the first-start key";
                 fs::remove_all(scratch, ec);
             }
