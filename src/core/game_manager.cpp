@@ -153,58 +153,66 @@ int AddWrapped(int total, int delta) { return AddAmount(total, delta, "a wallet 
 void GameManager::Save() { SaveLoadManager::SavePlayerDataToJson(playerData); }
 
 void GameManager::SetUserGold(int gold) {
-    playerData.gold = AddWrapped(playerData.gold, gold);
-    moved.gold += gold;
+    const int before = playerData.gold;
+    playerData.gold = AddWrapped(before, gold);
+    moved.gold += static_cast<long long>(playerData.gold) - before;
     if (UIManager::instance) UIManager::instance->SetGoldText(playerData.gold);
     Save();
 }
 
 void GameManager::SetUserGem(int gem) {
-    playerData.gem = AddWrapped(playerData.gem, gem);
-    moved.gem += gem;
+    const int before = playerData.gem;
+    playerData.gem = AddWrapped(before, gem);
+    moved.gem += static_cast<long long>(playerData.gem) - before;
     if (UIManager::instance) UIManager::instance->SetGemText(playerData.gem);
     Save();
 }
 
 void GameManager::SetUserMile(int mile) {
-    playerData.mileage = AddWrapped(playerData.mileage, mile);
-    moved.mileage += mile;
+    const int before = playerData.mileage;
+    playerData.mileage = AddWrapped(before, mile);
+    moved.mileage += static_cast<long long>(playerData.mileage) - before;
     Links::Draws().MileageChanged(playerData.mileage);
     Save();
 }
 
 void GameManager::SetUserGoldTicket(int count) {
-    playerData.goldTicket = AddWrapped(playerData.goldTicket, count);
-    moved.goldTicket += count;
+    const int before = playerData.goldTicket;
+    playerData.goldTicket = AddWrapped(before, count);
+    moved.goldTicket += static_cast<long long>(playerData.goldTicket) - before;
     if (UIManager::instance) UIManager::instance->SetGoldTicketText(playerData.goldTicket);
     Save();
 }
 
 void GameManager::SetUserGemTicket(int count) {
-    playerData.gemTicket = AddWrapped(playerData.gemTicket, count);
-    moved.gemTicket += count;
+    const int before = playerData.gemTicket;
+    playerData.gemTicket = AddWrapped(before, count);
+    moved.gemTicket += static_cast<long long>(playerData.gemTicket) - before;
     if (UIManager::instance) UIManager::instance->SetGemTicketText(playerData.gemTicket);
     Save();
 }
 
 void GameManager::SetUserLotTicket(int count) {
-    playerData.lotTicket = AddWrapped(playerData.lotTicket, count);
-    moved.lotTicket += count;
+    const int before = playerData.lotTicket;
+    playerData.lotTicket = AddWrapped(before, count);
+    moved.lotTicket += static_cast<long long>(playerData.lotTicket) - before;
     if (UIManager::instance) UIManager::instance->SetLotTicketText(playerData.lotTicket);
     Save();
 }
 
 void GameManager::SetUserLoyalGold(int gold) {
-    playerData.loyalGold = AddWrapped(playerData.loyalGold, gold);
-    moved.loyalGold += gold;
+    const int before = playerData.loyalGold;
+    playerData.loyalGold = AddWrapped(before, gold);
+    moved.loyalGold += static_cast<long long>(playerData.loyalGold) - before;
     if (UIManager::instance) UIManager::instance->SetLoyalText(playerData.loyalGold);
     Save();
 }
 
 void GameManager::SetUserLoyalBuyBtn(int index, int count) {
     if (index < 0 || index >= static_cast<int>(playerData.loyalBuyArr.size())) return;
-    playerData.loyalBuyArr[index] = AddWrapped(playerData.loyalBuyArr[index], count);
-    moved.loyalBuyArr[static_cast<std::size_t>(index)] += count;
+    const int before = playerData.loyalBuyArr[index];
+    playerData.loyalBuyArr[index] = AddWrapped(before, count);
+    moved.loyalBuyArr[static_cast<std::size_t>(index)] += static_cast<long long>(playerData.loyalBuyArr[index]) - before;
     Save();
 }
 

@@ -32,9 +32,10 @@ public:
 
     // ---- state --------------------------------------------------------------------
     PlayerData playerData;
-    /// What the wallet operations of this scene added up to, member by member, in 64
-    /// bits so a sum never wraps. The wallet is what it was loaded as plus these; the
-    /// random soak checks that nothing changes it behind the operations' back.
+    /// What the wallet operations of this scene changed, member by member (what they
+    /// added once a total stopped at the int's edge), in 64 bits. The wallet is what
+    /// it was loaded as plus these; the random soak checks that nothing changes it
+    /// behind the operations' back and that a restart loads what they left.
     struct Moves {
         long long gold = 0, gem = 0, mileage = 0, goldTicket = 0, gemTicket = 0, lotTicket = 0, loyalGold = 0;
         std::array<long long, 6> loyalBuyArr{};
