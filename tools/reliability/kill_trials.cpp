@@ -335,7 +335,7 @@ enum class KillAt { AfterSaveStarts, Anywhere, Never };
 
 struct Plan {
     KillAt at = KillAt::Never;
-    int saveIndex = 0;  // AfterSaveStarts: the n-th temporary file (1-based)
+    int saveIndex = 0;  // AfterSaveStarts: the n-th temporary name (1-based)
     long delayUs = 0;   // after that event, or after the start
     bool seasoned = false;  // start from the folder a full run left
 };
@@ -348,12 +348,14 @@ struct Outcome {
     bool walletBefore = false; // the wallet file held the value from before its last save
     int savesSeen = 0;
     int renames = 0;  // whole entries of the trace
+    int saves = 0;    // of them, renames onto a file that is not a backup
     double seconds = 0;
     Files folder;     // what the run left, before the restart
 };
 
 struct Reference {
-    int saves = 0;          // temporary files a whole run makes from a new folder
+    int temporaries = 0;    // temporary names a whole run makes from a new folder (kill anchors)
+    int saves = 0;          // files it replaces (backups not counted)
     double seconds = 0;     // how long that run takes
     Files seasoned;         // the folder it leaves
 };
@@ -449,6 +451,9 @@ public:
                              });
         }
         r.renames = static_cast<int>(renames.size());
+        r.saves = static_cast<int>(std::count_if(renames.begin(), renames.end(), [](const Rename& x) {
+            return x.to.size() < 4 || x.to.compare(x.to.size() - 4, 4, ".bak") != 0;
+        }));
         r.folder = got;
         if (std::string p = CheckReadable(got, dir / "scratch"); !p.empty()) return Fail(r, "unreadable:" + p);
 
@@ -488,7 +493,10 @@ public:
             std::exit(1);
         }
         ref.seconds = r.seconds;
-        ref.saves = r.renames;
+        // Every rename in the trace is of a temporary name: a save's file, or the
+        // link that becomes its backup.
+        ref.temporaries = r.renames;
+        ref.saves = r.saves;
         ref.seasoned = r.folder;
         return ref;
     }
@@ -573,8 +581,9 @@ int main(int argc, char** argv) {
     fs::create_directories(work);
     Trials trials(o, work);
     const Reference ref = trials.MakeReference();
-    std::cout << fmt::format("kill trials: an uninterrupted run of {} day(s) makes {} saves in {:.2f} s\n", o.days,
-                             ref.saves, ref.seconds);
+    std::cout << fmt::format("kill trials: an uninterrupted run of {} day(s) makes {} saves ({} renames with the "
+                             "backups) in {:.2f} s\n",
+                             o.days, ref.saves, ref.temporaries, ref.seconds);
 
     std::vector<Plan> plans(static_cast<std::size_t>(o.trials));
     std::mt19937 rng(o.seed);
@@ -582,9 +591,9 @@ int main(int argc, char** argv) {
         Plan& p = plans[static_cast<std::size_t>(i)];
         p.seasoned = i % 2 == 1;
         // Three kills in four wait for a save to begin; the fourth lands anywhere.
-        if (rng() % 4 != 0 && ref.saves > 0) {
+        if (rng() % 4 != 0 && ref.temporaries > 0) {
             p.at = KillAt::AfterSaveStarts;
-            p.saveIndex = 1 + static_cast<int>(rng() % static_cast<unsigned>(ref.saves));
+            p.saveIndex = 1 + static_cast<int>(rng() % static_cast<unsigned>(ref.temporaries));
             p.delayUs = static_cast<long>(rng() % static_cast<unsigned>(o.maxDelayUs + 1));
         } else {
             p.at = KillAt::Anywhere;
