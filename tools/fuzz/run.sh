@@ -39,12 +39,12 @@ run_one() {
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$crashes/" >"$log" 2>&1
   local rc=$?
   local runs
-  runs=$(grep -o 'Done [0-9]* runs' "$log" | grep -o '[0-9]*' | tail -1)
+  runs=$(grep -a -o 'Done [0-9]* runs' "$log" | grep -o '[0-9]*' | tail -1)
   if [ $rc -eq 0 ]; then
     echo "fuzz: $name: ${runs:-?} inputs in ${seconds} s, no crash"
   else
     echo "fuzz: $name: CRASHED (exit $rc); input kept in $crashes/, log in $log"
-    grep -E 'ERROR|check failed|runtime error|SUMMARY' "$log" | head -5
+    grep -a -E 'ERROR|check failed|runtime error|SUMMARY' "$log" | head -5
   fi
   return $rc
 }
