@@ -1,6 +1,6 @@
 // The data tables' reader and the start-up check built on it. The first byte picks
-// which of the six tables the rest of the input replaces (the other five stay the
-// shipped ones), so the whole check runs as it does when the game starts with an
+// which of the tables the rest of the input replaces (the others stay the shipped
+// ones), so the whole check runs as it does when the game starts with an
 // edited table: it either accepts the tables or names the problem in one line.
 
 #include <array>
@@ -14,9 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 6> kTables = {
+constexpr std::array<const char*, 7> kTables = {
     bs::DataBaseManager::kGameTable,     bs::DataBaseManager::kBurnTable,  bs::DataBaseManager::kGuestTable,
     bs::DataBaseManager::kTreasureTable, bs::DataBaseManager::kSkillTable, bs::DataBaseManager::kLottoTable,
+    bs::DataBaseManager::kTradeBoxTable,
 };
 
 // A copy of the shipped tables in the scratch folder.
