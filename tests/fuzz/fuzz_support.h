@@ -41,13 +41,18 @@ struct Registrar {
     std::abort();
 }
 
-/// A folder of its own for targets that read files, on a memory file system when
-/// there is one (the targets write a file per input). Removed at exit.
+/// A folder of its own for targets that read files, under $BS_FUZZ_SCRATCH when set
+/// (tools/fuzz/run.sh sets it and removes it afterwards: libFuzzer may end without
+/// running exit handlers), else on a memory file system when there is one (the
+/// targets write a file per input). Removed at exit.
 inline const std::filesystem::path& ScratchDir() {
     static const std::filesystem::path dir = [] {
         namespace fs = std::filesystem;
         std::error_code ec;
-        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const char* chosen = std::getenv("BS_FUZZ_SCRATCH");
+        fs::path base = chosen && *chosen                   ? fs::path(chosen)
+                        : fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
+                                                           : fs::temp_directory_path();
         std::string tmpl = (base / "bungeo-fuzz-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) {
             tmpl = (fs::temp_directory_path() / "bungeo-fuzz-XXXXXX").string();

@@ -33,11 +33,15 @@ run_one() {
     echo "fuzz: $bin is missing (configure with -DBS_FUZZ=ON)" >&2
     return 2
   fi
+  # The targets' scratch files, on a memory file system where there is one.
+  local scratch
+  scratch=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )/bungeo-fuzz-$name-XXXXXX")
   mkdir -p "$work" "$crashes"
   # Up to 64 KiB per input: large enough for deep nesting and long lines.
-  "$bin" "$work" "tests/fuzz/corpus/$name" -max_total_time="$seconds" -max_len=65536 \
-    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$crashes/" >"$log" 2>&1
+  BS_FUZZ_SCRATCH="$scratch" "$bin" "$work" "tests/fuzz/corpus/$name" -max_total_time="$seconds" \
+    -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$crashes/" >"$log" 2>&1
   local rc=$?
+  rm -rf "$scratch"
   local runs
   runs=$(grep -a -o 'Done [0-9]* runs' "$log" | grep -o '[0-9]*' | tail -1)
   if [ $rc -eq 0 ]; then
