@@ -153,7 +153,8 @@ private:
         cfg.logToStderr = false;
         if (!ctx_->Init(cfg, &error)) throw Failure{"the game did not start: " + error};
         ctx_->Engine().SetDrawEveryFrame(false);
-        if (!ctx_->Engine().LoadScene(ctx_->FirstScene())) throw Failure{"no first scene"};
+        // The main scene, where the days are played (the title only leads there).
+        if (!ctx_->Engine().LoadScene("GameScene")) throw Failure{"no main scene"};
         clock_ = ctx_->FixedClock();
         Frame();
     }

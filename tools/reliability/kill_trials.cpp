@@ -19,7 +19,8 @@
 //     files hold and keeps it, and sets nothing aside as unreadable.
 // Exits 0 when every trial passed; prints one line per failed trial and a summary.
 // --fault in-place makes the preloaded library save in place instead of renaming,
-// so the trials' own test can show that they catch a save that is not atomic.
+// so the trials' own test can show that they catch a save that is not atomic: then
+// the exit code is 0 only when the uninterrupted run passed and some trial failed.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -285,8 +286,10 @@ std::string RestartScript() {
 
 pid_t Spawn(const Options& o, const fs::path& dataDir, const fs::path& script, const fs::path& outBase,
             const fs::path& trace) {
-    std::vector<std::string> args = {o.game.string(), "--data-dir", dataDir.string(), "--seed", "7",
-                                     "--clock",        "2026-12-24T09:00:00", "--script", script.string()};
+    // Straight into the main scene, where the saves happen (the title only leads there).
+    std::vector<std::string> args = {o.game.string(), "--data-dir", dataDir.string(), "--seed",
+                                     "7",             "--clock",    "2026-12-24T09:00:00",
+                                     "--scene",       "GameScene",  "--script", script.string()};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string kv = *e;
@@ -638,6 +641,10 @@ int main(int argc, char** argv) {
     if ((failed == 0 || !o.fault.empty()) && o.keep.empty()) {
         std::error_code ec;
         fs::remove_all(work, ec);
+    }
+    if (!o.fault.empty()) {
+        std::cout << (failed > 0 ? "kill trials: the fault was caught\n" : "kill trials: the fault went unnoticed\n");
+        return failed > 0 ? 0 : 1;
     }
     return failed == 0 ? 0 : 1;
 }
