@@ -68,7 +68,13 @@ const std::vector<RecordKind>& Kinds() {
 
 eng::JsonStore* Files() { return eng::GetServices().files; }
 
-bool IsOurBackup(const json& j) { return j.is_object() && j.value("format", std::string{}) == kFormat; }
+/// The member as text; none when it is missing or not a text (json::value would throw).
+std::string TextOf(const json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
+bool IsOurBackup(const json& j) { return j.is_object() && TextOf(j, "format") == kFormat; }
 
 /// The preferences as three JSON objects, or no value when the store cannot list them.
 std::optional<json> PrefsToJson() {
@@ -130,8 +136,8 @@ bool FloatsFit(const json& prefs, std::string* why) {
 
 Summary Summarise(const json& root, const json& records, const json& prefs) {
     Summary s;
-    s.gameVersion = root.value("gameVersion", std::string{});
-    s.exportedAt = root.value("exportedAt", std::string{});
+    s.gameVersion = TextOf(root, "gameVersion");
+    s.exportedAt = TextOf(root, "exportedAt");
     if (auto ints = prefs.find("ints"); ints != prefs.end() && ints->is_object())
         if (auto d = ints->find("OpenDay"); d != ints->end() && d->is_number_integer()) s.day = d->get<int>();
     std::string why;

@@ -123,6 +123,7 @@ TEST_F(Backup, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
     const std::vector<Case> cases = {
         {"not json", "{\"format\": \"bungeo-stall-backup\", ", "JSON 형식이 아닙니다"},
         {"another file", R"({"name": "my notes"})", "이 게임의 백업 파일이 아닙니다"},
+        {"a format that is not a text", R"({"format": 1, "formatVersion": 1})", "이 게임의 백업 파일이 아닙니다"},
         {"a later format", edited("\"formatVersion\": 1", "\"formatVersion\": 2"), "더 새로운 버전"},
         {"a bad record", edited("\"gold\": 1001", "\"gold\": \"lots\""), "playerData.json"},
         {"a gold beyond int", edited("\"gold\": 1001", "\"gold\": 99999999999"), "playerData.json"},
@@ -149,6 +150,21 @@ TEST_F(Backup, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
     EXPECT_EQ(Bytes(Data("playerData.json")), wallet);
     EXPECT_EQ(Bytes(Data("prefs.json")), prefs);
     EXPECT_FALSE(fs::exists(Data(backup::kBeforeImportName)));
+}
+
+TEST_F(Backup, TextsOfTheWrongKindInTheHeaderReadAsNone) {
+    // Only shown in the confirmation: a number there is no reason to refuse the save.
+    Play([](GameManager& gm) { gm.SetUserGold(1); });
+    ASSERT_TRUE(backup::Export(Data("good.json")).ok);
+    nlohmann::json j = nlohmann::json::parse(Bytes(Data("good.json")));
+    j["gameVersion"] = 5;
+    j["exportedAt"] = nlohmann::json::array();
+    h.WriteDataFile("odd.json", j.dump());
+    std::string why;
+    auto b = backup::Read(Data("odd.json"), &why);
+    ASSERT_TRUE(b) << why;
+    EXPECT_EQ(b->summary.gameVersion, "");
+    EXPECT_EQ(b->summary.exportedAt, "");
 }
 
 TEST_F(Backup, AnExportNeverWritesOverAnotherFileNorSavesAGapInTheRecords) {
