@@ -8,8 +8,9 @@
 // pop-up, and a "예" there quits: the soak then starts the game again on the same
 // data folder, as a player would), types text and editing keys, and waits. When a
 // day makes no progress for a long stretch of random input (a paused game, a
-// pop-up left open), it presses the shown close, resume or start buttons until the
-// day moves on, so every soak day is a whole business day.
+// pop-up left open), it presses the shown close, resume or start buttons, and in
+// between taps what lies on top (a show that wants its box tapped), until the day
+// moves on, so every soak day is a whole business day.
 //
 // After every day (at the association screen that opens the next one):
 //   - no filling's stock count is negative, and each equals its queue;
@@ -254,10 +255,13 @@ private:
         Frame();
     }
 
-    void RandomInput() {
+    // `onTop`: only the last quarter of the targets in tree order, which are drawn
+    // over the rest (a show or pop-up that wants a tap of its own).
+    void RandomInput(bool onTop = false) {
         ++inputs_;
         const int roll = Between(0, 99);
         std::vector<eng::Node*> targets = Targets();
+        if (onTop && targets.size() > 4) targets.erase(targets.begin(), targets.end() - static_cast<std::ptrdiff_t>(targets.size() / 4));
         auto pick = [&]() -> eng::Node* {
             return targets.empty() ? nullptr : targets[static_cast<std::size_t>(Between(0, static_cast<int>(targets.size()) - 1))];
         };
@@ -338,8 +342,9 @@ private:
         int still = 0;
         for (int i = 0; i < limit; ++i) {
             if (done()) return;
-            if (still >= patience) Nudge();
-            else RandomInput();
+            // Stuck: the shown way out, and in between taps on what lies on top.
+            if (still >= patience && still % 2 == 0) Nudge();
+            else RandomInput(still >= patience);
             auto now = progress();
             still = now == last ? still + 1 : 0;
             last = now;
