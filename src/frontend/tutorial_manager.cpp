@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/data_base_manager.h"
-#include "core/game_manager.h"
 #include "core/links/links.h"
 #include "core/pref_keys.h"
 #include "core/sound_manager.h"
@@ -12,7 +11,6 @@
 #include "day/association.h"
 #include "day/day_manager.h"
 #include "day/day_rules.h"
-#include "frontend/touch_effect.h"
 #include "grill/burn_controller.h"
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
@@ -150,6 +148,12 @@ void TutorialManager::Hook(int n) {
     TutorialBtnEvent();
 }
 
+void TutorialManager::OnTouch() {
+    if (!IsTutorial) return;
+    Sfx("UIButton");
+    TutorialBtnEvent();
+}
+
 void TutorialManager::TutorialBtnEvent() {
     if (!IsTutorial) return;
     if (strText && !strText->Text().empty()) strText->SetText("");
@@ -170,7 +174,6 @@ void TutorialManager::TutorialEvent(int n) {
                     break;
                 }
             Show(matCanvas, false);
-            Sfx("UIButton");
             TutorialReadText();
             break;
         case StepPlan::Kind::Task:

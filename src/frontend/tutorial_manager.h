@@ -82,6 +82,8 @@ public:
 
     /// A touch on the background or the text box, and the report of a task's event.
     void TutorialBtnEvent();
+    /// The background's and the text box's touch: a click, then TutorialBtnEvent.
+    void OnTouch();
 
     /// Stores "TutorialEnd" and flushes the preferences: the end of the tutorial,
     /// and how a run starts a new data folder past it.

@@ -87,7 +87,7 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     // The line steps' background: dims the stall and takes every touch.
     eng::Node* back = ui::Dimmer(canvas, "BackGround");
     back->AddComponent<eng::Button>()->transition = eng::Selectable::Transition::None;
-    back->GetComponent<eng::Button>()->onClick.AddListener([tut] { tut->TutorialBtnEvent(); });
+    back->GetComponent<eng::Button>()->onClick.AddListener([tut] { tut->OnTouch(); });
     back->SetActive(false);
     tut->backGround = back;
 
@@ -124,7 +124,7 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* box = ui::Place(canvas, "TextBox", kBoxX, kLowY, kBoxW, kBoxH);
     eng::Button* boxBtn = ui::AddButton(box, "Sprite/Tutorial/text_box.svg");
     boxBtn->transition = eng::Selectable::Transition::None;
-    boxBtn->onClick.AddListener([tut] { tut->TutorialBtnEvent(); });
+    boxBtn->onClick.AddListener([tut] { tut->OnTouch(); });
     eng::Node* cat = ui::Place(box, "Guide", 20, -190, 200, 215);
     ui::AddImage(cat, "Sprite/Asso/Cat.svg")->preserveAspect = true;
     cat->GetComponent<eng::Image>()->raycastTarget = false;
