@@ -1,7 +1,8 @@
 #pragma once
 // The real game started headless for a benchmark, the way the tests start it: a
-// fresh data folder, a seed, a fixed clock, no outside world, preferences in
-// memory, no drawing until asked; the main scene loaded and its first frame run.
+// fresh data folder past the first start's tutorial, a seed, a fixed clock, no
+// outside world, preferences in memory, no drawing until asked; the main scene
+// loaded and its first frame run.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +27,7 @@ inline bool StartHeadlessGame(app::AppContext& ctx, const std::filesystem::path&
     cfg.fakeOutsideWorld = true;
     cfg.prefsInMemory = true;
     cfg.logToStderr = false;
+    cfg.pastTutorial = true;  // at the association screen, as the tests start
     if (!ctx.Init(cfg, error)) return false;
     ctx.Engine().SetDrawEveryFrame(false);
     if (!ctx.Engine().LoadScene("GameScene")) {

@@ -43,6 +43,7 @@ void BM_StartupToFirstFrame_AgainstMinimalSdl(benchmark::State& state) {
             cfg.seed = 1;
             cfg.fakeOutsideWorld = true;
             cfg.logToStderr = false;
+            cfg.pastTutorial = true;  // the association screen, as the figures were measured
             if (!ctx.Init(cfg, &error)) {
                 state.SkipWithError(error.c_str());
                 return;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/scenes.h"
+#include "frontend/tutorial_manager.h"
 #include "platform/engine.h"
 #include "platform/fs/atomic_file.h"
 #include "platform/services/ads.h"
@@ -190,6 +191,7 @@ bool AppContext::Init(const ContextConfig& config, std::string* error) {
     services_.settings = o.settings.get();
     installed_.reset();  // puts back what was there before, then installs the whole set
     installed_ = std::make_unique<eng::ScopedServices>(services_);
+    if (config.pastTutorial) bs::TutorialManager::StoreEnd();
 
     RegisterScenes(*o.engine);
     return true;

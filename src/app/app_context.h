@@ -42,6 +42,10 @@ struct ContextConfig {
     bool adsOnScreen = false;
     std::optional<eng::Settings> settings;  ///< unset: defaults only
     bool logToStderr = true;
+    /// Starts past the first start's tutorial: "TutorialEnd" is stored (when absent)
+    /// before any scene loads, so the game opens at the association screen.
+    /// --skip-tutorial, the test harness and the balance simulator use it.
+    bool pastTutorial = false;
 };
 
 class AppContext {

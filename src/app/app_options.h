@@ -26,6 +26,7 @@ struct AppOptions {
     std::string contactSheet;     ///< --contact-sheet FILE: every picture in one PNG
     std::string scene;            ///< --scene NAME: start in another scene (tools)
     bool fullscreen = false;      ///< --fullscreen
+    bool skipTutorial = false;    ///< --skip-tutorial: start past the first start's tutorial
     std::string record;           ///< --record FILE: write the window session as a script
     int simulateDays = 0;         ///< --simulate DAYS: play that many days headless (0: no simulation)
     std::string player = "casual";  ///< --player NAME for the simulation

@@ -78,6 +78,8 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             if (!value(&o.scene)) return fail("--scene needs a scene name");
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--skip-tutorial") {
+            o.skipTutorial = true;
         } else if (a == "--record") {
             if (!value(&o.record)) return fail("--record needs a file name");
         } else if (a == "--simulate") {
@@ -136,6 +138,8 @@ Options:
   --scene NAME           start in the named scene: TitleScene (the default) or
                          GameScene (straight into the main scene)
   --fullscreen           start in fullscreen (F11 toggles it)
+  --skip-tutorial        a data folder whose tutorial was never finished starts past it,
+                         at the association screen (scripts that begin at the stall)
   --record FILE          play in the window and write every pointer and key event to FILE
                          as a script that replays the session (with the same --seed and --clock)
   --simulate DAYS        headless: a built-in player plays DAYS business days; writes

@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     cfg.fullscreen = opts.fullscreen;
     cfg.seed = seed;
     cfg.fixedClock = clock;
+    cfg.pastTutorial = opts.skipTutorial;
     // A script plays as a person in the window does, ad overlay and all.
     cfg.adsOnScreen = !opts.script.empty();
     cfg.settings = *settings;

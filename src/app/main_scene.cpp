@@ -6,6 +6,7 @@
 #include "core/reward_popup.h"
 #include "day/day_screen.h"
 #include "frontend/options_screen.h"
+#include "frontend/tutorial_screen.h"
 #include "grill/grill_screen.h"
 #include "guests/encyclopedia.h"
 #include "guests/guest_screen.h"
@@ -20,7 +21,8 @@ namespace app {
 // managers on what the steps above it built (GameSceneRefs); none may use a step
 // below it. A new part adds its step here, in its place in the build order:
 // after the day come the upgrades (fillings), treasures, skills, bank, shop and
-// the frontend (encyclopedia, tutorial, options).
+// the frontend (encyclopedia, options). The tutorial stays last: it hides the main
+// screen's buttons every step above it added to GameSceneRefs::btnGroup.
 std::vector<bs::GameSceneStep> MainSceneSteps() {
     return {
         bs::BuildTables,      // the data tables; when broken, an error screen and nothing more
@@ -38,6 +40,7 @@ std::vector<bs::GameSceneStep> MainSceneSteps() {
         bs::BuildBank,        // the royal bank: accounts, books and the counter
         bs::BuildAdsManager,  // the rewarded-video services
         bs::BuildOptions,     // the options pop-up (top bar), Screen::Options
+        bs::BuildTutorial,    // the first start's tutorial over all of the above: last
     };
 }
 

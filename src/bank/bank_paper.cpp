@@ -7,7 +7,6 @@
 #include "bank/bank_ui_manager.h"
 #include "core/amounts.h"
 #include "core/game_manager.h"
-#include "core/save_load_manager.h"
 #include "core/ui_util.h"
 #include "day/association.h"
 #include "grill/burn_manager.h"
@@ -26,12 +25,7 @@ constexpr const char* kTexts[4] = {"DayText", "OrderText", "GoldText", "ResultTe
 /// The business day the association names: the stored day, or the one after it
 /// once this run has opened a day (so a line booked at a settlement belongs to the
 /// day about to start, as the association says).
-int CurrentDay() {
-    std::optional<int> stored = SaveLoadManager::StoredOpenDay();
-    if (!stored) return 1;
-    const bool isFirst = AssoPopUpController::instance && AssoPopUpController::instance->IsFirst;
-    return isFirst ? *stored + 1 : *stored;
-}
+int CurrentDay() { return AssoPopUpController::ComingDay(); }
 
 eng::Label* LabelOf(eng::Node* row, const char* name) {
     eng::Node* n = row ? row->Find(name) : nullptr;

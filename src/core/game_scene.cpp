@@ -130,6 +130,7 @@ void BuildTopBar(GameSceneRefs& refs, UIManager& ui) {
     refs.dicBtn->onClick.AddListener([] { Links::Screens(Screen::Encyclopedia).Open(); });
     refs.optionBtn->onClick.AddListener([] { Links::Screens(Screen::Options).Open(); });
     ui.shop_Btn = refs.shopBtn;
+    for (eng::Button* b : {refs.dicBtn, refs.shopBtn, refs.optionBtn}) refs.btnGroup.push_back(b->GetNode());
 }
 
 void BuildEffectLabels(GameSceneRefs& refs, UIManager& ui) {
@@ -219,6 +220,8 @@ void BuildPricePopUp(GameSceneRefs& refs, UIManager& ui) {
     eng::Node* back = ui::Dimmer(refs.popUpCanvas, "TutBack");
     back->SetActive(false);
     eng::Node* pop = Panel(refs.popUpCanvas, "PricePop", "Sprite/UI/popup_small.svg", 800, 640);
+    // Read before business day 1 begins: its clock waits.
+    pop->AddComponent<TimeCheck>();
     TextAt(pop, "Title", "붕어빵 가격", 700, 90, 0, 240, 50)->bold = true;
     const auto& f = DataBaseManager::Values().BurnPrice;
     auto factor = [](float v) { return fmt::format("{:g}", v); };

@@ -64,6 +64,16 @@ struct GameSceneRefs {
     eng::Button* dicBtn = nullptr;     ///< opens Screen::Encyclopedia through the links
     eng::Button* shopBtn = nullptr;
 
+    /// The main screen's buttons that the first start's tutorial hides while it runs
+    /// (btnGroup). A step that puts a button on the main screen adds its node here;
+    /// the bag buttons, the pans and the pause button stay for the tutorial.
+    std::vector<eng::Node*> btnGroup;
+    // What the tutorial points at, set by the steps that build them.
+    eng::Node* stockBagBtn = nullptr;    ///< the counter's stock bag button
+    eng::Node* fillingBagBtn = nullptr;  ///< the counter's filling bag button
+    eng::Node* grill = nullptr;          ///< the grill of the twelve pans (drawn scaled)
+    eng::Node* guestSlot = nullptr;      ///< the guest's touch area
+
     /// The shop pop-up's five content areas "PopUpParent2/ShopPopUp/Scroll0".."Scroll4",
     /// in tab order (0 the fillings, 4 the royal-coin shop); a part fills its own tab.
     std::array<eng::Node*, 5> shopTabs{};

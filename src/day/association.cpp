@@ -276,10 +276,7 @@ void Page2Manager::OnEndDrag(const eng::PointerEvent&) {
 
 AssoManager* AssoManager::instance = nullptr;
 
-std::string AssoManager::DayLabel(std::optional<int> openDay, bool isFirst) {
-    if (!openDay) return "D + 1";
-    return fmt::format("D + {}", isFirst ? *openDay + 1 : *openDay);
-}
+std::string AssoManager::DayLabel(int comingDay) { return fmt::format("D + {}", comingDay); }
 
 void AssoManager::Awake() {
     instance = this;
@@ -296,8 +293,7 @@ void AssoManager::Awake() {
 
 void AssoManager::OnEnable() {
     if (assoPageMgr) assoPageMgr->SetIsAnim(false);
-    bool isFirst = AssoPopUpController::instance && AssoPopUpController::instance->IsFirst;
-    if (dayText) dayText->SetText(DayLabel(StoredDay(), isFirst));
+    if (dayText) dayText->SetText(DayLabel(AssoPopUpController::ComingDay()));
 }
 
 void AssoManager::OnDestroy() {
@@ -360,15 +356,18 @@ void AssoLedgerPage::OnEnable() {
 
 AssoPopUpController* AssoPopUpController::instance = nullptr;
 
-int AssoPopUpController::NextOpenDay(std::optional<int> openDay, bool& isFirst) {
-    if (!openDay) {
-        isFirst = true;
-        return 2;
-    }
-    int day = *openDay;
-    if (isFirst) ++day;
-    else isFirst = true;
-    return day;
+int AssoPopUpController::ComingDay(std::optional<int> openDay, bool dayOpenedThisRun) {
+    if (!openDay) return 1;
+    return dayOpenedThisRun ? *openDay + 1 : *openDay;
+}
+
+int AssoPopUpController::ComingDay() {
+    return ComingDay(StoredDay(), DayManager::instance && DayManager::instance->HasOpenedADay());
+}
+
+int AssoPopUpController::NextOpenDay(std::optional<int> openDay, bool dayOpenedThisRun) {
+    if (!openDay) return 2;
+    return ComingDay(openDay, dayOpenedThisRun);
 }
 
 void AssoPopUpController::Awake() {
@@ -380,6 +379,8 @@ void AssoPopUpController::Awake() {
 
 void AssoPopUpController::Start() {
     if (asso_ExitBtn) asso_ExitBtn->onClick.AddListener([this] { CloseAssoPopUp(); });
+    // The tutorial decides what the start shows (itself, or this screen); a scene
+    // without it opens this screen here.
     if (!Links::Tutorial().Present()) OpenAtStart();
 }
 
@@ -434,11 +435,11 @@ void AssoPopUpController::CloseAssoPopUp() {
     if (GameManager::instance) GameManager::instance->isTimeStop = false;
 
     if (eng::IPrefs* p = Prefs()) {
-        p->SetInt(PrefKey::OpenDay, NextOpenDay(StoredDay(), IsFirst));
+        p->SetInt(PrefKey::OpenDay,
+                  NextOpenDay(StoredDay(), DayManager::instance && DayManager::instance->HasOpenedADay()));
         p->Save();
-    } else {
-        IsFirst = true;
     }
+    Links::Tutorial().SetFirst();
     ResetLottery();
 
     if (matCanvas && !matCanvas->ActiveSelf()) matCanvas->SetActive(true);

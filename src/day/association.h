@@ -6,8 +6,9 @@
 // Closing it ("영업 시작") opens the next business day.
 //
 // While it is open the game clock is paused. The day number follows the stored
-// "OpenDay": it only advances when the screen closes after a settlement of the same
-// run, so a day broken off by quitting is played again under its number.
+// "OpenDay": it only advances when the screen closes after a day of the same run
+// (one it opened, or the tutorial's day 1), so a day broken off by quitting is
+// played again under its number.
 
 #include <array>
 #include <functional>
@@ -172,9 +173,8 @@ public:
     AssoTapBtnManager* assoTapBtnMgr = nullptr;
     eng::Label* dayText = nullptr;
 
-    /// "D + 1" without a stored day; else the stored day, or the one after it once
-    /// a close in this run has moved past the first.
-    static std::string DayLabel(std::optional<int> openDay, bool isFirst);
+    /// "D + " and the coming day (AssoPopUpController::ComingDay).
+    static std::string DayLabel(int comingDay);
 
     AssoPageManager* GetAssoPageMgr() const { return assoPageMgr; }
     AssoTapBtnManager* GetAssoTapBtnMgr() const { return assoTapBtnMgr; }
@@ -232,8 +232,6 @@ public:
     eng::Node* lottoSoldOut = nullptr;
     std::string lottoOnSprite = "Sprite/Lotto/asso_btn_on.svg";
 
-    /// False at every start of the game; set by the first close after it.
-    bool IsFirst = false;
     /// Shows the screen at the start of the game and pauses the game clock.
     void OpenAtStart();
     /// Shows the screen after a settlement: pauses the game clock.
@@ -242,8 +240,16 @@ public:
     void CloseAssoPopUp();
     bool IsOpen() const;
 
-    /// The day number a close stores, and whether the run has passed its first close.
-    static int NextOpenDay(std::optional<int> openDay, bool& isFirst);
+    /// The business day this screen names (and opens when closed): 1 without a stored
+    /// day; the stored day while this run has not opened it yet (the day broken off
+    /// by quitting is played again); the one after it once this run has opened a day
+    /// (by this screen's close or the tutorial's end, which opens day 1).
+    static int ComingDay(std::optional<int> openDay, bool dayOpenedThisRun);
+    /// The same for the running game: the stored "OpenDay" and the day manager.
+    static int ComingDay();
+    /// The day number a close stores: the coming day, and 2 when none is stored (the
+    /// tutorial's day 1 went by without being stored).
+    static int NextOpenDay(std::optional<int> openDay, bool dayOpenedThisRun);
 
     void Awake() override;
     void Start() override;

@@ -60,6 +60,7 @@ void DayManager::AddSettleValue(day::SettleValue index, int amount) {
 
 void DayManager::SetDayInit() {
     if (IsOpen()) return;
+    ++daysOpened_;
     isClosed = false;
     if (dayText) dayText->SetText(day::DayLabel(StoredDay(), dayStr));
     time = day::DayLength(DataBaseManager::Values().DayTime, Links::Treasures().Power(5));

@@ -78,6 +78,9 @@ public:
     bool isClosedP() const { return isClosed; }
     /// A day's clock is running (opened and not yet closed).
     bool IsOpen() const { return clockSeq_ != 0; }
+    /// A business day has been opened since the game started: the stored day number
+    /// names a day of this run, so the next one follows it.
+    bool HasOpenedADay() const { return daysOpened_ > 0; }
 
     // ---- what the grill and the guests reach through the day's port ----------------
     bool IsClosed() const override { return isClosed; }
@@ -100,6 +103,7 @@ private:
     bool ClockHeld() const;
 
     int clockSeq_ = 0;
+    int daysOpened_ = 0;
     int blinkSeq_ = 0;
 };
 

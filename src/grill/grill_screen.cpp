@@ -44,10 +44,12 @@ void BuildCounter(GameSceneRefs& refs, StockBagController& bag, FillingBagContro
     eng::Node* bagBtn = ui::Place(counter, "BagBtn", 40, 60, 120, 120);
     bag.bag_Btn = ui::AddButton(bagBtn, "Sprite/UI/btn_bag_stock.svg");
     bag.bag_Btn->onClick.AddListener([&bag] { bag.OpenBagBtnDown(); });
+    refs.stockBagBtn = bagBtn;
 
     eng::Node* matBtn = ui::Place(counter, "MatBtn", 180, 60, 120, 120);
     mat.mat_Btn = ui::AddButton(matBtn, "Sprite/UI/btn_bag_filling.svg");
     mat.mat_Btn->onClick.AddListener([&mat] { mat.OpenMatBtnDown(); });
+    refs.fillingBagBtn = matBtn;
 
     // What the bag button last showed: the filling handled and how many are in stock.
     eng::Node* info = ui::Place(counter, "BagInfo", 320, 66, 300, 108);
@@ -60,12 +62,15 @@ void BuildCounter(GameSceneRefs& refs, StockBagController& bag, FillingBagContro
 }
 
 void BuildPans(GameSceneRefs& refs, PenManager& pens) {
-    // The stall's dark wood behind the scaled grill, down to the screen's edge.
-    eng::Node* back = ui::Place(refs.burnCanvas, "GrillBack", 0, 1040, 1080, 880);
+    // The stall's dark wood behind the scaled grill, down to the screen's edge, and
+    // up under the filling row (which hides while pop-ups and the tutorial's lines
+    // are shown).
+    eng::Node* back = ui::Place(refs.burnCanvas, "GrillBack", 0, 900, 1080, 1020);
     back->color = eng::Color::FromBytes(0x6B, 0x3E, 0x1F);
     ui::AddImage(back, "")->raycastTarget = false;
     eng::Node* grill = ui::Place(refs.burnCanvas, "Grill", kGrillX, kGrillY, kGrillW, kGrillH);
     grill->localScale = {kGrillScale, kGrillScale, 1};
+    refs.grill = grill;
     pens.penBorder = ui::AddImage(grill, pens.borderSprite);
     pens.penBorder->raycastTarget = false;
 
@@ -82,11 +87,6 @@ void BuildPans(GameSceneRefs& refs, PenManager& pens) {
         illusion->AddComponent<IllusionController>();
         illusion->SetActive(false);
 
-        if (p == 4) {
-            eng::Node* marker = ui::Centered(pan, "TutorialMarker", 200, 200);
-            ui::AddImage(marker, "Sprite/Tutorial/ring.svg")->raycastTarget = false;
-            marker->SetActive(false);
-        }
     }
 }
 

@@ -39,7 +39,6 @@ void PenController::Awake() {
     eng::Node* n = GetNode();
     penImage = n->GetComponent<eng::Image>();
     illusion = n->Find("Illusion");
-    tutMarker = n->Find("TutorialMarker");
 }
 
 void PenController::OnEnable() {
@@ -171,7 +170,6 @@ void PenController::AddFilling() {
 }
 
 void PenController::StartTurn() {
-    if (PanIndex() == 4 && tutMarker && tutMarker->ActiveSelf()) tutMarker->SetActive(false);
     isTurn = true;
     rotateSeq_ = StartSequence(RotatePen());
     Sfx("RotatePen");

@@ -40,8 +40,6 @@ public:
     bool isIllusion = false;
     float illusionTime = 0;
     float illusionTimeMax = 20;
-    /// Pan 4's tutorial marker (child "TutorialMarker"); hidden by turning pan 4.
-    eng::Node* tutMarker = nullptr;
 
     /// The pan's place in PenManager::penObjArr (0 to 11), -1 when not among them.
     int PanIndex() const;

@@ -21,6 +21,9 @@ void StockBagController::Awake() { instance = this; }
 
 void StockBagController::Start() {
     if (burnboxList.empty()) SetBurnBox();
+    // The counter names the filling in hand from the start (the tutorial's first
+    // lines come before any filling is chosen).
+    if (BurnManager::instance) SetBagButtonLabels(BurnManager::instance->burntypeNum);
 }
 
 void StockBagController::OnDestroy() {

@@ -153,6 +153,7 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     ui::AddImage(hit, "");
     hit->AddComponent<eng::Button>()->transition = eng::Selectable::Transition::None;
     hit->SetActive(false);
+    refs.guestSlot = hit;
 
     BuildBrokenEffects(refs, *ui);
 }

@@ -4,7 +4,6 @@
 #include "core/links/links.h"
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
-#include "day/association.h"
 #include "grill/burn_box_controller.h"
 #include "grill/burn_manager.h"
 #include "grill/filling_bag_controller.h"
@@ -76,9 +75,9 @@ void BuyMatBtnManager::StartFreeFillingCountdown() {
     GameManager* gm = GameManager::instance;
     if (!bm || !gm) return;
     if (bm->IsLockArr[kFillingCount - 1]) return;
-    // Not on the day that ends before the screen was closed once since the game
-    // started (the tutorial's day, or a day replayed after quitting).
-    if (!AssoPopUpController::instance || !AssoPopUpController::instance->IsFirst) return;
+    // Not on a day that ends before the association screen was closed once since
+    // the game started: the tutorial's day, which the tutorial opened itself.
+    if (!Links::Tutorial().IsFirst()) return;
 
     int& freeCount = gm->playerData.freeCount;
     if (freeCount - 1 <= 0) {

@@ -22,6 +22,10 @@ TEST(CommandLine, ParsesEveryOptionAndPicksHeadlessWhenNoWindowIsNeeded) {
     EXPECT_EQ(o->clock, "2026-12-24T09:00:00");
     EXPECT_FLOAT_EQ(o->after, 2.5f);
     EXPECT_TRUE(o->Headless());
+    EXPECT_FALSE(o->skipTutorial);
+    auto skip = Parse({"--skip-tutorial", "--script", "s.txt"}, &error);
+    ASSERT_TRUE(skip) << error;
+    EXPECT_TRUE(skip->skipTutorial);
 
     auto script = Parse({"--script", "s.txt"}, &error);
     ASSERT_TRUE(script);

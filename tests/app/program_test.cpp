@@ -243,6 +243,29 @@ TEST(Program, ADamagedWalletComesBackFromItsBackupWithTheNotice) {
     EXPECT_EQ(run.out, "hidden\n\n4,321\n") << Describe(run);
 }
 
+// A new data folder's first start runs the tutorial; --skip-tutorial starts past it,
+// also on a folder whose tutorial was quit midway, and what it stored stays.
+TEST(Program, SkipTutorialStartsANewGameAtTheAssociationScreen) {
+    Home home;
+    const std::string data = home.Data().string();
+    home.Write(home.dir / "look.txt", "frames 2\nvisible TutorialCanvas/TextBox\nvisible AssoCanvas/PopUpParent/AssoPopUp\n");
+    const std::string look = (home.dir / "look.txt").string();
+    const std::string tutorial = "shown\nhidden\n", association = "hidden\nshown\n";
+
+    ProgramRun run = home.Run({"--scene", "GameScene", "--data-dir", data, "--script", look});
+    EXPECT_EQ(run.out, tutorial) << Describe(run);
+    run = home.Run({"--scene", "GameScene", "--data-dir", data, "--script", look});
+    EXPECT_EQ(run.out, tutorial) << "quit midway, it starts again: " << Describe(run);
+    run = home.Run({"--scene", "GameScene", "--skip-tutorial", "--data-dir", data, "--script", look});
+    EXPECT_EQ(run.out, association) << Describe(run);
+    run = home.Run({"--scene", "GameScene", "--data-dir", data, "--script", look});
+    EXPECT_EQ(run.out, association) << "stored: " << Describe(run);
+
+    fs::remove_all(home.Data());
+    run = home.Run({"--skip-tutorial", "--scene", "GameScene", "--data-dir", data, "--script", look});
+    EXPECT_EQ(run.out, association) << "a new folder: " << Describe(run);
+}
+
 TEST(Program, WhatTheStartFindsReachesTheLogFile) {
     Home home;
     home.Write(home.Data() / "prefs.json", "{\"ints\": ");

@@ -33,7 +33,7 @@ TEST(BankScript, ADepositEarnsADaysInterestAndComesBackWithIt) {
     test::ProgramOptions opt;
     opt.env = {"HOME=" + home.path.string(), "XDG_CONFIG_HOME=" + (home.path / "config").string()};
     opt.timeoutSeconds = 60;
-    test::ProgramRun run = test::RunProgram({"--data-dir", data, "--seed", "1", "--clock", "2026-12-24T09:00:00", "--scene", "GameScene", "--script", script.string()}, opt);
+    test::ProgramRun run = test::RunProgram({"--data-dir", data, "--seed", "1", "--clock", "2026-12-24T09:00:00", "--scene", "GameScene", "--skip-tutorial", "--script", script.string()}, opt);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const std::vector<std::string> out = Lines(run.out);

@@ -124,15 +124,20 @@ TEST_F(LostPrefs, WithBackupsTheKeysAndADamagedRecordComeBackWithTheNotice) {
     EXPECT_EQ(h.Text("PopUpCanvas/PopUpParent4/NoticePopUp/Text"), "저장 파일이 손상되어 백업에서 복구했습니다.");
 }
 
-// With the keys all there nothing is rebuilt: a fresh game's second start is the
-// same as before.
-TEST_F(LostPrefs, AnIntactFolderIsLeftAsItIs) {
-    StartGame();
+// With the keys all there nothing is rebuilt: a new game quit during its tutorial
+// starts the same way again.
+TEST(LostPrefsIntact, AnIntactFolderIsLeftAsItIs) {
+    test::Harness::Options o;
+    o.firstStart = true;
+    test::Harness h(o);
+    h.Frames(2);
     h.Restart();
     h.Frames(2);
-    EXPECT_FALSE(Prefs().HasKey(PrefKey::FirstMat)) << "no filling was bought, given or upgraded";
-    EXPECT_FALSE(Prefs().HasKey(PrefKey::OpenDay));
-    EXPECT_FALSE(Prefs().HasKey(PrefKey::TutorialEnd));
+    eng::IPrefs& prefs = *eng::GetServices().prefs;
+    EXPECT_FALSE(prefs.HasKey(PrefKey::FirstMat)) << "no filling was bought, given or upgraded";
+    EXPECT_FALSE(prefs.HasKey(PrefKey::OpenDay));
+    EXPECT_FALSE(prefs.HasKey(PrefKey::TutorialEnd));
+    EXPECT_TRUE(h.Visible("TutorialCanvas/TextBox")) << "the tutorial runs again";
 }
 
 }  // namespace

@@ -66,10 +66,13 @@ public:
         if (running && step == n) step = n + 1;
     }
     bool WantsOwnGuest() const override { return ownGuest; }
+    bool IsFirst() const override { return first; }
+    void SetFirst() override { first = true; }
 
     bool running = false;
     int step = 0;
     bool ownGuest = false;
+    bool first = false;
     std::vector<int> hooks;
 };
 

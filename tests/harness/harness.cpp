@@ -55,6 +55,11 @@ void Harness::Start() {
     cfg.fakeOutsideWorld = true;
     cfg.prefsInMemory = options_.prefsInMemory;
     cfg.logToStderr = false;
+    // Only a new folder, and only once: a later start (or a test's own prefs.json)
+    // finds what the game itself left there.
+    std::error_code ec;
+    cfg.pastTutorial = !options_.firstStart && !started_ && !fs::exists(dataDir_ / "prefs.json", ec);
+    started_ = true;
     if (!ctx_->Init(cfg, &error)) {
         ADD_FAILURE() << "the game did not start: " << error;
         return;

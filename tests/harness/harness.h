@@ -43,6 +43,11 @@ public:
         /// Runs after the services are installed and before the scene loads, at every
         /// start: script the fake network, change a setting, write files.
         std::function<void(app::AppContext&)> prepare;
+        /// false (the default): a data folder the game has not used yet (no prefs.json)
+        /// starts past the first start's tutorial, at the association screen, as it
+        /// did before the tutorial existed ("TutorialEnd" is stored before the scene
+        /// loads). true: it runs the tutorial, as a new player's first start does.
+        bool firstStart = false;
     };
     static constexpr float kFrame = 1.f / 60.f;
 
@@ -97,6 +102,7 @@ public:
 private:
     eng::Vec2 CenterOf(const std::string& path);
     Options options_;
+    bool started_ = false;
     std::filesystem::path dataDir_;
     std::unique_ptr<app::AppContext> ctx_;
 };

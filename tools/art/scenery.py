@@ -509,9 +509,12 @@ def gen_lotto():
 # ------------------------------------------------------------------ tutorial and graph
 
 def gen_tutorial():
-    for name, (hw, hh, r), what in (("dim_hole_circle", (300, 300, 150), "round hole (buttons, the guest)"),
-                                     ("dim_hole_rect", (1040, 920, 40), "rounded-rectangle hole the size of the grill (pans)")):
-        W, H = 2400, 4000
+    # The highlights are a dimmer piece with a clear hole, drawn over the target; the
+    # rest of the screen is dimmed by plain rectangles around the piece. Touches pass
+    # through the hole (the game hit-tests the picture's opacity).
+    for name, (W, H), (hw, hh, r), what in (
+            ("hole_circle", (400, 400), (360, 360, 180), "round hole (a bag button, the guest); the hole is 90 % of the side"),
+            ("hole_rect", (1000, 900), (960, 860, 44), "rounded-rectangle hole the shape of the grill (the pans)")):
         s = Svg(W, H)
         x, y = (W - hw) / 2, (H - hh) / 2
         hole = (f"M{x + r},{y} L{x + hw - r},{y} A{r},{r} 0 0 1 {x + hw},{y + r} L{x + hw},{y + hh - r} "
@@ -519,8 +522,8 @@ def gen_tutorial():
                 f"L{x},{y + r} A{r},{r} 0 0 1 {x + r},{y} Z")
         s.add(path(f"M0,0 L{W},0 L{W},{H} L0,{H} Z " + hole, fill="#1A0E06", fill_rule="evenodd", opacity=0.62))
         s.add(path(hole, stroke="#FFE27A", sw=10))
-        save(f"Tutorial/{name}.svg", s, f"Tutorial highlight (Back1-Back4): a dimmer with a transparent {what}; centre it on the "
-                                        f"target (it is 2400 x 4000 so it covers the screen wherever it sits). Touches pass through the hole.")
+        save(f"Tutorial/{name}.svg", s, f"Tutorial highlight piece (Back1-Back4): the dimmer's colour with a clear {what}, "
+                                        f"yellow rim; plain rectangles of the dimmer's colour fill the screen around it.")
     s = Svg(160, 200)
     d = ("M60,190 L60,120 L40,100 Q30,88 42,80 Q52,74 62,86 L62,30 Q62,16 74,16 Q86,16 86,30 L86,84 L90,70 Q96,62 106,66 "
          "Q114,70 112,82 L116,78 Q124,72 132,78 Q138,84 136,96 L136,130 Q136,160 120,190 Z")

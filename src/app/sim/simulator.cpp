@@ -215,6 +215,10 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
     // a player's own settings file cannot change the figures.
     cfg.fakeOutsideWorld = true;
     cfg.logToStderr = false;
+    // The new game starts past the tutorial, at the association screen: the tutorial
+    // is one scripted guest in front of the first day, and the figures measure the
+    // economy of the days themselves.
+    cfg.pastTutorial = true;
     if (!ctx.Init(cfg, &why)) return fail(why);
     eng::Engine& engine = ctx.Engine();
     engine.SetDrawEveryFrame(false);

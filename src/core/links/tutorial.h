@@ -1,6 +1,7 @@
 #pragma once
 // The first-start tutorial as the rest of the game sees it: whether it runs, at
-// which step, and the step reports the game sends it (hook n).
+// which step, the step reports the game sends it (hook n), its own guest, and
+// whether the association screen has been closed since the game started.
 
 #include "core/links/port.h"
 
@@ -18,9 +19,15 @@ public:
     virtual void Hook(int n) = 0;
     /// It asks for its own first guest (CHEESE, ordering one).
     virtual bool WantsOwnGuest() const = 0;
+    /// IsFirst: the association screen has been closed since the game started, so
+    /// the day now being played was opened by it (not by the tutorial's end).
+    virtual bool IsFirst() const = 0;
+    /// The association screen's close tells it (sets IsFirst).
+    virtual void SetFirst() = 0;
 };
 
-/// The tutorial is not running (and opens nothing itself).
+/// The tutorial is not running (and opens nothing itself); nothing remembers the
+/// association's closes.
 class NullTutorial final : public TutorialPort {
 public:
     bool Present() const override { return false; }
@@ -28,6 +35,8 @@ public:
     int Step() const override { return 0; }
     void Hook(int) override {}
     bool WantsOwnGuest() const override { return false; }
+    bool IsFirst() const override { return false; }
+    void SetFirst() override {}
 };
 
 }  // namespace bs

@@ -31,6 +31,10 @@ public:
     virtual TextureId LoadImage(const std::string& resourcePath) = 0;
     /// Natural size of a loaded picture in reference units (the SVG's width/height).
     virtual Vec2 ImageSize(TextureId id) const = 0;
+    /// The picture's opacity (0 ... 1) at a point of it, in 0..1 texture space
+    /// (y down), for touches that should pass through its transparent parts. A
+    /// renderer that cannot tell says 1: the whole rectangle counts as covered.
+    virtual float AlphaAt(TextureId /*id*/, Vec2 /*uv*/) { return 1.f; }
 
     /// A texture whose pixels the game reads and writes (RGBA8, row-major, y down).
     virtual TextureId CreateWritableTexture(int width, int height) = 0;

@@ -272,6 +272,11 @@ struct SdlRenderer::Impl {
         std::unordered_map<int, SDL_Texture*> mosaics;  // cells across -> texture
         std::vector<uint32_t> pixels;  // writable: 0xRRGGBBAA
         bool dirty = false;
+        // Opacity at a coarse size, for touches that pass through transparent
+        // parts; made when first asked (empty until then, or when it failed).
+        std::vector<uint8_t> hitMask;
+        int maskW = 0, maskH = 0;
+        bool maskTried = false;
     };
     struct TextLine {
         std::string key;
@@ -629,6 +634,39 @@ struct SdlRenderer::Impl {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         return rgba;
+    }
+
+    /// The picture's opacity at uv (0..1, y down), from a coarse alpha copy made once.
+    float AlphaAt(Texture& t, Vec2 uv) {
+        if (t.kind == Texture::Kind::Writable) {
+            if (t.texW <= 0 || t.texH <= 0) return 0;
+            int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(t.texW)), 0, t.texW - 1);
+            int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(t.texH)), 0, t.texH - 1);
+            return static_cast<float>(t.pixels[static_cast<size_t>(y * t.texW + x)] & 0xFFu) / 255.f;
+        }
+        if (t.source == Texture::Source::Flat) return t.flat.a;
+        if (!t.maskTried) {
+            t.maskTried = true;
+            // A few units per texel is plenty for a finger.
+            constexpr int kMaskSide = 256;
+            int want = std::clamp(static_cast<int>(std::ceil(t.natural.x)), 1, kMaskSide);
+            if (t.natural.y > t.natural.x && t.natural.y > 0)
+                want = std::clamp(static_cast<int>(std::ceil(kMaskSide * t.natural.x / t.natural.y)), 1, kMaskSide);
+            if (SDL_Surface* px = SourcePixels(t, want)) {
+                t.maskW = px->w;
+                t.maskH = px->h;
+                t.hitMask.resize(static_cast<size_t>(px->w) * static_cast<size_t>(px->h));
+                for (int y = 0; y < px->h; ++y) {
+                    const uint8_t* row = static_cast<const uint8_t*>(px->pixels) + y * px->pitch;
+                    for (int x = 0; x < px->w; ++x) t.hitMask[static_cast<size_t>(y * px->w + x)] = row[x * 4 + 3];
+                }
+                SDL_FreeSurface(px);
+            }
+        }
+        if (t.hitMask.empty()) return 1;  // unknown: the whole rectangle counts
+        int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(t.maskW)), 0, t.maskW - 1);
+        int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(t.maskH)), 0, t.maskH - 1);
+        return static_cast<float>(t.hitMask[static_cast<size_t>(y * t.maskW + x)]) / 255.f;
     }
 
     /// The picture averaged into cells x cells blocks, drawn with nearest sampling.
@@ -1327,6 +1365,12 @@ TextureId SdlRenderer::LoadImage(const std::string& resourcePath) {
 Vec2 SdlRenderer::ImageSize(TextureId id) const {
     const Impl::Texture* t = impl_->Get(id);
     return t ? t->natural : Vec2{};
+}
+
+float SdlRenderer::AlphaAt(TextureId id, Vec2 uv) {
+    Impl::Texture* t = impl_->Get(id);
+    if (!t || t->broken) return 0;
+    return impl_->AlphaAt(*t, uv);
 }
 
 TextureId SdlRenderer::CreateWritableTexture(int width, int height) {

@@ -74,6 +74,7 @@ public:
     // IRenderer
     TextureId LoadImage(const std::string& resourcePath) override;
     Vec2 ImageSize(TextureId id) const override;
+    float AlphaAt(TextureId id, Vec2 uv) override;
     TextureId CreateWritableTexture(int width, int height) override;
     uint32_t GetPixel(TextureId id, int x, int y) const override;
     void SetPixel(TextureId id, int x, int y, uint32_t rgba) override;

@@ -69,6 +69,42 @@ void Image::SetNativeSize(float scale) {
     }
 }
 
+bool Image::RaycastHit(Vec2 canvasPoint) const {
+    if (!Graphic::RaycastHit(canvasPoint)) return false;
+    if (!(alphaHitTestMinimumThreshold > 0)) return true;
+    const Node* n = GetNode();
+    return OpaqueAt(n->WorldMatrix().Inverse().Apply(canvasPoint), n->Size());
+}
+
+bool Image::RaycastHitIn(Vec2 canvasPoint, const Affine& world, Vec2 size) const {
+    if (!Graphic::RaycastHitIn(canvasPoint, world, size)) return false;
+    if (!(alphaHitTestMinimumThreshold > 0)) return true;
+    return OpaqueAt(world.Inverse().Apply(canvasPoint), size);
+}
+
+bool Image::OpaqueAt(Vec2 local, Vec2 size) const {
+    if (sprite_.empty() && !writable_) return true;
+    // Hit-testing may come before the first draw: the picture is looked up here.
+    auto* self = const_cast<Image*>(this);
+    IRenderer* r = self->KnownRenderer();
+    if (!r) return true;
+    TextureId id = self->Resolve(*r);
+    if (!id) return false;  // a picture that failed to load shows nothing to touch
+    const Node* n = GetNode();
+    Rect rect{-n->pivot.x * size.x, -n->pivot.y * size.y, size.x, size.y};
+    if (preserveAspect) {
+        Vec2 ns = r->ImageSize(id);
+        if (ns.x > 0 && ns.y > 0 && rect.w > 0 && rect.h > 0) {
+            float s = std::min(rect.w / ns.x, rect.h / ns.y);
+            Vec2 fit{ns.x * s, ns.y * s};
+            rect = {rect.x + (rect.w - fit.x) * 0.5f, rect.y + (rect.h - fit.y) * 0.5f, fit.x, fit.y};
+        }
+    }
+    if (rect.w <= 0 || rect.h <= 0 || !rect.Contains(local)) return false;
+    Vec2 uv{(local.x - rect.x) / rect.w, (rect.yMax() - local.y) / rect.h};
+    return r->AlphaAt(id, uv) >= alphaHitTestMinimumThreshold;
+}
+
 void Image::Quad(DrawContext& ctx, TextureId id, Rect q, Rect uv, Color color) {
     const Vec2 corners[4] = {ctx.world.Apply({q.x, q.y}), ctx.world.Apply({q.xMax(), q.y}),
                              ctx.world.Apply({q.xMax(), q.yMax()}), ctx.world.Apply({q.x, q.yMax()})};

@@ -45,6 +45,10 @@ public:
     float fillAmount = 1.f;        ///< 0..1 (clamped when drawn), used when type is Filled
     bool preserveAspect = false;   ///< fit the picture's shape inside the rectangle, centred
     float mosaic = 0;              ///< > 0: drawn as blocks of that many cells across
+    /// > 0: a touch hits the picture only where its opacity reaches this (0 ... 1),
+    /// so touches pass through its transparent parts (a dimmer with a hole). A plain
+    /// rectangle, or a picture whose opacity the renderer cannot tell, is hit whole.
+    float alphaHitTestMinimumThreshold = 0;
 
     /// The picture's own size in reference units; (0, 0) while unknown (no
     /// renderer yet, no sprite, or the picture failed to load).
@@ -55,7 +59,13 @@ public:
 
     void Draw(DrawContext& ctx) override;
 
+    bool RaycastHit(Vec2 canvasPoint) const override;
+    bool RaycastHitIn(Vec2 canvasPoint, const Affine& world, Vec2 size) const override;
+
 private:
+    /// Whether a point of the node's rectangle (local, y up) lies on an opaque
+    /// enough part of the picture.
+    bool OpaqueAt(Vec2 local, Vec2 size) const;
     TextureId Resolve(IRenderer& r);
     void Quad(DrawContext& ctx, TextureId id, Rect local, Rect uv, Color color);
     /// The picture (or its filled part) on `r`, node space.

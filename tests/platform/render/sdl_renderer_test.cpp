@@ -302,6 +302,31 @@ TEST_F(SdlRendererTest, WritableTexturesKeepTheirPixelsAndShowThem) {
     EXPECT_TRUE(RgbNear(At({350, 50}), 0, 255, 0));
 }
 
+TEST_F(SdlRendererTest, APicturesOpacityIsKnownAtEveryPointOfIt) {
+    // A dimmer with a round clear hole in the middle, a half-clear flat plate, a
+    // written texture and a bitmap-free failure.
+    Write("Sprite/hole.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" viewBox="0 0 400 200">)"
+          R"(<path d="M0,0 L400,0 L400,200 L0,200 Z M140,100 A60,60 0 1 0 260,100 A60,60 0 1 0 140,100 Z" fill="#102030" )"
+          R"(fill-rule="evenodd" opacity="0.62"/></svg>)");
+    Write("Sprite/plate.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect x="0" y="0" width="10" )"
+          R"(height="10" fill="#FFFFFF" opacity="0.25"/></svg>)");
+    eng::TextureId hole = renderer->LoadImage("Sprite/hole.svg");
+    ASSERT_NE(hole, 0u);
+    EXPECT_NEAR(renderer->AlphaAt(hole, {0.5f, 0.5f}), 0.f, 0.02f) << "the hole";
+    EXPECT_NEAR(renderer->AlphaAt(hole, {0.05f, 0.1f}), 0.62f, 0.02f) << "the dim part";
+    EXPECT_NEAR(renderer->AlphaAt(hole, {0.5f, 0.05f}), 0.62f, 0.02f) << "above the hole";
+    EXPECT_NEAR(renderer->AlphaAt(hole, {1.5f, -1.f}), 0.62f, 0.02f) << "outside: the nearest edge";
+    EXPECT_NEAR(renderer->AlphaAt(renderer->LoadImage("Sprite/plate.svg"), {0.5f, 0.5f}), 0.25f, 0.01f);
+
+    eng::TextureId w = renderer->CreateWritableTexture(2, 1);
+    renderer->SetPixel(w, 1, 0, 0xFFFFFF80u);
+    EXPECT_EQ(renderer->AlphaAt(w, {0.2f, 0.5f}), 0.f);
+    EXPECT_NEAR(renderer->AlphaAt(w, {0.8f, 0.5f}), 0.5f, 0.01f);
+    EXPECT_EQ(renderer->AlphaAt(0, {0.5f, 0.5f}), 0.f) << "no picture, nothing to touch";
+}
+
 TEST_F(SdlRendererTest, PicturesAreRasterisedAtTheSizeTheyAreShown) {
     eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");
     Vec2 c[4];

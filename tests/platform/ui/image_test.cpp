@@ -184,4 +184,45 @@ TEST_F(ImageTest, NativeSizeComesFromThePictureEvenBeforeARendererIsKnown) {
     EXPECT_EQ(late->Size(), (Vec2{100, 50}));
 }
 
+TEST_F(ImageTest, WithAnAlphaThresholdTouchesPassThroughTheTransparentParts) {
+    // A button under a 200 x 200 dimmer whose middle (a 100 x 100 window) is clear.
+    int clicks = 0;
+    eng::MakeButton(canvas, "Under", "", {0, 0}, {400, 400}, [&] { ++clicks; });
+    Image* dim = Make("Sprite/heart.svg", {200, 200});
+    renderer.alpha = [](Vec2 uv) {
+        return uv.x > 0.25f && uv.x < 0.75f && uv.y > 0.25f && uv.y < 0.75f ? 0.f : 0.62f;
+    };
+    scene.Begin();
+    struct Case {
+        const char* where;
+        Vec2 at;
+        float threshold;
+        bool reachesButton;
+    };
+    const Case cases[] = {
+        {"the window", {0, 0}, 0.5f, true},
+        {"the window's edge", {45, -45}, 0.5f, true},
+        {"the dim part", {80, 80}, 0.5f, false},
+        {"outside the dimmer", {150, 0}, 0.5f, true},
+        {"the dim part, below the threshold", {80, 80}, 0.7f, true},
+        {"the window without a threshold", {0, 0}, 0.f, false},
+    };
+    for (const Case& c : cases) {
+        dim->alphaHitTestMinimumThreshold = c.threshold;
+        clicks = 0;
+        Tap(c.at);
+        EXPECT_EQ(clicks, c.reachesButton ? 1 : 0) << c.where;
+        EXPECT_EQ(dim->RaycastHit(At(c.at)), !c.reachesButton) << c.where;
+    }
+    // A picture that shows at half its height (preserveAspect in a tall rectangle):
+    // the empty bands above and below it let touches through too.
+    renderer.alpha = nullptr;
+    dim->alphaHitTestMinimumThreshold = 0.5f;
+    dim->GetNode()->SetSize({200, 400});
+    dim->SetSprite("Sprite/wide.svg");
+    dim->preserveAspect = true;
+    EXPECT_TRUE(dim->RaycastHit(At({0, 0})));
+    EXPECT_FALSE(dim->RaycastHit(At({0, 80}))) << "above the fitted picture";
+}
+
 }  // namespace

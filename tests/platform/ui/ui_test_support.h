@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ public:
     int measureCalls = 0;
     /// Pictures that load, by path, with their size. Anything else fails to load.
     std::map<std::string, Vec2> pictures;
+    /// Opacity of every picture at a point (uv, y down); unset: opaque everywhere.
+    std::function<float(Vec2)> alpha;
 
     void Clear() {
         texts.clear();
@@ -60,6 +63,7 @@ public:
         if (it == pictures.end()) return 0;
         return static_cast<TextureId>(std::distance(pictures.begin(), it) + 1);
     }
+    float AlphaAt(TextureId, Vec2 uv) override { return alpha ? alpha(uv) : 1.f; }
     Vec2 ImageSize(TextureId id) const override {
         if (id == 0 || id > pictures.size()) return {};
         auto it = pictures.begin();
