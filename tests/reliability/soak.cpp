@@ -151,6 +151,8 @@ private:
         cfg.seed = o_.seed + static_cast<unsigned>(restarts_);
         cfg.fixedClock = now_;
         cfg.fakeOutsideWorld = true;
+        // The player the soak stands for has finished the tutorial: its checks are about days.
+        cfg.pastTutorial = true;
         cfg.logToStderr = false;
         if (!ctx_->Init(cfg, &error)) throw Failure{"the game did not start: " + error};
         ctx_->Engine().SetDrawEveryFrame(false);

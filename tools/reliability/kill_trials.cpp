@@ -286,10 +286,12 @@ std::string RestartScript() {
 
 pid_t Spawn(const Options& o, const fs::path& dataDir, const fs::path& script, const fs::path& outBase,
             const fs::path& trace) {
-    // Straight into the main scene, where the saves happen (the title only leads there).
+    // Straight into the main scene's business days, where the saves happen (the title
+    // only leads there, and the tutorial's day saves nothing of the wallet).
     std::vector<std::string> args = {o.game.string(), "--data-dir", dataDir.string(), "--seed",
                                      "7",             "--clock",    "2026-12-24T09:00:00",
-                                     "--scene",       "GameScene",  "--script", script.string()};
+                                     "--scene",       "GameScene",  "--skip-tutorial",
+                                     "--script",      script.string()};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string kv = *e;
