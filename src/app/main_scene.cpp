@@ -12,6 +12,7 @@
 #include "guests/guest_screen.h"
 #include "platform/engine.h"
 #include "skills/skill_screen.h"
+#include "treasures/lottery_screen.h"
 #include "treasures/treasure_screen.h"
 #include "upgrades/upgrades_screen.h"
 
@@ -36,6 +37,7 @@ std::vector<bs::GameSceneStep> MainSceneSteps() {
         bs::BuildSettlement,  // the settlement and the association screen
         bs::BuildUpgrades,    // the shop's filling list, the upgrade pop-up and its result
         bs::BuildTreasures,   // the collection, its encyclopedia page, draws, the show, upgrades
+        bs::BuildLottery,     // the lottery button, its confirmation and odds, the scratch card
         bs::BuildSkills,      // skill points, the skill screen, the SP pop-up, the buff panel
         bs::BuildBank,        // the royal bank: accounts, books and the counter
         bs::BuildAdsManager,  // the rewarded-video services

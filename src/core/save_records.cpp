@@ -191,6 +191,7 @@ nlohmann::ordered_json ToJson(const PlayerData& r) {
     j["loyalGold"] = r.loyalGold;
     j["loyalBuyArr"] = r.loyalBuyArr;
     j["freeCount"] = r.freeCount;
+    j["lottoCard"] = r.lottoCard;
     return j;
 }
 
@@ -253,6 +254,7 @@ std::optional<PlayerData> PlayerDataFromJson(const nlohmann::json& j, std::strin
     r.Int("loyalGold", d.loyalGold);
     r.IntArray("loyalBuyArr", d.loyalBuyArr);
     r.Int("freeCount", d.freeCount);
+    r.Int("lottoCard", d.lottoCard);
     return Finish(r, std::move(d));
 }
 

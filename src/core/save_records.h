@@ -25,6 +25,10 @@ struct PlayerData {
     int loyalGold = 0;  ///< royal gold, the royal-coin shop's currency
     std::array<int, 6> loyalBuyArr{};  ///< 1 once that royal-coin offer was bought today
     int freeCount = 3;  ///< association openings left until the next free filling
+    /// Rank index (0 is the first rank) of a scratch card bought and not yet
+    /// revealed, -1 for none: its prize is paid on revealing, so it waits here
+    /// across a quit.
+    int lottoCard = -1;
 
     bool operator==(const PlayerData&) const = default;
 };

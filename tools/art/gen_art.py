@@ -6,7 +6,7 @@
 
 Style (palette, outline weight, corner radius, shadows) lives in style.py; each
 family module (pastries, cats, icons, ui, scenery, upgrades, treasures, skills, bank,
-frontend) has a gen() that writes its files.
+frontend, encyclopedia, lottery) has a gen() that writes its files.
 A full run also deletes SVGs under assets/Sprite that no family writes any more.
 """
 import os
@@ -19,6 +19,7 @@ import cats  # noqa: E402
 import encyclopedia  # noqa: E402
 import frontend  # noqa: E402
 import icons  # noqa: E402
+import lottery  # noqa: E402
 import out  # noqa: E402
 import pastries  # noqa: E402
 import scenery  # noqa: E402
@@ -39,6 +40,7 @@ FAMILIES = {
     "bank": bank,
     "frontend": frontend,
     "encyclopedia": encyclopedia,
+    "lottery": lottery,
 }
 
 DOC = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "art.md"))

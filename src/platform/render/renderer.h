@@ -42,6 +42,11 @@ public:
     virtual void SetPixel(TextureId id, int x, int y, uint32_t rgba) = 0;
     /// Uploads pending SetPixel changes (called by the renderer before drawing it).
     virtual void FlushWritable(TextureId id) = 0;
+    /// A picture's pixels at exactly width x height (0xRRGGBBAA, row-major, y down),
+    /// for game code that paints with them, such as a scratch card's cover written
+    /// into a writable texture. Empty when the picture cannot be read; a renderer
+    /// that keeps no pixels (a test's recorder) gives none.
+    virtual std::vector<uint32_t> ReadPixels(TextureId /*id*/, int /*width*/, int /*height*/) { return {}; }
 
     // ---- drawing (between BeginFrame and EndFrame) -----------------------------
     /// Draws a textured quad; corners in order bottom-left, bottom-right, top-right,

@@ -1417,6 +1417,41 @@ void SdlRenderer::FlushWritable(TextureId id) {
     t->dirty = false;
 }
 
+std::vector<uint32_t> SdlRenderer::ReadPixels(TextureId id, int width, int height) {
+    Impl& m = *impl_;
+    Impl::Texture* t = m.Get(id);
+    std::vector<uint32_t> out;
+    if (!t || t->broken || width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide) return out;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (t->kind == Impl::Texture::Kind::Image && t->source == Impl::Texture::Source::Flat) {
+        const SDL_Color c = ToSdl(t->flat);
+        out.assign(count, (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a);
+        return out;
+    }
+    SDL_Surface* s = nullptr;
+    if (t->kind == Impl::Texture::Kind::Image && t->source == Impl::Texture::Source::Svg && t->svg) {
+        // Rasterised at the size asked, so the pixels are as sharp as drawing it there.
+        s = RasterPool::Rasterise(*t->svg, width, height, SDL_PIXELFORMAT_RGBA32, nullptr, nullptr);
+    } else {
+        s = m.SourcePixels(*t, width);  // a bitmap or a writable texture, at its own size
+    }
+    if (!s) return out;
+    // RGBA32 is the bytes R, G, B, A in memory; any other size is sampled nearest.
+    out.resize(count);
+    const auto* bytes = static_cast<const uint8_t*>(s->pixels);
+    for (int y = 0; y < height; ++y) {
+        const int sy = std::min(s->h - 1, y * s->h / height);
+        for (int x = 0; x < width; ++x) {
+            const int sx = std::min(s->w - 1, x * s->w / width);
+            const uint8_t* p = bytes + sy * s->pitch + sx * 4;
+            out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+        }
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
 void SdlRenderer::DrawImage(TextureId id, const Vec2 corners[4], Rect uv, Color tint, float mosaic) {
     Impl& m = *impl_;
     if (!m.Get(id)) return;

@@ -79,6 +79,7 @@ public:
     uint32_t GetPixel(TextureId id, int x, int y) const override;
     void SetPixel(TextureId id, int x, int y, uint32_t rgba) override;
     void FlushWritable(TextureId id) override;
+    std::vector<uint32_t> ReadPixels(TextureId id, int width, int height) override;
     void DrawImage(TextureId id, const Vec2 corners[4], Rect uv, Color tint, float mosaic = 0) override;
     void DrawSolid(const Vec2 corners[4], Color color) override;
     void PushClip(Rect canvasRect) override;

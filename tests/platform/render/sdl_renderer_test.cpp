@@ -327,6 +327,29 @@ TEST_F(SdlRendererTest, APicturesOpacityIsKnownAtEveryPointOfIt) {
     EXPECT_EQ(renderer->AlphaAt(0, {0.5f, 0.5f}), 0.f) << "no picture, nothing to touch";
 }
 
+TEST_F(SdlRendererTest, APicturesPixelsAreReadAtTheSizeAsked) {
+    // What a scratch card's cover is painted from: exactly width x height, rows from the top.
+    Write("Sprite/flat.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#336699"/></svg>)");
+    auto halves = renderer->ReadPixels(renderer->LoadImage("Sprite/halves.svg"), 40, 6);
+    ASSERT_EQ(halves.size(), 240u);
+    EXPECT_EQ(halves[0], 0xFF0000FFu) << "left half red";
+    EXPECT_EQ(halves[5 * 40 + 39], 0x0000FFFFu) << "right half blue, bottom row included";
+
+    auto flat = renderer->ReadPixels(renderer->LoadImage("Sprite/flat.svg"), 3, 2);
+    EXPECT_EQ(flat, std::vector<uint32_t>(6, 0x336699FFu)) << "a flat picture is its colour";
+
+    eng::TextureId w = renderer->CreateWritableTexture(2, 1);
+    renderer->SetPixel(w, 1, 0, 0x11223344u);
+    auto grown = renderer->ReadPixels(w, 4, 2);
+    ASSERT_EQ(grown.size(), 8u);
+    EXPECT_EQ(grown[3], 0x11223344u) << "a writable texture, sampled to the size asked";
+    EXPECT_EQ(grown[0], 0u);
+
+    EXPECT_TRUE(renderer->ReadPixels(renderer->LoadImage("Sprite/missing.svg"), 4, 4).empty());
+    EXPECT_TRUE(renderer->ReadPixels(renderer->LoadImage("Sprite/halves.svg"), 0, 4).empty());
+}
+
 TEST_F(SdlRendererTest, PicturesAreRasterisedAtTheSizeTheyAreShown) {
     eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");
     Vec2 c[4];

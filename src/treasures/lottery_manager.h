@@ -1,0 +1,111 @@
+#pragma once
+// The scratch lottery: one card a business day, bought for gems or one lottery
+// ticket through the confirm pop-up's lottery area, its prize rank drawn from the
+// lottery table when it is bought. The card (ScratchMask) is then scratched open
+// and, once revealed, pays its gems.
+//
+// The prize is paid only on revealing, so a card bought and not yet revealed is
+// kept with the player's wallet ("lottoCard" in playerData.json) and comes back,
+// still to scratch, the next time the lottery is opened, after a quit as well.
+//
+// Earlier parts reach it through the lottery port (the shell's Yes leaves the
+// lottery's confirmation alone, the pans keep their mosaic hidden while it is open,
+// the association's close gives the day's card back) and through Screen::Lottery,
+// which the association's lottery facility opens.
+
+#include <array>
+#include <string>
+
+#include "core/links/lottery.h"
+#include "core/links/screens.h"
+#include "platform/component.h"
+
+namespace eng {
+class Button;
+class Image;
+class Label;
+class Node;
+}  // namespace eng
+
+namespace bs {
+
+class ScratchMask;
+
+class LottoManager : public eng::Component, public LotteryPort {
+public:
+    static LottoManager* instance;
+    static constexpr int kRanks = 6;
+
+    /// Rank index of the current card, 0 to 5 (shown as index + 1 and "등").
+    int lottoGrade = 0;
+    /// The lottery's confirmation is open on the confirm pop-up.
+    bool IsLotto = false;
+
+    // ---- screen elements ---------------------------------------------------------------
+    eng::Node* area = nullptr;         ///< the confirm pop-up's lottery area
+    eng::Image* priceIcon = nullptr;   ///< its "icon": gems, or a ticket when one is held
+    eng::Label* priceText = nullptr;   ///< its "GemText"
+    eng::Button* noBtn = nullptr;      ///< the confirm pop-up's No
+    eng::Node* lottoTicket = nullptr;  ///< the card pop-up
+    ScratchMask* scratchMask = nullptr;
+    eng::Node* persentPopUp = nullptr; ///< the odds pop-up
+    /// The main screen's lottery button: its picture, the touch area "hitBox", the
+    /// "SoldOutText" stamp and the badge of a card waiting to be scratched.
+    eng::Image* btnImage = nullptr;
+    eng::Button* hitBox = nullptr;
+    eng::Node* soldOutText = nullptr;
+    eng::Node* cardBadge = nullptr;
+    /// [0], [1]: the main screen's button available and sold out; [2], [3]: the
+    /// association's lottery facility available and sold out.
+    std::array<std::string, 4> lotIconSpriteArr{"Sprite/Lotto/btn_on.svg", "Sprite/Lotto/btn_soldout.svg",
+                                                "Sprite/Lotto/asso_btn_on.svg", "Sprite/Lotto/asso_btn_soldout.svg"};
+
+    /// The lottery button and the association's facility: the card waiting to be
+    /// scratched, else the confirmation with today's price.
+    void LottoBtnDown();
+    /// The confirm pop-up's Yes and No while the lottery's confirmation is open.
+    void YesBtnDown();
+    void NoBtnDown();
+    /// Shows or hides the odds pop-up.
+    void PersentPopUp();
+    /// The gems the current card pays.
+    int CheckLottoGrade() const;
+    /// The revealed card pays `prize` gems and goes.
+    void PayPrize(int prize);
+
+    /// Today's card is bought (until the next business day opens).
+    bool IsSoldOut() const { return soldOut_; }
+    /// A card bought and not yet revealed waits with the wallet: its rank, else -1.
+    int StoredCard() const;
+    bool IsCardShown() const;
+
+    // LotteryPort
+    bool IsConfirming() const override { return IsLotto; }
+    bool IsOpen() const override;
+    void NewDay() override;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void PurchaseLotto();
+    void ShowCard();
+    void CloseConfirmation();
+    void SetSoldOut(bool soldOut);
+    void RefreshBadge();
+    void ShowMatCanvasUnlessAsso();
+
+    bool soldOut_ = false;
+
+    class LotteryScreen final : public ScreenPort {
+    public:
+        explicit LotteryScreen(LottoManager& m) : m_(m) {}
+        void Open() override { m_.LottoBtnDown(); }
+
+    private:
+        LottoManager& m_;
+    } screen_{*this};
+};
+
+}  // namespace bs
