@@ -90,6 +90,7 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
     header.insert(header.end(), {"skill_pool", "sp_bought_mile", "sp_bought_gold", "sp_bought_gem"});
     header.insert(header.end(), {"bank_balance", "bank_debt", "bank_deposit_rate", "bank_loan_rate", "bank_interest",
                                  "bank_loan_interest"});
+    header.insert(header.end(), {"lotto_cards", "lotto_rank", "lotto_gems_won", "lot_tickets"});
     header.push_back("gained");
     EXPECT_EQ(rows[0], header);
 
@@ -116,6 +117,7 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
         EXPECT_EQ(row[col("treasure0_level")], "0");
         EXPECT_EQ(row[col("skill_points")], "0") << "the casual player buys no skill point";
         EXPECT_EQ(row[col("sp_bought_gem")], "0");
+        EXPECT_EQ(row[col("lotto_cards")], "0") << "nor a lottery card";
         EXPECT_EQ(row[col("purchases")], "0");
         EXPECT_EQ(row[col("bank_balance")], "0") << "the casual player leaves the bank alone";
         EXPECT_EQ(row[col("bank_interest")], "0");
@@ -267,9 +269,43 @@ TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {
         EXPECT_LE(std::abs(cell("skill0_points") - cell("skill1_points")), 1) << "the two money skills evenly";
         EXPECT_EQ(cell("skill4_points"), 0) << "never hard mode";
     }
-    // The starting gems bought the first two gem points: 10 + 15 of the 30.
+    // The starting gems bought the first two gem points: 10 + 15 of the 30 (and the
+    // day's lottery card the rest, for what it paid).
     EXPECT_EQ(*r.PartCell(r.days[0], "sp_bought_gem"), "2");
-    EXPECT_EQ(r.days[0].gems, 5);
+    EXPECT_EQ(r.days[0].gems, 30 - 10 - 15 - bs::DataBaseManager::Values().lottoPrice +
+                                  std::stoi(*r.PartCell(r.days[0], "lotto_gems_won")));
+}
+
+TEST(Simulator, TheGreedyPlayerScratchesTheDaysLotteryCardWhenItCanPay) {
+    TempDir out;
+    for (const char* player : {"greedy", "casual"}) {
+        SCOPED_TRACE(player);
+        app::SimConfig c = Config(2, out.path, 1);
+        c.player = player;
+        app::SimResult r;
+        std::string error;
+        ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
+        ASSERT_EQ(r.days.size(), 2u);
+        auto cell = [&](int d, const char* name) { return *r.PartCell(r.days[static_cast<size_t>(d)], name); };
+        if (std::string_view(player) == "casual") {
+            EXPECT_EQ(cell(1, "lotto_cards"), "0");
+            EXPECT_EQ(cell(1, "lotto_rank"), "");
+            continue;
+        }
+        // Day 1: the card is bought with the gems the skill points left, scratched open
+        // through the screen, and its prize paid.
+        EXPECT_EQ(cell(0, "lotto_cards"), "1");
+        const int rank = std::stoi(cell(0, "lotto_rank"));
+        ASSERT_GE(rank, 1);
+        ASSERT_LE(rank, 6);
+        EXPECT_EQ(std::stoi(cell(0, "lotto_gems_won")),
+                  bs::DataBaseManager::Values().lottoReward[static_cast<size_t>(rank - 1)]);
+        EXPECT_EQ(cell(0, "lot_tickets"), "0");
+        // Day 2: fewer gems than a card costs, so none that evening.
+        ASSERT_LT(r.days[1].gems, bs::DataBaseManager::Values().lottoPrice);
+        EXPECT_EQ(cell(1, "lotto_cards"), "1");
+        EXPECT_EQ(cell(1, "lotto_rank"), "");
+    }
 }
 
 /// Puts savings in the bank before the first day's spending, as a thrifty past would.

@@ -13,6 +13,7 @@
 
 #include "app/sim/sim_bank.h"
 #include "app/sim/sim_fillings.h"
+#include "app/sim/sim_lottery.h"
 #include "app/sim/sim_stall.h"
 #include "app/sim/sim_treasures.h"
 #include "core/game_manager.h"
@@ -251,8 +252,8 @@ std::vector<std::unique_ptr<SimPart>> MakeSimParts() {
     parts.push_back(std::make_unique<TreasuresPart>());
     parts.push_back(std::make_unique<SkillsPart>());
     parts.push_back(MakeBankPart());
-    // The lottery and the shop add their own parts when they land (cards scratched,
-    // bonuses taken) with their spending.
+    parts.push_back(MakeLotteryPart());
+    // The shop adds its own part when it lands (bonuses taken) with its spending.
     return parts;
 }
 

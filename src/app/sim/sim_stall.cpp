@@ -40,6 +40,19 @@ bool SimStall::Tap(eng::Node* node) {
 
 bool SimStall::Tap(std::string_view path) { return Tap(Find(path)); }
 
+void SimStall::Drag(eng::Vec2 from, eng::Vec2 to, int steps) {
+    eng::InputSystem& input = Engine().Input();
+    input.InjectPointerMove(from);
+    input.InjectPointerDown(from);
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+        Engine().Input().InjectPointerMove(eng::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        Frame();
+    }
+    Engine().Input().InjectPointerUp(to);
+    Frame();
+}
+
 bool SimStall::RunUntil(const std::function<bool()>& done, double seconds) {
     long limit = std::lround(seconds * 60.0);
     for (long i = 0; i < limit && !done(); ++i) Frame();

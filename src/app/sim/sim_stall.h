@@ -8,6 +8,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/math.h"
+
 namespace eng {
 class Engine;
 class Node;
@@ -43,6 +45,9 @@ public:
     /// frame, when the node cannot be tapped.
     bool Tap(eng::Node* node);
     bool Tap(std::string_view path);
+    /// Presses at `from`, moves to `to` in `steps` moves and releases there, a frame
+    /// for each (canvas units): a finger's drag, wherever it lands.
+    void Drag(eng::Vec2 from, eng::Vec2 to, int steps = 12);
 
     /// Runs frames until `done` holds, at most `seconds` of game time; false when
     /// it did not.
