@@ -43,28 +43,36 @@ bool ScratchMask::Lower(int x, int y, uint8_t alpha) {
 
 bool ScratchMask::TryScratchPixel(int x, int y) { return Lower(x, y, kCleared); }
 
-void ScratchMask::Stamp(int cx, int cy) {
-    // The disc is laid column by column, each column's half height rounded up;
-    // the soft ring around it thins the cover with the distance from the disc, so
-    // the edge of a stroke fades instead of stepping, and is cleared by the next.
+void ScratchMask::MakeBrush() {
+    // The disc is laid column by column, each column's half height rounded up; the
+    // soft ring around it thins the cover with the distance from the disc, so the
+    // edge of a stroke fades instead of stepping, and is cleared by the next. Made
+    // once per size: a drag lays the brush many times a frame.
     const int r = std::max(0, scratchRadius);
     const int soft = std::max(0, softEdge);
     const int outer = r + soft;
+    brush_.clear();
     for (int i = -outer; i <= outer; ++i) {
         const int core = std::abs(i) <= r ? static_cast<int>(std::ceil(std::sqrt(static_cast<double>(r * r - i * i)))) : -1;
         const int reach = static_cast<int>(std::floor(std::sqrt(static_cast<double>(outer * outer - i * i))));
-        const int h = std::max(core, reach);
-        for (int j = -h; j <= h; ++j) {
+        for (int j = -std::max(core, reach); j <= std::max(core, reach); ++j) {
             if (std::abs(j) <= core) {
-                TryScratchPixel(cx + i, cy + j);
+                brush_.push_back({i, j, kCleared});
                 continue;
             }
             const double d = std::sqrt(static_cast<double>(i * i + j * j));
             if (d > outer || soft == 0) continue;
             const double t = std::clamp((d - r) / soft, 0.0, 1.0);
-            Lower(cx + i, cy + j, static_cast<uint8_t>(std::clamp(std::ceil(255.0 * t), 1.0, 255.0)));
+            brush_.push_back({i, j, static_cast<uint8_t>(std::clamp(std::ceil(255.0 * t), 1.0, 255.0))});
         }
     }
+    brushRadius_ = scratchRadius;
+    brushSoft_ = softEdge;
+}
+
+void ScratchMask::Stamp(int cx, int cy) {
+    if (brush_.empty() || brushRadius_ != scratchRadius || brushSoft_ != softEdge) MakeBrush();
+    for (const BrushPixel& b : brush_) Lower(cx + b.dx, cy + b.dy, b.alpha);
 }
 
 bool ScratchMask::Scratch(int x, int y) {

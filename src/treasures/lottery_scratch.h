@@ -91,6 +91,7 @@ private:
     bool Lower(int x, int y, uint8_t alpha);
     /// The brush at (cx, cy): the cleared disc and its soft ring.
     void Stamp(int cx, int cy);
+    void MakeBrush();
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     void MakeTexture();
     void Upload();
@@ -98,6 +99,12 @@ private:
     void StartReveal();
     eng::Task FadeOutScratch();
 
+    struct BrushPixel {
+        int dx, dy;
+        uint8_t alpha;
+    };
+    std::vector<BrushPixel> brush_;  // the brush's pixels around its centre
+    int brushRadius_ = -1, brushSoft_ = -1;
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> mask_;     // alpha per pixel, rows from the bottom
     std::vector<uint32_t> cover_;   // the cover's picture, 0xRRGGBBAA, rows from the top

@@ -30,7 +30,7 @@ TEST_F(LotteryTest, IsTheRealLotteryBehindItsPortAndTheAssociationsFacility) {
 }
 
 struct PurchaseCase {
-    const char* what;
+    const char* what;  ///< the case's name
     int tickets, gems;
     bool bought;
     int ticketsAfter, gemsAfter;
@@ -74,10 +74,10 @@ TEST_P(LotteryPurchase, ATicketGoesBeforeGemsAndNeitherBuysNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lottery, LotteryPurchase,
-    ::testing::Values(PurchaseCase{"a ticket and gems: the ticket pays", 1, 100, true, 0, 100,
-                                   "Sprite/Icon/ticket_lottery.svg", "1"},
-                      PurchaseCase{"no ticket, exactly the price in gems", 0, 10, true, 0, 0, "Sprite/Icon/gem.svg", "10"},
-                      PurchaseCase{"no ticket, a gem short", 0, 9, false, 0, 9, "Sprite/Icon/gem.svg", "10"}));
+    ::testing::Values(PurchaseCase{"TicketAndGems", 1, 100, true, 0, 100, "Sprite/Icon/ticket_lottery.svg", "1"},
+                      PurchaseCase{"ExactlyThePriceInGems", 0, 10, true, 0, 0, "Sprite/Icon/gem.svg", "10"},
+                      PurchaseCase{"AGemShort", 0, 9, false, 0, 9, "Sprite/Icon/gem.svg", "10"}),
+    [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.what); });
 
 TEST_F(LotteryTest, NoCancelsWithoutPayingAndLeavesTheShellsConfirmationAlone) {
     StartDay();
