@@ -204,7 +204,9 @@ TEST(Simulator, TheGreedyPlayerBuysTheNextFillingThenUpgradesUntilNothingIsAffor
     for (const app::SimDay& d : r.days) {
         const int owned = std::stoi(*r.PartCell(d, "fillings_owned"));
         EXPECT_GE(owned, 2) << "day " << d.day << ": the first day pays for the second filling";
-        EXPECT_GT(d.purchases, 1) << "day " << d.day;
+        // At least the filling; a day whose takings the next filling nearly takes whole
+        // leaves nothing for an upgrade.
+        EXPECT_GE(d.purchases, 1) << "day " << d.day;
         // Whatever is left buys nothing more: neither the next filling nor any upgrade.
         // It waits in the bank for the next day.
         const int left = d.gold + std::stoi(*r.PartCell(d, "bank_balance"));
@@ -216,6 +218,7 @@ TEST(Simulator, TheGreedyPlayerBuysTheNextFillingThenUpgradesUntilNothingIsAffor
             EXPECT_LT(left, bs::upgrade::GoldPrice(burns[static_cast<size_t>(k)], level)) << "day " << d.day << ", filling " << k;
         }
     }
+    EXPECT_GT(r.days.front().purchases, 1) << "the first day's spare gold went into upgrades";
     EXPECT_GT(std::stoi(*r.PartCell(r.days.back(), "filling0_level")), 1) << "the spare gold went into upgrades";
 }
 
