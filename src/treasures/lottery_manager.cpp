@@ -112,7 +112,10 @@ void LottoManager::YesBtnDown() {
     if (!gm) return;
     const int price = DataBaseManager::Values().lottoPrice;
     if (gm->playerData.lotTicket <= 0 && gm->gemP() < price) {
-        ui->ShowNotice(ui->notice_No);
+        if (noticeText) noticeText->SetText(ui->notice_No);
+        Show(noticePopUp, true);
+        CancelInvoke("CloseNotice");
+        Invoke("CloseNotice", kNoticeSeconds, [this] { CloseNotice(); });
         Sfx("UIButton");
         return;
     }
@@ -125,6 +128,8 @@ void LottoManager::NoBtnDown() {
     IsLotto = false;
     CloseConfirmation();
 }
+
+void LottoManager::CloseNotice() { Show(noticePopUp, false); }
 
 void LottoManager::PersentPopUp() {
     if (persentPopUp) persentPopUp->SetActive(!persentPopUp->ActiveSelf());

@@ -49,6 +49,11 @@ public:
     eng::Node* lottoTicket = nullptr;  ///< the card pop-up
     ScratchMask* scratchMask = nullptr;
     eng::Node* persentPopUp = nullptr; ///< the odds pop-up
+    /// The lottery's own notice: a message for a second over whatever is shown,
+    /// leaving the screen under it as it was (the filling row stays in a day).
+    eng::Node* noticePopUp = nullptr;
+    eng::Label* noticeText = nullptr;
+    static constexpr float kNoticeSeconds = 1.f;
     /// The main screen's lottery button: its picture, the touch area "hitBox", the
     /// "SoldOutText" stamp and the badge of a card waiting to be scratched.
     eng::Image* btnImage = nullptr;
@@ -68,6 +73,8 @@ public:
     void NoBtnDown();
     /// Shows or hides the odds pop-up.
     void PersentPopUp();
+    /// Hides the lottery's notice.
+    void CloseNotice();
     /// The gems the current card pays.
     int CheckLottoGrade() const;
     /// The revealed card pays `prize` gems and goes.

@@ -188,6 +188,14 @@ void BuildCard(GameSceneRefs& refs, LottoManager& lotto) {
     lotto.scratchMask = mask;
 }
 
+void BuildNotice(GameSceneRefs& refs, LottoManager& lotto) {
+    eng::Node* pop = ui::Centered(refs.popUpParent[3], "LottoNoticePopUp", 760, 220);
+    ui::AddImage(pop, "Sprite/UI/popup_notice.svg");
+    lotto.noticeText = TextAt(pop, "Text", "", 700, 180, 0, 0, 42);
+    pop->SetActive(false);
+    lotto.noticePopUp = pop;
+}
+
 }  // namespace
 
 void BuildLottery(eng::Scene& /*scene*/, GameSceneRefs& refs) {
@@ -196,6 +204,7 @@ void BuildLottery(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     if (refs.uiManager) BuildConfirmArea(*refs.uiManager, *lotto);
     BuildPersentPopUp(refs, *lotto);
     BuildCard(refs, *lotto);
+    BuildNotice(refs, *lotto);
 }
 
 }  // namespace bs

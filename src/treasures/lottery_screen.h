@@ -22,6 +22,7 @@ inline constexpr const char* kPersentBtn = "PopUpCanvas/PopUpParent3/JudgePopUp/
 inline constexpr const char* kPersentPopUp = "PopUpCanvas/PopUpParent3/LottoPersentPopUp";
 inline constexpr const char* kTicket = "PopUpCanvas/PopUpParent2/LottoTicket";
 inline constexpr const char* kMask = "PopUpCanvas/PopUpParent2/LottoTicket/Card/Window/Mask";
+inline constexpr const char* kNotice = "PopUpCanvas/PopUpParent4/LottoNoticePopUp";
 inline constexpr const char* kGradeText = "PopUpCanvas/PopUpParent2/LottoTicket/Card/Window/GradeText";
 }  // namespace lottopath
 

@@ -26,7 +26,6 @@ namespace bs::testing {
 
 inline constexpr const char* kAssoExitBtn = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
 inline constexpr const char* kJudgePopUp = "PopUpCanvas/PopUpParent3/JudgePopUp";
-inline constexpr const char* kNoticePopUp = "PopUpCanvas/PopUpParent4/NoticePopUp";
 
 class LotteryTest : public ::testing::Test {
 protected:

@@ -62,10 +62,11 @@ TEST_P(LotteryPurchase, ATicketGoesBeforeGemsAndNeitherBuysNothing) {
         EXPECT_TRUE(MainSoldOut());
         EXPECT_TRUE(AssoSoldOut());
     } else {
-        EXPECT_TRUE(h.Visible(kNoticePopUp));
-        EXPECT_EQ(h.Text(std::string(kNoticePopUp) + "/Text"), "재화가 부족합니다.");
+        EXPECT_TRUE(h.Visible(lottopath::kNotice));
+        EXPECT_EQ(h.Text(std::string(lottopath::kNotice) + "/Text"), "재화가 부족합니다.");
         h.Advance(1.1f);
-        EXPECT_FALSE(h.Visible(kNoticePopUp)) << "the notice stays one second";
+        EXPECT_FALSE(h.Visible(lottopath::kNotice)) << "the notice stays one second";
+        EXPECT_TRUE(h.Visible("MatCanvas/MatRow")) << "the day goes on with its filling row";
         EXPECT_EQ(SavedCard(), -1);
         EXPECT_TRUE(MainAvailable());
         EXPECT_TRUE(AssoAvailable());
