@@ -54,6 +54,8 @@ void BuildButton(GameSceneRefs& refs, LottoManager& lotto) {
     eng::Node* hit = ui::Stretched(btn, "hitBox");
     lotto.hitBox = ui::AddHitBox(hit);
     lotto.hitBox->onClick.AddListener([&lotto] { lotto.LottoBtnDown(); });
+    // One of the main screen's buttons the tutorial keeps out of the way.
+    refs.btnGroup.push_back(btn);
 
     // The stamp leans as its picture does; the word on it keeps a white rim to read
     // over the ticket.

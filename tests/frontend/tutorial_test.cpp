@@ -282,7 +282,7 @@ TEST_F(TutorialTest, APastryDoneDuringTheLineBeforeItsWaitDoesNotHoldTheTutorial
 // every guest is a CHEESE wanting one pastry, also after one has given up.
 TEST_F(TutorialTest, WhileItRunsTheClockStandsTheButtonsHideAndTheOnlyGuestIsOneCheese) {
     for (const char* b : {"UserCanvas/TopBar/DicBtn", "UserCanvas/TopBar/ShopBtn", "UserCanvas/TopBar/OptionBtn",
-                          "BurnCanvas/BuffArea"})
+                          "BurnCanvas/BuffArea", "BurnCanvas/LottoBtn"})
         EXPECT_FALSE(Shown(b)) << b;
     EXPECT_TRUE(Shown("UserCanvas/TopBar/PauseBtn"));
     EXPECT_FALSE(Shown(kAsso));
