@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/scenes.h"
+#include "core/comfort.h"
 #include "frontend/tutorial_manager.h"
 #include "platform/engine.h"
 #include "platform/fs/atomic_file.h"
@@ -192,6 +193,8 @@ bool AppContext::Init(const ContextConfig& config, std::string* error) {
     installed_.reset();  // puts back what was there before, then installs the whole set
     installed_ = std::make_unique<eng::ScopedServices>(services_);
     if (config.pastTutorial) bs::TutorialManager::StoreEnd();
+    // Every label, from the first scene on, at the text size the player chose.
+    bs::comfort::ApplyTextScale();
 
     RegisterScenes(*o.engine);
     return true;

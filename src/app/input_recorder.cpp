@@ -42,6 +42,8 @@ void InputRecorder::OnText(std::string_view utf8) {
 
 void InputRecorder::OnAppPaused(bool paused) { pending_.push_back(paused ? "background" : "foreground"); }
 
+void InputRecorder::OnAppFocus(bool focused) { pending_.push_back(focused ? "focus-in" : "focus-out"); }
+
 void InputRecorder::OnWindowClose() { pending_.push_back("quit"); }
 
 void InputRecorder::FrameDone() {

@@ -47,6 +47,7 @@ public:
     void OnKey(eng::Key key) override;
     void OnText(std::string_view utf8) override;
     void OnAppPaused(bool paused) override;
+    void OnAppFocus(bool focused) override;
     void OnWindowClose() override;
 
 private:

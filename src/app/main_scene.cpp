@@ -3,6 +3,7 @@
 #include "bank/bank_screen.h"
 #include "core/ads_manager.h"
 #include "core/game_scene.h"
+#include "core/keyboard.h"
 #include "core/reward_popup.h"
 #include "day/day_screen.h"
 #include "frontend/options_screen.h"
@@ -42,6 +43,7 @@ std::vector<bs::GameSceneStep> MainSceneSteps() {
         bs::BuildBank,        // the royal bank: accounts, books and the counter
         bs::BuildAdsManager,  // the rewarded-video services
         bs::BuildOptions,     // the options pop-up (top bar), Screen::Options
+        bs::BuildKeyboard,    // the focus ring, the pause key and the keys' help (F1)
         bs::BuildTutorial,    // the first start's tutorial over all of the above: last
     };
 }

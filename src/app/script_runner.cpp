@@ -70,6 +70,8 @@ const std::map<std::string, Verb>& Verbs() {
         {"back", {Args::None, "back", true}},
         {"background", {Args::None, "background", true}},
         {"foreground", {Args::None, "foreground", true}},
+        {"focus-out", {Args::None, "focus-out", true}},
+        {"focus-in", {Args::None, "focus-in", true}},
         {"screenshot", {Args::File, "screenshot FILE", false}},
         {"print", {Args::Path, "print PATH", false}},
         {"visible", {Args::Path, "visible PATH", false}},
@@ -423,6 +425,8 @@ struct Runner {
             engine.PressKey(eng::Key::Back);
         } else if (v == "background" || v == "foreground") {
             engine.SetPaused(v == "background");
+        } else if (v == "focus-out" || v == "focus-in") {
+            engine.SetFocused(v == "focus-in");
         }
         return true;
     }

@@ -1,5 +1,6 @@
 #include "core/pause_game.h"
 
+#include "core/comfort.h"
 #include "core/game_manager.h"
 #include "core/links/links.h"
 #include "core/ui_manager.h"
@@ -21,6 +22,27 @@ void PauseGame::ResumeToGame() {
     if (popUp) popUp->SetActive(false);
     if (matCanvas) matCanvas->SetActive(true);
     if (eng::Scene* s = GetScene()) s->SetTimeScale(1);
+}
+
+bool PauseGame::IsPaused() const { return popUp && popUp->ActiveSelf(); }
+
+bool PauseGame::DayRunning() const {
+    const eng::Scene* s = GetScene();
+    return popUp && s && !IsPaused() && s->TimeScale() > 0 && !TimeStop() && !Links::Day().IsClosed();
+}
+
+bool PauseGame::PauseIfRunning() {
+    if (!DayRunning()) return false;
+    PauseToGame();
+    return true;
+}
+
+void PauseGame::OnAppPause(bool paused) {
+    if (paused && comfort::AutoPause()) PauseIfRunning();
+}
+
+void PauseGame::OnAppFocus(bool focused) {
+    if (!focused && comfort::AutoPause()) PauseIfRunning();
 }
 
 eng::Task PauseGame::FreezeAfterDelay() {

@@ -1,6 +1,7 @@
 #pragma once
 // The pause button and its pop-up: opening it freezes game time (time scale 0),
-// closing it lets time run again. Placed on a pop-up of its own (no `popUp`), it
+// closing it lets time run again. A window left mid-day (the focus lost, or
+// minimised) opens it by itself unless the player switched that off. Placed on a pop-up of its own (no `popUp`), it
 // freezes time 0.35 s after that pop-up is shown, once the opening has been seen,
 // and lets it run again when the pop-up is hidden.
 
@@ -17,9 +18,20 @@ public:
 
     void PauseToGame();
     void ResumeToGame();
+    /// The pause pop-up is open.
+    bool IsPaused() const;
+    /// The day runs: the game clock goes, and no pause or quit pop-up holds the game.
+    bool DayRunning() const;
+    /// Pauses when the day runs (the window lost the focus, was minimised, or the
+    /// keys' help opened over the stall); true when it paused.
+    bool PauseIfRunning();
 
     void OnEnable() override;
     void OnDisable() override;
+    /// With the automatic pause on (comfort::AutoPause): leaving the window mid-day
+    /// leaves the pause pop-up open for the player's return.
+    void OnAppPause(bool paused) override;
+    void OnAppFocus(bool focused) override;
 
 private:
     eng::Task FreezeAfterDelay();

@@ -84,6 +84,17 @@ inline constexpr std::string_view DontSee = "DontSee";
 inline constexpr std::string_view DontMon = "DontMon";
 inline constexpr std::string_view DontDay = "DontDay";
 
+// ---- comfort and accessibility ----------------------------------------------------------
+/// Int 0/1. The pause pop-up opens by itself when the window loses the focus or is
+/// minimised while the day runs. Absent: on. Owner: options (core/comfort.h).
+inline constexpr std::string_view AutoPause = "AutoPause";
+/// Int 0/1. A short chime when a pastry on a pan reaches its best window. Absent: on.
+/// Owner: options (core/comfort.h).
+inline constexpr std::string_view ReadyChime = "ReadyChime";
+/// Int 0/1. Larger UI text (1.25 times, as far as each label's box allows). Absent:
+/// off. Owner: options (core/comfort.h).
+inline constexpr std::string_view LargeText = "LargeText";
+
 // ---- options ------------------------------------------------------------------------
 /// Flag. The options coupon has been redeemed. Absent: coupon not yet used. Owner: options.
 inline constexpr std::string_view QZX5093 = "QZX5093";

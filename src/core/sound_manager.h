@@ -38,7 +38,7 @@ public:
         {"UIButton", "UIButton"},     {"OpenBag", "OpenBag"},   {"GetReward", "GetReward"},
         {"GetGold", "GetGold"},       {"VisitGuest", "VisitGuest"}, {"SetBurn", "SetBurn"},
         {"RotatePen", "RotatePen"},   {"Grilled", "Grilled"},   {"TouchBurn", "TouchBurn"},
-        {"Treasure", "Treasure"},     {"Lighting", "Lighting"},
+        {"Treasure", "Treasure"},     {"Lighting", "Lighting"},   {"Ready", "Ready"},
     };
 
     void PlaySFX(std::string_view soundName);

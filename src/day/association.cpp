@@ -272,6 +272,18 @@ void Page2Manager::OnEndDrag(const eng::PointerEvent&) {
     if (BtnImage) BtnImage->GetNode()->color = eng::Color::White();
 }
 
+bool Page2Manager::OnMove(eng::Node* focused, eng::Vec2 direction) {
+    if (direction.x == 0 || IsDrag) return false;
+    int current = -1;
+    for (int i = 0; i < SIZE; ++i)
+        if (BtnHitBox[static_cast<size_t>(i)] == focused) current = i;
+    if (current < 0) return false;
+    const int next = current + (direction.x > 0 ? 1 : -1);
+    if (next < 0 || next >= SIZE) return false;  // past the ends the ring moves on
+    Select(next);
+    return true;
+}
+
 // ---- the pop-up -------------------------------------------------------------------------------
 
 AssoManager* AssoManager::instance = nullptr;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/input/key_events.h"
 #include "platform/input/pointer_events.h"
 #include "platform/math.h"
 
@@ -121,7 +122,8 @@ public:
 class Page2Manager : public eng::Component,
                      public eng::BeginDragHandler,
                      public eng::DragHandler,
-                     public eng::EndDragHandler {
+                     public eng::EndDragHandler,
+                     public eng::MoveHandler {
 public:
     static constexpr int SIZE = 5;
     /// What the cat says for each facility, in carousel order.
@@ -155,6 +157,9 @@ public:
     void OnBeginDrag(const eng::PointerEvent& ev) override;
     void OnDrag(const eng::PointerEvent& ev) override;
     void OnEndDrag(const eng::PointerEvent& ev) override;
+    /// Keyboard play: with the focus ring on the facility, Left and Right turn the
+    /// carousel to the neighbour facility (as a swipe would).
+    bool OnMove(eng::Node* focused, eng::Vec2 direction) override;
 
 private:
     void Init();

@@ -10,6 +10,7 @@
 #include "core/links/links.h"
 #include "day/settle_screen.h"
 #include "grill/pen_manager.h"
+#include "grill/take_off_timing.h"
 #include "platform/frame_time.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -62,6 +63,7 @@ void DayManager::SetDayInit() {
     if (IsOpen()) return;
     ++daysOpened_;
     isClosed = false;
+    if (TakeOffTiming::instance) TakeOffTiming::instance->tally.Clear();  // a new day's take-offs
     if (dayText) dayText->SetText(day::DayLabel(StoredDay(), dayStr));
     time = day::DayLength(DataBaseManager::Values().DayTime, Links::Treasures().Power(5));
     timeMax = time;

@@ -1,5 +1,8 @@
 #include "day/settle_screen.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/game_manager.h"
@@ -118,8 +121,15 @@ eng::Task SettleManager::OpenSettle() {
     co_await SetSettleTextOut();
 }
 
-void SettleManager::TypeLine(int i, const std::string& text) {
-    eng::Label* label = settleTextArr[static_cast<size_t>(i)];
+std::string SettleManager::AccuracyText(const TimingTally& tally) {
+    if (tally.Total() <= 0) return "없음";
+    return fmt::format("{}%  (완벽 {} · 좋음 {} / {})", tally.SharePercent(), tally.Count(Timing::Perfect),
+                       tally.Count(Timing::Good), tally.Total());
+}
+
+void SettleManager::TypeLine(int i, const std::string& text) { TypeInto(settleTextArr[static_cast<size_t>(i)], text); }
+
+void SettleManager::TypeInto(eng::Label* label, const std::string& text) {
     if (!label) return;
     Show(label->GetNode()->Parent(), true);
     label->SetText("");
@@ -147,6 +157,10 @@ eng::Task SettleManager::SetSettleTextOut() {
         co_await eng::WaitSeconds(kLineSeconds);
     }
 
+    if (accuracyText) {
+        const TakeOffTiming* timing = TakeOffTiming::instance;
+        TypeInto(accuracyText, AccuracyText(timing ? timing->tally : TimingTally{}));
+    }
     if (dayGraph) {
         Show(dayGraph->GetNode(), true);
         dayGraph->AddDayValue(dm ? dm->settleValueArr[5] : 0);
@@ -240,7 +254,10 @@ void SettleManager::SettleProcess(int _gold) {
         }
     }
 
-    for (eng::Label* l : settleTextArr) {
+    std::array<eng::Label*, 7> lines{};
+    std::copy(settleTextArr.begin(), settleTextArr.end(), lines.begin());
+    lines[6] = accuracyText;
+    for (eng::Label* l : lines) {
         if (!l) continue;
         eng::KillTweens(l->GetNode());
         l->SetText("");
@@ -311,7 +328,17 @@ DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
         settle.settle_skill_iconArr[static_cast<size_t>(m)] = mark;
     }
 
-    DayGraph* graph = BuildDayGraph(board, {0, -288}, {840, 590});
+    // How well the day's take-offs were timed, between the sum and the graph.
+    eng::Node* acc = ui::Centered(board, "AccuracyLine", 820, 60, 0, -10);
+    ui::AddLabel(ui::Place(acc, "Name", 0, 0, 300, 60), "굽기 타이밍", 36, kNameColor, eng::TextAnchor::MiddleLeft);
+    eng::Node* accText = ui::Centered(acc, "Text", 520, 60, 150, 0);
+    settle.accuracyText = ui::AddLabel(accText, "", 36, kLineColor, eng::TextAnchor::MiddleRight);
+    settle.accuracyText->bold = true;
+    settle.accuracyText->wordWrap = false;
+    accText->AddComponent<eng::Outline>(eng::Color::FromBytes(0x3A, 0x22, 0x0E), eng::Vec2{2, 2});
+    acc->SetActive(false);
+
+    DayGraph* graph = BuildDayGraph(board, {0, -318}, {840, 530});
     settle.dayGraph = graph;
 
     eng::Node* close = ui::Centered(board, "CloseBtn", 360, 120, 0, -655);

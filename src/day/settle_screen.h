@@ -6,11 +6,17 @@
 // ad for a fixed 300 gold with the debt cleared. Either way the day's affinities
 // are saved, the unsold pastries thrown away and the association screen opened.
 //
+// Under the six figures a seventh line tells how well the day's take-offs were
+// timed (TakeOffTiming), typed with the graph.
+//
 // This is the main screen shell's settlement part, kept in its own component.
 
 #include <array>
 
+#include <string>
+
 #include "day/settlement.h"
+#include "grill/take_off_timing.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -42,6 +48,8 @@ public:
     std::array<eng::Node*, 3> settle_skill_iconArr{};
     eng::Node* matCanvas = nullptr;
     DayGraph* dayGraph = nullptr;
+    /// The day's take-off timing, under the six lines ("AccuracyLine/Text").
+    eng::Label* accuracyText = nullptr;
 
     /// Started by the day clock when the day closes.
     void OpenSettlePopUp();
@@ -54,6 +62,10 @@ public:
 
     /// What the settlement reads from the game right now.
     settle::Input GatherInput() const;
+    /// The timing line for the day's take-offs: their share taken in the best window,
+    /// then how many were perfect and good of all ("75%  (완벽 3 · 좋음 6 / 12)"),
+    /// or "없음" before any take-off.
+    static std::string AccuracyText(const TimingTally& tally);
     /// The pop-up is up (typing or waiting for a button).
     bool IsSettling() const { return settling_; }
     /// The buttons are shown: the lines are done.
@@ -68,6 +80,7 @@ private:
     eng::Task SetSettleTextOut();
     eng::Task WaitForAdReward();
     void TypeLine(int i, const std::string& text);
+    void TypeInto(eng::Label* label, const std::string& text);
     void ShowButtons();
 
     bool settling_ = false;

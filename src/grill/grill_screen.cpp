@@ -8,16 +8,19 @@
 #include "core/ui_util.h"
 #include "grill/burn_controller.h"
 #include "grill/burn_manager.h"
+#include "grill/doneness_cue.h"
 #include "grill/filling_bag_controller.h"
 #include "grill/illusion_controller.h"
 #include "grill/mat_bag_controller.h"
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
 #include "grill/stock_bag_controller.h"
+#include "grill/take_off_timing.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/key_shortcut.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/linear_layout_group.h"
@@ -32,6 +35,10 @@ namespace {
 // canvas; it is scaled about its centre, which puts its top edge just under the
 // filling row and its bottom edge just above the screen's.
 constexpr float kGrillX = 10, kGrillY = 1027, kGrillW = 1060, kGrillH = 940;
+
+constexpr eng::Key kPanKeys[kPanCount] = {eng::Key::Digit1, eng::Key::Digit2, eng::Key::Digit3, eng::Key::Digit4,
+                                          eng::Key::Q,      eng::Key::W,      eng::Key::E,      eng::Key::R,
+                                          eng::Key::A,      eng::Key::S,      eng::Key::D,      eng::Key::F};
 
 constexpr const char* kSmallIcons[kFillingCount] = {
     "00_redbean", "01_vegetable", "02_puff",     "03_swpotato", "04_cheese",   "05_choco",
@@ -81,6 +88,9 @@ void BuildPans(GameSceneRefs& refs, PenManager& pens) {
         eng::Node* pan = ui::Place(parent, fmt::format("Pen{}", p), at.x, at.y, PanPlace::kWidth, PanPlace::kHeight);
         ui::AddImage(pan, pens.penSpriteArr[1]);
         pan->AddComponent<PenController>();
+        // Keyboard play: the pans on the keys in their own 3 x 4 layout.
+        pan->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{kPanKeys[p]});
+        BuildDonenessCue(pan);
 
         eng::Node* illusion = ui::Stretched(pan, "Illusion");
         ui::AddImage(illusion, "Sprite/Main/illusion.svg")->raycastTarget = false;
@@ -159,6 +169,7 @@ void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     BuildCounter(refs, *bag, *mat);
     BuildPans(refs, *pens);
     BuildFillingRow(refs);
+    BuildTakeOffTiming(refs);
     BuildStockBag(refs, *bag);
     BuildFillingBag(refs, *mat);
 

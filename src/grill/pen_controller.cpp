@@ -11,6 +11,7 @@
 #include "grill/burn_manager.h"
 #include "grill/pen_manager.h"
 #include "grill/stock_bag_controller.h"
+#include "grill/take_off_timing.h"
 #include "platform/frame_time.h"
 #include "platform/helpers/text_animation.h"
 #include "platform/node.h"
@@ -176,6 +177,7 @@ void PenController::StartTurn() {
 }
 
 void PenController::TakeOff() {
+    if (burnCtrl && TakeOffTiming::instance) TakeOffTiming::instance->Record(PanIndex(), burnCtrl->persent);
     if (burnCtrl) burnCtrl->BurnEnd();
     SetBurnClear();
     SetPenClear();

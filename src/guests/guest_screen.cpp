@@ -9,7 +9,7 @@
 //   GuestCanvas/GuestArea/Guest          GuestController, its picture and idle animation
 //       Speech/LikeText, Speech/GroupA/{MatIcon, NothingText, MatNumText}, Speech/SpeechText,
 //       Speech/GroupB/{MatIcon, MatNumText}, Speech/OrderText, Speech/AddOrder,
-//       Speech/TimerBar/Fill
+//       Speech/TimerBar/Fill, Speech/TimerBar/Stripes (its last quarter)
 //   GuestCanvas/GuestArea/HitBox         the touch that serves the guest
 //   BurnCanvas/BrokenEffectArea/BrokenEffect0 .. 11
 
@@ -24,9 +24,11 @@
 #include "guests/guest_controller.h"
 #include "guests/guest_manager.h"
 #include "guests/guest_ui_manager.h"
+#include "guests/patience_stripes.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/key_shortcut.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
 
@@ -110,6 +112,12 @@ void BuildSpeech(eng::Node* guestNode, GuestUIManager& ui) {
     fill->type = eng::Image::Type::Filled;
     fill->fillMethod = eng::Image::FillMethod::Horizontal;
     fill->fillAmount = 0;
+    auto* stripes = bar->AddComponent<PatienceStripes>();
+    stripes->fill = fill;
+    stripes->stripes = Picture(ui::Stretched(bar, "Stripes"), "Sprite/Cue/patience_stripes.svg");
+    stripes->stripes->type = eng::Image::Type::Filled;
+    stripes->stripes->fillMethod = eng::Image::FillMethod::Horizontal;
+    stripes->stripes->GetNode()->SetActive(false);
 
     speech->SetActive(false);
 }
@@ -152,6 +160,8 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     hit->color = eng::Color::White().WithAlpha(0);
     ui::AddImage(hit, "");
     hit->AddComponent<eng::Button>()->transition = eng::Selectable::Transition::None;
+    // Space serves the guest, as a touch on it does.
+    hit->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::Space});
     hit->SetActive(false);
     refs.guestSlot = hit;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/key_events.h"
 #include "platform/input/pointer_events.h"
 #include "platform/node.h"
 #include "platform/render/drawable.h"
@@ -38,6 +39,8 @@ void Component::FindRoles() const {
     if (dynamic_cast<const BeginDragHandler*>(this)) bits |= kHandlerBit<BeginDragHandler>;
     if (dynamic_cast<const DragHandler*>(this)) bits |= kHandlerBit<DragHandler>;
     if (dynamic_cast<const EndDragHandler*>(this)) bits |= kHandlerBit<EndDragHandler>;
+    if (dynamic_cast<const KeyHandler*>(this)) bits |= kHandlerBit<KeyHandler>;
+    if (dynamic_cast<const MoveHandler*>(this)) bits |= kHandlerBit<MoveHandler>;
     handlerBits_ = bits;
     rolesFound_ = true;
 }

@@ -11,6 +11,8 @@
 //   Update       every frame while shown and enabled.
 //   OnDisable    every time the node becomes hidden (its sequences stop first).
 //   OnAppPause   the app went to the background (true) or came back (false).
+//   OnAppFocus   the window lost the keyboard focus (false: another window took it)
+//                or got it back (true); the app keeps running meanwhile.
 //   OnAppQuit    the app is quitting: save what must be saved. Siblings still exist.
 //   OnDestroy    once, when the node is destroyed; other nodes may already be gone.
 //
@@ -46,6 +48,7 @@ public:
     virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
     virtual void OnDestroy() {}
 
@@ -102,7 +105,8 @@ public:
     Drawable* AsDrawable() const { return RolesFound()->asDrawable_; }
     const Clipper* AsClipper() const { return RolesFound()->asClipper_; }
     const RaycastTarget* AsRaycastTarget() const { return RolesFound()->asRaycast_; }
-    /// The pointer handler interfaces implemented, one bit each (pointer_events.h).
+    /// The pointer, key and move handler interfaces implemented, one bit each
+    /// (pointer_events.h, key_events.h).
     unsigned HandlerBits() const { return RolesFound()->handlerBits_; }
 
 private:

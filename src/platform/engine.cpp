@@ -52,6 +52,7 @@ struct Engine::Impl final : WindowEventHandler {
     std::unique_ptr<Scene> pending;
 
     bool paused = false;
+    bool focused = true;
     bool quitRequested = false;
     bool quitDelivered = false;
     bool drawEveryFrame = true;
@@ -73,6 +74,11 @@ struct Engine::Impl final : WindowEventHandler {
         TextFocus* f = scene->FindSystem<TextFocus>();
         return f && f->Focused();
     }
+    /// The focus holder takes typed text (a field; a slider takes only editing keys).
+    bool TextWanted() const {
+        TextFocus* f = scene->FindSystem<TextFocus>();
+        return f && f->WantsText();
+    }
 
     // WindowEventHandler: the window's events, in canvas units, to the scene (and
     // to the observer first, so a recording lists them in the order they acted).
@@ -83,6 +89,10 @@ struct Engine::Impl final : WindowEventHandler {
     void OnWindowPaused(bool p) override {
         if (p != paused && observer) observer->OnAppPaused(p);
         self->SetPaused(p);
+    }
+    void OnWindowFocus(bool f) override {
+        if (f != focused && observer) observer->OnAppFocus(f);
+        self->SetFocused(f);
     }
     void OnWindowExposed() override {
         if (renderer) renderer->Invalidate();
@@ -110,7 +120,7 @@ struct Engine::Impl final : WindowEventHandler {
         bool editing = TextFocused() && EditKeyOf(key);
         // A held key repeats only where it edits text; a key typed into a field is text.
         if (repeat && !editing) return;
-        if (TextFocused() && !editing && key != Key::F11 && key != Key::Back) return;
+        if (TextWanted() && !editing && key != Key::F11 && key != Key::Back) return;
         if (observer) observer->OnKey(key);
         self->PressKey(key);
     }
@@ -371,14 +381,29 @@ void Engine::PressKey(Key key) {
         return;
     }
     if (m.TextFocused()) {
-        if (auto edit = EditKeyOf(key)) m.In().InjectEditKey(*edit);
-        return;
+        if (auto edit = EditKeyOf(key)) {
+            m.In().InjectEditKey(*edit);
+            return;
+        }
+        if (m.TextWanted()) return;
+        // A slider holds only the editing keys: any other key lets it go and acts.
+        m.scene->GetSystem<TextFocus>().SetFocus(nullptr);
     }
     if (key == Key::Escape) {
         m.In().InjectBackKey();
         return;
     }
-    // Keys the game binds for keyboard play are routed from here.
+    // Keys the game binds for keyboard play: pans, serving, the focus ring, help.
+    m.In().InjectKey(key);
+}
+
+bool Engine::Focused() const { return impl_->focused; }
+
+void Engine::SetFocused(bool focused) {
+    Impl& m = *impl_;
+    if (m.focused == focused) return;
+    m.focused = focused;
+    m.scene->AppFocus(focused);
 }
 
 WindowEventHandler& Engine::WindowInput() { return *impl_; }

@@ -122,8 +122,16 @@ public:
     /// What a key press does, the same for a real key and a script's: F11 toggles
     /// fullscreen (in a window); the Back key is the back key; while a text field
     /// has the focus, editing keys go to it (Escape among them) and the rest are
-    /// typing; otherwise Escape is the back key. Keys nothing binds do nothing.
+    /// typing (a slider, which takes only the editing keys, lets go of the focus
+    /// and the key goes on); otherwise Escape is the back key and every other key
+    /// goes to the game's key handlers (InputSystem::InjectKey). Keys nothing binds
+    /// do nothing.
     void PressKey(Key key);
+    /// The window has the keyboard focus (true at start and headless). A change
+    /// reaches the scene's components (OnAppFocus); the app keeps running.
+    bool Focused() const;
+    /// What the window does when it loses or gets back the focus; also for tests and scripts.
+    void SetFocused(bool focused);
     /// Where the window's events arrive (pixels, y down), for a test or a tool that
     /// plays the window's part without one: the observer sees what it is fed.
     WindowEventHandler& WindowInput();

@@ -224,6 +224,13 @@ void Scene::AppPause(bool paused) {
         if (!c->destroyed_) c->OnAppPause(paused);
 }
 
+void Scene::AppFocus(bool focused) {
+    std::vector<Component*> all;
+    CollectAwoken(all);
+    for (Component* c : all)
+        if (!c->destroyed_) c->OnAppFocus(focused);
+}
+
 void Scene::AppQuit() {
     std::vector<Component*> all;
     CollectAwoken(all);

@@ -66,6 +66,8 @@ public:
 
     /// App went to the background (true) or came back (false).
     void AppPause(bool paused);
+    /// The window lost (false) or got back (true) the keyboard focus.
+    void AppFocus(bool focused);
     /// App is quitting: OnAppQuit on every component (shown or not... awoken ones).
     void AppQuit();
 

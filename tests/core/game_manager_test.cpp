@@ -183,6 +183,8 @@ TEST_F(GameManagerTest, TheDayRollsOverADayAfterTheStartOrTheReturn) {
     links.Set<DrawPort>(draws);
     auto rollovers = [&] { return std::count(draws.calls.begin(), draws.calls.end(), "ad draw back"); };
     gm->todayCount = 2;
+    // Game time must keep running after the return: no pause pop-up waiting there.
+    prefs->SetInt(PrefKey::AutoPause, 0);
     clock.Advance(23 * 3600.0);
     Tick(23, 3600.f);
     EXPECT_EQ(rollovers(), 0);

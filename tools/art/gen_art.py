@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bank  # noqa: E402
 import cats  # noqa: E402
+import cues  # noqa: E402
 import encyclopedia  # noqa: E402
 import frontend  # noqa: E402
 import icons  # noqa: E402
@@ -41,6 +42,7 @@ FAMILIES = {
     "frontend": frontend,
     "encyclopedia": encyclopedia,
     "lottery": lottery,
+    "cues": cues,
 }
 
 DOC = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "art.md"))
@@ -99,6 +101,7 @@ and checked by `python3 tools/sound/check_sound.py` (peaks at -3 dBFS, effects f
 | TouchBurn | 0.16 s | soft pop |
 | Treasure | 1.9 s | brass fanfare into a held major chord |
 | Lighting | 1.3 s | magic shimmer |
+| Ready | 0.55 s | two quick rising glass notes: a pastry on a pan has reached its best window (the "ready" chime, an option) |
 | MainBGM | 32 s | 16 bars at 120 BPM (C-Am-F-G), pentatonic lead, bass, plucked chords, light drums; loops seamlessly (play looped, no fade) |
 
 ## A main-screen layout the sizes were made for

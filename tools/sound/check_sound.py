@@ -12,7 +12,7 @@ import sys
 import wave
 
 NAMES = ["UIButton", "OpenBag", "GetReward", "GetGold", "VisitGuest", "SetBurn", "RotatePen",
-         "Grilled", "TouchBurn", "Treasure", "Lighting", "MainBGM"]
+         "Grilled", "TouchBurn", "Treasure", "Lighting", "Ready", "MainBGM"]
 DIR = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Sound"))
 BAR_SEC = 2.0   # 4 beats at 120 BPM
 

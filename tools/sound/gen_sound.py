@@ -247,6 +247,15 @@ def grilled(rnd):
     return x
 
 
+def ready(rnd):
+    # the pastry is at its best: two quick glassy notes a fifth apart, rising, short
+    # enough not to cover the grill's own sounds
+    x = silence(0.55)
+    mix_into(x, tone(note_hz(84), 0.35, GLASS, decay=9), 0.0, 0.5)
+    mix_into(x, tone(note_hz(91), 0.45, GLASS, decay=8), 0.09, 0.55)
+    return x
+
+
 def touch_burn(rnd):
     x = silence(0.16)
     mix_into(x, tone(620, 0.12, ((1, 1), (2, 0.15)), decay=32, glide=190), 0, 0.9)
@@ -378,7 +387,7 @@ def main_bgm(rnd):
 EFFECTS = {
     "UIButton": ui_button, "OpenBag": open_bag, "GetReward": get_reward, "GetGold": get_gold,
     "VisitGuest": visit_guest, "SetBurn": set_burn, "RotatePen": rotate_pen, "Grilled": grilled,
-    "TouchBurn": touch_burn, "Treasure": treasure, "Lighting": lighting,
+    "TouchBurn": touch_burn, "Treasure": treasure, "Lighting": lighting, "Ready": ready,
 }
 
 

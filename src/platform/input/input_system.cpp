@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/component.h"
+#include "platform/input/key_events.h"
 #include "platform/node.h"
 #include "platform/render/canvas.h"
 #include "platform/render/drawable.h"
@@ -73,6 +74,12 @@ const InputSystem::Pointer* InputSystem::FindPointer(int id) const {
 bool InputSystem::IsPointerDown(int pointerId) const {
     const Pointer* p = FindPointer(pointerId);
     return p && p->down;
+}
+
+bool InputSystem::AnyPointerDown(int exceptId) const {
+    for (const auto& p : pointers_)
+        if (p.down && p.id != exceptId) return true;
+    return false;
 }
 
 Vec2 InputSystem::PointerPosition(int pointerId) const {
@@ -268,6 +275,57 @@ void InputSystem::InjectComposition(std::string_view utf8) {
 
 void InputSystem::InjectEditKey(EditKey key) {
     if (TextFocus* f = scene_.FindSystem<TextFocus>(); f && f->Focused()) f->Focused()->OnEditKey(key);
+}
+
+bool InputSystem::InjectKey(Key key) {
+    // Draw order (canvases by sorting order, each in tree order), walked backwards.
+    keyOrder_.clear();
+    Node* root = scene_.Root();
+    if (!root->ActiveSelf()) return false;
+    std::vector<Node*> canvases;
+    for (int i = 0; i < root->ChildCount(); ++i) canvases.push_back(root->GetChild(i));
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Node* a, const Node* b) { return Canvas::OrderOf(a) < Canvas::OrderOf(b); });
+    auto walk = [this](auto& self, Node* n) -> void {
+        if (!n->ActiveSelf()) return;
+        keyOrder_.push_back(n);
+        for (int i = 0; i < n->ChildCount(); ++i) self(self, n->GetChild(i));
+    };
+    for (Node* c : canvases) walk(walk, c);
+    // A handler may show, hide or add nodes: the order was taken before any of them ran.
+    std::vector<Node*> order;
+    order.swap(keyOrder_);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Node* n = *it;
+        if (!n->ActiveInHierarchy() || n->IsDestroyPending()) continue;
+        const auto& comps = n->Components();
+        for (size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i].get();
+            if (!c->Enabled() || !(c->HandlerBits() & kHandlerBit<KeyHandler>)) continue;
+            if (auto* h = dynamic_cast<KeyHandler*>(c); h && h->OnKeyPressed(key)) {
+                order.swap(keyOrder_);
+                return true;
+            }
+        }
+    }
+    order.swap(keyOrder_);
+    return false;
+}
+
+bool InputSystem::Reaches(Node* node) { return node && Reaches(node, node->WorldBounds().Center()); }
+
+bool InputSystem::Reaches(Node* node, Vec2 canvasPos) {
+    if (!node || !node->ActiveInHierarchy() || node->IsDestroyPending()) return false;
+    Node* hit = TargetAt(canvasPos);
+    return hit && FindHandlerNode(hit, kHandlerBit<PointerDownHandler> | kHandlerBit<PointerClickHandler>) == node;
+}
+
+bool InputSystem::TapNode(Node* node) {
+    if (!Reaches(node)) return false;
+    Vec2 at = node->WorldBounds().Center();
+    InjectPointerDown(at, kKeyPointer);
+    InjectPointerUp(at, kKeyPointer);
+    return true;
 }
 
 // ---- scene system -------------------------------------------------------------------

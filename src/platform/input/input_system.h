@@ -24,6 +24,11 @@
 //   - Pointer 0 is the mouse (hover persists after release); other ids are fingers,
 //     whose hover ends with the release.
 //
+// Game keys (InjectKey) go to KeyHandler components, topmost first (key_events.h).
+// A key may stand for a tap (TapNode): it presses and releases on a node's centre
+// with a pointer of its own, and only when a tap there would reach that node, so a
+// key works exactly where a finger could and not under a pop-up.
+//
 // Keys: Escape and the Back key set the back-key flag for the frame that runs next
 // (or the running one, when injected from a hook); it reads false after that frame. Text and editing keys go to the TextFocus target; a
 // press anywhere outside the focused field takes the focus away.
@@ -31,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/keys.h"
 #include "platform/input/pointer_events.h"
 #include "platform/input/text_input.h"
 #include "platform/math.h"
@@ -41,6 +47,9 @@ namespace eng {
 class InputSystem : public SceneSystem {
 public:
     static constexpr float kDragThreshold = 10.f;  ///< reference units
+    /// The pointer id of taps made for keys (TapNode): not the mouse, so its hover
+    /// and press stay as they are.
+    static constexpr int kKeyPointer = 1000;
 
     explicit InputSystem(Scene& scene);
     ~InputSystem() override;
@@ -55,6 +64,12 @@ public:
     void InjectText(std::string_view utf8);
     void InjectComposition(std::string_view utf8);
     void InjectEditKey(EditKey key);
+    /// Offers a game key to the KeyHandlers of shown nodes, topmost first; true when
+    /// one took it.
+    bool InjectKey(Key key);
+    /// A tap on the node's centre (down, then up) with kKeyPointer, when a tap there
+    /// reaches the node: true then, false (and nothing happens) otherwise.
+    bool TapNode(Node* node);
 
     // ---- queries -------------------------------------------------------------
     /// Escape or Back arrived for this frame: true from the event until the end of
@@ -62,7 +77,13 @@ public:
     bool BackKeyPressedThisFrame() const;
     /// The node that would receive a press at the point (nullptr: none).
     Node* TargetAt(Vec2 canvasPos);
+    /// A press at `canvasPos` (by default the node's centre) would go to `node`'s own
+    /// press or click handler: the node is shown, not covered and not clipped there.
+    bool Reaches(Node* node);
+    bool Reaches(Node* node, Vec2 canvasPos);
     bool IsPointerDown(int pointerId = 0) const;
+    /// Some pointer other than `exceptId` is pressed.
+    bool AnyPointerDown(int exceptId = -1) const;
     /// Where the pointer was last seen, canvas units.
     Vec2 PointerPosition(int pointerId = 0) const;
 
@@ -96,6 +117,7 @@ private:
     std::vector<Pointer> pointers_;
     std::vector<Node*> canvases_;   // reused by TargetAt
     std::vector<Node*> chainOld_, chainNew_;  // reused by UpdateHover
+    std::vector<Node*> keyOrder_;             // reused by InjectKey
     long backFrame_ = -1;  // the frame (FrameTime::frameCount) the back key belongs to
 };
 

@@ -55,5 +55,9 @@ template <> inline constexpr unsigned kHandlerBit<PointerClickHandler> = 1u << 4
 template <> inline constexpr unsigned kHandlerBit<BeginDragHandler> = 1u << 5;
 template <> inline constexpr unsigned kHandlerBit<DragHandler> = 1u << 6;
 template <> inline constexpr unsigned kHandlerBit<EndDragHandler> = 1u << 7;
+class KeyHandler;
+class MoveHandler;
+template <> inline constexpr unsigned kHandlerBit<KeyHandler> = 1u << 8;   // key_events.h
+template <> inline constexpr unsigned kHandlerBit<MoveHandler> = 1u << 9;  // key_events.h
 
 }  // namespace eng

@@ -17,6 +17,8 @@ public:
     virtual void OnWindowClose() = 0;
     /// Minimised or hidden (true); restored or shown again (false).
     virtual void OnWindowPaused(bool paused) = 0;
+    /// The window lost the keyboard focus (false) or got it back (true).
+    virtual void OnWindowFocus(bool /*focused*/) {}
     /// What the window shows was lost or must be drawn again (uncovered, resized,
     /// the renderer reset).
     virtual void OnWindowExposed() {}
@@ -48,6 +50,8 @@ public:
     virtual void OnText(std::string_view utf8) = 0;
     /// The app went to the background (true) or came back (false).
     virtual void OnAppPaused(bool paused) = 0;
+    /// The window lost (false) or got back (true) the keyboard focus.
+    virtual void OnAppFocus(bool /*focused*/) {}
     /// The window was closed: the game quits at the end of this frame.
     virtual void OnWindowClose() = 0;
 };

@@ -174,6 +174,8 @@ void SdlWindow::PollEvents(WindowEventHandler& h) {
                         h.OnWindowExposed();
                         break;
                     case SDL_WINDOWEVENT_LEAVE: h.OnPointerLeave(0); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: h.OnWindowFocus(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: h.OnWindowFocus(true); break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED: h.OnWindowExposed(); break;
                     case SDL_WINDOWEVENT_CLOSE: h.OnWindowClose(); break;

@@ -1,6 +1,7 @@
 #include "platform/ui/label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/node.h"
@@ -30,6 +31,14 @@ private:
     IRenderer* r_;
 };
 
+namespace {
+float g_textScale = 1;
+constexpr float kScaleStep = 0.05f;
+}  // namespace
+
+void Label::SetTextScale(float scale) { g_textScale = std::isfinite(scale) && scale > 1 ? scale : 1.f; }
+float Label::TextScale() { return g_textScale; }
+
 Label::Label() { raycastTarget = false; }
 
 Label::Label(std::string_view text) : Label() { SetText(text); }
@@ -49,7 +58,8 @@ void Label::SetText(std::string_view text) {
 
 TextStyle Label::StyleOf(const RichSpan& s) const {
     TextStyle st;
-    st.size = std::max(1, s.size > 0 ? s.size : fontSize);
+    const int base = s.size > 0 ? s.size : fontSize;
+    st.size = std::max(1, scale_ == 1 ? base : static_cast<int>(std::lround(static_cast<float>(base) * scale_)));
     st.bold = bold || s.bold;
     return st;
 }
@@ -143,6 +153,7 @@ void Label::LayOutHardLine(const Metrics& m, uint32_t begin, uint32_t end, float
         }
         if (!has && spaceW + wordW > maxWidth) {
             // Longer than a whole line: break between characters.
+            brokeWord_ = true;
             size_t q = lineStart;
             uint32_t segStart = lineStart;
             float cx = 0;
@@ -175,6 +186,7 @@ void Label::Build(const Metrics& m, Vec2 size, Vec2 pivot) {
     lines_.clear();
     preferredWidth_ = 0;
     totalHeight_ = 0;
+    brokeWord_ = false;
     std::string_view s = PlainText();
     float maxWidth = wordWrap && size.x > 0 ? size.x : std::numeric_limits<float>::infinity();
     if (!s.empty()) {
@@ -218,15 +230,55 @@ void Label::EnsureLayout(IRenderer* renderer, Vec2 size) {
     k.pivot = GetNode() ? GetNode()->pivot : Vec2{0.5f, 0.5f};
     k.renderer = renderer;
     k.textVersion = textVersion_;
+    k.textScale = g_textScale;
     if (hasLayout_ && k == key_) return;
     key_ = k;
     hasLayout_ = true;
-    Build(Metrics(renderer), size, k.pivot);
+    Metrics m(renderer);
+    scale_ = 1;
+    Build(m, size, k.pivot);
+    if (k.textScale <= 1 || text_.empty()) {
+        preferred_ = {preferredWidth_, totalHeight_};
+        return;
+    }
+    // Larger text where it fits: whatever broke or spilled at scale 1 may do so
+    // still, but nothing that fitted is made to spill.
+    const bool brokeAtOne = brokeWord_;
+    scale_ = k.textScale;
+    Build(m, size, k.pivot);
+    preferred_ = {preferredWidth_, totalHeight_};
+    auto fits = [&] { return Fits(size) && (!brokeWord_ || brokeAtOne); };
+    while (!fits() && scale_ > 1) {
+        scale_ = std::max(1.f, scale_ - kScaleStep);
+        if (scale_ < 1 + kScaleStep * 0.5f) scale_ = 1;
+        Build(m, size, k.pivot);
+    }
+}
+
+bool Label::Fits(Vec2 size) const {
+    if (size.x <= 0 || size.y <= 0) return true;
+    constexpr float kSlack = 0.5f;
+    if (totalHeight_ > size.y + kSlack) return false;
+    for (const Line& l : lines_)
+        if (l.width > size.x + kSlack) return false;
+    return true;
+}
+
+Vec2 Label::TextExtent() {
+    EnsureLayout(KnownRenderer(), GetNode() ? GetNode()->Size() : Vec2{});
+    float w = 0;
+    for (const Line& l : lines_) w = std::max(w, l.width);
+    return {w, totalHeight_};
+}
+
+float Label::EffectiveScale() {
+    EnsureLayout(KnownRenderer(), GetNode() ? GetNode()->Size() : Vec2{});
+    return scale_;
 }
 
 Vec2 Label::PreferredSize() {
     EnsureLayout(KnownRenderer(), GetNode() ? GetNode()->Size() : Vec2{});
-    return {preferredWidth_, totalHeight_};
+    return preferred_;
 }
 
 int Label::LineCount() {
@@ -267,7 +319,7 @@ Rect Label::CaretRect(size_t plainByte) {
     Rect rr{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     Vec2 f = AnchorFraction(alignment);
     TextStyle st;
-    st.size = std::max(1, fontSize);
+    st.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale_)));
     st.bold = bold;
     float h = m.LineHeight(st);
     float top = rr.y + f.y * rr.h + (1 - f.y) * h;

@@ -7,6 +7,15 @@
 // a cached label allocates nothing. Lines wrap at spaces; a word longer than the
 // whole width breaks between characters (fine for Korean). Lines that do not fit
 // the height are drawn anyway (overflow), as most screens expect.
+//
+// Text scale (SetTextScale, the game's larger-text option): every label lays its
+// text out that much larger, rich-text sizes included, as far as it still fits its
+// rectangle. A label whose text would overflow at that scale (a line wider than
+// the node, the lines taller than it, or a word broken between characters that was
+// whole before) takes the largest scale, in steps of 0.05 down to 1, at which it
+// fits; so the option never makes a label spill out of its box. A node without a
+// size (0 wide or high) has no box to keep to. Preferred sizes are measured at the
+// full scale, so a label sized by a fitter grows with it.
 
 #include <string>
 #include <string_view>
@@ -49,6 +58,15 @@ public:
     float PreferredHeight() { return PreferredSize().y; }
     /// Lines as laid out at the node's width (an empty line counts).
     int LineCount();
+    /// The text as laid out at the node's size: its widest line and the height of
+    /// all its lines.
+    Vec2 TextExtent();
+    /// The scale the text is laid out at now (see the top of this file).
+    float EffectiveScale();
+
+    /// The scale every label's text is drawn at (1 by default; at least 1).
+    static void SetTextScale(float scale);
+    static float TextScale();
 
     /// Where a caret before byte `plainByte` of PlainText() goes, in the node's own
     /// space: x, y is the bottom of the caret line, w is 0, h the line height.
@@ -83,12 +101,14 @@ private:
         Vec2 size, pivot;
         IRenderer* renderer = nullptr;
         uint64_t textVersion = 0;
+        float textScale = 1;
         bool operator==(const LayoutKey&) const = default;
     };
     class Metrics;
 
     void EnsureLayout(IRenderer* renderer, Vec2 size);
     void Build(const Metrics& m, Vec2 size, Vec2 pivot);
+    bool Fits(Vec2 size) const;
     void LayOutHardLine(const Metrics& m, uint32_t begin, uint32_t end, float maxWidth);
     void EmitLine(const Metrics& m, uint32_t begin, uint32_t end);
     float MeasureRange(const Metrics& m, uint32_t begin, uint32_t end) const;
@@ -105,6 +125,9 @@ private:
     std::vector<Piece> pieces_;
     std::vector<Line> lines_;
     float preferredWidth_ = 0, totalHeight_ = 0;
+    float scale_ = 1;             // the scale of the current layout
+    bool brokeWord_ = false;      // the layout broke a word between characters
+    Vec2 preferred_;              // preferred size at the full text scale
 };
 
 }  // namespace eng

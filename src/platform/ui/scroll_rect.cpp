@@ -114,6 +114,41 @@ void ScrollRect::SetContentPosition(Vec2 p) {
     UpdateBounds();
 }
 
+void ScrollRect::Reveal(const Node* item) {
+    if (!Ready() || !item || !item->IsDescendantOf(content)) return;
+    UpdateBounds();
+    Node* view = View();
+    Affine m = view->WorldMatrix().Inverse() * item->WorldMatrix();
+    Rect ir = item->LocalRect();
+    Vec2 c[4] = {m.Apply({ir.x, ir.y}), m.Apply({ir.xMax(), ir.y}), m.Apply({ir.xMax(), ir.yMax()}),
+                 m.Apply({ir.x, ir.yMax()})};
+    Bounds b{c[0], c[0]};
+    for (Vec2 p : c) {
+        b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+        b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+    }
+    Vec2 move;
+    for (int a = 0; a < 2; ++a) {
+        if ((a == 0 && !horizontal) || (a == 1 && !vertical)) continue;
+        float d = 0;
+        if (At(b.Size(), a) > At(view_.Size(), a))
+            d = a == 0 ? At(view_.min, a) - At(b.min, a) : At(view_.max, a) - At(b.max, a);
+        else if (At(b.min, a) < At(view_.min, a))
+            d = At(view_.min, a) - At(b.min, a);
+        else if (At(b.max, a) > At(view_.max, a))
+            d = At(view_.max, a) - At(b.max, a);
+        // The content's ends stay where dragging would let them rest.
+        float lo = At(view_.max, a) - At(content_.max, a), hi = At(view_.min, a) - At(content_.min, a);
+        if (movementType != MovementType::Unrestricted && lo <= hi) d = std::clamp(d, lo, hi);
+        At(move, a) = d;
+        At(velocity_, a) = 0;
+    }
+    if (std::fabs(move.x) <= 0.001f && std::fabs(move.y) <= 0.001f) return;
+    Affine pm = content->Parent()->WorldMatrix().Inverse() * view->WorldMatrix();
+    content->anchoredPosition += Vec2{pm.a * move.x + pm.c * move.y, pm.b * move.x + pm.d * move.y};
+    UpdateBounds();
+}
+
 float ScrollRect::AxisNormalized(int a) const {
     float hidden = At(content_.Size(), a) - At(view_.Size(), a);
     if (hidden <= 0.001f) return At(view_.min, a) > At(content_.min, a) + 0.001f ? 1.f : 0.f;

@@ -55,6 +55,11 @@ public:
     void SetHorizontalNormalizedPosition(float x) { SetAxis(0, x); }
     void SetVerticalNormalizedPosition(float y) { SetAxis(1, y); }
 
+    /// Scrolls the least that brings `item` (a node inside the content) wholly into
+    /// the view, within the content's ends (an item taller or wider than the view
+    /// shows its top or left edge). Stops the glide; nothing for a node elsewhere.
+    void Reveal(const Node* item);
+
     /// Reference units per second of the glide in progress.
     Vec2 Velocity() const { return velocity_; }
     /// Ends the glide in progress.

@@ -109,6 +109,14 @@ void Slider::Pressed(const PointerEvent& ev) {
     SetNormalizedValue(PointerToNormalized(ev.position));
 }
 
+bool Slider::TakeKeyFocus() {
+    Scene* s = GetScene();
+    if (stepSize <= 0 || !Accepting() || !s) return false;
+    keyFocus_ = true;
+    s->GetSystem<TextFocus>().SetFocus(this);
+    return true;
+}
+
 void Slider::OnDrag(const PointerEvent& ev) {
     if (!Accepting()) return;
     SetNormalizedValue(PointerToNormalized(ev.position));

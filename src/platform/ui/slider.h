@@ -46,6 +46,9 @@ public:
 
     /// The slider holds the keyboard focus (pressed, with a step size).
     bool HasKeyFocus() const { return keyFocus_; }
+    /// Takes the keyboard focus without a press (the focus ring's Enter), so the
+    /// value stays as it is: true when it has a step size and accepts input.
+    bool TakeKeyFocus();
 
     void OnDrag(const PointerEvent& ev) override;
     void OnEnable() override;

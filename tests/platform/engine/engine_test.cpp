@@ -16,12 +16,17 @@
 #include "platform/component.h"
 #include "platform/headless/headless_target.h"
 #include "platform/input/input_system.h"
+#include "platform/input/key_events.h"
+#include "platform/input/text_input.h"
 #include "platform/input/pointer_events.h"
 #include "platform/node.h"
 #include "platform/render/canvas.h"
 #include "platform/render/drawable.h"
 #include "platform/scene.h"
 #include "platform/text_source.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_builder.h"
 
 namespace {
 
@@ -38,6 +43,7 @@ class Tracer : public eng::Component {
 public:
     void Awake() override { Record(GetNode()->Name() + ".Awake"); }
     void OnAppPause(bool p) override { Record(GetNode()->Name() + (p ? ".Pause" : ".Resume")); }
+    void OnAppFocus(bool f) override { Record(GetNode()->Name() + (f ? ".Focus" : ".Blur")); }
     void OnAppQuit() override { Record(GetNode()->Name() + ".Quit"); }
     void OnDestroy() override { Record(GetNode()->Name() + ".Destroy"); }
 };
@@ -360,6 +366,13 @@ TEST_F(EngineTest, WindowEventsReachTheSceneAsPauseInputAndQuit) {
     key.key.keysym.sym = SDLK_ESCAPE;
     push(key);
     engine.Frame(1 / 60.f);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    engine.Frame(1 / 60.f);
+    EXPECT_FALSE(engine.Focused());
+    EXPECT_FALSE(engine.Paused()) << "another window in front: the game runs on";
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(engine.Focused());
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     engine.Frame(1 / 60.f);
     EXPECT_TRUE(engine.Paused());
@@ -371,7 +384,54 @@ TEST_F(EngineTest, WindowEventsReachTheSceneAsPauseInputAndQuit) {
     push(quit);
     engine.Frame(1 / 60.f);
     EXPECT_TRUE(engine.QuitRequested());
-    EXPECT_EQ(events, (Events{"N.Awake", "click 100,120", "back", "N.Pause", "N.Resume", "N.Quit"}));
+    EXPECT_EQ(events, (Events{"N.Awake", "click 100,120", "back", "N.Blur", "N.Focus", "N.Pause", "N.Resume", "N.Quit"}));
+}
+
+TEST_F(EngineTest, AKeyGoesToTheFocusedFieldOrSliderFirstThenToTheGame) {
+    struct KeyLog : eng::Component, eng::KeyHandler {
+        bool OnKeyPressed(eng::Key k) override {
+            Record("key " + std::string(eng::KeyName(k)));
+            return true;
+        }
+    };
+    struct BackReader : eng::Component {
+        void Update() override {
+            if (eng::BackKeyPressedThisFrame(*GetScene())) Record("back");
+        }
+    };
+    eng::Engine engine;
+    std::string error;
+    ASSERT_TRUE(engine.Init(Headless(), &error)) << error;
+    engine.SetDrawEveryFrame(false);
+    engine.RegisterScene("S", std::vector<eng::SceneBuildStep>{[](eng::Scene& s) {
+        eng::Node* c = eng::Canvas::Create(s, "Canvas");
+        c->AddComponent<KeyLog>();
+        c->AddComponent<BackReader>();
+        eng::MakeSlider(c, "Slider", {}, {0, 300}, {600, 60}, 0, 1, 0.5f);
+        eng::MakeInputField(c, "Field", "", "", {}, {0, -300}, {600, 100});
+    }});
+    ASSERT_TRUE(engine.LoadScene("S"));
+    engine.Frame(1 / 60.f);
+    eng::Scene& scene = *engine.CurrentScene();
+    auto* slider = eng::Get<eng::Slider>(scene.Find("Canvas/Slider"));
+    auto* field = eng::Get<eng::InputField>(scene.Find("Canvas/Field"));
+    slider->stepSize = 0.1f;
+    ASSERT_TRUE(slider->TakeKeyFocus());
+    engine.PressKey(eng::Key::Right);  // the slider's
+    EXPECT_NEAR(slider->Value(), 0.6f, 1e-5f);
+    engine.PressKey(eng::Key::Tab);  // not the slider's: it lets go, and the game hears it
+    EXPECT_FALSE(slider->HasKeyFocus());
+    engine.PressKey(eng::Key::Right);
+    EXPECT_NEAR(slider->Value(), 0.6f, 1e-5f);
+
+    // A text field keeps every key: letters are its typing, Escape ends its editing.
+    field->ActivateInputField();
+    engine.PressKey(eng::Key::A);
+    engine.PressKey(eng::Key::Escape);
+    engine.Frame(1 / 60.f);
+    engine.PressKey(eng::Key::Escape);  // now the back key
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(events, (Events{"key tab", "key right", "back"}));
 }
 
 TEST_F(EngineTest, RunLoopEndsWhenTheGameQuits) {

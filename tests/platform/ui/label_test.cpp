@@ -189,3 +189,63 @@ TEST_F(LabelTest, MalformedUtf8IsLaidOutWithoutCrashing) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The larger-text option for one test's scope.
+struct ScopedTextScale {
+    explicit ScopedTextScale(float s) { Label::SetTextScale(s); }
+    ~ScopedTextScale() { Label::SetTextScale(1); }
+};
+
+TEST_F(LabelTest, LargerTextGrowsAsFarAsTheBoxAllowsAndNeverSpillsOut) {
+    struct Case {
+        const char* what;
+        const char* text;
+        Vec2 box;
+        bool wrap;
+        float scale;  // the scale the label ends at
+    };
+    // 20-unit font: a character is 10 wide and a line 20 tall at scale 1.
+    const Case cases[] = {
+        {"roomy", "abcd", {400, 100}, true, 1.25f},
+        {"exactly as wide at 1.25", "abcdefgh", {100, 30}, false, 1.25f},
+        {"too narrow for 1.25 on one line", "abcdefgh", {90, 30}, false, 1.1f},
+        {"wrapping would overflow the height", "ab cd", {60, 24}, true, 1.2f},
+        {"wrapping fits the height", "ab cd", {60, 60}, true, 1.25f},
+        {"a word broken at 1.25 that was whole at 1", "abcdefgh", {90, 100}, true, 1.1f},
+        {"spilling already at 1 stays at 1", "abcdefgh", {40, 20}, false, 1.f},
+        {"no box to keep to", "abcd", {0, 0}, true, 1.25f},
+    };
+    ScopedTextScale large(1.25f);
+    for (const Case& c : cases) {
+        Label* l = Make(c.text, c.box);
+        l->wordWrap = c.wrap;
+        EXPECT_NEAR(l->EffectiveScale(), c.scale, 1e-4f) << c.what;
+        if (c.box.x > 0 && c.scale > 1) {
+            Vec2 e = l->TextExtent();
+            EXPECT_LE(e.x, c.box.x + 0.5f) << c.what;
+            EXPECT_LE(e.y, c.box.y + 0.5f) << c.what;
+        }
+        l->GetNode()->Destroy();
+    }
+}
+
+TEST_F(LabelTest, LargerTextScalesRichSizesAndPreferredSizesAtTheFullScale) {
+    Label* l = Make("<size=40>a</size>b", {400, 100});
+    {
+        ScopedTextScale large(1.25f);
+        ASSERT_EQ(l->Pieces().size(), 2u);
+        EXPECT_EQ(l->Pieces()[0].style.size, 50);
+        EXPECT_EQ(l->Pieces()[1].style.size, 25);
+        // Sized by a fitter, a label asks for room at the full scale even where its
+        // box is still small.
+        l->SetText("abcd");
+        l->GetNode()->sizeDelta = {30, 20};
+        EXPECT_FLOAT_EQ(l->PreferredSize().x, 50);
+        EXPECT_FLOAT_EQ(l->EffectiveScale(), 1.f);
+    }
+    EXPECT_EQ(l->Pieces()[0].style.size, 20) << "back to the plain size with the option off";
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "core/keyboard.h"
+
+#include <fmt/format.h>
+
+#include "core/game_scene.h"
+#include "core/pause_game.h"
+#include "core/sound_manager.h"
+#include "core/ui_util.h"
+#include "platform/node.h"
+#include "platform/render/canvas.h"
+#include "platform/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/focus_navigator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/key_shortcut.h"
+#include "platform/ui/label.h"
+
+namespace bs {
+
+namespace {
+
+// Over every canvas of the game, so the ring shows on the pause and quit pop-ups too.
+constexpr int kFocusOrder = 200;
+
+const eng::Color kRingDark = eng::Color::FromBytes(0x2B, 0x1A, 0x0C);
+const eng::Color kRingLight = eng::Color::FromBytes(0xFF, 0xD8, 0x3B);
+
+/// Four bars of `thickness` along the inside of the parent's edges, `inset` in.
+void Frame(eng::Node* parent, const char* name, float inset, float thickness, eng::Color color) {
+    eng::Node* frame = ui::Stretched(parent, name);
+    struct Bar {
+        const char* name;
+        eng::Vec2 anchorMin, anchorMax, pivot;
+    };
+    const Bar bars[4] = {{"Top", {0, 1}, {1, 1}, {0.5f, 1}},
+                         {"Bottom", {0, 0}, {1, 0}, {0.5f, 0}},
+                         {"Left", {0, 0}, {0, 1}, {0, 0.5f}},
+                         {"Right", {1, 0}, {1, 1}, {1, 0.5f}}};
+    for (const Bar& b : bars) {
+        eng::Node* n = frame->AddChild(b.name);
+        n->anchorMin = b.anchorMin;
+        n->anchorMax = b.anchorMax;
+        n->pivot = b.pivot;
+        const bool across = b.anchorMin.y == b.anchorMax.y;
+        n->sizeDelta = across ? eng::Vec2{-2 * inset, thickness} : eng::Vec2{thickness, -2 * inset};
+        n->anchoredPosition = across ? eng::Vec2{0, b.pivot.y == 1 ? -inset : inset}
+                                     : eng::Vec2{b.pivot.x == 0 ? inset : -inset, 0};
+        n->color = color;
+        ui::AddImage(n, "")->raycastTarget = false;
+    }
+}
+
+void BuildFocusRing(eng::Scene& scene) {
+    eng::Node* canvas = eng::Canvas::Create(scene, "FocusCanvas", kFocusOrder);
+    eng::Node* nav = ui::Stretched(canvas, "Navigator");
+    auto* navigator = nav->AddComponent<eng::FocusNavigator>();
+    navigator->margin = 10;
+    eng::Node* ring = ui::Centered(nav, "Ring", 100, 100);
+    // Dark, light, dark: the ring reads on the cream pop-ups and on the dark grill.
+    Frame(ring, "Outer", 0, 14, kRingDark);
+    Frame(ring, "Band", 3, 8, kRingLight);
+    ring->SetActive(false);
+}
+
+void BuildHelpPopUp(GameSceneRefs& refs, KeyHelp& help) {
+    eng::Node* pop = ui::Stretched(refs.systemCanvas, "HelpPopUp");
+    ui::Dimmer(pop, "Back");
+    eng::Node* panel = ui::Centered(pop, "Panel", 940, 1420);
+    ui::AddImage(panel, "Sprite/UI/popup_large.svg");
+    ui::AddImage(ui::Centered(panel, "Header", 640, 130, 0, 660), "Sprite/UI/popup_header.svg");
+    ui::AddLabel(ui::Centered(panel, "Title", 600, 110, 0, 665), "키보드 조작", 52, eng::Color::White())->bold = true;
+    ui::AddLabel(ui::Centered(panel, "Hint", 820, 90, 0, 540), "틀의 키를 누를 때마다 반죽 → 재료 → 뒤집기 → 꺼내기", 32,
+                 ui::kInk);
+
+    const auto& rows = KeyBindings();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const float y = 440.f - 92.f * static_cast<float>(i);
+        eng::Node* row = ui::Centered(panel, fmt::format("Row{}", i), 840, 84, 0, y);
+        eng::Node* key = ui::Place(row, "Key", 0, 2, 300, 80);
+        ui::AddImage(key, "Sprite/UI/key_cap.svg");
+        eng::Label* k = ui::AddLabel(ui::Place(key, "Text", 10, 0, 280, 72), rows[i].keys, 34, ui::kInk);
+        k->bold = true;
+        k->wordWrap = false;
+        ui::AddLabel(ui::Place(row, "Text", 320, 0, 520, 84), rows[i].action, 34, ui::kInk, eng::TextAnchor::MiddleLeft);
+    }
+    eng::Node* close = ui::Centered(panel, "CloseBtn", 360, 120, 0, -600);
+    ui::AddTextButton(close, "Sprite/UI/btn_green.svg", "닫기")->onClick.AddListener([&help] { help.Close(); });
+    pop->SetActive(false);
+    help.popUp = pop;
+}
+
+}  // namespace
+
+const std::vector<KeyBinding>& KeyBindings() {
+    static const std::vector<KeyBinding> rows = {
+        {"1  2  3  4", "위 줄 붕어빵 틀"},
+        {"Q  W  E  R", "가운데 줄 붕어빵 틀"},
+        {"A  S  D  F", "아래 줄 붕어빵 틀"},
+        {"Space", "손님에게 붕어빵 건네기"},
+        {"Tab  ← ↑ → ↓", "버튼 고르기 (테두리)"},
+        {"Enter", "고른 버튼 누르기"},
+        {"P", "일시 정지 / 계속하기"},
+        {"Esc", "뒤로 (두 번: 종료 창)"},
+        {"F1", "이 도움말 열기 / 닫기"},
+        {"F11", "전체 화면 켜기 / 끄기"},
+    };
+    return rows;
+}
+
+bool KeyHelp::IsOpen() const { return popUp && popUp->ActiveSelf(); }
+
+void KeyHelp::Open() {
+    if (!popUp || IsOpen()) return;
+    // Reading the keys mid-day must not cost the stall its guests.
+    if (pause) pause->PauseIfRunning();
+    popUp->SetActive(true);
+    Sfx("UIButton");
+}
+
+void KeyHelp::Close() {
+    if (!IsOpen()) return;
+    popUp->SetActive(false);
+    Sfx("UIButton");
+}
+
+bool KeyHelp::OnKeyPressed(eng::Key key) {
+    if (key != eng::Key::F1) return false;
+    if (IsOpen())
+        Close();
+    else
+        Open();
+    return true;
+}
+
+void BuildKeyboard(eng::Scene& scene, GameSceneRefs& refs) {
+    BuildFocusRing(scene);
+    auto* help = refs.managers->AddChild("KeyHelp")->AddComponent<KeyHelp>();
+    help->pause = refs.pauseGame;
+    BuildHelpPopUp(refs, *help);
+
+    // P pauses, and on the pause pop-up resumes (the one a tap could reach takes it).
+    if (refs.pauseBtn) refs.pauseBtn->GetNode()->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::P}, true);
+    if (refs.systemCanvas)
+        if (eng::Node* resume = refs.systemCanvas->Find("PausePopUp/Panel/ResumeBtn"))
+            resume->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::P}, true);
+}
+
+}  // namespace bs

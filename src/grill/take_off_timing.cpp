@@ -1,0 +1,149 @@
+#include "grill/take_off_timing.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/game_scene.h"
+#include "core/ui_util.h"
+#include "grill/burn_manager.h"
+#include "grill/grill_screen.h"
+#include "platform/frame_time.h"
+#include "platform/node.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/outline.h"
+
+namespace bs {
+
+namespace {
+
+constexpr const char* kWords[4] = {"일찍", "좋음", "완벽", "늦음"};
+
+// The scale's zones: before the best window, the window, its middle half, after it.
+const eng::Color kEarly = eng::Color::FromBytes(0x9F, 0xD0, 0xF2);
+const eng::Color kBest = eng::Color::FromBytes(0x6F, 0xB8, 0x48);
+const eng::Color kPerfect = eng::Color::FromBytes(0xFF, 0xE0, 0x4A);
+const eng::Color kLate = eng::Color::FromBytes(0xA8, 0x40, 0x2E);
+
+}  // namespace
+
+Timing TimingOf(const Doneness& table, float persent) {
+    const float lo = table.burnTimeArr[2][0], hi = table.burnTimeArr[2][1];
+    if (persent < lo) return Timing::Early;
+    if (persent >= hi) return Timing::Late;
+    const float quarter = (hi - lo) * 0.25f;
+    return persent >= lo + quarter && persent < hi - quarter ? Timing::Perfect : Timing::Good;
+}
+
+std::string_view TimingWord(Timing t) { return kWords[static_cast<size_t>(t)]; }
+
+int TimingTally::SharePercent() const {
+    const int total = Total();
+    if (total <= 0) return 0;
+    return static_cast<int>((static_cast<long long>(Count(Timing::Good)) + Count(Timing::Perfect)) * 100 / total);
+}
+
+TakeOffTiming* TakeOffTiming::instance = nullptr;
+
+void TakeOffTiming::Awake() { instance = this; }
+
+void TakeOffTiming::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TakeOffTiming::Start() { LayOutGauges(); }
+
+void TakeOffTiming::LayOutGauges() {
+    BurnManager* bm = BurnManager::instance;
+    if (!bm) return;
+    const auto& t = bm->doneness.burnTimeArr;
+    // The scale runs to the end of the last window that has one, past the best one.
+    scaleEnd = std::max({t[3][1], t[2][1] + 1.f, 1.f});
+    const float unit = gaugeWidth / scaleEnd;
+    const float lo = t[2][0], hi = t[2][1], quarter = (hi - lo) * 0.25f;
+    auto zone = [&](eng::Node* gauge, const char* name, float from, float to) {
+        if (eng::Node* z = gauge ? gauge->Find(name) : nullptr) {
+            from = std::clamp(from, 0.f, scaleEnd);
+            to = std::clamp(to, from, scaleEnd);
+            z->anchoredPosition.x = from * unit;
+            z->sizeDelta.x = (to - from) * unit;
+        }
+    };
+    for (Marker& m : markers) {
+        eng::Node* gauge = m.root ? m.root->Find("Gauge") : nullptr;
+        zone(gauge, "Early", 0, lo);
+        zone(gauge, "Best", lo, hi);
+        zone(gauge, "Perfect", lo + quarter, hi - quarter);
+        zone(gauge, "Late", hi, scaleEnd);
+    }
+}
+
+Timing TakeOffTiming::Record(int pan, float persent) {
+    BurnManager* bm = BurnManager::instance;
+    Timing t = bm ? TimingOf(bm->doneness, persent) : Timing::Good;
+    tally.Add(t);
+    if (pan < 0 || pan >= kPanCount) return t;
+    Marker& m = markers[static_cast<size_t>(pan)];
+    if (!m.root) return t;
+    if (m.text) m.text->SetText(TimingWord(t));
+    if (m.tick) m.tick->anchoredPosition.x = std::clamp(persent, 0.f, scaleEnd) * gaugeWidth / scaleEnd;
+    m.root->groupAlpha = 1;
+    m.root->SetActive(true);
+    m.shown = 0;
+    return t;
+}
+
+void TakeOffTiming::Update() {
+    const float dt = Time().deltaTime;
+    for (Marker& m : markers) {
+        if (m.shown < 0 || !m.root) continue;
+        m.shown += dt;
+        if (m.shown >= kShowSeconds + kFadeSeconds) {
+            m.shown = -1;
+            m.root->SetActive(false);
+        } else if (m.shown > kShowSeconds) {
+            m.root->groupAlpha = 1 - (m.shown - kShowSeconds) / kFadeSeconds;
+        }
+    }
+}
+
+TakeOffTiming* BuildTakeOffTiming(GameSceneRefs& refs) {
+    auto* timing = refs.managers->AddChild("TakeOffTiming")->AddComponent<TakeOffTiming>();
+    eng::Node* area = ui::Stretched(refs.burnCanvas, "TimingArea");
+    for (int p = 0; p < kPanCount; ++p) {
+        PanPlace at = PanCenter(p);
+        // Over the lower half of the pan, clear of the bonus labels at its top.
+        eng::Node* root = ui::Place(area, fmt::format("Timing{}", p), at.x - 110, at.y + 24, 220, 86);
+        ui::AddImage(ui::Stretched(root, "Back"), "Sprite/UI/name_plate.svg")->raycastTarget = false;
+        eng::Label* text = ui::AddLabel(ui::Place(root, "Text", 0, 2, 220, 44), "", 32, ui::kCream);
+        text->bold = true;
+        text->wordWrap = false;
+        text->GetNode()->AddComponent<eng::Outline>(ui::kInk, eng::Vec2{2, 2});
+
+        eng::Node* gauge = ui::Place(root, "Gauge", 10, 62, timing->gaugeWidth, 14);
+        for (auto [name, color] : {std::pair{"Early", kEarly}, {"Best", kBest}, {"Perfect", kPerfect}, {"Late", kLate}}) {
+            eng::Node* z = gauge->AddChild(name);
+            z->SetAnchor({0, 0.5f});
+            z->pivot = {0, 0.5f};
+            z->sizeDelta = {0, name == std::string_view("Perfect") ? 14.f : 10.f};
+            z->color = color;
+            ui::AddImage(z, "")->raycastTarget = false;
+        }
+        eng::Node* tick = gauge->AddChild("Tick");
+        tick->SetAnchor({0, 1});
+        tick->pivot = {0.5f, 0};
+        tick->sizeDelta = {18, 24};
+        tick->anchoredPosition = {0, -2};
+        ui::AddImage(tick, "Sprite/Cue/timing_tick.svg")->raycastTarget = false;
+
+        root->SetActive(false);
+        TakeOffTiming::Marker& m = timing->markers[static_cast<size_t>(p)];
+        m.root = root;
+        m.tick = tick;
+        m.text = text;
+    }
+    return timing;
+}
+
+}  // namespace bs
