@@ -135,6 +135,10 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
     s.Frame();
     s.Window().OnWindowPaused(false);
     s.Frame();
+    s.Window().OnWindowFocus(false);  // another window in front for a moment
+    s.Frame();
+    s.Window().OnWindowFocus(true);
+    s.Frame();
     s.Window().OnPointerLeave(0);
     s.Window().OnWindowClose();
     s.Frame();  // the frame the close arrived in ends with the quit and the saves
@@ -153,6 +157,8 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
     EXPECT_NE(text.find("  press-at 198 1231.5\n  release-at 198 1231.5\nend\n"), std::string::npos)
         << "a quick click shares its frame";
     EXPECT_NE(text.find("\nbackground\n"), std::string::npos);
+    EXPECT_NE(text.find("\nfocus-out\n"), std::string::npos);
+    EXPECT_NE(text.find("\nfocus-in\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\ntogether\n  leave\n  quit\nend\n")) << text.substr(text.size() - 100);
 
     // The replay: a new game with the same seed and clock, the script run as

@@ -295,4 +295,44 @@ TEST(ScriptRunner, PlaysFromTheTitleIntoTheMainScene) {
     EXPECT_EQ(h.Scene().Name(), "GameScene");
 }
 
+std::string ReadDoc(const std::string& name) {
+    std::ifstream in(std::string(BS_SOURCE_ASSETS_DIR) + "/../docs/scripts/" + name);
+    EXPECT_TRUE(in) << name;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ScriptRunner, TheKeyboardDayScriptPlaysADayWithoutTheMouse) {
+    test::Harness h;
+    Played p = Play(h, ReadDoc("keyboard_day.txt"));
+    ASSERT_EQ(p.code, 0) << p.error;
+    std::istringstream lines(p.out);
+    std::string timing, gold;
+    std::getline(lines, timing);
+    std::getline(lines, gold);
+    EXPECT_NE(timing.find("%  (완벽 "), std::string::npos) << timing;
+    h.Stop();
+    EXPECT_EQ(gold, bs::UIManager::GetThousandCommaText(h.ReadJson("playerData.json")["gold"]));
+}
+
+TEST(ScriptRunner, TheSettlementsTimingLineCountsTheDaysTakeOffs) {
+    test::Harness h;
+    // Nobody comes by, so every pastry of the day is the script's.
+    for (const char* path : {"GuestCanvas/GuestArea/GuestManager", "GuestCanvas/GuestArea/Guest"})
+        h.Node(path)->SetActive(false);
+    // Pan 0 (key 1) bakes at 1.25 a second once turned (half a second): its best
+    // window [3.5, 6) comes 2.8 s after the turn, the window's perfect middle
+    // [4.125, 5.375) from 3.3 s to 4.3 s. The take-offs come at about 1.25 (early),
+    // 3.9 (good), 4.75 (perfect) and 7.5 (late).
+    std::string day = "key tab\nkey up\nkey enter\nwait-until AssoCanvas/PopUpParent/AssoPopUp hidden 2\n";
+    for (double wait : {1.5, 3.6, 4.3, 6.5}) day += fmt::format("key 1\nkey 1\nkey 1\nwait {}\nkey 1\n", wait);
+    day += "wait-until PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/CloseBtn shown 200\n"
+           "expect PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/AccuracyLine/Text \"50%  (완벽 1 · 좋음 1 / 4)\"\n"
+           "key tab\nkey enter\n"
+           "wait-until AssoCanvas/PopUpParent/AssoPopUp shown 10\n";
+    Played p = Play(h, day);
+    EXPECT_EQ(p.code, 0) << p.error;
+}
+
 }  // namespace

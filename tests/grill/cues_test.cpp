@@ -1,0 +1,114 @@
+// The grill played from the keyboard, and what it shows besides colour: each key
+// works its pan (only where a tap could), the outline and glyph follow the
+// pastry's look, the "ready" chime sounds once per pastry as it reaches its best
+// window, and every take-off is timed against that window.
+
+#include <gtest/gtest.h>
+
+#include "core/comfort.h"
+#include "core/pref_keys.h"
+#include "grill/doneness_cue.h"
+#include "grill/grill_fixture.h"
+#include "grill/stock_bag_controller.h"
+#include "grill/take_off_timing.h"
+#include "platform/input/keys.h"
+#include "platform/services/prefs.h"
+#include "platform/ui/label.h"
+
+namespace bs::grilltest {
+namespace {
+
+using Cues = GrillTest;
+
+DonenessCue* CueOf(int p) {
+    return PenManager::instance->Pan(p)->GetNode()->Find("Cue")->GetComponent<DonenessCue>();
+}
+
+TEST_F(Cues, EachKeyWorksItsPanInTheGrillsLayoutAndNotUnderAPopUp) {
+    const char* keys[kPanCount] = {"1", "2", "3", "4", "q", "w", "e", "r", "a", "s", "d", "f"};
+    for (int p = 0; p < kPanCount; ++p) {
+        H().Engine().PressKey(*eng::KeyFromName(keys[p]));
+        H().Frame();
+        for (int other = 0; other < kPanCount; ++other)
+            EXPECT_EQ(Pan(other)->isDough, other <= p) << "key " << keys[p] << ", pan " << other;
+    }
+    // Pouring, filling, turning and taking off are the same key again and again.
+    H().Engine().PressKey(eng::Key::Digit1);
+    EXPECT_TRUE(Pan(0)->isMaterial);
+    H().Engine().PressKey(eng::Key::Digit1);
+    EXPECT_TRUE(Pan(0)->isTurn);
+
+    // The stock bag covers the grill: the keys reach nothing under it.
+    StockBagController::instance->OpenBagBtnDown();
+    H().Frames(30);
+    H().Engine().PressKey(eng::Key::Digit2);
+    EXPECT_FALSE(Pan(1)->isMaterial);
+}
+
+TEST_F(Cues, TheCueFollowsTheLookAndTheChimeSoundsOncePerPastryAsItsBestWindowStarts) {
+    CookOn(5);
+    const size_t from = HistorySize();
+    int readyFrame = -1, goodFrame = -1;
+    for (int f = 0; f < 60 * 12 && Pan(5)->burnCtrl; ++f) {
+        H().Frame();
+        const int picture = Pan(5)->burnCtrl->burnPicture;
+        ASSERT_EQ(CueOf(5)->Shown(), DonenessCue::CueOfPicture(picture)) << "frame " << f;
+        if (goodFrame < 0 && (picture == BurnPicture::Good || picture == BurnPicture::Perfect)) goodFrame = f;
+        if (readyFrame < 0 && Played("Ready", from) > 0) readyFrame = f;
+    }
+    EXPECT_EQ(Pan(5)->burnCtrl->burnPicture, BurnPicture::BurntA) << "cooked through every window";
+    EXPECT_GE(goodFrame, 0);
+    EXPECT_EQ(readyFrame, goodFrame) << "the chime comes with the best window's look";
+    EXPECT_EQ(Played("Ready", from), 1) << "once, though the pastry went on past the window";
+    const eng::Node* glyph = Pan(5)->GetNode()->Find("Cue/Glyph");
+    EXPECT_TRUE(glyph->ActiveSelf());
+
+    // The next pastry on the same pan chimes again; off in the options, none does.
+    Tap(5);
+    EXPECT_FALSE(glyph->ActiveSelf()) << "an empty pan has no cue";
+    CookOn(5);
+    FramesUntil(5, Table().burnTimeArr[2][0] + 0.1f);
+    H().Frame();
+    EXPECT_EQ(Played("Ready", from), 2);
+    Tap(5);
+    comfort::SetReadyChime(false);
+    CookOn(5);
+    FramesUntil(5, Table().burnTimeArr[2][0] + 0.1f);
+    H().Frame();
+    EXPECT_EQ(Played("Ready", from), 2);
+    EXPECT_EQ(eng::GetServices().prefs->GetInt(PrefKey::ReadyChime, 1), 0) << "the choice is stored";
+}
+
+TEST_F(Cues, ATakeOffIsTimedAgainstTheBestWindowAndItsMarkerShowsOverThePan) {
+    const Doneness& d = Table();
+    const float lo = d.burnTimeArr[2][0], hi = d.burnTimeArr[2][1], q = (hi - lo) / 4;
+    struct Case {
+        float persent;
+        Timing timing;
+    };
+    const Case cases[] = {{0, Timing::Early},          {lo - 0.01f, Timing::Early}, {lo, Timing::Good},
+                          {lo + q - 0.01f, Timing::Good}, {lo + q, Timing::Perfect}, {hi - q - 0.01f, Timing::Perfect},
+                          {hi - q, Timing::Good},         {hi - 0.01f, Timing::Good},  {hi, Timing::Late},
+                          {99, Timing::Late}};
+    for (const Case& c : cases) EXPECT_EQ(TimingOf(d, c.persent), c.timing) << c.persent;
+
+    TakeOffTiming& timing = *TakeOffTiming::instance;
+    timing.tally.Clear();
+    CookOn(2);
+    FramesUntil(2, lo + 2 * q);
+    Tap(2);
+    const std::string marker = "BurnCanvas/TimingArea/Timing2";
+    EXPECT_TRUE(H().Visible(marker));
+    EXPECT_EQ(H().Text(marker + "/Text"), "완벽");
+    EXPECT_EQ(timing.tally.Count(Timing::Perfect), 1);
+    CookOn(3);
+    Tap(3);
+    EXPECT_EQ(H().Text("BurnCanvas/TimingArea/Timing3/Text"), "일찍");
+    EXPECT_EQ(timing.tally.Total(), 2);
+    EXPECT_EQ(timing.tally.SharePercent(), 50);
+    H().Advance(TakeOffTiming::kShowSeconds + TakeOffTiming::kFadeSeconds + 0.1f);
+    EXPECT_FALSE(H().Visible(marker));
+}
+
+}  // namespace
+}  // namespace bs::grilltest
