@@ -50,6 +50,8 @@ void Frame(eng::Node* parent, const char* name, float inset, float thickness, en
     }
 }
 
+}  // namespace
+
 void BuildFocusRing(eng::Scene& scene) {
     eng::Node* canvas = eng::Canvas::Create(scene, "FocusCanvas", kFocusOrder);
     eng::Node* nav = ui::Stretched(canvas, "Navigator");
@@ -62,8 +64,10 @@ void BuildFocusRing(eng::Scene& scene) {
     ring->SetActive(false);
 }
 
-void BuildHelpPopUp(GameSceneRefs& refs, KeyHelp& help) {
-    eng::Node* pop = ui::Stretched(refs.systemCanvas, "HelpPopUp");
+namespace {
+
+void BuildHelpPopUp(eng::Node* canvas, KeyHelp& help) {
+    eng::Node* pop = ui::Stretched(canvas, "HelpPopUp");
     ui::Dimmer(pop, "Back");
     eng::Node* panel = ui::Centered(pop, "Panel", 940, 1420);
     ui::AddImage(panel, "Sprite/UI/popup_large.svg");
@@ -132,11 +136,16 @@ bool KeyHelp::OnKeyPressed(eng::Key key) {
     return true;
 }
 
+KeyHelp* BuildKeyHelp(eng::Node* canvas, eng::Node* managers, PauseGame* pause) {
+    auto* help = managers->AddChild("KeyHelp")->AddComponent<KeyHelp>();
+    help->pause = pause;
+    BuildHelpPopUp(canvas, *help);
+    return help;
+}
+
 void BuildKeyboard(eng::Scene& scene, GameSceneRefs& refs) {
     BuildFocusRing(scene);
-    auto* help = refs.managers->AddChild("KeyHelp")->AddComponent<KeyHelp>();
-    help->pause = refs.pauseGame;
-    BuildHelpPopUp(refs, *help);
+    BuildKeyHelp(refs.systemCanvas, refs.managers, refs.pauseGame);
 
     // P pauses, and on the pause pop-up resumes (the one a tap could reach takes it).
     if (refs.pauseBtn) refs.pauseBtn->GetNode()->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::P}, true);

@@ -7,6 +7,7 @@
 //   FocusCanvas/Navigator            eng::FocusNavigator (always shown)
 //   FocusCanvas/Navigator/Ring       the ring: a light band between two dark ones
 //   SystemCanvas/HelpPopUp           the help, over the pause and quit pop-ups
+//                                    (the title scene has the ring and the help too)
 //       Panel/Title, Panel/Row0..N/{Key, Text}, Panel/CloseBtn
 //   Managers/KeyHelp                 KeyHelp: F1 opens and closes the help
 //
@@ -51,5 +52,11 @@ public:
 
 /// The keyboard step: the focus ring's canvas, the pause key and the help.
 void BuildKeyboard(eng::Scene& scene, GameSceneRefs& refs);
+
+/// The focus ring alone ("FocusCanvas/Navigator"), for any scene.
+void BuildFocusRing(eng::Scene& scene);
+/// The keys' help ("<canvas>/HelpPopUp") and its F1 key ("<managers>/KeyHelp"), for any
+/// scene; `pause` (may be null) is opened under the help while the day runs.
+KeyHelp* BuildKeyHelp(eng::Node* canvas, eng::Node* managers, PauseGame* pause);
 
 }  // namespace bs

@@ -1,7 +1,10 @@
 #include "frontend/options_screen.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "core/comfort.h"
 #include "core/game_scene.h"
 #include "core/pause_game.h"
 #include "core/pref_keys.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_element.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace bs {
@@ -80,9 +84,19 @@ void BuildCouponPage(eng::Node* page, OptionManager& om) {
     om.couponRewardBtn = ui::AddTextButton(ui::Centered(btnRow, "GetBtn", 320, 110), "Sprite/UI/btn_yellow.svg", "받기", 46);
 }
 
+void BuildComfortPage(eng::Node* page, OptionManager& om) {
+    // Parts read these choices when they act (core/comfort.h); only the text size
+    // has something to do at once.
+    AddSwitchRow(page, "AutoPauseRow", "자동 일시 정지", om, PrefKey::AutoPause, true, [](bool) {});
+    AddSwitchRow(page, "ReadyChimeRow", "다 익으면 알림음", om, PrefKey::ReadyChime, true, [](bool) {});
+    AddSwitchRow(page, "LargeTextRow", "큰 글씨", om, PrefKey::LargeText, false,
+                 [](bool on) { comfort::Apply(PrefKey::LargeText, on); });
+    AddTextRow(page, "Hint", "영업 중에 창을 벗어나면 일시 정지 창이 열려요.\n키보드 조작은 F1 에서 볼 수 있어요.", 32, 130);
+}
+
 // ---- the tab bar -----------------------------------------------------------------------------------
 
-eng::Node* BuildTab(eng::Node* bar, const OptionTab& tab, float w, OptionManager& om, int index) {
+eng::Node* BuildTab(eng::Node* bar, const OptionTab& tab, float w, int fontSize, OptionManager& om, int index) {
     eng::Node* t = bar->AddChild(tab.name + "Tap");
     t->sizeDelta = {w, 110};
     auto* img = ui::AddImage(t, om.offTapSprite);
@@ -93,7 +107,9 @@ eng::Node* BuildTab(eng::Node* bar, const OptionTab& tab, float w, OptionManager
     // The face moves down while pressed: the icon and the label together.
     eng::Node* face = ui::Stretched(t, "Face");
     ui::AddImage(ui::Pinned(face, "Icon", 44, 44, {0, 0.5f}, 14, 4), tab.icon)->preserveAspect = true;
-    ui::AddLabel(ui::Pinned(face, "Text", w - 62, 80, {1, 0.5f}, -4, 4), tab.title, 31)->bold = true;
+    // The bar shares its width among the tabs: the longest title decides how large
+    // every title may be, so all of them fit on one line.
+    ui::AddLabel(ui::Pinned(face, "Text", w - 62, 80, {1, 0.5f}, -4, 4), tab.title, fontSize)->bold = true;
     om.tabs.push_back({img, nullptr});
     return t;
 }
@@ -106,6 +122,7 @@ std::vector<OptionTab> OptionTabs() {
         {"Account", "계정", "Sprite/UI/tab_icon_account.svg", BuildAccountPage},
         {"Cs", "고객센터", "Sprite/UI/tab_icon_cs.svg", BuildCsPage},
         {"Coupon", "쿠폰", "Sprite/UI/tab_icon_coupon.svg", BuildCouponPage},
+        {"Comfort", "편의", "Sprite/UI/tab_icon_comfort.svg", BuildComfortPage},
     };
 }
 
@@ -152,13 +169,17 @@ void BuildOptions(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     std::vector<OptionTab> tabs = OptionTabs();
     const float barW = kPageW, spacing = 10;
     const float tabW = (barW - spacing * static_cast<float>(tabs.size() - 1)) / static_cast<float>(tabs.size());
+    size_t longest = 1;
+    for (const OptionTab& t : tabs) longest = std::max(longest, eng::utf8::Count(t.title));
+    // Hangul is about as wide as its size; a little room to spare.
+    const int titleSize = std::min(31, static_cast<int>((tabW - 62) / (static_cast<float>(longest) + 0.2f)));
     eng::Node* bar = ui::Centered(pop, "TapBar", barW, 110, 0, 330);
     ui::AddHorizontalLayout(bar, spacing);
     eng::Node* pages = ui::Centered(pop, "Pages", kPageW, kPageH, 0, -60);
     ui::AddImage(pages, "Sprite/UI/panel_inner.svg");
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
         const OptionTab& tab = tabs[static_cast<size_t>(i)];
-        BuildTab(bar, tab, tabW, *om, i);
+        BuildTab(bar, tab, tabW, titleSize, *om, i);
         eng::Node* page = ui::Stretched(pages, tab.name + "Layer");
         ui::AddVerticalLayout(page, 6, eng::Padding(20, 20, 24, 20), eng::TextAnchor::UpperCenter);
         om->tabs.back().layer = page;

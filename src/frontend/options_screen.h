@@ -32,7 +32,8 @@ struct OptionTab {
     std::function<void(eng::Node* page, OptionManager& om)> build;
 };
 
-/// The tabs in bar order: sound, account, customer service, coupon.
+/// The tabs in bar order: sound, account, customer service, coupon, comfort (the
+/// automatic pause, the ready chime, larger text; core/comfort.h).
 std::vector<OptionTab> OptionTabs();
 
 /// A row with a label on the left and an on/off switch on the right, bound to the

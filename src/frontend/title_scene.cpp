@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/sound_manager.h"
+#include "core/keyboard.h"
 #include "core/ui_util.h"
 #include "frontend/backup_panel.h"
 #include "frontend/reading_gate.h"
@@ -280,6 +281,10 @@ void BuildTitleScene(eng::Scene& scene) {
     tm->creditBtn->onClick.AddListener([tm] { tm->CreditBtnDown(); });
     tm->cloudBtn->onClick.AddListener([tm] { tm->CloudBtnDown(); });
     tm->updateBtn->onClick.AddListener([ul] { ul->OpenBtnDown(); });
+
+    // Keyboard play from the first screen on: the focus ring and the keys' help.
+    BuildFocusRing(scene);
+    BuildKeyHelp(second, managers, nullptr);
 }
 
 }  // namespace bs

@@ -11,6 +11,7 @@
 #include "core/comfort.h"
 #include "core/game_manager.h"
 #include "core/keyboard.h"
+#include "core/links/links.h"
 #include "core/pref_keys.h"
 #include "core/ui_manager.h"
 #include "day/day_manager.h"
@@ -80,12 +81,12 @@ TEST(LargeText, EveryLabelOfTheMainScreensStaysInsideItsBox) {
         h.Engine().PressKey(k);
         h.Frames(30);
     };
-    struct Screen {
+    struct Visit {
         const char* name;
         std::function<void()> open;
         std::function<void()> close;
     };
-    const std::vector<Screen> screens = {
+    const std::vector<Visit> screens = {
         {"the association screen", [] {}, [&] { h.Tap("AssoCanvas/PopUpParent/AssoPopUp/ExitBtn"); }},
         {"the stall with a guest ordering", [&] { h.Advance(12); }, [] {}},
         {"the shop", [] { UIManager::instance->OpenShopBtnDown(); }, [] { UIManager::instance->CloseShopBtnDown(); }},
@@ -93,6 +94,13 @@ TEST(LargeText, EveryLabelOfTheMainScreensStaysInsideItsBox) {
          [] { StockBagController::instance->CloseBagBtnDown(); }},
         {"the filling bag", [] { FillingBagController::instance->OpenMatBtnDown(); },
          [] { FillingBagController::instance->CloseMatBtnDown(); }},
+        {"the options on their comfort tab",
+         [&] {
+             Links::Screens(bs::Screen::Options).Open();
+             h.Frames(30);
+             h.Tap("PopUpCanvas/PopUpParent/OptionPopUp/TapBar/ComfortTap");
+         },
+         [&] { h.Tap("PopUpCanvas/PopUpParent/OptionPopUp/ExitBtn"); }},
         {"the keys' help over the pause", [&] { key(eng::Key::F1); },
          [&] {
              key(eng::Key::F1);
@@ -114,7 +122,7 @@ TEST(LargeText, EveryLabelOfTheMainScreensStaysInsideItsBox) {
          [] {}},
     };
     int labels = 0, grown = 0;
-    for (const Screen& s : screens) {
+    for (const Visit& s : screens) {
         s.open();
         h.Frames(40);
         Measured m = MeasureShownLabels(h.Scene());

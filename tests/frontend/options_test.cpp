@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
+#include "core/comfort.h"
 #include "core/game_manager.h"
 #include "core/links/links.h"
 #include "core/pref_keys.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
 
 namespace {
 
@@ -78,11 +80,11 @@ TEST_F(Options, TheTopBarButtonOpensItOverTier1WithTheVersionAndTheGameClockStop
 
 TEST_F(Options, EachTabShowsItsPageAloneAndMarksItsButton) {
     OpenOptions();
-    const char* tabs[] = {"Sound", "Account", "Cs", "Coupon"};
-    for (int i : {2, 0, 3, 1}) {
+    const char* tabs[] = {"Sound", "Account", "Cs", "Coupon", "Comfort"};
+    for (int i : {2, 0, 4, 3, 1}) {
         SCOPED_TRACE(tabs[i]);
         h.Tap(kPop + "/TapBar/" + tabs[i] + "Tap");
-        for (int j = 0; j < 4; ++j) {
+        for (int j = 0; j < 5; ++j) {
             EXPECT_EQ(h.Visible(kPop + "/Pages/" + tabs[j] + "Layer"), i == j);
             EXPECT_EQ(Sprite(kPop + "/TapBar/" + tabs[j] + "Tap"), i == j ? Om().onTapSprite : Om().offTapSprite);
         }
@@ -127,6 +129,38 @@ TEST_F(Options, SoundSwitchesMuteStoreAndComeBackAfterARestart) {
     h.Tap(bgm);
     EXPECT_FALSE(Audio().IsMusicMuted());
     EXPECT_EQ(Prefs().GetInt(bs::PrefKey::IsBGM), 1);
+}
+
+TEST_F(Options, TheComfortSwitchesAreWhatThePartsReadAndLargerTextAppliesAtOnce) {
+    OpenOptions();
+    h.Tap(kPop + "/TapBar/ComfortTap");
+    const std::string page = kPop + "/Pages/ComfortLayer/";
+    struct Row {
+        const char* row;
+        std::string_view key;
+        bool (*read)();
+        bool byDefault;
+    };
+    const Row rows[] = {{"AutoPauseRow", bs::PrefKey::AutoPause, bs::comfort::AutoPause, true},
+                        {"ReadyChimeRow", bs::PrefKey::ReadyChime, bs::comfort::ReadyChime, true},
+                        {"LargeTextRow", bs::PrefKey::LargeText, bs::comfort::LargeText, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row);
+        const std::string sw = page + r.row + "/Switch";
+        EXPECT_EQ(r.read(), r.byDefault);
+        EXPECT_EQ(Sprite(sw), r.byDefault ? Om().onBtnSprite : Om().offBtnSprite);
+        h.Tap(sw);
+        EXPECT_EQ(r.read(), !r.byDefault);
+        EXPECT_EQ(h.ReadJson("prefs.json")["ints"][std::string(r.key)], r.byDefault ? 0 : 1) << "saved at once";
+    }
+    EXPECT_FLOAT_EQ(eng::Label::TextScale(), bs::comfort::kLargeTextScale);
+    h.Restart();
+    EXPECT_FLOAT_EQ(eng::Label::TextScale(), bs::comfort::kLargeTextScale) << "the next start keeps the larger text";
+    StartGame();
+    OpenOptions();
+    h.Tap(kPop + "/TapBar/ComfortTap");
+    h.Tap(page + "LargeTextRow/Switch");
+    EXPECT_FLOAT_EQ(eng::Label::TextScale(), 1.f);
 }
 
 TEST_F(Options, TheCouponPaysOnceForTheExactCodeOnly) {

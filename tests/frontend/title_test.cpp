@@ -7,10 +7,13 @@
 #include "core/pref_keys.h"
 #include "frontend/patch_notes.h"
 #include "frontend/reading_gate.h"
+#include "platform/engine.h"
+#include "platform/input/keys.h"
 #include "platform/services/prefs.h"
 #include "platform/services/resources.h"
 #include "platform/services/services.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/slider.h"
@@ -257,6 +260,37 @@ TEST_F(Title, StartBuildsTheGameBehindABarThatOnlyGrows) {
     EXPECT_FLOAT_EQ(shown->back(), 1.f) << "the game comes in with a full bar";
     h->Frame();
     EXPECT_EQ(h->Text("UserCanvas/TopBar/GoldText"), "1,000");
+}
+
+TEST_F(Title, TheKeyboardAloneReadsThePatchNotesAndStartsTheGame) {
+    Open(std::nullopt);
+    h->Advance(kIntro + 0.6f);
+    ASSERT_TRUE(Shown(kPatch));
+    auto* ring = h->Node("FocusCanvas/Navigator")->GetComponent<eng::FocusNavigator>();
+    auto focus = [&] { return ring->Focused() ? ring->Focused()->Name() : std::string("-"); };
+    auto key = [&](eng::Key k) {
+        h->Engine().PressKey(k);
+        h->Frame();
+    };
+    // The notes: the ring rests on the text, Down scrolls it to the end and OK opens up.
+    key(eng::Key::Tab);
+    for (int i = 0; i < 4 && focus() != "Scroll"; ++i) key(eng::Key::Tab);
+    ASSERT_EQ(focus(), "Scroll");
+    EXPECT_FALSE(Pressable(kPatch + "/OkBtn"));
+    for (int i = 0; i < 30 && focus() == "Scroll"; ++i) key(eng::Key::Down);
+    EXPECT_TRUE(Pressable(kPatch + "/OkBtn")) << "read to the end with the keys";
+    for (int i = 0; i < 6 && focus() != "OkBtn"; ++i) key(eng::Key::Tab);
+    ASSERT_EQ(focus(), "OkBtn");
+    key(eng::Key::Enter);
+    EXPECT_FALSE(Shown(kPatch));
+    // The title's buttons, and the start.
+    for (int i = 0; i < 6 && focus() != "StartBtn"; ++i) key(eng::Key::Tab);
+    ASSERT_EQ(focus(), "StartBtn");
+    key(eng::Key::Enter);
+    for (int i = 0; i < 60 * 10 && h->Scene().Name() == "TitleScene"; ++i) h->Frame();
+    EXPECT_EQ(h->Scene().Name(), "GameScene");
+    key(eng::Key::F1);
+    EXPECT_TRUE(h->Visible("SystemCanvas/HelpPopUp")) << "the help is there in the game too";
 }
 
 TEST_F(Title, TheBackKeyClosesWhatIsOpenAndTwiceAsksToQuit) {

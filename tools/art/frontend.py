@@ -103,6 +103,16 @@ def tab_coupon():
     return o
 
 
+def tab_comfort():
+    # a keyboard: keyboard play, the pause on leaving, the larger text
+    o = [rect(10, 28, 80, 48, 9, fill="#FFFFFF", stroke=True, sw=5)]
+    for row, y in enumerate((38, 51)):
+        for k in range(5):
+            o.append(rect(18 + k * 13 + (row * 4), y, 9, 8, 2, fill=INK))
+    o.append(rect(30, 63, 40, 7, 3, fill=INK))
+    return o
+
+
 def gen():
     for name, fn, what in (
             ("icon_credit", icon_credit, "Credit button icon (creditBtn): a star with a heart."),
@@ -116,7 +126,8 @@ def gen():
     save("Title/badge_new.svg", s, "New-version pop-up badge: a red rosette with an arrow up.")
     for name, fn, what in (
             ("sound", tab_sound, "music note"), ("account", tab_account, "a cat-eared person"),
-            ("cs", tab_cs, "a headset"), ("coupon", tab_coupon, "a coupon ticket")):
+            ("cs", tab_cs, "a headset"), ("coupon", tab_coupon, "a coupon ticket"),
+            ("comfort", tab_comfort, "a keyboard")):
         s = Svg(48, 48)
         s.add(sc(fn(), 0.48))
         save(f"UI/tab_icon_{name}.svg", s, f"Options tab icon ({name}Tap): {what}, beside the tab's label.")

@@ -68,8 +68,33 @@ void FocusNavigator::OnDestroy() {
         if (auto* t = s->FindSystem<FocusTracker>(); t && t->slot == &focused_) t->slot = nullptr;
 }
 
+namespace {
+/// A scroll view with nothing to press in it, showing only part of its content (a
+/// long text): the ring may rest on it so the arrows can scroll it.
+bool IsScrollText(Node* n) {
+    auto* sr = n->GetComponent<ScrollRect>();
+    if (!sr || !sr->Enabled() || !sr->content || !sr->CanScroll()) return false;
+    bool pressable = false;
+    auto find = [&](auto& self, Node* x) -> void {
+        if (pressable || !x->ActiveSelf()) return;
+        if (HasPressHandler(x)) pressable = true;
+        for (int i = 0; i < x->ChildCount(); ++i) self(self, x->GetChild(i));
+    };
+    find(find, sr->content);
+    return !pressable;
+}
+}  // namespace
+
 bool FocusNavigator::Pressable(Node* n) {
-    if (!n || !n->ActiveInHierarchy() || n->IsDestroyPending() || !HasPressHandler(n)) return false;
+    if (!n || !n->ActiveInHierarchy() || n->IsDestroyPending()) return false;
+    if (!HasPressHandler(n)) {
+        if (!IsScrollText(n)) return false;
+        InputSystem* in = Input();
+        auto* sr = n->GetComponent<ScrollRect>();
+        Node* view = sr->viewport ? sr->viewport : n;
+        Node* hit = in ? in->TargetAt(CentreOf(view)) : nullptr;
+        return hit && (hit == n || hit->IsDescendantOf(n));
+    }
     for (const auto& c : n->Components()) {
         if (!c->Enabled()) continue;
         if (auto* k = dynamic_cast<const KeyShortcut*>(c.get()); k && !k->inFocusRing) return false;
@@ -105,7 +130,7 @@ std::vector<Node*> FocusNavigator::Candidates() {
     if (!s) return {};
     std::vector<Node*> shown;
     s->ForEachShownNode([&](Node* n) {
-        if (HasPressHandler(n)) shown.push_back(n);
+        if (HasPressHandler(n) || n->GetComponent<ScrollRect>()) shown.push_back(n);
     });
     for (size_t i = 0; i < shown.size(); ++i) {
         Node* n = shown[i];
@@ -235,6 +260,7 @@ bool FocusNavigator::Press() {
     if (!shown_ || !in || !EnsureFocus()) return false;
     Node* n = focused_;
     if (auto* slider = n->GetComponent<Slider>()) return slider->TakeKeyFocus();
+    if (!HasPressHandler(n)) return false;  // a text to scroll: the arrows do that
     RevealInScroll(n);
     Vec2 at = CentreOf(n);
     Node* hit = in->TargetAt(at);

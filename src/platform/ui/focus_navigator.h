@@ -12,7 +12,9 @@
 // a scroll view count while the view itself can be reached, and the view scrolls
 // to the one the ring lands on. Not in the ring: buttons that are not
 // interactable, scrollbars, touch areas as large as the screen (a dimmer that
-// closes its pop-up), and nodes whose KeyShortcut keeps them out.
+// closes its pop-up), and nodes whose KeyShortcut keeps them out. A scroll view
+// with nothing to press in it that shows only part of its content (a long text) is
+// a stop too: the arrows scroll it, and past its end move the ring on.
 //
 // The ring appears with the first navigation key and goes when the pointer is
 // pressed; while it shows it follows its node, and when that node can no longer be

@@ -114,6 +114,33 @@ void ScrollRect::SetContentPosition(Vec2 p) {
     UpdateBounds();
 }
 
+bool ScrollRect::CanScroll() {
+    if (!Ready()) return false;
+    UpdateBounds();
+    return (horizontal && content_.Size().x > view_.Size().x + 0.5f) || (vertical && content_.Size().y > view_.Size().y + 0.5f);
+}
+
+bool ScrollRect::OnMove(Node* focused, Vec2 direction) {
+    // Items inside the view are the ring's to move between; the view itself scrolls.
+    if (focused != GetNode() || !Ready()) return false;
+    UpdateBounds();
+    constexpr float kPage = 0.8f, kAtEnd = 0.001f;
+    for (int a = 0; a < 2; ++a) {
+        const float d = At(direction, a);
+        if (d == 0 || (a == 0 && !horizontal) || (a == 1 && !vertical)) continue;
+        const float hidden = At(content_.Size(), a) - At(view_.Size(), a);
+        if (hidden <= 0.5f) return false;
+        const float now = AxisNormalized(a);
+        // Down runs towards the bottom (0), left towards the left edge (0).
+        const float toward = d < 0 ? 0.f : 1.f;
+        if (std::fabs(now - toward) <= kAtEnd) return false;
+        const float step = kPage * At(view_.Size(), a) / hidden;
+        SetAxis(a, std::clamp(now + (toward > now ? step : -step), 0.f, 1.f));
+        return true;
+    }
+    return false;
+}
+
 void ScrollRect::Reveal(const Node* item) {
     if (!Ready() || !item || !item->IsDescendantOf(content)) return;
     UpdateBounds();

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "platform/component.h"
+#include "platform/input/key_events.h"
 #include "platform/input/pointer_events.h"
 #include "platform/ui/ui_event.h"
 
@@ -23,7 +24,11 @@ namespace eng {
 
 class Scrollbar;
 
-class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class ScrollRect : public Component,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public MoveHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -59,6 +64,13 @@ public:
     /// the view, within the content's ends (an item taller or wider than the view
     /// shows its top or left edge). Stops the glide; nothing for a node elsewhere.
     void Reveal(const Node* item);
+
+    /// There is more content than the view shows on a scrolling axis.
+    bool CanScroll();
+    /// The arrow keys with the focus ring on the view itself (a long text): a step of
+    /// most of the view's height (or width) that way; false at that end, so the ring
+    /// moves on.
+    bool OnMove(Node* focused, Vec2 direction) override;
 
     /// Reference units per second of the glide in progress.
     Vec2 Velocity() const { return velocity_; }

@@ -208,6 +208,37 @@ TEST_F(Keyboard, EnterGivesASliderTheArrowsWithoutMovingIt) {
     EXPECT_NEAR(slider->Value(), 0.6f, 1e-5f);
 }
 
+TEST_F(Keyboard, ALongTextIsAStopWhoseArrowsScrollItUntilItsEnd) {
+    Node* view = eng::MakeScrollView(canvas, "Notes", {0, 200}, {400, 300});
+    Node* content = eng::ScrollContent(view);
+    eng::AddVerticalLayout(content);
+    for (int i = 0; i < 6; ++i) eng::MakeSolid(content, "Line" + std::to_string(i), {1, 1, 1, 1}, {}, {400, 100});
+    auto* scroll = view->GetComponent<eng::ScrollRect>();
+    Btn(canvas, "Ok", {0, -300});
+    eng::FocusNavigator* nav = Ring();
+    scene.Begin();
+    Frame();
+    EXPECT_EQ(Names(nav->Candidates()), (std::vector<std::string>{"Notes", "Ok"}));
+    Press(Key::Tab);
+    ASSERT_EQ(FocusName(nav), "Notes");
+    EXPECT_FALSE(Press(Key::Enter)) << "nothing to press on a text";
+    std::vector<float> positions;
+    for (int i = 0; i < 5 && FocusName(nav) == "Notes"; ++i) {
+        Press(Key::Down);
+        Frame();
+        positions.push_back(scroll->VerticalNormalizedPosition());
+    }
+    // 600 of content in a 300 view: steps of 240 of the 300 hidden, then the end.
+    ASSERT_GE(positions.size(), 3u);
+    EXPECT_NEAR(positions[0], 0.2f, 1e-3f);
+    EXPECT_NEAR(positions[1], 0.f, 1e-3f);
+    EXPECT_EQ(FocusName(nav), "Ok") << "past the end, Down goes on to the button";
+    Press(Key::Up);
+    EXPECT_EQ(FocusName(nav), "Notes");
+    Press(Key::Up);
+    EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.7f) << "and Up scrolls back";
+}
+
 /// Two facilities in one place; Left and Right swap which one shows.
 class Carousel : public eng::Component, public eng::MoveHandler {
 public:
