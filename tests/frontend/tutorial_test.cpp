@@ -22,7 +22,10 @@
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
 #include "harness/harness.h"
+#include "platform/engine.h"
+#include "platform/input/keys.h"
 #include "platform/node.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 
@@ -347,6 +350,55 @@ int RunScript(test::Harness& h, const std::string& file, std::string* error) {
     if (!r.Parse(text.str(), file, error)) return -1;
     std::ostringstream out;
     return r.Run(h.Engine(), [&](float dt) { h.Frame(dt); }, out, error);
+}
+
+// A new player without a mouse: the ring rests on the guide's text box (the dimmed
+// stall takes no ring), the tasks' buttons are reached through the highlight's hole,
+// pan 4 is its key (Q) and the guest is served with Space.
+TEST_F(TutorialTest, TheWholeTutorialPlaysFromTheKeyboard) {
+    auto* ring = h.Node("FocusCanvas/Navigator")->GetComponent<eng::FocusNavigator>();
+    auto key = [&](eng::Key k) {
+        h.Engine().PressKey(k);
+        h.Frame();
+    };
+    auto focus = [&] { return ring->Focused() ? ring->Focused()->Path() : std::string("-"); };
+    auto pressOn = [&](const std::string& path) {
+        if (!ring->Focused()) key(eng::Key::Tab);  // the first key shows the ring
+        for (int i = 0; i < 40 && focus() != path; ++i) key(eng::Key::Tab);
+        ASSERT_EQ(focus(), path) << "step " << Step();
+        key(eng::Key::Enter);
+    };
+    for (int frames = 0; frames < 60 * 60 && Step() < TutorialManager::kEndStep; ++frames) {
+        const int n = Step();
+        if (h.Visible(kBox)) {
+            pressOn(kBox);
+            continue;
+        }
+        switch (n) {
+            case 2: pressOn(kMatBtn); break;
+            case 5: pressOn(kMatClose); break;
+            case 7:
+            case 9:
+            case 11:
+            case 15: key(eng::Key::Q); break;
+            case 17: pressOn(kBagBtn); break;
+            case 21:
+                if (h.Visible(kBagPopUp)) pressOn(kBagClose);
+                else h.Frame();
+                break;
+            case 25:
+                if (Guest().isTextEnd && !Guest().IsTyping) key(eng::Key::Space);
+                else h.Frame();
+                break;
+            default: h.Frame(); break;  // the pastry bakes, the guest comes
+        }
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_EQ(Step(), TutorialManager::kEndStep);
+    for (int i = 0; i < 10 && Step() == TutorialManager::kEndStep && h.Visible(kBox); ++i) pressOn(kBox);
+    for (int i = 0; i < 120 && !DayManager::instance->IsOpen(); ++i) h.Frame();
+    EXPECT_TRUE(DayManager::instance->IsOpen()) << "business day 1 opened";
+    EXPECT_EQ(eng::GetServices().prefs->GetInt(PrefKey::TutorialEnd), 1);
 }
 
 // docs/scripts/tutorial.txt plays the whole tutorial from a new data folder into
