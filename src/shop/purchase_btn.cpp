@@ -82,7 +82,7 @@ void PurchaseBtn::CheckDailyBonus() {
     const bool available = IsDailyBonusAvailable();
     Show(DontBox, !available);
     if (button) button->SetInteractable(available);
-    shownSeconds_ = -1;
+    shownSeconds_ = kNothingShown;
     if (!available) ShowTimeToNextBonus();
 }
 
@@ -92,7 +92,7 @@ void PurchaseBtn::ShowTimeToNextBonus() {
     const eng::LocalDateTime now = shop::Now();
     std::optional<eng::LocalDateTime> stored = shop::StoredDate(kDailyKeys);
     // Taken on a later date than today (a clock set back): no count to give.
-    const int left = stored && stored->SameDate(now) ? shop::SecondsToMidnight(now) : -1;
+    const int left = stored && stored->SameDate(now) ? shop::SecondsToMidnight(now) : kNoCount;
     if (left == shownSeconds_) return;
     shownSeconds_ = left;
     SetNodeText(text, left < 0 ? "내일 다시 받을 수 있어요"

@@ -73,7 +73,9 @@ private:
     void ShowTimeToNextBonus();
 
     int adWaitSeq_ = 0;
-    int shownSeconds_ = -1;
+    /// What the cover's time line shows: seconds to midnight, kNoCount, or kNothingShown.
+    static constexpr int kNoCount = -1, kNothingShown = -2;
+    int shownSeconds_ = kNothingShown;
 };
 
 }  // namespace bs
