@@ -143,8 +143,8 @@ eng::Node* RewardRow(eng::Node* parent, std::string name, float y, const std::st
         eng::Node* chip = row->AddChild(fmt::format("Chip{}", k));
         chip->sizeDelta = {132, 64};
         ui::AddImage(chip, "Sprite/Shop/reward_chip.svg")->raycastTarget = false;
-        Picture(chip, "Icon", 10, 10, 44, 44, icon);
-        Text(chip, "Text", 54, 4, 72, 56, UIManager::GetThousandCommaText(amounts[k]), 28)->bold = true;
+        Picture(chip, "Icon", 8, 12, 40, 40, icon);
+        Text(chip, "Text", 48, 4, 80, 56, UIManager::GetThousandCommaText(amounts[k]), 26)->bold = true;
     }
     return row;
 }
