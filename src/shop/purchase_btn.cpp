@@ -48,9 +48,16 @@ void PurchaseBtn::OnEnable() {
     if (IsDailyRewardBtn) CheckDailyBonus();
     if (IsRewardBtn) {
         CheckAdAllowance();
-        // The game manager writes the label only while a cooldown runs and it is shown.
+        // The game manager writes the label each frame of a cooldown while it is shown;
+        // this is the label the button shows from its first frame.
         GameManager* gm = GameManager::instance;
-        if (gm && !gm->IsDelay) SetNodeText(gm->adRewardBtnText, gm->AdButtonIdleText());
+        if (!gm) return;
+        if (gm->IsDelay) {
+            auto mmss = GameManager::SetTime(gm->adTimer);
+            SetNodeText(gm->adRewardBtnText, fmt::format("{:02}:{:02}", mmss[0], mmss[1]));
+        } else {
+            SetNodeText(gm->adRewardBtnText, gm->AdButtonIdleText());
+        }
     }
 }
 
