@@ -275,11 +275,10 @@ TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {
         EXPECT_LE(std::abs(cell("skill0_points") - cell("skill1_points")), 1) << "the two money skills evenly";
         EXPECT_EQ(cell("skill4_points"), 0) << "never hard mode";
     }
-    // The starting gems bought the first two gem points: 10 + 15 of the 30 (and the
-    // day's lottery card the rest, for what it paid).
-    EXPECT_EQ(*r.PartCell(r.days[0], "sp_bought_gem"), "2");
-    EXPECT_EQ(r.days[0].gems, 30 - 10 - 15 - bs::DataBaseManager::Values().lottoPrice +
-                                  std::stoi(*r.PartCell(r.days[0], "lotto_gems_won")));
+    // The starting 30 gems and the daily bonus's 10 (the day's video paid gold) bought
+    // the first gem point (10) and a gem draw (30), asked in the same rounds.
+    EXPECT_EQ(*r.PartCell(r.days[0], "sp_bought_gem"), "1");
+    EXPECT_EQ(r.days[0].gems, 0);
 }
 
 TEST(Simulator, TheGreedyPlayerScratchesTheDaysLotteryCardWhenItCanPay) {
@@ -348,9 +347,10 @@ TEST(Simulator, TheGreedyPlayerTakesTheBonusAndTheVideosAndBuysTheRoyalOffersItC
     EXPECT_GE(cell(r.days[2], "ads_watched"), 2);
     EXPECT_LE(cell(r.days[2], "ads_watched"), 3);
     // 100 royal gold: the dearest offer it covers (a gem-draw ticket, 60), then the
-    // gold-draw ticket (40); sold out for the rest of the day.
+    // gold-draw ticket (40); sold out for the rest of the day. The gem-draw ticket pays
+    // a gem draw at once; the gold-draw ticket waits for nine more (gold draws go by ten).
     EXPECT_EQ(cell(r.days[0], "royal_offers_bought"), 2);
-    EXPECT_EQ(cell(r.days[0], "gem_tickets"), 1);
+    EXPECT_EQ(cell(r.days[0], "gem_tickets"), 0);
     EXPECT_EQ(cell(r.days[0], "gold_tickets"), 1);
     EXPECT_EQ(r.days[0].royalGold, 0);
 }
