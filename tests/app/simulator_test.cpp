@@ -275,10 +275,11 @@ TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {
         EXPECT_LE(std::abs(cell("skill0_points") - cell("skill1_points")), 1) << "the two money skills evenly";
         EXPECT_EQ(cell("skill4_points"), 0) << "never hard mode";
     }
-    // The starting 30 gems and the daily bonus's 10 (the day's video paid gold) bought
-    // the first gem point (10) and a gem draw (30), asked in the same rounds.
+    // The starting 30 gems and the daily bonus's 10 bought the first gem point (10) and
+    // a gem draw (30), asked in the same rounds; what is left (a video's gems) buys
+    // neither the second point (15) nor another draw.
     EXPECT_EQ(*r.PartCell(r.days[0], "sp_bought_gem"), "1");
-    EXPECT_EQ(r.days[0].gems, 0);
+    EXPECT_LT(r.days[0].gems, 15);
 }
 
 TEST(Simulator, TheGreedyPlayerScratchesTheDaysLotteryCardWhenItCanPay) {
