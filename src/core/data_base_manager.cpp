@@ -153,6 +153,21 @@ public:
                                 t.lines[static_cast<std::size_t>(row)], out, least);
     }
 
+    /// One of `names`: `out` becomes its index.
+    void OneOf(const Table& t, std::string_view col, int row, const std::string& text, const char* field,
+               const char* const* names, int count, int& out) {
+        if (error) return;
+        for (int i = 0; i < count; ++i) {
+            if (text == names[i]) {
+                out = i;
+                return;
+            }
+        }
+        std::string wanted = "one of";
+        for (int i = 0; i < count; ++i) wanted += (i ? ", " : " ") + std::string(names[i]);
+        Bad(t, col, row, field, text, wanted.c_str());
+    }
+
 private:
     void Bad(const Table& t, std::string_view col, int row, const char* field, const std::string& text,
              const char* wanted) {
@@ -342,19 +357,9 @@ void ReadShop(Checker& c, State& s) {
     shop.dailyGold = daily[0];
     shop.dailyGem = daily[1];
     std::vector<std::string> kinds = c.Column(t, "LoyalType", ShopTable::kCount);
-    for (int i = 0; i < ShopTable::kCount && !c.error; ++i) {
-        const std::string& kind = kinds[static_cast<std::size_t>(i)];
-        const auto* names = DataBaseManager::kLoyalTypeNames;
-        const auto* end = names + ShopTable::kCount;
-        const auto* it = std::find_if(names, end, [&](const char* n) { return kind == n; });
-        if (it == end) {
-            c.error = fmt::format("{}: column \"LoyalType\", row {} (line {}): \"{}\" is not one of LOT, GOL, GEM, "
-                                  "LOTS, GOLS, GEMS",
-                                  t.path, i, t.lines[static_cast<std::size_t>(i)], kind);
-            return;
-        }
-        shop.loyalType[static_cast<std::size_t>(i)] = static_cast<int>(it - names);
-    }
+    for (int i = 0; i < ShopTable::kCount && !c.error; ++i)
+        c.OneOf(t, "LoyalType", i, kinds[static_cast<std::size_t>(i)], "LoyalType", DataBaseManager::kLoyalTypeNames,
+                ShopTable::kCount, shop.loyalType[static_cast<std::size_t>(i)]);
 }
 
 const Table* TableFor(const State& s, std::string_view path) {

@@ -189,7 +189,10 @@ TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
         {"an ad reward of nothing", [&] { SetCell("Csv/Shop/Shop_data", 6, 3, "0"); },
          "Csv/Shop/Shop_data: column \"GemReward\", row 5 (GemReward, line 7): 0 is below 1"},
         {"a royal offer of an unknown kind", [&] { SetCell("Csv/Shop/Shop_data", 3, 4, "GEMZ"); },
-         "Csv/Shop/Shop_data: column \"LoyalType\", row 2 (line 4): \"GEMZ\" is not one of LOT, GOL, GEM, LOTS, GOLS, GEMS"},
+         "Csv/Shop/Shop_data: column \"LoyalType\", row 2 (LoyalType, line 4): \"GEMZ\" is not one of LOT, GOL, GEM, "
+         "LOTS, GOLS, GEMS"},
+        {"a line break in a royal offer's kind", [&] { SetCell("Csv/Shop/Shop_data", 1, 4, "LOT\\nS"); },
+         "Csv/Shop/Shop_data: column \"LoyalType\", row 0 (LoyalType, line 2): \"LOT\\nS\" is not one of"},
         {"a daily bonus without its gems",
          [&] {
              auto lines = ReadLines("Csv/Shop/Shop_data");
