@@ -12,6 +12,7 @@
 #include "guests/encyclopedia.h"
 #include "guests/guest_screen.h"
 #include "platform/engine.h"
+#include "shop/shop_screen.h"
 #include "skills/skill_screen.h"
 #include "treasures/lottery_screen.h"
 #include "treasures/treasure_screen.h"
@@ -41,6 +42,7 @@ std::vector<bs::GameSceneStep> MainSceneSteps() {
         bs::BuildLottery,     // the lottery button, its confirmation and odds, the scratch card
         bs::BuildSkills,      // skill points, the skill screen, the SP pop-up, the buff panel
         bs::BuildBank,        // the royal bank: accounts, books and the counter
+        bs::BuildShop,        // the shop's exchange, daily bonus, rewarded ad and royal-coin tabs
         bs::BuildAdsManager,  // the rewarded-video services
         bs::BuildOptions,     // the options pop-up (top bar), Screen::Options
         bs::BuildKeyboard,    // the focus ring, the pause key and the keys' help (F1)

@@ -56,13 +56,14 @@ struct Table {
 };
 
 struct State {
-    Table game, burn, guest, treasure, skill, lotto, tradeBox;
+    Table game, burn, guest, treasure, skill, lotto, tradeBox, shopTable;
     std::array<Burn, DataBaseManager::kBurnCount> burns;
     std::array<Guest, DataBaseManager::kGuestCount> guests;
     std::array<Treasure, DataBaseManager::kTreasureCount> treasures;
     std::array<Skill, DataBaseManager::kSkillCount> skills;
     GameValues values;
     std::array<TradeBoxTable, DataBaseManager::kTradeBoxCount> tradeBoxes;
+    ShopTable shop;
 };
 
 // One State for the whole run, filled in place by each successful Load, so a
@@ -150,6 +151,21 @@ public:
         if (!error && out < least)
             error = fmt::format("{}: column \"{}\", row {} ({}, line {}): {} is below {}", t.path, col, row, field,
                                 t.lines[static_cast<std::size_t>(row)], out, least);
+    }
+
+    /// One of `names`: `out` becomes its index.
+    void OneOf(const Table& t, std::string_view col, int row, const std::string& text, const char* field,
+               const char* const* names, int count, int& out) {
+        if (error) return;
+        for (int i = 0; i < count; ++i) {
+            if (text == names[i]) {
+                out = i;
+                return;
+            }
+        }
+        std::string wanted = "one of";
+        for (int i = 0; i < count; ++i) wanted += (i ? ", " : " ") + std::string(names[i]);
+        Bad(t, col, row, field, text, wanted.c_str());
     }
 
 private:
@@ -319,6 +335,33 @@ void ReadTradeBoxes(Checker& c, State& s) {
     }
 }
 
+// The shop's columns: every amount and price at least 1 (an exchange for no gems or
+// an offer for no royal gold would give something for nothing), the daily bonus 0
+// or more, and each royal offer's kind one of the six names.
+void ReadShop(Checker& c, State& s) {
+    const Table& t = s.shopTable;
+    ShopTable& shop = s.shop;
+    auto atLeastOne = [&](const char* col, std::array<int, ShopTable::kCount>& out) {
+        std::vector<std::string> cells = c.Column(t, col, ShopTable::kCount);
+        for (int i = 0; i < ShopTable::kCount && !c.error; ++i)
+            c.AtLeast(t, col, i, cells[static_cast<std::size_t>(i)], col, 1, out[static_cast<std::size_t>(i)]);
+    };
+    atLeastOne("ChangeGem", shop.changeGem);
+    atLeastOne("ChangeGold", shop.changeGold);
+    atLeastOne("GoldReward", shop.goldReward);
+    atLeastOne("GemReward", shop.gemReward);
+    atLeastOne("TargetLoyal", shop.targetLoyal);
+    atLeastOne("TargetTicket", shop.targetTicket);
+    std::array<int, 2> daily{};
+    IntColumn(c, t, "DailyBonus", daily);
+    shop.dailyGold = daily[0];
+    shop.dailyGem = daily[1];
+    std::vector<std::string> kinds = c.Column(t, "LoyalType", ShopTable::kCount);
+    for (int i = 0; i < ShopTable::kCount && !c.error; ++i)
+        c.OneOf(t, "LoyalType", i, kinds[static_cast<std::size_t>(i)], "LoyalType", DataBaseManager::kLoyalTypeNames,
+                ShopTable::kCount, shop.loyalType[static_cast<std::size_t>(i)]);
+}
+
 const Table* TableFor(const State& s, std::string_view path) {
     if (path == DataBaseManager::kGameTable) return &s.game;
     if (path == DataBaseManager::kBurnTable) return &s.burn;
@@ -327,6 +370,7 @@ const Table* TableFor(const State& s, std::string_view path) {
     if (path == DataBaseManager::kSkillTable) return &s.skill;
     if (path == DataBaseManager::kLottoTable) return &s.lotto;
     if (path == DataBaseManager::kTradeBoxTable) return &s.tradeBox;
+    if (path == DataBaseManager::kShopTable) return &s.shopTable;
     return nullptr;
 }
 
@@ -357,9 +401,11 @@ std::optional<std::string> DataBaseManager::Load(const eng::Resources& res) {
     c.LoadTable(res, kSkillTable, s->skill);
     c.LoadTable(res, kLottoTable, s->lotto);
     c.LoadTable(res, kTradeBoxTable, s->tradeBox);
+    c.LoadTable(res, kShopTable, s->shopTable);
     ReadRecords(c, *s);
     ReadValues(c, *s);
     ReadTradeBoxes(c, *s);
+    ReadShop(c, *s);
     if (c.error) return c.error;
     Stored() = std::move(*s);
     g_loaded = true;
@@ -378,6 +424,8 @@ const GameValues& DataBaseManager::Values() { return Current().values; }
 const std::array<TradeBoxTable, DataBaseManager::kTradeBoxCount>& DataBaseManager::TradeBoxes() {
     return Current().tradeBoxes;
 }
+
+const ShopTable& DataBaseManager::Shop() { return Current().shop; }
 
 std::vector<std::string> DataBaseManager::SetBurn(int burnIdx) { return Lookup(kBurnTable, std::to_string(burnIdx), 8); }
 std::vector<std::string> DataBaseManager::SetGuest(int guestIdx) {

@@ -92,6 +92,22 @@ struct TradeBoxTable {
     std::vector<int> priceTableArr;  ///< price of point n (0 .. spMax - 1), in the box's currency
 };
 
+/// The shop's numbers (table "Csv/Shop/Shop_data", one named column each): the six
+/// gem-for-gold exchanges, the ad reward's six gold and six gem amounts, the daily
+/// bonus, and the six royal-coin offers. Every amount is 1 or more.
+struct ShopTable {
+    static constexpr int kCount = 6;
+    std::array<int, kCount> changeGem{};     ///< "ChangeGem": gems an exchange takes
+    std::array<int, kCount> changeGold{};    ///< "ChangeGold": gold it gives
+    std::array<int, kCount> goldReward{};    ///< "GoldReward": an ad's gold rewards
+    std::array<int, kCount> gemReward{};     ///< "GemReward": an ad's gem rewards
+    int dailyGold = 0, dailyGem = 0;         ///< "DailyBonus": row 0 gold, row 1 gems
+    /// "LoyalType": the kind of each royal offer, its index in kLoyalTypeNames.
+    std::array<int, kCount> loyalType{};
+    std::array<int, kCount> targetLoyal{};   ///< "TargetLoyal": its price in royal gold
+    std::array<int, kCount> targetTicket{};  ///< "TargetTicket": the tickets it gives
+};
+
 /// The named values of "Csv/Common/Game_data", "Guest_data" ("Like"),
 /// "Treasure_data" ("GradeName") and "Csv/Lotto/Lotto_data".
 struct GameValues {
@@ -123,11 +139,15 @@ public:
     static constexpr const char* kSkillTable = "Csv/Skill/Skill_data";
     static constexpr const char* kLottoTable = "Csv/Lotto/Lotto_data";
     static constexpr const char* kTradeBoxTable = "Csv/Skill/TradeBox_data";
+    static constexpr const char* kShopTable = "Csv/Shop/Shop_data";
 
     static constexpr int kBurnCount = 12, kGuestCount = 12, kTreasureCount = 12, kSkillCount = 5;
     /// The trade boxes in their type order: mileage, gold, gems.
     static constexpr int kTradeBoxCount = 3;
     static constexpr const char* kTradeBoxColumns[kTradeBoxCount] = {"MILE", "GOLD", "GEM"};
+    /// The royal offers' kinds as the shop table writes them: lottery, gold-draw and
+    /// gem-draw tickets, then the same three as the bigger offer of their kind.
+    static constexpr const char* kLoyalTypeNames[ShopTable::kCount] = {"LOT", "GOL", "GEM", "LOTS", "GOLS", "GEMS"};
 
     /// Reads and checks every table through the installed resources (or `res`).
     /// No value on success; otherwise one line such as
@@ -144,6 +164,7 @@ public:
     static const std::array<Skill, kSkillCount>& Skills();
     static const GameValues& Values();
     static const std::array<TradeBoxTable, kTradeBoxCount>& TradeBoxes();
+    static const ShopTable& Shop();
 
     // ---- column lookups: element i is the text of row i ------------------------------
     // They read the tables checked at Load; a column or row count that was not

@@ -197,12 +197,19 @@ void BuildShopPopUp(GameSceneRefs& refs, UIManager& ui) {
     const char* icons[ShopController::kTabCount] = {"Sprite/Shop/tabicon_filling.svg", "Sprite/Shop/tabicon0_gold.svg",
                                                     "Sprite/Shop/tabicon1_gift.svg", "Sprite/Shop/tabicon2_ad.svg",
                                                     "Sprite/Shop/tabicon4_royal.svg"};
+    // The full icon shows only on the selected tab, so every tab also carries its
+    // name and a faded icon.
+    const char* captions[ShopController::kTabCount] = {"붕어빵", "보석 환전", "출석 선물", "광고 선물", "로얄 상점"};
     for (int k = 0; k < ShopController::kTabCount; ++k) {
         eng::Node* tab = row->AddChild(fmt::format("TabBtn{}", k));
         tab->sizeDelta = tabs->notselectSize;
         eng::Button* btn = ui::AddButton(tab, tabs->tapSprite[0]);
         btn->transition = eng::Selectable::Transition::None;  // the tab's own looks show the press
-        ui::AddImage(ui::Centered(tab, "icon", 120, 120, 0, 6), icons[k])->raycastTarget = false;
+        eng::Image* dim = ui::AddImage(ui::Centered(tab, "IconDim", 84, 84, 0, 20), icons[k]);
+        dim->raycastTarget = false;
+        dim->GetNode()->color = eng::Color{1, 1, 1, 0.45f};
+        ui::AddImage(ui::Centered(tab, "icon", 120, 120, 0, 12), icons[k])->raycastTarget = false;
+        ui::AddLabel(ui::Pinned(tab, "Caption", 180, 40, {0.5f, 0}, 0, 28), captions[k], 26)->bold = true;
         btn->onClick.AddListener([tabs, k] { tabs->TabBtnDown(k); });
         tabs->btnArr[k] = btn;
 

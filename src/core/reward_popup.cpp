@@ -73,13 +73,15 @@ void BuildRewardPopUps(GameSceneRefs& refs) {
     for (int i = 0; i < 2; ++i) {
         // Two banners high on the screen, the second just under the first.
         eng::Node* pop = ui::Centered(parent, names[i], 560, 150, 0, 420.f - 170.f * static_cast<float>(i));
-        ui::AddImage(pop, "Sprite/UI/popup_notice.svg");
+        // A banner only tells: taps go through it to the screen under it.
+        ui::AddImage(pop, "Sprite/UI/popup_notice.svg")->raycastTarget = false;
         pop->localScale = {1, 0, 1};
         auto* banner = pop->AddComponent<GetRewardPopUp>();
 
         eng::Node* ic = ui::Centered(pop, "Icon", kGoldIconSize.x, kGoldIconSize.y, -170, 0);
         banner->icon = ui::AddImage(ic, GoldIcon());
         banner->icon->preserveAspect = true;
+        banner->icon->raycastTarget = false;
         eng::Node* tx = ui::Centered(pop, "Text", 400, 120, 40, 0);
         banner->text = ui::AddLabel(tx, "", 46, ui::kInk, eng::TextAnchor::MiddleLeft);
         banner->text->bold = true;

@@ -91,6 +91,7 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
     header.insert(header.end(), {"bank_balance", "bank_debt", "bank_deposit_rate", "bank_loan_rate", "bank_interest",
                                  "bank_loan_interest"});
     header.insert(header.end(), {"lotto_cards", "lotto_rank", "lotto_gems_won", "lot_tickets"});
+    header.insert(header.end(), {"daily_bonuses", "ads_watched", "royal_offers_bought", "gold_tickets", "gem_tickets"});
     header.push_back("gained");
     EXPECT_EQ(rows[0], header);
 
@@ -122,6 +123,8 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
         EXPECT_EQ(row[col("bank_balance")], "0") << "the casual player leaves the bank alone";
         EXPECT_EQ(row[col("bank_interest")], "0");
         EXPECT_GE(std::stof(row[col("bank_deposit_rate")]), 0.3f);
+        EXPECT_EQ(row[col("daily_bonuses")], "0") << "the casual player leaves the shop alone";
+        EXPECT_EQ(row[col("ads_watched")], "0");
     }
     EXPECT_GT(r.gameSeconds, 3 * 180) << "three whole days of play";
 
@@ -272,11 +275,11 @@ TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {
         EXPECT_LE(std::abs(cell("skill0_points") - cell("skill1_points")), 1) << "the two money skills evenly";
         EXPECT_EQ(cell("skill4_points"), 0) << "never hard mode";
     }
-    // The starting gems bought the first two gem points: 10 + 15 of the 30 (and the
-    // day's lottery card the rest, for what it paid).
-    EXPECT_EQ(*r.PartCell(r.days[0], "sp_bought_gem"), "2");
-    EXPECT_EQ(r.days[0].gems, 30 - 10 - 15 - bs::DataBaseManager::Values().lottoPrice +
-                                  std::stoi(*r.PartCell(r.days[0], "lotto_gems_won")));
+    // The starting 30 gems and the daily bonus's 10 bought the first gem point (10) and
+    // a gem draw (30), asked in the same rounds; what is left (a video's gems) buys
+    // neither the second point (15) nor another draw.
+    EXPECT_EQ(*r.PartCell(r.days[0], "sp_bought_gem"), "1");
+    EXPECT_LT(r.days[0].gems, 15);
 }
 
 TEST(Simulator, TheGreedyPlayerScratchesTheDaysLotteryCardWhenItCanPay) {
@@ -309,6 +312,48 @@ TEST(Simulator, TheGreedyPlayerScratchesTheDaysLotteryCardWhenItCanPay) {
         EXPECT_EQ(cell(1, "lotto_cards"), "1");
         EXPECT_EQ(cell(1, "lotto_rank"), "");
     }
+
+/// A stand-in for the bank's exchange: 100 royal gold once, as a purchase.
+class RoyalStandIn final : public app::SimPart {
+public:
+    std::string_view Name() const override { return "royal stand-in"; }
+    std::vector<std::string> Columns() const override { return {}; }
+    void AppendCells(std::vector<std::string>&) const override {}
+    bool SpendOnce(app::SimStall&) override {
+        if (given) return false;
+        given = true;
+        bs::GameManager::instance->SetUserLoyalGold(100);
+        return true;
+    }
+    bool given = false;
+};
+
+TEST(Simulator, TheGreedyPlayerTakesTheBonusAndTheVideosAndBuysTheRoyalOffersItCanPay) {
+    TempDir out;
+    app::SimConfig c = Config(3, out.path, 1);
+    c.player = "greedy";
+    c.makeParts = [] {
+        auto parts = app::MakeSimParts();
+        parts.insert(parts.begin(), std::make_unique<RoyalStandIn>());
+        return parts;
+    };
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
+    ASSERT_EQ(r.days.size(), 3u);
+    auto cell = [&](const app::SimDay& d, const char* name) { return std::stoi(*r.PartCell(d, name)); };
+    // One calendar afternoon: one bonus; a video whenever the 300 s cooldown is over.
+    for (const app::SimDay& d : r.days) EXPECT_EQ(cell(d, "daily_bonuses"), 1) << "day " << d.day;
+    EXPECT_EQ(cell(r.days[0], "ads_watched"), 1);
+    EXPECT_GE(cell(r.days[2], "ads_watched"), 2);
+    EXPECT_LE(cell(r.days[2], "ads_watched"), 3);
+    // 100 royal gold: the dearest offer it covers (a gem-draw ticket, 60), then the
+    // gold-draw ticket (40); sold out for the rest of the day. The gem-draw ticket pays
+    // a gem draw at once; the gold-draw ticket waits for nine more (gold draws go by ten).
+    EXPECT_EQ(cell(r.days[0], "royal_offers_bought"), 2);
+    EXPECT_EQ(cell(r.days[0], "gem_tickets"), 0);
+    EXPECT_EQ(cell(r.days[0], "gold_tickets"), 1);
+    EXPECT_EQ(r.days[0].royalGold, 0);
 }
 
 /// Puts savings in the bank before the first day's spending, as a thrifty past would.

@@ -86,6 +86,18 @@ TEST_F(ShippedTables, RecordsHoldWhatTheirReadersNeed) {
     }
     EXPECT_EQ(sold, DataBaseManager::kSkillCount * 10);
     for (const std::string& grade : DataBaseManager::Values().GradeName) EXPECT_FALSE(grade.empty());
+    // The shop: a bigger exchange never pays less gold per gem, and the bigger royal
+    // offer of a kind gives more tickets than the smaller one.
+    const ShopTable& shop = DataBaseManager::Shop();
+    for (size_t k = 1; k < shop.changeGem.size(); ++k)
+        EXPECT_GE(static_cast<double>(shop.changeGold[k]) / shop.changeGem[k],
+                  static_cast<double>(shop.changeGold[k - 1]) / shop.changeGem[k - 1])
+            << k;
+    for (size_t a = 0; a < shop.loyalType.size(); ++a)
+        for (size_t b = 0; b < shop.loyalType.size(); ++b)
+            if (shop.loyalType[a] + 3 == shop.loyalType[b]) {
+                EXPECT_GT(shop.targetTicket[b], shop.targetTicket[a]) << a;
+            }
 }
 
 TEST_F(ShippedTables, NoTreasureChanceReachesCertaintyAtTheTopLevel) {

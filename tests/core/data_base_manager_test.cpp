@@ -40,6 +40,13 @@ TEST(DataBaseManager, TheShippedTablesLoadWithTheirValues) {
     EXPECT_EQ(boxes[1].priceTableArr.front(), 1000);
     EXPECT_EQ(boxes[1].priceTableArr.back(), 150000);
     EXPECT_EQ(boxes[0].priceTableArr.size(), 10u) << "a shorter column's empty cells are not read";
+    // The shop: exchanges, ad rewards, the daily bonus (a shorter column) and the royal offers.
+    const ShopTable& shop = DataBaseManager::Shop();
+    EXPECT_EQ(shop.changeGem[1], 30);
+    EXPECT_EQ(shop.changeGold[1], 3000);
+    EXPECT_EQ(shop.dailyGold, 500);
+    EXPECT_EQ(shop.dailyGem, 10);
+    EXPECT_EQ(shop.loyalType, (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
 
     // The lookups hand cells back as text, numbers in their plain form.
     EXPECT_EQ(DataBaseManager::SetGame(3, "Starting"), (std::vector<std::string>{"1000", "30", "0"}));
@@ -177,6 +184,24 @@ TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
         // The message stays one line when the cell holds a line break ("\n" in the table).
         {"line break in a number cell", [&] { SetCell(burn, 3, 2, "1\\n2"); },
          "Csv/Burn/Burn_data: column \"2\", row 2 (sell_price, line 4): \"1\\n2\" is not a whole number"},
+        {"an exchange for no gems", [&] { SetCell("Csv/Shop/Shop_data", 2, 0, "0"); },
+         "Csv/Shop/Shop_data: column \"ChangeGem\", row 1 (ChangeGem, line 3): 0 is below 1"},
+        {"an ad reward of nothing", [&] { SetCell("Csv/Shop/Shop_data", 6, 3, "0"); },
+         "Csv/Shop/Shop_data: column \"GemReward\", row 5 (GemReward, line 7): 0 is below 1"},
+        {"a royal offer of an unknown kind", [&] { SetCell("Csv/Shop/Shop_data", 3, 4, "GEMZ"); },
+         "Csv/Shop/Shop_data: column \"LoyalType\", row 2 (LoyalType, line 4): \"GEMZ\" is not one of LOT, GOL, GEM, "
+         "LOTS, GOLS, GEMS"},
+        {"a line break in a royal offer's kind", [&] { SetCell("Csv/Shop/Shop_data", 1, 4, "LOT\\nS"); },
+         "Csv/Shop/Shop_data: column \"LoyalType\", row 0 (LoyalType, line 2): \"LOT\\nS\" is not one of"},
+        {"a daily bonus without its gems",
+         [&] {
+             auto lines = ReadLines("Csv/Shop/Shop_data");
+             lines[2] = lines[2].substr(0, lines[2].rfind(','));
+             WriteLines("Csv/Shop/Shop_data", lines);
+         },
+         "Csv/Shop/Shop_data: column \"DailyBonus\", row 1 (line 3) has no cell"},
+        {"a missing shop table", [&] { fs::remove(File("Csv/Shop/Shop_data")); },
+         "Csv/Shop/Shop_data: the table is missing"},
         {"a row without the cell",
          [&] {
              auto lines = ReadLines(burn);

@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 7> kTables = {
+constexpr std::array<const char*, 8> kTables = {
     bs::DataBaseManager::kGameTable,     bs::DataBaseManager::kBurnTable,  bs::DataBaseManager::kGuestTable,
     bs::DataBaseManager::kTreasureTable, bs::DataBaseManager::kSkillTable, bs::DataBaseManager::kLottoTable,
-    bs::DataBaseManager::kTradeBoxTable,
+    bs::DataBaseManager::kTradeBoxTable, bs::DataBaseManager::kShopTable,
 };
 
 // A copy of the shipped tables in the scratch folder.

@@ -5,7 +5,7 @@
     python3 tools/art/gen_art.py cats      # only some families (docs/art.md is left alone)
 
 Style (palette, outline weight, corner radius, shadows) lives in style.py; each
-family module (pastries, cats, icons, ui, scenery, upgrades, treasures, skills, bank,
+family module (pastries, cats, icons, ui, scenery, upgrades, treasures, skills, bank, shop,
 frontend, encyclopedia, lottery) has a gen() that writes its files.
 A full run also deletes SVGs under assets/Sprite that no family writes any more.
 """
@@ -24,6 +24,7 @@ import lottery  # noqa: E402
 import out  # noqa: E402
 import pastries  # noqa: E402
 import scenery  # noqa: E402
+import shop  # noqa: E402
 import skills  # noqa: E402
 import treasures  # noqa: E402
 import ui  # noqa: E402
@@ -39,6 +40,7 @@ FAMILIES = {
     "treasures": treasures,
     "skills": skills,
     "bank": bank,
+    "shop": shop,
     "frontend": frontend,
     "encyclopedia": encyclopedia,
     "lottery": lottery,

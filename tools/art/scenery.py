@@ -419,34 +419,17 @@ def gen_shop():
     sw = style.OUTLINE_SMALL
     tab_icons = [("gold", lambda s: icons.gold_icon(s, sw / 1.2), "gems-for-gold exchange"),
                  ("gift", lambda s: gift(s), "daily bonus"), ("ad", lambda s: tv(s), "rewarded ad"),
-                 ("ticket", lambda s: icons.ticket(s, sw / 1.2, "#FFE58A", "#E39B16", icons.gold_icon(s, sw / 1.2)), "tickets"),
                  ("royal", lambda s: icons.royal_icon(s, sw / 1.2), "royal-coin shop")]
-    for k, (name, fn, what) in enumerate(tab_icons):
+    for k, (name, fn, what) in zip((0, 1, 2, 4), tab_icons):
         s = Svg(120, 120)
-        s.add(icons.sc(fn(s), 1.2 if name != "ticket" else 0.95, 0 if name != "ticket" else 3, 0 if name != "ticket" else 22))
+        s.add(icons.sc(fn(s), 1.2))
         save(f"Shop/tabicon{k}_{name}.svg", s, f"Icon of the shop's {what} tab; the tab's 'icon' child.")
-    for k, n in enumerate((3, 6, 10)):
-        s = Svg(220, 200)
-        rnd = random.Random(k)
-        s.add(ground_shadow(110, 180, 90, 12))
-        coins = []
-        for i in range(n):
-            row = 0 if i < 5 else (1 if i < 9 else 2)
-            x = 20 + (i % 5) * 36 + row * 18
-            y = 110 - row * 36 + rnd.uniform(-4, 4)
-            coins.append(icons.sc(icons.gold_icon(s, sw / 0.8), 0.8, x - 10, y - 10))
-        s.add(coins)
-        save(f"Shop/gold_pile{k}.svg", s, f"Gold pile {['small', 'medium', 'large'][k]}: a gems-for-gold exchange button's picture.")
     s = Svg(220, 200)
     s.add(icons.sc(gift(s), 2.0, 10, 0))
     save("Shop/daily_gift.svg", s, "Daily bonus button picture (gift box).")
     s = Svg(220, 200)
     s.add(icons.sc(tv(s), 2.0, 10, 0))
     save("Shop/ad_tv.svg", s, "Rewarded-ad button picture (TV with a play mark).")
-    s = Svg(300, 380)
-    s.add(panel(s, 6, 6, 284, 364, "#FFFFFF", "#FFF1D8", r=style.RADIUS_SMALL + 8))
-    s.add(rect(22, 250, 252, 100, 16, fill="#F59A3C", opacity=0.25))
-    save("Shop/item_card.svg", s, "Shop item card (picture area on top, price band at the bottom); royal shop items (LoyalBtn) too.")
     s = Svg(960, 1100)
     s.add(rect(6, 6, 948, 1088, style.RADIUS, fill=s.lin([(0, "#F3E6FF"), (1, "#D8C2F0")]), stroke=True, sw=SW))
     s.add(rect(6, 6, 948, 120, style.RADIUS, fill="#9A6BD1", stroke=True, sw=SW))

@@ -14,6 +14,7 @@
 #include "app/sim/sim_bank.h"
 #include "app/sim/sim_fillings.h"
 #include "app/sim/sim_lottery.h"
+#include "app/sim/sim_shop.h"
 #include "app/sim/sim_stall.h"
 #include "app/sim/sim_treasures.h"
 #include "core/game_manager.h"
@@ -253,7 +254,7 @@ std::vector<std::unique_ptr<SimPart>> MakeSimParts() {
     parts.push_back(std::make_unique<SkillsPart>());
     parts.push_back(MakeBankPart());
     parts.push_back(MakeLotteryPart());
-    // The shop adds its own part when it lands (bonuses taken) with its spending.
+    parts.push_back(MakeShopPart());
     return parts;
 }
 

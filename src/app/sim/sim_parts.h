@@ -44,7 +44,8 @@ public:
     virtual void AppendGains(std::vector<SimGain>& /*gains*/) {}
 
     /// The greedy player's first move between two days, before anything is bought
-    /// (the bank takes the savings out so every part can spend them), and its last,
+    /// (the bank takes the savings out so every part can spend them, the shop takes
+    /// what it gives for nothing: the daily bonus, a rewarded video), and its last,
     /// once nothing more is bought (the bank puts what is left back in). Parts that
     /// keep no money keep these defaults.
     virtual void BeforeSpending(SimStall& /*stall*/) {}

@@ -6,7 +6,9 @@
 //           pastry taken off as soon as it is in its good window.
 //   greedy  plays the day as casual does; between days it spends on every part
 //           whenever it can afford to (each part's SimPart::SpendOnce, asked in
-//           turn until none buys anything).
+//           turn until none buys anything), after each part's BeforeSpending (the
+//           bank's savings out, the shop's free bonus and video) and before its
+//           AfterSpending.
 
 #include <memory>
 #include <string_view>

@@ -1,0 +1,175 @@
+#include "shop/purchase_btn.h"
+
+#include <fmt/format.h>
+
+#include "core/ads_manager.h"
+#include "core/game_manager.h"
+#include "core/pref_keys.h"
+#include "core/reward_popup.h"
+#include "core/sound_manager.h"
+#include "core/ui_manager.h"
+#include "core/ui_util.h"
+#include "platform/node.h"
+#include "platform/services/prefs.h"
+#include "platform/services/random.h"
+#include "platform/services/services.h"
+#include "platform/ui/button.h"
+#include "shop/shop_rules.h"
+
+namespace bs {
+
+namespace {
+
+constexpr shop::DateKeys kDailyKeys{PrefKey::DailyBonus_year, PrefKey::DailyBonus_mon, PrefKey::DailyBonus_day};
+constexpr shop::DateKeys kAdKeys{PrefKey::AdYear, PrefKey::AdMon, PrefKey::AdDay};
+
+std::string Icon(int k) {
+    if (UIManager::instance && static_cast<int>(UIManager::instance->iconArr.size()) > k)
+        return UIManager::instance->iconArr[static_cast<size_t>(k)];
+    return k == 0 ? "Sprite/Icon/gold.svg" : "Sprite/Icon/gem.svg";
+}
+
+/// Restarts reward banner `which` (0 "GetPopUp", 1 "GetPopUp2") with an icon and amount.
+void Banner(eng::Component& from, int which, int icon, int amount) {
+    eng::Scene* scene = from.GetScene();
+    if (GetRewardPopUp* pop = scene ? GetRewardPopUp::Find(*scene, which) : nullptr)
+        pop->Present(Icon(icon), UIManager::GetThousandCommaText(amount));
+}
+
+}  // namespace
+
+void PurchaseBtn::Click() {
+    if (IsDailyRewardBtn) DailyBonusBtnDown();
+    else if (IsRewardBtn) ADClick();
+    else GoldClick();
+}
+
+void PurchaseBtn::OnEnable() {
+    if (IsDailyRewardBtn) CheckDailyBonus();
+    if (IsRewardBtn) {
+        CheckAdAllowance();
+        // The game manager writes the label each frame of a cooldown while it is shown;
+        // this is the label the button shows from its first frame.
+        GameManager* gm = GameManager::instance;
+        if (!gm) return;
+        if (gm->IsDelay) {
+            auto mmss = GameManager::SetTime(gm->adTimer);
+            SetNodeText(gm->adRewardBtnText, fmt::format("{:02}:{:02}", mmss[0], mmss[1]));
+        } else {
+            SetNodeText(gm->adRewardBtnText, gm->AdButtonIdleText());
+        }
+    }
+}
+
+void PurchaseBtn::Update() {
+    if (!IsDailyRewardBtn || !DontBox || !DontBox->ActiveSelf()) return;
+    // Midnight while the tab is open brings the bonus back.
+    if (IsDailyBonusAvailable()) CheckDailyBonus();
+    else ShowTimeToNextBonus();
+}
+
+// ---- gem-for-gold exchange -------------------------------------------------------------
+
+void PurchaseBtn::GoldClick() {
+    UIManager* ui = UIManager::instance;
+    if (!ui) return;
+    ui->isShop = true;
+    ui->SetJudgeShopArea(targetPriceGem, changeGold);
+    ui->OpenJudgePopUp();
+}
+
+// ---- daily bonus ---------------------------------------------------------------------------
+
+bool PurchaseBtn::IsDailyBonusAvailable() const {
+    std::optional<eng::LocalDateTime> stored = shop::StoredDate(kDailyKeys);
+    return !stored || shop::IsLaterDay(*stored, shop::Now());
+}
+
+void PurchaseBtn::CheckDailyBonus() {
+    const bool available = IsDailyBonusAvailable();
+    Show(DontBox, !available);
+    if (button) button->SetInteractable(available);
+    shownSeconds_ = kNothingShown;
+    if (!available) ShowTimeToNextBonus();
+}
+
+void PurchaseBtn::ShowTimeToNextBonus() {
+    eng::Node* text = DontBox ? DontBox->Find("TimeText") : nullptr;
+    if (!text) return;
+    const eng::LocalDateTime now = shop::Now();
+    std::optional<eng::LocalDateTime> stored = shop::StoredDate(kDailyKeys);
+    // Taken on a later date than today (a clock set back): no count to give.
+    const int left = stored && stored->SameDate(now) ? shop::SecondsToMidnight(now) : kNoCount;
+    if (left == shownSeconds_) return;
+    shownSeconds_ = left;
+    SetNodeText(text, left < 0 ? "내일 다시 받을 수 있어요"
+                               : fmt::format("다음 선물까지 {:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+}
+
+void PurchaseBtn::DailyBonusBtnDown() {
+    GameManager* gm = GameManager::instance;
+    // A second press in the same frame, or a day already paid: nothing more.
+    if (!gm || !IsDailyBonusAvailable()) {
+        CheckDailyBonus();
+        return;
+    }
+    gm->SetUserGold(dailyGold);
+    gm->SetUserGem(dailyGem);
+    Sfx("GetReward");
+    Banner(*this, 0, 0, dailyGold);
+    Banner(*this, 1, 1, dailyGem);
+    shop::StoreDate(kDailyKeys, shop::Now());
+    CheckDailyBonus();
+}
+
+// ---- rewarded ad ----------------------------------------------------------------------------
+
+void PurchaseBtn::CheckAdAllowance() {
+    GameManager* gm = GameManager::instance;
+    if (!gm || gm->todayCount >= gm->todayCountMax) return;
+    std::optional<eng::LocalDateTime> counted = shop::StoredDate(kAdKeys);
+    if (counted && shop::IsLaterDay(*counted, shop::Now())) {
+        gm->todayCount = gm->todayCountMax;
+        if (!gm->IsDelay) SetNodeText(gm->adRewardBtnText, gm->AdButtonIdleText());
+    }
+}
+
+bool PurchaseBtn::IsWaitingForAd() const { return adWaitSeq_ != 0 && IsSequenceRunning(adWaitSeq_); }
+
+void PurchaseBtn::ADClick() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    CheckAdAllowance();
+    if (gm->todayCount <= 0 || gm->IsDelay) return;
+    if (AdsManager::instance) AdsManager::instance->UserChoseToWatchAd();
+    // One wait at a time: pressing again only asks for another video.
+    if (!IsWaitingForAd()) adWaitSeq_ = StartSequence(WaitForAdReward());
+}
+
+eng::Task PurchaseBtn::WaitForAdReward() {
+    co_await eng::WaitUntil([] { return AdsManager::instance && AdsManager::instance->isReward; });
+    adWaitSeq_ = 0;
+    GiveAdReward();
+}
+
+void PurchaseBtn::GiveAdReward() {
+    GameManager* gm = GameManager::instance;
+    if (AdsManager::instance) AdsManager::instance->isReward = false;
+    if (!gm) return;
+    const int k = Rng().Range(0, 2 * kRewardCount);
+    if (k < kRewardCount) {
+        gm->SetUserGold(goldReward[static_cast<size_t>(k)]);
+        Banner(*this, 0, 0, goldReward[static_cast<size_t>(k)]);
+    } else {
+        gm->SetUserGem(gemReward[static_cast<size_t>(k - kRewardCount)]);
+        Banner(*this, 0, 1, gemReward[static_cast<size_t>(k - kRewardCount)]);
+    }
+    Sfx("GetReward");
+    gm->todayCount -= 1;
+    if (eng::IPrefs* p = eng::GetServices().prefs) p->SetInt(PrefKey::AdCount, gm->todayCount);
+    shop::StoreDate(kAdKeys, shop::Now());
+    gm->adTimer = gm->adTimerMax;
+    gm->StartCheckDelayTimer();
+}
+
+}  // namespace bs

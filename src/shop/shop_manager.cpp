@@ -1,0 +1,40 @@
+#include "shop/shop_manager.h"
+
+#include "core/game_manager.h"
+#include "core/links/links.h"
+#include "core/reward_popup.h"
+#include "core/sound_manager.h"
+#include "core/ui_manager.h"
+
+namespace bs {
+
+ShopManager* ShopManager::instance = nullptr;
+
+void ShopManager::Awake() {
+    instance = this;
+    Links::Install<ShopPort>(*this);
+}
+
+void ShopManager::OnDestroy() {
+    Links::Remove<ShopPort>(*this);
+    if (instance == this) instance = nullptr;
+}
+
+void ShopManager::Exchange() {
+    UIManager* ui = UIManager::instance;
+    GameManager* gm = GameManager::instance;
+    if (!ui || !gm || ui->changeGem < 0 || ui->changeGold < 0) return;
+    if (gm->gemP() < ui->changeGem) {
+        ui->ShowNotice(ui->notice_No);
+        return;
+    }
+    gm->SetUserGem(-ui->changeGem);
+    if (gm->goldP() < 0) gm->SetUserGold(-gm->goldP());
+    gm->SetUserGold(ui->changeGold);
+    Sfx("GetReward");
+    if (eng::Scene* scene = GetScene())
+        if (GetRewardPopUp* pop = GetRewardPopUp::Find(*scene, 0))
+            pop->Present(ui->iconArr[0], UIManager::GetThousandCommaText(ui->changeGold));
+}
+
+}  // namespace bs

@@ -1,0 +1,37 @@
+#pragma once
+// The shop's manager: it answers the shell's confirm pop-up for the gem-for-gold
+// exchange (the shop port) and knows the shop's buttons, so the screens and the
+// balance simulator find them in one place.
+
+#include <array>
+
+#include "core/links/shop.h"
+#include "platform/component.h"
+
+namespace bs {
+
+class PurchaseBtn;
+class LoyalManager;
+
+class ShopManager : public eng::Component, public ShopPort {
+public:
+    static constexpr int kExchangeCount = 6;
+    static ShopManager* instance;
+
+    /// The exchange buttons (tab 1), the daily bonus (tab 2) and the ad (tab 3).
+    std::array<PurchaseBtn*, kExchangeCount> exchangeBtnArr{};
+    PurchaseBtn* dailyBtn = nullptr;
+    PurchaseBtn* adBtn = nullptr;
+    /// The royal-coin shop (tab 4) and its confirmation.
+    LoyalManager* loyalMgr = nullptr;
+
+    /// The confirm pop-up's Yes on the shop area: the pending gems for the pending
+    /// gold. A debt is cleared first, so the gold received is the new total. Too
+    /// few gems: nothing moves and the shortage notice shows.
+    void Exchange() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace bs
