@@ -275,11 +275,11 @@ TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {
         EXPECT_LE(std::abs(cell("skill0_points") - cell("skill1_points")), 1) << "the two money skills evenly";
         EXPECT_EQ(cell("skill4_points"), 0) << "never hard mode";
     }
-    // The starting 30 gems and the daily bonus's 10 bought the first gem point (10) and
-    // a gem draw (30), asked in the same rounds; what is left (a video's gems) buys
-    // neither the second point (15) nor another draw.
-    EXPECT_EQ(*r.PartCell(r.days[0], "sp_bought_gem"), "1");
-    EXPECT_LT(r.days[0].gems, 15);
+    // The starting 30 gems, the daily bonus's 10 and the videos' and the lottery's gems
+    // go on gem points, a gem draw and the day's card, asked in the same rounds; what
+    // is left buys no further gem point (the third costs 20).
+    EXPECT_GE(std::stoi(*r.PartCell(r.days[0], "sp_bought_gem")), 1);
+    EXPECT_LT(r.days[0].gems, 20);
 }
 
 TEST(Simulator, TheGreedyPlayerScratchesTheDaysLotteryCardWhenItCanPay) {
@@ -312,6 +312,7 @@ TEST(Simulator, TheGreedyPlayerScratchesTheDaysLotteryCardWhenItCanPay) {
         EXPECT_EQ(cell(1, "lotto_cards"), "1");
         EXPECT_EQ(cell(1, "lotto_rank"), "");
     }
+}
 
 /// A stand-in for the bank's exchange: 100 royal gold once, as a purchase.
 class RoyalStandIn final : public app::SimPart {
