@@ -7,6 +7,7 @@
 
 #include "core/ui_util.h"
 #include "platform/engine.h"
+#include "platform/input/input_system.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/tween/tweens.h"
@@ -220,6 +221,30 @@ eng::Task ScratchMask::FadeOutScratch() {
     }
     co_await eng::WaitSeconds(kPulseWait);
     if (lottoManager) lottoManager->PayPrize(prize);
+}
+
+bool ScratchKeys::OnKeyPressed(eng::Key key) {
+    if ((key != eng::Key::Enter && key != eng::Key::Space) || !mask || !card) return false;
+    eng::Scene* scene = GetScene();
+    if (!scene || !card->ActiveInHierarchy() || mask->IsRevealing()) return false;
+    // Under a notice or a confirmation the card is not the player's to rub.
+    eng::Node* hit = scene->GetSystem<eng::InputSystem>().TargetAt(card->WorldBounds().Center());
+    if (!hit || !(hit == card || hit->IsDescendantOf(card))) return false;
+    const int w = mask->Width(), h = mask->Height();
+    if (w <= 0 || h <= 0) return false;
+    // Stripes a radius and a half apart overlap their soft edges; past the bottom
+    // they start again at the top between the earlier ones.
+    const int r = std::max(1, mask->scratchRadius);
+    const int spacing = std::max(1, r * 3 / 2);
+    const int perPass = std::max(1, (h + spacing - 1) / spacing);
+    const int pass = stripes_ / perPass, row = stripes_ % perPass;
+    const int y = std::clamp(h - 1 - r * 4 / 5 - row * spacing - (pass % 2) * spacing / 2, 0, h - 1);
+    ++stripes_;
+    mask->EndStroke();
+    mask->Scratch(0, y);
+    mask->Scratch(w - 1, y);
+    mask->EndStroke();
+    return true;
 }
 
 }  // namespace bs

@@ -10,13 +10,14 @@
 // laid down in small steps, so a fast drag leaves no gaps. The share cleared is a
 // running count of cleared mask pixels, never a scan of the mask. Once it is at
 // least 70 %, the next touch fades the rest of the cover out, the rank pulses and
-// the lottery pays the prize, once.
+// the lottery pays the prize, once. From the keyboard, ScratchKeys rubs a stripe a key.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/input/key_events.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_event.h"
 
@@ -119,6 +120,26 @@ private:
     eng::IRenderer* renderer_ = nullptr;
     eng::TextureId texture_ = 0;
     int textureW_ = 0, textureH_ = 0;
+};
+
+/// Scratching from the keyboard: while the card is on top, Enter or Space rubs the
+/// next stripe of the cover, from the top down, left to right, as a finger drawn
+/// straight across would; once the share is past the mark the next press reveals the
+/// card, as the next touch does.
+class ScratchKeys : public eng::Component, public eng::KeyHandler {
+public:
+    ScratchMask* mask = nullptr;
+    /// The card's pop-up: the keys act only while it is what a tap would reach.
+    eng::Node* card = nullptr;
+
+    /// The stripes rubbed on this card so far.
+    int Stripes() const { return stripes_; }
+
+    bool OnKeyPressed(eng::Key key) override;
+    void OnEnable() override { stripes_ = 0; }
+
+private:
+    int stripes_ = 0;
 };
 
 }  // namespace bs

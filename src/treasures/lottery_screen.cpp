@@ -167,6 +167,10 @@ void BuildCard(GameSceneRefs& refs, LottoManager& lotto) {
     eng::Node* cover = ui::Stretched(maskNode, "Cover");
     ui::AddImage(cover, "")->raycastTarget = false;
     mask->textureObj = cover;
+    // Enter or Space rubs a stripe, for play without a mouse.
+    auto* keys = maskNode->AddComponent<ScratchKeys>();
+    keys->mask = mask;
+    keys->card = root;
     auto* touch = maskNode->AddComponent<eng::UITouchListner>();
     touch->OnTouch.AddListener([mask](int x, int y) { mask->OnTouch(x, y); });
     // A scratch that clears something rustles, at most a few times a second.

@@ -294,6 +294,27 @@ TEST_F(ScratchMaskTest, SeventyPercentRevealsOnTheNextTouchAndPaysOnce) {
     EXPECT_EQ(Game().gemP(), gems + prize) << "paid once";
 }
 
+TEST_F(ScratchMaskTest, TheKeysRubTheCardAStripeAPressAndRevealItAsTheNextTouchWould) {
+    const int gems = Game().gemP();
+    const int grade = Lotto().lottoGrade;
+    int presses = 0;
+    float share = 0;
+    while (!Mask().IsRevealing() && presses < 40) {
+        h.Engine().PressKey(presses % 2 ? eng::Key::Space : eng::Key::Enter);
+        h.Frame();
+        ++presses;
+        if (Mask().IsRevealing()) break;
+        EXPECT_GT(Mask().Persentage(), share) << "press " << presses << " rubbed a new stripe";
+        share = Mask().Persentage();
+    }
+    ASSERT_TRUE(Mask().IsRevealing());
+    EXPECT_GE(share, ScratchMask::kRevealPercent) << "revealed only past the mark";
+    EXPECT_LE(presses, 10) << "a handful of presses, as a few strokes of a finger";
+    h.Advance(ScratchMask::kFadeSeconds + ScratchMask::kPulseWait + 2.f);
+    EXPECT_FALSE(Lotto().IsCardShown());
+    EXPECT_EQ(Game().gemP(), gems + Prize(grade));
+}
+
 // ---- a card across a quit -------------------------------------------------------------------------
 
 TEST_F(LotteryTest, ABoughtCardSurvivesAQuitAndIsScratchedWhenTheLotteryOpensAgain) {

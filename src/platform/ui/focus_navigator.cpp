@@ -85,38 +85,80 @@ bool IsScrollText(Node* n) {
 }
 }  // namespace
 
-bool FocusNavigator::Pressable(Node* n) {
-    if (!n || !n->ActiveInHierarchy() || n->IsDestroyPending()) return false;
+namespace {
+bool IsBackdropSized(const Rect& b) {
+    return b.w * b.h >= kBackdropShare * CanvasTransform::kReference.x * CanvasTransform::kReference.y;
+}
+}  // namespace
+
+bool FocusNavigator::BackdropPoint(Node* n, Vec2* at) {
+    InputSystem* in = Input();
+    if (!in) return false;
+    // Its pop-up usually covers the middle: try the middle, then towards the edges.
+    const Rect b = n->WorldBounds();
+    const Vec2 probes[] = {{0.5f, 0.5f}, {0.5f, 0.04f}, {0.5f, 0.96f}, {0.06f, 0.5f}, {0.94f, 0.5f},
+                           {0.06f, 0.04f}, {0.94f, 0.04f}, {0.06f, 0.96f}, {0.94f, 0.96f}};
+    for (Vec2 f : probes) {
+        const Vec2 p{b.x + f.x * b.w, b.y + f.y * b.h};
+        if (in->Reaches(n, p)) {
+            if (at) *at = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+FocusNavigator::Kind FocusNavigator::Classify(Node* n) {
+    if (!n || !n->ActiveInHierarchy() || n->IsDestroyPending()) return Kind::None;
+    InputSystem* in = Input();
+    if (!in) return Kind::None;
     if (!HasPressHandler(n)) {
-        if (!IsScrollText(n)) return false;
-        InputSystem* in = Input();
+        if (!IsScrollText(n)) return Kind::None;
         auto* sr = n->GetComponent<ScrollRect>();
         Node* view = sr->viewport ? sr->viewport : n;
-        Node* hit = in ? in->TargetAt(CentreOf(view)) : nullptr;
-        return hit && (hit == n || hit->IsDescendantOf(n));
+        Node* hit = in->TargetAt(CentreOf(view));
+        return hit && (hit == n || hit->IsDescendantOf(n)) ? Kind::Normal : Kind::None;
     }
     for (const auto& c : n->Components()) {
         if (!c->Enabled()) continue;
-        if (auto* k = dynamic_cast<const KeyShortcut*>(c.get()); k && !k->inFocusRing) return false;
+        if (auto* k = dynamic_cast<const KeyShortcut*>(c.get()); k && !k->inFocusRing) return Kind::None;
         if (auto* sel = dynamic_cast<const Selectable*>(c.get())) {
-            if (!sel->Interactable() || dynamic_cast<const Scrollbar*>(sel)) return false;
+            if (!sel->Interactable() || dynamic_cast<const Scrollbar*>(sel)) return Kind::None;
         }
     }
     Rect b = n->WorldBounds();
-    if (b.w <= 0 || b.h <= 0) return false;
-    if (b.w * b.h >= kBackdropShare * CanvasTransform::kReference.x * CanvasTransform::kReference.y) return false;
-    InputSystem* in = Input();
-    if (!in) return false;
-    if (in->Reaches(n)) return true;
+    if (b.w <= 0 || b.h <= 0) return Kind::None;
+    if (IsBackdropSized(b)) return BackdropPoint(n, nullptr) ? Kind::Backdrop : Kind::None;
+    if (in->Reaches(n)) return Kind::Normal;
     // Out of a scroll view's window: pressable while the view can be touched, the
     // outermost handler of its item only (the ring scrolls it into view).
     ScrollRect* sr = ScrollOf(n);
-    if (!sr) return false;
+    if (!sr) return Kind::None;
     for (const Node* a = n->Parent(); a && a != sr->content; a = a->Parent())
-        if (HasPressHandler(a)) return false;
+        if (HasPressHandler(a)) return Kind::None;
     Node* view = sr->viewport ? sr->viewport : sr->GetNode();
     Node* hit = in->TargetAt(CentreOf(view));
-    return hit && (hit == sr->GetNode() || hit->IsDescendantOf(sr->GetNode()));
+    return hit && (hit == sr->GetNode() || hit->IsDescendantOf(sr->GetNode())) ? Kind::Normal : Kind::None;
+}
+
+bool FocusNavigator::AnyNormal() {
+    Scene* s = GetScene();
+    if (!s) return false;
+    bool any = false;
+    s->ForEachShownNode([&](Node* n) {
+        if (!any && (HasPressHandler(n) || n->GetComponent<ScrollRect>()) && Classify(n) == Kind::Normal) any = true;
+    });
+    return any;
+}
+
+bool FocusNavigator::Pressable(Node* n) {
+    switch (Classify(n)) {
+        case Kind::Normal: return true;
+        // A pop-up closed only by a touch outside it: its backdrop is the way on.
+        case Kind::Backdrop: return !AnyNormal();
+        case Kind::None: return false;
+    }
+    return false;
 }
 
 std::vector<Node*> FocusNavigator::Candidates() {
@@ -132,9 +174,15 @@ std::vector<Node*> FocusNavigator::Candidates() {
     s->ForEachShownNode([&](Node* n) {
         if (HasPressHandler(n) || n->GetComponent<ScrollRect>()) shown.push_back(n);
     });
+    std::vector<Entry> backdrops;
     for (size_t i = 0; i < shown.size(); ++i) {
         Node* n = shown[i];
-        if (!Pressable(n)) continue;
+        const Kind kind = Classify(n);
+        if (kind == Kind::None) continue;
+        if (kind == Kind::Backdrop) {
+            backdrops.push_back({n, CentreOf(n), static_cast<int>(i)});
+            continue;
+        }
         Vec2 key = CentreOf(n);
         // A scroll view's items keep together, in their list's order.
         if (ScrollRect* sr = ScrollOf(n)) {
@@ -143,6 +191,9 @@ std::vector<Node*> FocusNavigator::Candidates() {
         }
         entries.push_back({n, key, static_cast<int>(i)});
     }
+    // Full-screen touch areas only when nothing else can be pressed (a result that a
+    // touch anywhere closes); otherwise they are what closes a pop-up by mistake.
+    if (entries.empty()) entries = std::move(backdrops);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.key.y != b.key.y) return a.key.y > b.key.y;
         return a.tree < b.tree;
@@ -263,8 +314,12 @@ bool FocusNavigator::Press() {
     if (!HasPressHandler(n)) return false;  // a text to scroll: the arrows do that
     RevealInScroll(n);
     Vec2 at = CentreOf(n);
-    Node* hit = in->TargetAt(at);
-    if (!hit || !(hit == n || hit->IsDescendantOf(n))) return false;
+    if (IsBackdropSized(n->WorldBounds())) {
+        if (!BackdropPoint(n, &at)) return false;
+    } else {
+        Node* hit = in->TargetAt(at);
+        if (!hit || !(hit == n || hit->IsDescendantOf(n))) return false;
+    }
     in->InjectPointerDown(at, InputSystem::kKeyPointer);
     in->InjectPointerUp(at, InputSystem::kKeyPointer);
     return true;
@@ -331,7 +386,9 @@ void FocusNavigator::Place() {
     if (ring->ActiveSelf() != on) ring->SetActive(on);
     if (!on) return;
     Rect b = focused_->WorldBounds();
-    ring->sizeDelta = {b.w + 2 * margin, b.h + 2 * margin};
+    // Round the whole screen the ring goes inside its edge, where it can be seen.
+    const float m = IsBackdropSized(b) ? -2 * margin : margin;
+    ring->sizeDelta = {b.w + 2 * m, b.h + 2 * m};
     ring->SetWorldPosition(b.Center());
 }
 

@@ -12,7 +12,9 @@
 // a scroll view count while the view itself can be reached, and the view scrolls
 // to the one the ring lands on. Not in the ring: buttons that are not
 // interactable, scrollbars, touch areas as large as the screen (a dimmer that
-// closes its pop-up), and nodes whose KeyShortcut keeps them out. A scroll view
+// closes its pop-up) while anything else can be pressed (a result that only a touch
+// anywhere closes keeps its backdrop as the one stop), and nodes whose KeyShortcut
+// keeps them out. A scroll view
 // with nothing to press in it that shows only part of its content (a long text) is
 // a stop too: the arrows scroll it, and past its end move the ring on.
 //
@@ -57,7 +59,14 @@ public:
     void OnDestroy() override;
 
 private:
+    enum class Kind { None, Normal, Backdrop };
     InputSystem* Input() const;
+    /// What kind of stop `n` is now (a backdrop: a full-screen touch area a tap reaches).
+    Kind Classify(Node* n);
+    /// Where a tap reaches the full-screen node `n` (false: nowhere).
+    bool BackdropPoint(Node* n, Vec2* at);
+    /// Some node other than a backdrop is a stop now.
+    bool AnyNormal();
     bool Pressable(Node* n);
     /// Shows the ring: on the node it was on, if it can still be reached; else on
     /// the pressable node nearest to where it was (the first one, the first time).

@@ -165,6 +165,25 @@ TEST_F(Keyboard, OnlyTheOpenPopUpsPressableButtonsAreInTheRing) {
     EXPECT_EQ(log, (std::vector<std::string>{"Yes"}));
 }
 
+TEST_F(Keyboard, AResultOnlyATouchAnywhereClosesKeepsItsBackdropAsTheOneStop) {
+    Btn(canvas, "Shop", {-300, 800});
+    Node* result = eng::MakeStretched(canvas, "Result");
+    eng::MakeDimmer(result, "BackBtn", 0.6f, [this] { log.push_back("closed"); });
+    eng::MakePanel(result, "Panel", "", {0, 0}, {700, 600});  // covers the backdrop's middle
+    eng::FocusNavigator* nav = Ring();
+    scene.Begin();
+    Frame();
+    EXPECT_EQ(Names(nav->Candidates()), (std::vector<std::string>{"BackBtn"}));
+    Press(Key::Tab);
+    ASSERT_EQ(FocusName(nav), "BackBtn");
+    Frame();
+    const eng::Rect ring = scene.Find("Focus/Navigator/Ring")->WorldBounds();
+    EXPECT_GT(ring.x, 0) << "round the whole screen the ring stays inside it";
+    EXPECT_LT(ring.xMax(), 1080);
+    Press(Key::Enter);
+    EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
+}
+
 TEST_F(Keyboard, TheRingScrollsAListToTheItemItLandsOnAndEnterPressesIt) {
     Node* view = eng::MakeScrollView(canvas, "List", {0, 0}, {400, 300});
     Node* content = eng::ScrollContent(view);
