@@ -275,11 +275,13 @@ TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {
         EXPECT_LE(std::abs(cell("skill0_points") - cell("skill1_points")), 1) << "the two money skills evenly";
         EXPECT_EQ(cell("skill4_points"), 0) << "never hard mode";
     }
-    // The starting 30 gems, the daily bonus's 10 and the videos' and the lottery's gems
-    // go on gem points, a gem draw and the day's card, asked in the same rounds; what
-    // is left buys no further gem point (the third costs 20).
-    EXPECT_GE(std::stoi(*r.PartCell(r.days[0], "sp_bought_gem")), 1);
-    EXPECT_LT(r.days[0].gems, 20);
+    // The starting 30 gems and the daily bonus's 10 (with a video's, if it paid gems) go
+    // into gem points, the day's lottery card and gem draws, asked in the same rounds,
+    // until what is left pays for neither the next point nor a draw.
+    const int gemPoints = std::stoi(*r.PartCell(r.days[0], "sp_bought_gem"));
+    EXPECT_GE(gemPoints, 1);
+    EXPECT_LT(r.days[0].gems, bs::DataBaseManager::TradeBoxes()[2].priceTableArr[static_cast<size_t>(gemPoints)]);
+    EXPECT_LT(r.days[0].gems, bs::DataBaseManager::Values().Gamble_gem);
 }
 
 TEST(Simulator, TheGreedyPlayerScratchesTheDaysLotteryCardWhenItCanPay) {
