@@ -1,12 +1,17 @@
 // bungeo-stall: command line, settings, data folder and the back-end choice.
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -51,6 +56,73 @@ int Simulate(const app::AppOptions& opts, const std::filesystem::path& assets,
     console.Finish(result);
     return ok ? 0 : Fail(1, error);
 }
+
+/// The file a --record session writes: a temporary file beside it while the
+/// session runs, renamed over it when the session ends, so a run that ends early
+/// leaves the file as it was (a crash leaves the temporary file, with the session
+/// so far, beside it).
+class RecordingFile {
+public:
+    explicit RecordingFile(std::filesystem::path target) : target_(std::move(target)) {}
+    ~RecordingFile() {
+        if (!temp_.empty()) ::unlink(temp_.c_str());
+    }
+    RecordingFile(const RecordingFile&) = delete;
+    RecordingFile& operator=(const RecordingFile&) = delete;
+
+    /// Whether the session could be written there: a file or nothing, in a folder
+    /// that exists. Checked before anything else is done.
+    bool Check(std::string* error) const {
+        std::error_code ec;
+        std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
+        if (!std::filesystem::is_directory(folder, ec)) {
+            *error = "there is no folder " + folder.string();
+            return false;
+        }
+        return eng::CheckReplaceable(target_, error);
+    }
+    bool Open(std::string* error) {
+        std::string pattern = target_.string() + ".tmp-XXXXXX";
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) {
+            *error = std::strerror(errno);
+            return false;
+        }
+        ::fchmod(fd, 0644);
+        ::close(fd);
+        temp_ = pattern;
+        out_.open(temp_, std::ios::binary | std::ios::trunc);
+        if (!out_) *error = "cannot open " + temp_;
+        return static_cast<bool>(out_);
+    }
+    std::ostream& Stream() { return out_; }
+    /// Puts the whole recording in place of the file.
+    bool Commit(std::string* error) {
+        out_.flush();
+        const bool written = static_cast<bool>(out_);
+        out_.close();
+        if (!written) {
+            *error = "it could not be written in full";
+            return false;
+        }
+        if (const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        if (!eng::CheckReplaceable(target_, error)) return false;
+        if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+            *error = std::strerror(errno);
+            return false;
+        }
+        temp_.clear();
+        return true;
+    }
+
+private:
+    std::filesystem::path target_;
+    std::string temp_;
+    std::ofstream out_;
+};
 
 /// --record: a normal session in the window, run in fixed frames of 1/60 s paced to
 /// real time, each frame's events written to the recording after it ran.
@@ -115,12 +187,12 @@ int main(int argc, char** argv) {
     // A recording is replayed with a seed and a clock: fix both now when not given,
     // the clock at this moment (it then stands still for the session).
     std::optional<uint32_t> seed = opts.seed;
-    std::ofstream recordFile;
+    RecordingFile recordFile(opts.record);
     if (!opts.record.empty()) {
         if (!seed) seed = static_cast<uint32_t>(std::time(nullptr)) ^ static_cast<uint32_t>(getpid());
         if (!clock) clock = eng::SystemClock().Now();
-        recordFile.open(opts.record, std::ios::binary | std::ios::trunc);
-        if (!recordFile) return Fail(2, fmt::format("cannot write the recording '{}'", opts.record));
+        // Only checked here: the file is written once the session has started.
+        if (!recordFile.Check(&error)) return Fail(1, fmt::format("cannot write the recording '{}': {}", opts.record, error));
     }
 
     auto dataDir = eng::ResolveDataDir(opts.dataDir, env, &error);
@@ -209,9 +281,11 @@ int main(int argc, char** argv) {
         return code;
     }
     if (!opts.record.empty()) {
-        app::InputRecorder recorder(recordFile, {*seed, clock->ToString(), dataDir->string(), opts.scene});
+        if (!recordFile.Open(&error))
+            return Fail(1, fmt::format("cannot write the recording '{}': {}", opts.record, error));
+        app::InputRecorder recorder(recordFile.Stream(), {*seed, clock->ToString(), dataDir->string(), opts.scene});
         int code = RecordSession(ctx, recorder);
-        if (!recordFile) return Fail(1, fmt::format("the recording '{}' could not be written in full", opts.record));
+        if (!recordFile.Commit(&error)) return Fail(1, fmt::format("the recording '{}' was not written: {}", opts.record, error));
         return code;
     }
     return ctx.Run();

@@ -104,19 +104,27 @@ bool ParseWhole(std::string_view s, double max, double* out) {
     return true;
 }
 
-std::string Trim(std::string_view s) {
+std::string_view TrimView(std::string_view s) {
     size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
+    if (b == std::string_view::npos) return {};
     size_t e = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(b, e - b + 1));
+    return s.substr(b, e - b + 1);
+}
+
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
+
+/// The first word and the rest, both trimmed, as views into `s`.
+std::pair<std::string_view, std::string_view> SplitWordView(std::string_view s) {
+    std::string_view t = TrimView(s);
+    size_t sp = t.find_first_of(" \t");
+    if (sp == std::string_view::npos) return {t, {}};
+    return {t.substr(0, sp), TrimView(t.substr(sp))};
 }
 
 /// The first word and the rest, both trimmed.
 std::pair<std::string, std::string> SplitWord(std::string_view s) {
-    std::string t = Trim(s);
-    size_t sp = t.find_first_of(" \t");
-    if (sp == std::string::npos) return {t, {}};
-    return {t.substr(0, sp), Trim(std::string_view(t).substr(sp))};
+    auto [word, rest] = SplitWordView(s);
+    return {std::string(word), std::string(rest)};
 }
 
 std::vector<std::string> Words(std::string_view s) {
@@ -189,8 +197,33 @@ public:
         return false;
     }
 
-    /// One step of one line (blocks are handled by the caller).
-    bool ParseStep(int line, const std::string& lineText, ScriptStep* step) {
+    std::string TooDeep() const {
+        return fmt::format("blocks and if-steps nest more than {} levels deep", ScriptRunner::kMaxNesting);
+    }
+
+    /// One step of one line (blocks are handled by the caller), inside `levels`
+    /// open blocks. A chain of if-steps is walked in one pass along the line: each
+    /// one's step is the rest of the line, a view into it, never a copy.
+    bool ParseStep(int line, std::string_view lineText, ScriptStep* step, int levels) {
+        for (;;) {
+            auto [verb, rest] = SplitWordView(lineText);
+            if (verb != "if-shown" && verb != "if-hidden") return ParseOne(line, lineText, step);
+            if (++levels > ScriptRunner::kMaxNesting) return Fail(line, TooDeep());
+            auto [path, then] = SplitWordView(rest);
+            if (path.empty() || then.empty())
+                return Fail(line, fmt::format("'{}' takes a path and a step ({} PATH STEP...)", verb, verb));
+            step->line = line;
+            step->verb = std::string(verb);
+            step->args = {std::string(path)};
+            step->body.emplace_back();
+            step = &step->body.back();
+            lineText = then;
+        }
+    }
+
+private:
+    /// One step that is not an if-step.
+    bool ParseOne(int line, std::string_view lineText, ScriptStep* step) {
         // Plain variables, not structured bindings: the lambdas below capture them.
         std::string verb, rest;
         std::tie(verb, rest) = SplitWord(lineText);
@@ -283,16 +316,8 @@ public:
                 if (!count(0, 1)) return false;
                 if (words.size() == 1 && !pointer(words[0])) return false;
                 break;
-            case Args::Condition: {
-                auto [path, then] = SplitWord(rest);
-                if (path.empty() || then.empty())
-                    return Fail(line, fmt::format("'{}' takes a path and a step ({})", verb, v.usage));
-                step->args = {path};
-                ScriptStep inner;
-                if (!ParseStep(line, then, &inner)) return false;
-                step->body.push_back(std::move(inner));
-                return true;
-            }
+            case Args::Condition:
+                return Fail(line, fmt::format("'{}' takes a path and a step ({})", verb, v.usage));  // ParseStep's
             case Args::WaitUntil:
                 if (!count(3, 3)) return false;
                 if (words[1] != "shown" && words[1] != "hidden")
@@ -321,7 +346,6 @@ public:
         return true;
     }
 
-private:
     std::string source_;
     std::string* error_;
 };
@@ -572,6 +596,8 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& sourceName,
         bool inTogether = !open.empty() && open.back().verb == "together";
         if (verb == "repeat" || verb == "together") {
             if (inTogether) return parser.Fail(lineNo, fmt::format("'{}' cannot be inside 'together'", verb));
+            // The runner walks blocks by recursion: a cap keeps any script within its stack.
+            if (open.size() >= static_cast<size_t>(kMaxNesting)) return parser.Fail(lineNo, parser.TooDeep());
             ScriptStep block;
             block.line = lineNo;
             block.verb = verb;
@@ -595,7 +621,7 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& sourceName,
             continue;
         }
         ScriptStep step;
-        if (!parser.ParseStep(lineNo, line, &step)) return false;
+        if (!parser.ParseStep(lineNo, line, &step, static_cast<int>(open.size()))) return false;
         if (inTogether) {
             if (!IsEvent(step.verb))
                 return parser.Fail(lineNo, fmt::format("'{}' cannot be inside 'together': only single input events can", step.verb));

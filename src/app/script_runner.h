@@ -43,9 +43,13 @@ public:
     /// expectation did not hold.
     static constexpr int kStepFailed = 2;
     static constexpr int kExpectFailed = 3;
+    /// Blocks and if-steps inside each other, at most: a deeper script is refused
+    /// when it is read, so running it can never exhaust the stack.
+    static constexpr int kMaxNesting = 64;
 
-    /// Parses the text; false with "NAME:LINE: message" for an unknown step, a bad
-    /// argument or an unbalanced block.
+    /// Parses the text in time linear in its length; false with "NAME:LINE: message"
+    /// for an unknown step, a bad argument, an unbalanced block or nesting deeper
+    /// than kMaxNesting.
     bool Parse(const std::string& text, const std::string& sourceName, std::string* error);
     /// Runs the steps. Returns 0 when every step ran (or `quit` was reached, or the
     /// game quit), else kStepFailed or kExpectFailed with the message in *error.

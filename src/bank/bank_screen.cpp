@@ -71,6 +71,11 @@ eng::Label* ValueBox(eng::Node* parent, const std::string& name, const std::stri
     return l;
 }
 
+/// The amount fields take a decimal point as typed, so that "1.5" stays what it
+/// is and is refused with the tip; a whole-number field would drop the point
+/// silently and read it as 15.
+constexpr eng::InputField::ContentType kAmountField = eng::InputField::ContentType::DecimalNumber;
+
 /// An amount field with its button beside it (`groupName/fieldName`, `groupName/btnName`).
 eng::InputField* FieldRow(eng::Node* parent, const std::string& groupName, const std::string& fieldName,
                           const std::string& btnName, float y, std::string_view placeholder, int digits,
@@ -78,7 +83,7 @@ eng::InputField* FieldRow(eng::Node* parent, const std::string& groupName, const
     eng::Node* group = ui::Place(parent, groupName, 0, y, 880, 110);
     eng::InputField* f =
         ui::AddInputField(ui::Place(group, fieldName, 0, 5, 580, 100), "Sprite/UI/input_field.svg",
-                          std::string(placeholder), 42, ui::kInk, eng::InputField::ContentType::IntegerNumber, digits);
+                          std::string(placeholder), 42, ui::kInk, kAmountField, digits);
     *button = ui::AddTextButton(ui::Place(group, btnName, 600, 0, 280, 110), std::move(btnSprite), btnText, 46);
     return f;
 }
@@ -312,7 +317,7 @@ void BuildExchange(eng::Node* pop, BankUIManager& ui) {
         eng::Node* g = ui::Place(under, group, 0, y, 820, 110);
         Picture(ui::Place(g, "Icon", 0, 15, 80, 80), icon)->preserveAspect = true;
         return ui::AddInputField(ui::Place(g, field, 100, 5, 720, 100), "Sprite/UI/input_field.svg", placeholder, 42,
-                                 ui::kInk, eng::InputField::ContentType::IntegerNumber, bank::kFieldDigits);
+                                 ui::kInk, kAmountField, bank::kFieldDigits);
     };
     ui.exchange_goldFiled = fieldRow("GoldGroup", "GoldField", "Sprite/Icon/gold.svg", 0, "바꿀 금화 (100개 단위)");
     eng::Node* arrow = ui::Place(under, "Arrow", 400, 125, 120, 90);

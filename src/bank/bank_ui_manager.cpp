@@ -166,7 +166,14 @@ void BankUIManager::CloseExchangeBtnDown() {
 
 // ---- the five operations ------------------------------------------------------------------------------
 
+namespace {
+/// The fields keep a decimal point as typed: gold comes in whole coins, so such an
+/// amount is refused with the tip rather than read with its point dropped.
+bool HasPoint(const eng::InputField* field) { return field && field->Text().find('.') != std::string::npos; }
+}  // namespace
+
 void BankUIManager::InBtnDown() {
+    if (HasPoint(inout_inField)) return FailTip(inout_tipTextObj, {inout_inField});
     std::optional<int> amount = Amount(inout_inField);
     GameManager* gm = GameManager::instance;
     if (!amount || !gm || !bankMgr) return;
@@ -180,6 +187,7 @@ void BankUIManager::InBtnDown() {
 }
 
 void BankUIManager::OutBtnDown() {
+    if (HasPoint(inout_outField)) return FailTip(inout_tipTextObj, {inout_outField});
     std::optional<int> amount = Amount(inout_outField);
     GameManager* gm = GameManager::instance;
     if (!amount || !gm || !bankMgr) return;
@@ -193,6 +201,7 @@ void BankUIManager::OutBtnDown() {
 }
 
 void BankUIManager::BorrowBtnDown() {
+    if (HasPoint(loan_inField)) return FailTip(loan_tipTextObj, {loan_inField});
     std::optional<int> amount = Amount(loan_inField);
     GameManager* gm = GameManager::instance;
     if (!amount || !gm || !bankMgr || !loanMgr) return;
@@ -208,6 +217,7 @@ void BankUIManager::BorrowBtnDown() {
 }
 
 void BankUIManager::PayBackBtnDown() {
+    if (HasPoint(loan_outField)) return FailTip(loan_tipTextObj, {loan_outField});
     std::optional<int> amount = Amount(loan_outField);
     GameManager* gm = GameManager::instance;
     if (!amount || !gm || !bankMgr || !loanMgr) return;
@@ -228,6 +238,7 @@ void BankUIManager::ExchangeBtnDown() {
     // A press straight after typing pays only whole royal gold, as the end of the
     // edit would have rounded the field.
     ExchangeGoldFieldChange();
+    if (HasPoint(exchange_goldFiled)) return FailTip(exchange_tipTextObj, {exchange_goldFiled, exchange_loyalField});
     std::optional<int> gold = Amount(exchange_goldFiled);
     if (!gold) return;
     bank::Exchange ex = bank::ExchangeGold(gm->goldP(), gm->loyalP(), *gold);

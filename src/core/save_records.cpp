@@ -253,7 +253,8 @@ std::optional<PlayerData> PlayerDataFromJson(const nlohmann::json& j, std::strin
     r.Int("lotTicket", d.lotTicket);
     r.Int("loyalGold", d.loyalGold);
     r.IntArray("loyalBuyArr", d.loyalBuyArr);
-    r.Int("freeCount", d.freeCount);
+    // The countdown starts at the new record's value and only goes down from there.
+    r.Int("freeCount", d.freeCount, 0, PlayerData{}.freeCount);
     r.Int("lottoCard", d.lottoCard);
     return Finish(r, std::move(d));
 }

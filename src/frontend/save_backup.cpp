@@ -1,5 +1,6 @@
 #include "frontend/save_backup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 #include "platform/services/system.h"
+#include "platform/ui/utf8.h"
 
 namespace bs::backup {
 
@@ -134,6 +136,59 @@ bool FloatsFit(const json& prefs, std::string* why) {
     return true;
 }
 
+std::string Now() {
+    if (eng::IClock* c = eng::GetServices().clock) return c->Now().ToString();
+    return eng::SystemClock().Now().ToString();
+}
+
+/// What an import would write must be what the next start reads back: each record
+/// file and prefs.json within the size a load takes. False with the file in `*why`.
+bool FitsOnDisk(const std::string& file, std::size_t bytes, std::string* why) {
+    if (bytes <= eng::kMaxRecordBytes) return true;
+    *why = fmt::format("{} 이(가) {} 를 넘게 되어 다시 읽을 수 없습니다", file, eng::DescribeSize(eng::kMaxRecordBytes));
+    return false;
+}
+
+/// The preferences of a backup as the store would hold them, checked to be written
+/// and read back whole. No value, and `*why`, when not.
+std::optional<eng::MemoryPrefs::Table> PrefsTable(const json& prefs, std::string* why) {
+    if (!FloatsFit(prefs, why)) return std::nullopt;
+    std::optional<eng::MemoryPrefs::Table> table = eng::FilePrefs::ParseText(prefs.dump(), why);
+    if (!table || !FitsOnDisk(eng::FilePrefs::kFileName, eng::FilePrefs::ToText(*table).size(), why)) return std::nullopt;
+    return table;
+}
+
+/// A new name for the copy an import keeps, never one already there.
+fs::path BeforeImportPath(const fs::path& dir) {
+    std::string stamp;
+    for (char c : Now())
+        if (c >= '0' && c <= '9') stamp += c;
+        else if (c == 'T') stamp += '-';
+    std::error_code ec;
+    fs::path path = dir / (std::string(kBeforeImportPrefix) + stamp + ".json");
+    for (int n = 2; fs::exists(fs::symlink_status(path, ec)); ++n)
+        path = dir / fmt::format("{}{}-{}.json", kBeforeImportPrefix, stamp, n);
+    return path;
+}
+
+/// Keeps the newest kBeforeImportKept copies an import kept and removes the rest.
+void PruneBeforeImportCopies(const fs::path& dir) {
+    std::vector<std::pair<fs::file_time_type, fs::path>> copies;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(kBeforeImportPrefix, 0) != 0 || name.size() < 5 || name.substr(name.size() - 5) != ".json") continue;
+        if (!e.is_regular_file(ec)) continue;
+        copies.emplace_back(e.last_write_time(ec), e.path());
+    }
+    if (copies.size() <= static_cast<std::size_t>(kBeforeImportKept)) return;
+    std::sort(copies.begin(), copies.end());
+    for (std::size_t i = 0; i + kBeforeImportKept < copies.size(); ++i) {
+        fs::remove(copies[i].second, ec);
+        eng::Log("an old copy of the progress before an import was removed: {}", copies[i].second.filename().string());
+    }
+}
+
 Summary Summarise(const json& root, const json& records, const json& prefs) {
     Summary s;
     s.gameVersion = TextOf(root, "gameVersion");
@@ -147,11 +202,6 @@ Summary Summarise(const json& root, const json& records, const json& prefs) {
             s.gem = wallet->gem;
         }
     return s;
-}
-
-std::string Now() {
-    if (eng::IClock* c = eng::GetServices().clock) return c->Now().ToString();
-    return eng::SystemClock().Now().ToString();
 }
 
 }  // namespace
@@ -185,6 +235,7 @@ Outcome Export(const fs::path& file) {
     if (fs::is_directory(file, ec)) return {false, "폴더가 아니라 파일 이름을 적어 주세요."};
     fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     if (!fs::is_directory(folder, ec)) return {false, "그 폴더가 없습니다: " + folder.string()};
+    if (!eng::CheckReplaceable(file)) return {false, "파일이 아닌 곳(장치, 파이프)에는 쓰지 않습니다: " + file.string()};
     if (fs::exists(file, ec)) {
         // Only one of our own backups may be written over, never some other file.
         std::string why;
@@ -226,6 +277,10 @@ Outcome Export(const fs::path& file) {
     root["records"] = records;
     root["prefs"] = *prefs;
     std::string text = root.dump(4, ' ', false, json::error_handler_t::replace) + "\n";
+    if (text.size() > kMaxBytes) {
+        eng::Log("backup not written: it would be larger than {}", eng::DescribeSize(kMaxBytes));
+        return {false, "진행이 너무 커서 다시 읽을 수 있는 백업으로 내보낼 수 없습니다."};
+    }
     std::string error;
     if (!eng::WriteFileAtomic(file, text, &error)) {
         eng::Log("backup not written: {}", error);
@@ -256,7 +311,9 @@ std::optional<Backup> Read(const fs::path& file, std::string* message) {
         auto r = records->find(k.file);
         if (r == records->end()) continue;
         std::string recordWhy;
-        if (!k.check(*r, &recordWhy)) return fail(fmt::format("백업 안의 {} 이(가) 올바르지 않습니다 ({}).", k.file, recordWhy));
+        std::optional<ordered_json> checked = k.check(*r, &recordWhy);
+        if (!checked || !FitsOnDisk(k.file, checked->dump(4).size() + 1, &recordWhy))
+            return fail(fmt::format("백업 안의 {} 이(가) 올바르지 않습니다 ({}).", k.file, recordWhy));
         b.records[k.file] = *r;
     }
     if (!b.records.contains(SaveLoadManager::kPlayerFile))
@@ -264,8 +321,7 @@ std::optional<Backup> Read(const fs::path& file, std::string* message) {
     auto prefs = root.find("prefs");
     if (prefs == root.end()) return fail("백업 파일이 손상되었습니다 (설정 값이 없습니다).");
     std::string prefsWhy;
-    if (!FloatsFit(*prefs, &prefsWhy) || !eng::FilePrefs::ParseText(prefs->dump(), &prefsWhy))
-        return fail(fmt::format("백업 안의 설정 값이 올바르지 않습니다 ({}).", prefsWhy));
+    if (!PrefsTable(*prefs, &prefsWhy)) return fail(fmt::format("백업 안의 설정 값이 올바르지 않습니다 ({}).", prefsWhy));
     b.prefs = *prefs;
     b.summary = Summarise(root, b.records, b.prefs);
     return b;
@@ -275,19 +331,48 @@ Outcome Import(const Backup& backup) {
     eng::JsonStore* files = Files();
     eng::IPrefs* prefs = eng::GetServices().prefs;
     if (!files || !prefs) return {false, "저장 폴더를 쓸 수 없어 가져오지 못했습니다."};
+    // Everything it would write is checked before anything is.
+    std::string why;
+    std::optional<eng::MemoryPrefs::Table> table = PrefsTable(backup.prefs, &why);
+    if (!table) return {false, fmt::format("백업 안의 설정 값이 올바르지 않습니다 ({}).", why)};
 
-    // The progress on disk is kept first; without that copy nothing is replaced.
+    // A record that neither its file nor its backup can give back is nothing to
+    // keep: it is set aside as the start would (".corrupt"), so that it does not
+    // stand in the way of the import that rescues the save.
+    std::vector<std::string> setAside;
+    for (const RecordKind& k : Kinds()) {
+        if (!files->Exists(k.file) && !files->Exists(eng::BackupPathOf(k.file).string())) continue;
+        eng::RecordLoad load = files->LoadRecord(k.file, [&k](const json& j, std::string* recordWhy) {
+            return k.check(j, recordWhy).has_value();
+        });
+        if (load.source == eng::RecordSource::Fresh) setAside.push_back(k.file);
+    }
+    if (!setAside.empty()) {
+        // The import replaces them: the start's "started afresh" notice would be wrong.
+        std::vector<eng::FileNotice> notices = files->Notices().Take();
+        for (const eng::FileNotice& n : notices)
+            if (std::find(setAside.begin(), setAside.end(), n.name) == setAside.end() ||
+                n.kind != eng::FileNotice::Kind::StartedAfresh)
+                files->Notices().Add(n.kind, n.name);
+    }
+
+    // The progress on disk is kept first, in a copy of its own; without that copy
+    // nothing is replaced.
     bool anySaved = false;
     for (const RecordKind& k : Kinds()) anySaved = anySaved || files->Exists(k.file);
+    fs::path keptPath;
     if (anySaved) {
-        Outcome kept = Export(files->DataDir() / kBeforeImportName);
+        keptPath = BeforeImportPath(files->DataDir());
+        Outcome kept = Export(keptPath);
         if (!kept.ok) return {false, "지금의 진행을 보관하지 못해 가져오지 않았습니다: " + kept.message};
+        PruneBeforeImportCopies(files->DataDir());
     }
+    const std::string keptName = keptPath.filename().string();
 
     for (const RecordKind& k : Kinds()) {
         auto r = backup.records.find(k.file);
         if (r != backup.records.end()) {
-            if (!k.save(*r)) return {false, fmt::format("{} 을(를) 저장하지 못했습니다. 이전 진행은 {} 에 있습니다.", k.file, kBeforeImportName)};
+            if (!k.save(*r)) return {false, fmt::format("{} 을(를) 저장하지 못했습니다. 이전 진행은 {} 에 있습니다.", k.file, keptName)};
         } else {
             // A record the backup does not have must not stay behind: the start would
             // take its file for lost progress and load it with the imported ones.
@@ -297,24 +382,30 @@ Outcome Import(const Backup& backup) {
             fs::remove(eng::BackupPathOf(files->PathOf(k.file)), ec);
         }
     }
-    std::string why;
-    std::optional<eng::MemoryPrefs::Table> table = eng::FilePrefs::ParseText(backup.prefs.dump(), &why);
-    if (!table) return {false, fmt::format("백업 안의 설정 값이 올바르지 않습니다 ({}).", why)};
     prefs->DeleteAll();
     for (const auto& [key, value] : *table) {
         if (const int* i = std::get_if<int>(&value)) prefs->SetInt(key, *i);
         else if (const float* f = std::get_if<float>(&value)) prefs->SetFloat(key, *f);
         else prefs->SetString(key, std::get<std::string>(value));
     }
-    if (!prefs->Save()) return {false, fmt::format("설정 값을 저장하지 못했습니다. 이전 진행은 {} 에 있습니다.", kBeforeImportName)};
+    if (!prefs->Save()) return {false, fmt::format("설정 값을 저장하지 못했습니다. 이전 진행은 {} 에 있습니다.", keptName)};
     eng::Log("a save backup was imported (day {})", backup.summary.day);
-    return {true, "백업을 가져왔습니다. 게임 시작을 누르면 이어서 할 수 있어요."};
+    std::string message = "백업을 가져왔습니다. 게임 시작을 누르면 이어서 할 수 있어요.";
+    if (!keptName.empty()) message += "\n이전 진행은 " + keptName + " 에 보관했습니다.";
+    if (!setAside.empty()) {
+        std::string names;
+        for (const std::string& n : setAside) names += (names.empty() ? "" : ", ") + n;
+        message += "\n손상된 " + names + " 은(는) .corrupt 로 옮겨 두었습니다.";
+    }
+    return {true, message};
 }
 
 std::string Describe(const Summary& s) {
     std::string out = fmt::format("{}일째 · {} 골드 · 보석 {}", s.day, UIManager::GetThousandCommaText(s.gold),
                                   UIManager::GetThousandCommaText(s.gem));
-    if (!s.exportedAt.empty()) out += "\n(" + s.exportedAt.substr(0, 10) + " 에 만든 백업)";
+    // The date: its first ten characters, never cut inside one.
+    if (!s.exportedAt.empty())
+        out += "\n(" + s.exportedAt.substr(0, eng::utf8::OffsetOf(s.exportedAt, 10)) + " 에 만든 백업)";
     return out;
 }
 

@@ -9,10 +9,14 @@
 //    "prefs": {"ints": {...}, "floats": {...}, "strings": {...}}}
 //
 // Reading one checks all of it first: the format, every record with the game's own
-// record reader, every preference's type. Only a backup that passes is imported,
-// and an import first keeps the progress it replaces as "backup-before-import.json"
-// in the data folder, so nothing is ever lost by importing. A file that fails says
-// why in one Korean line and changes nothing.
+// record reader, every preference's type, and that the game could read back every
+// file the import would write. Only a backup that passes is imported, and an
+// import first keeps the progress it replaces in a dated file of its own
+// ("backup-before-import-20261224-090000.json" in the data folder; the newest
+// kBeforeImportKept of them stay), so importing twice never loses what was there
+// before the first time. A record too damaged to keep is set aside first, as the
+// start does, so a save beyond repair can still be rescued by an import. A file
+// that fails says why in one Korean line and changes nothing.
 //
 // Run it while no main scene runs (the title): an import replaces the files under
 // the managers' feet otherwise.
@@ -31,10 +35,16 @@ inline constexpr const char* kFormat = "bungeo-stall-backup";
 inline constexpr int kFormatVersion = 1;
 /// The file a backup goes to when the player names none, in the data folder.
 inline constexpr const char* kDefaultName = "bungeo-backup.json";
-/// Where an import keeps the progress it replaced, in the data folder.
-inline constexpr const char* kBeforeImportName = "backup-before-import.json";
-/// A backup is a few kilobytes; anything much larger is not one.
-inline constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+/// Where an import keeps the progress it replaced, in the data folder: this
+/// prefix, the date and time, ".json".
+inline constexpr const char* kBeforeImportPrefix = "backup-before-import-";
+/// How those copies are named to the player.
+inline constexpr const char* kBeforeImportName = "backup-before-import-(날짜).json";
+/// How many of those copies are kept: the oldest goes past this.
+inline constexpr int kBeforeImportKept = 10;
+/// A backup is a few kilobytes; what the game exports stays well under this (its
+/// preferences alone may take up to 1 MiB), and anything larger is not one.
+inline constexpr std::uintmax_t kMaxBytes = 4 * 1024 * 1024;
 
 /// What a checked backup holds, for the confirmation.
 struct Summary {
@@ -65,13 +75,15 @@ std::filesystem::path DefaultPath();
 std::filesystem::path ResolvePath(std::string_view typed);
 
 /// Writes the whole save to `file`. Refuses a folder, a missing folder, a file
-/// that is there and is not one of our backups (it is never overwritten), and a
-/// save with an unreadable record (the backup would not hold it).
+/// that is there and is not one of our backups (it is never overwritten, nor is a
+/// device or a pipe), a save with an unreadable record (the backup would not hold
+/// it), and a backup larger than Read takes.
 Outcome Export(const std::filesystem::path& file);
 /// Reads and checks `file`; no value, and `*message` says why, when it is not a
 /// backup that can be imported.
 std::optional<Backup> Read(const std::filesystem::path& file, std::string* message);
-/// Replaces the save with the backup (after keeping the current one aside).
+/// Replaces the save with the backup (after keeping the current one in a dated
+/// copy, whose name the message gives).
 Outcome Import(const Backup& backup);
 
 /// "3일째 · 1,234 골드 · 보석 30" and when it was made.

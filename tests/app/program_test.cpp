@@ -347,12 +347,61 @@ TEST(Program, AScreenshotDoesNotFollowAPlantedLinkAndReportsTheRealError) {
     EXPECT_EQ(home.Read(victim), "precious");
     EXPECT_EQ(home.Read(shot).substr(0, 4), "\x89PNG");
 
-    // A folder where the picture should go: the message says why, not "Success".
+    // A folder or a named pipe where the picture should go (as /dev/null would be,
+    // which root could otherwise replace): refused in one line saying what is
+    // there, not "Success", and left as it was.
     fs::create_directory(home.dir / "taken.png");
-    run = home.Run({"--data-dir", home.Data().string(), "--screenshot", (home.dir / "taken.png").string()});
-    EXPECT_EQ(run.exitCode, 1) << Describe(run);
-    EXPECT_NE(run.err.find("Is a directory"), std::string::npos) << Describe(run);
-    EXPECT_EQ(run.err.find("Success"), std::string::npos) << Describe(run);
+    ASSERT_EQ(::mkfifo((home.dir / "pipe.png").c_str(), 0644), 0);
+    for (auto [name, what] : {std::pair{"taken.png", "it is a folder"}, {"pipe.png", "it is a named pipe"}}) {
+        SCOPED_TRACE(name);
+        const fs::path target = home.dir / name;
+        const fs::file_type before = fs::symlink_status(target).type();
+        run = home.Run({"--data-dir", home.Data().string(), "--screenshot", target.string()});
+        EXPECT_EQ(run.exitCode, 1) << Describe(run);
+        EXPECT_NE(run.err.find(what), std::string::npos) << Describe(run);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << Describe(run);
+        EXPECT_EQ(run.err.find("Success"), std::string::npos) << Describe(run);
+        EXPECT_EQ(fs::symlink_status(target).type(), before);
+    }
+    for (const auto& e : fs::directory_iterator(home.dir.path))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+TEST(Program, ARecordingIsWrittenOnlyByASessionThatStartedAndOnlyOverAFile) {
+    Home home;
+    const fs::path old = home.dir / "old.txt", pipe = home.dir / "pipe.txt", notAFolder = home.dir / "file";
+    home.Write(old, "wait 1\nquit\n");
+    home.Write(notAFolder, "x");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int code;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"a data folder that is a file", {"--record", old.string(), "--data-dir", notAFolder.string()}, 1, "file"},
+        {"an unknown scene", {"--record", old.string(), "--data-dir", home.Data().string(), "--scene", "Bogus"}, 2,
+         "there is no scene named 'Bogus'"},
+        {"a named pipe to record to", {"--record", pipe.string(), "--data-dir", home.Data().string()}, 1,
+         "cannot write the recording"},
+        {"a folder that is not there", {"--record", (home.dir / "none/r.txt").string(), "--data-dir", home.Data().string()},
+         1, "there is no folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = home.Run(c.args);
+        EXPECT_FALSE(run.timedOut) << Describe(run);
+        EXPECT_EQ(run.exitCode, c.code) << Describe(run);
+        EXPECT_NE(run.err.find(c.mentions), std::string::npos) << Describe(run);
+        // One line says why (a window opened on the way may log how it draws).
+        size_t says = 0;
+        for (size_t at = run.err.find("bungeo-stall: "); at != std::string::npos; at = run.err.find("bungeo-stall: ", at + 1))
+            ++says;
+        EXPECT_EQ(says, 1u) << Describe(run);
+        EXPECT_EQ(home.Read(old), "wait 1\nquit\n") << "the earlier recording is kept";
+        EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+    }
     for (const auto& e : fs::directory_iterator(home.dir.path))
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }

@@ -211,6 +211,56 @@ TEST(ScriptRunner, NestedRepeatsRunTheirBodiesTheProductOfTimes) {
     EXPECT_EQ(stop.frames, 1);
 }
 
+/// `n` nested `repeat 1` blocks around the line `inner`.
+std::string Nested(int n, const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "repeat 1\n";
+    text += inner + "\n";
+    for (int i = 0; i < n; ++i) text += "end\n";
+    return text;
+}
+
+/// `n` if-steps chained on one line in front of `step`.
+std::string Chain(int n, const std::string& step) {
+    std::string line;
+    for (int i = 0; i < n; ++i) line += "if-hidden No/Node ";
+    return line + step;
+}
+
+TEST(ScriptRunner, NestingPastTheCapIsRefusedAtItsLineAndUpToItRuns) {
+    const int cap = app::ScriptRunner::kMaxNesting;
+    const std::string tooDeep = fmt::format("blocks and if-steps nest more than {} levels deep", cap);
+    struct Case {
+        std::string what, text;
+        int line;  // 0: accepted
+    };
+    const Case cases[] = {
+        {"blocks at the cap", Nested(cap, "frames 1"), 0},
+        {"blocks and a chain at the cap", Nested(cap - 3, Chain(3, "frames 1")), 0},
+        {"a chain at the cap", Chain(cap, "frames 1"), 0},
+        {"one block too many", Nested(cap + 1, "frames 1"), cap + 1},
+        {"one if-step too many", Nested(cap - 3, Chain(4, "frames 1")), cap - 2},
+        {"50,000 blocks", Nested(50'000, "frames 1"), cap + 1},
+        {"a chain of 8,000 on one line", "wait 1\n" + Chain(8'000, "frames 1"), 2},
+        {"a together block past the cap", Nested(cap, "together\n  back\nend"), cap + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::ScriptRunner r;
+        std::string error;
+        ASSERT_EQ(r.Parse(c.text, "s.txt", &error), c.line == 0) << error;
+        if (c.line != 0) {
+            EXPECT_EQ(error, fmt::format("s.txt:{}: {}", c.line, tooDeep));
+            continue;
+        }
+        // What is accepted runs: the frame at the bottom of it is reached.
+        test::Harness h;
+        Played p = Play(h, c.text);
+        EXPECT_EQ(p.code, 0) << p.error;
+        EXPECT_EQ(p.frames, 1);
+    }
+}
+
 TEST(ScriptRunner, PointerStepsAtCoordinatesReachWhatIsThere) {
     test::Harness h;
     Played open = Play(h, fmt::format("tap-at {}\n", At(h, kAssoExit)));

@@ -114,6 +114,40 @@ TEST_F(BankTest, AmountFieldsTakeDigitsOnly) {
     EXPECT_EQ(FieldText(kRepayField), "");
 }
 
+TEST_F(BankTest, ADecimalAmountIsRefusedWithTheTipNotReadWithoutItsPoint) {
+    OpenCounter();
+    struct Case {
+        const char* window;
+        std::string field, button, tip;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"InOutBtn", kInField, kInBtn, kInOutTip, "1.5"},
+        {"InOutBtn", kOutField, kOutBtn, kInOutTip, "0.5"},
+        {"LoanBtn", kBorrowField, kBorrowBtn, kLoanTip, "10.25"},
+        {"LoanBtn", kRepayField, kRepayBtn, kLoanTip, "1.5"},
+        {"ExchangeBtn", kGoldField, kExchangeBtn, kExchangeTip, "150.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        OpenWindow(c.window);
+        h.Advance(0.4f);
+        Type(c.field, c.typed);
+        EXPECT_EQ(FieldText(c.field), c.typed) << "the point stays as typed";
+        h.Tap(c.button);
+        EXPECT_TRUE(h.Visible(c.tip));
+        EXPECT_EQ(FieldText(c.field), "");
+        EXPECT_EQ(Game().goldP(), 1000) << "nothing moves";
+        EXPECT_EQ(Game().loyalP(), 0);
+        EXPECT_EQ(Bank().GetBankGold(), 0);
+        EXPECT_EQ(Bank().GetLoanGold(), 0);
+        h.Tap(std::string(c.window) == "InOutBtn" ? kInOut + "/CloseBtn"
+              : std::string(c.window) == "LoanBtn" ? kLoan + "/CloseBtn"
+                                                   : kExchange + "/CloseBtn");
+        h.Advance(0.4f);
+    }
+}
+
 TEST_F(BankTest, DepositAndWithdrawalMoveTheMoneyAndWriteTheBook) {
     OpenCounter();
     OpenWindow("InOutBtn");

@@ -2,8 +2,10 @@
 // confirmation, and every kind of bad file refused with its reason and nothing
 // changed.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -45,6 +47,23 @@ protected:
     }
     eng::IPrefs& Prefs() { return *h.Context().Services().prefs; }
     fs::path Data(const std::string& name) { return h.DataDir() / name; }
+    /// The copies imports kept of the progress they replaced, oldest first.
+    std::vector<fs::path> KeptCopies() {
+        std::vector<std::pair<fs::file_time_type, fs::path>> found;
+        for (const auto& e : fs::directory_iterator(h.DataDir()))
+            if (e.path().filename().string().rfind(backup::kBeforeImportPrefix, 0) == 0)
+                found.emplace_back(e.last_write_time(), e.path());
+        std::sort(found.begin(), found.end());
+        std::vector<fs::path> out;
+        for (auto& f : found) out.push_back(f.second);
+        return out;
+    }
+    int KeptGold(const fs::path& copy) {
+        std::string why;
+        auto kept = backup::Read(copy, &why);
+        EXPECT_TRUE(kept) << why;
+        return kept ? kept->summary.gold : -1;
+    }
     std::string Bytes(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -90,7 +109,10 @@ TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
     EXPECT_FALSE(Prefs().HasKey(PrefKey::FirstLike));
     EXPECT_FALSE(fs::exists(Data("guestData.json"))) << "a record the backup lacks is not left to be loaded";
     EXPECT_FALSE(fs::exists(Data("guestData.json.bak"))) << "nor its backup, to be brought back";
-    auto kept = backup::Read(Data(backup::kBeforeImportName), &why);
+    ASSERT_EQ(KeptCopies().size(), 1u);
+    EXPECT_NE(out.message.find("이전 진행은 " + KeptCopies()[0].filename().string() + " 에 보관했습니다"), std::string::npos)
+        << out.message;
+    auto kept = backup::Read(KeptCopies()[0], &why);
     ASSERT_TRUE(kept) << why;
     EXPECT_EQ(kept->summary.gold, 6234) << "the replaced progress is kept";
     EXPECT_EQ(kept->summary.day, 9);
@@ -149,7 +171,7 @@ TEST_F(Backup, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
     EXPECT_NE(why.find("읽을 수 있는 파일이 아닙니다"), std::string::npos);
     EXPECT_EQ(Bytes(Data("playerData.json")), wallet);
     EXPECT_EQ(Bytes(Data("prefs.json")), prefs);
-    EXPECT_FALSE(fs::exists(Data(backup::kBeforeImportName)));
+    EXPECT_TRUE(KeptCopies().empty());
 }
 
 TEST_F(Backup, TextsOfTheWrongKindInTheHeaderReadAsNone) {
@@ -206,6 +228,98 @@ TEST_F(Backup, AnExportNeverWritesOverAnotherFileNorSavesAGapInTheRecords) {
     EXPECT_EQ(b->records["guestData.json"]["likeArr"][0], 2.5);
 }
 
+TEST_F(Backup, ImportingAgainNeverLosesTheProgressFromBeforeTheFirstImport) {
+    Play([](GameManager& gm) { gm.SetUserGold(100); });  // 1,100: the backup B
+    ASSERT_TRUE(backup::Export(Data("b.json")).ok);
+    Play([](GameManager& gm) { gm.SetUserGold(900); });  // 2,000: the progress A
+    std::string why;
+    auto b = backup::Read(Data("b.json"), &why);
+    ASSERT_TRUE(b) << why;
+    ASSERT_TRUE(backup::Import(*b).ok);
+    backup::Outcome again = backup::Import(*b);
+    ASSERT_TRUE(again.ok) << again.message;
+
+    std::vector<fs::path> kept = KeptCopies();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(KeptGold(kept[0]), 2000) << "A, kept by the first import, is still there";
+    EXPECT_EQ(KeptGold(kept[1]), 1100);
+    EXPECT_NE(again.message.find(kept[1].filename().string()), std::string::npos) << "the message names the newest copy";
+    EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 1100);
+
+    // The copies are bounded: the newest ones stay, the oldest goes.
+    for (int i = 0; i < backup::kBeforeImportKept + 2; ++i) ASSERT_TRUE(backup::Import(*b).ok);
+    kept = KeptCopies();
+    EXPECT_EQ(kept.size(), static_cast<size_t>(backup::kBeforeImportKept));
+    for (const fs::path& copy : kept) EXPECT_EQ(KeptGold(copy), 1100) << copy;
+}
+
+TEST_F(Backup, AnImportThatWouldWriteMoreThanTheGameReadsBackIsRefusedBeforeAnything) {
+    Play([](GameManager& gm) { gm.SetUserGold(1); });
+    ASSERT_TRUE(backup::Export(Data("good.json")).ok);
+    nlohmann::json j = nlohmann::json::parse(Bytes(Data("good.json")));
+    // 45,000 short preferences: a backup well under its own limit, written compactly,
+    // whose prefs.json would pass the 1 MiB a start reads.
+    for (int i = 0; i < 45'000; ++i) j["prefs"]["strings"][fmt::format("pref{:05}", i)] = "";
+    const std::string crafted = j.dump();
+    ASSERT_LT(crafted.size(), 1024u * 1024u);
+    h.WriteDataFile("crafted.json", crafted);
+    const std::string wallet = Bytes(Data("playerData.json")), prefs = Bytes(Data("prefs.json"));
+
+    std::string why;
+    EXPECT_FALSE(backup::Read(Data("crafted.json"), &why));
+    EXPECT_NE(why.find("prefs.json 이(가) 1 MiB 를 넘게 되어 다시 읽을 수 없습니다"), std::string::npos) << why;
+    // Nor does an import of such preferences write anything, however it was made.
+    backup::Backup forced;
+    forced.records = j["records"];
+    forced.prefs = j["prefs"];
+    backup::Outcome out = backup::Import(forced);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.message.find("prefs.json"), std::string::npos) << out.message;
+    EXPECT_TRUE(Bytes(Data("playerData.json")) == wallet);
+    EXPECT_TRUE(Bytes(Data("prefs.json")) == prefs) << "prefs.json is left as it was";
+    EXPECT_TRUE(KeptCopies().empty());
+
+    // The preferences store itself never writes a file it could not read back.
+    auto& store = dynamic_cast<eng::FilePrefs&>(Prefs());
+    for (int i = 0; i < 45'000; ++i) store.SetString(fmt::format("pref{:05}", i), "");
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(Bytes(Data("prefs.json")) == prefs) << "prefs.json is left as it was";
+}
+
+TEST_F(Backup, AnImportRescuesASaveWhoseWalletAndItsBackupAreBothDamaged) {
+    Play([](GameManager& gm) { gm.SetUserGold(100); });
+    ASSERT_TRUE(backup::Export(Data("b.json")).ok);
+    h.WriteDataFile("playerData.json", "{ broken");
+    h.WriteDataFile("playerData.json.bak", "[\"also broken\"]");
+    std::string why;
+    auto b = backup::Read(Data("b.json"), &why);
+    ASSERT_TRUE(b) << why;
+    backup::Outcome out = backup::Import(*b);
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_NE(out.message.find("손상된 playerData.json 은(는) .corrupt 로 옮겨 두었습니다"), std::string::npos) << out.message;
+    EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 1100);
+    EXPECT_EQ(Bytes(Data("playerData.json.corrupt")), "{ broken") << "set aside as the start does, not lost";
+    EXPECT_EQ(Bytes(Data("playerData.json.bak.corrupt")), "[\"also broken\"]");
+    ASSERT_EQ(KeptCopies().size(), 1u) << "what could be kept of the rest is kept";
+
+    // The game starts on the imported wallet, with no word of a fresh start.
+    h.Engine().LoadScene("GameScene");
+    h.Frames(2);
+    EXPECT_EQ(h.Text("UserCanvas/TopBar/GoldText"), "1,100");
+    EXPECT_FALSE(h.Visible("PopUpCanvas/PopUpParent4/NoticePopUp"));
+}
+
+TEST(BackupSummary, TheDateInTheConfirmationIsNeverCutInsideACharacter) {
+    for (auto [exportedAt, shown] : {std::pair{"2026-12-24T09:00:00", "(2026-12-24 에 만든 백업)"},
+                                     {"2026년12월24일 오전", "(2026년12월24 에 만든 백업)"},
+                                     {"어제", "(어제 에 만든 백업)"}}) {
+        backup::Summary s;
+        s.exportedAt = exportedAt;
+        const std::string d = backup::Describe(s);
+        EXPECT_EQ(d.substr(d.find('\n') + 1), shown) << exportedAt;
+    }
+}
+
 TEST_F(Backup, TheCloudPopUpAsksBeforeItReplacesAndSaysWhatHappened) {
     const std::string pop = "TitleCanvas/CloudPopUp";
     auto openCloud = [&] {
@@ -236,7 +350,9 @@ TEST_F(Backup, TheCloudPopUpAsksBeforeItReplacesAndSaysWhatHappened) {
 
     h.Tap(pop + "/Actions/ImportBtn");
     h.Tap(pop + "/ConfirmArea/YesBtn");
-    EXPECT_EQ(h.Text(pop + "/StatusText"), "백업을 가져왔습니다. 게임 시작을 누르면 이어서 할 수 있어요.");
+    ASSERT_EQ(KeptCopies().size(), 1u);
+    EXPECT_EQ(h.Text(pop + "/StatusText"), "백업을 가져왔습니다. 게임 시작을 누르면 이어서 할 수 있어요.\n이전 진행은 " +
+                                               KeptCopies()[0].filename().string() + " 에 보관했습니다.");
     EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 1500);
 
     h.Node(pop + "/PathField")->GetComponent<eng::InputField>()->SetText("nowhere.json");

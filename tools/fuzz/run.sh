@@ -5,7 +5,8 @@
 #
 # BUILD_DIR is a build configured with -DBS_FUZZ=ON (clang, ASan + UBSan). Each
 # target starts from its seed corpus (tests/fuzz/corpus/<name>) plus what earlier
-# runs found (BUILD_DIR/fuzz/corpus/<name>, kept between runs). Two targets run at a
+# runs found (BUILD_DIR/fuzz/corpus/<name>, kept between runs), with its dictionary
+# (tests/fuzz/dict/<name>.dict) when it has one. Two targets run at a
 # time. A crash leaves its input in BUILD_DIR/fuzz/crashes/<name>/; copy it to
 # tests/fuzz/crashes/<name>/ so bs_fuzz_replay keeps it as a test, and fix the reader.
 # Exits non-zero when any target crashed.
@@ -37,8 +38,12 @@ run_one() {
   local scratch
   scratch=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )/bungeo-fuzz-$name-XXXXXX")
   mkdir -p "$work" "$crashes"
+  # A target's dictionary (tests/fuzz/dict/<name>.dict): the words of its input, so
+  # that mutations put whole tokens together (deep nesting, long chains).
+  local dict=()
+  [ -f "tests/fuzz/dict/$name.dict" ] && dict=(-dict="tests/fuzz/dict/$name.dict")
   # Up to 64 KiB per input: large enough for deep nesting and long lines.
-  BS_FUZZ_SCRATCH="$scratch" "$bin" "$work" "tests/fuzz/corpus/$name" -max_total_time="$seconds" \
+  BS_FUZZ_SCRATCH="$scratch" "$bin" "$work" "tests/fuzz/corpus/$name" "${dict[@]}" -max_total_time="$seconds" \
     -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$crashes/" >"$log" 2>&1
   local rc=$?
   rm -rf "$scratch"

@@ -159,11 +159,36 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& path)
     return backup;
 }
 
+bool CheckReplaceable(const std::filesystem::path& path, std::string* error)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        // Nothing there (or nothing to tell): the write itself says what fails.
+        return true;
+    }
+    // A link is replaced itself, never what it points at.
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
+        return true;
+    }
+    const char* what = S_ISDIR(st.st_mode)                           ? "a folder"
+                       : S_ISFIFO(st.st_mode)                        ? "a named pipe"
+                       : S_ISSOCK(st.st_mode)                        ? "a socket"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                     : "not a regular file";
+    SetError(error, "cannot write to " + path.string() + ": it is " + what + ", and only a file is written over");
+    return false;
+}
+
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
                      const WriteFault& fault, KeepBackup backup)
 {
     if (path.filename().empty()) {
         SetError(error, "cannot write to " + path.string() + ": not a file name");
+        return false;
+    }
+    // The rename would put the file in place of whatever is there: run as root,
+    // in place of /dev/null itself.
+    if (!CheckReplaceable(path, error)) {
         return false;
     }
     std::string pattern = path.string() + ".tmp-XXXXXX";

@@ -35,8 +35,16 @@ enum class KeepBackup : bool { No, Yes };
 // On any failure the old file (and its backup) are left as they were, the temporary
 // file is removed, `*error` (when given) says what failed, and the result is false.
 // The folder must exist. Call for every save, preference flush or record file.
+// Only a regular file (or a link, which is replaced itself) is written over: a
+// folder, a device, a named pipe or a socket at `path` is refused (see
+// CheckReplaceable) and left as it is.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
                      const WriteFault& fault = {}, KeepBackup backup = KeepBackup::No);
+
+// True when WriteFileAtomic may put a file at `path`: nothing is there, or a
+// regular file, or a link. Else false, and `*error` says what is there in one line
+// ("cannot write to /dev/null: it is a device, ...").
+bool CheckReplaceable(const std::filesystem::path& path, std::string* error = nullptr);
 
 // "<path>.bak": where WriteFileAtomic keeps the replaced file.
 std::filesystem::path BackupPathOf(const std::filesystem::path& path);

@@ -220,7 +220,12 @@ bool JsonStore::SaveText(std::string_view name, std::string_view text)
         return false;
     }
     std::string error;
-    if (!WriteFileAtomic(PathOf(name), text, &error, writeFault.value_or(WriteFault{}), KeepBackup::Yes)) {
+    // A record larger than a load reads would be set aside by the next start.
+    const bool fits = text.size() <= kMaxRecordBytes;
+    if (!fits) {
+        error = "it would be larger than " + DescribeSize(kMaxRecordBytes) + ", more than a load reads back";
+    }
+    if (!fits || !WriteFileAtomic(PathOf(name), text, &error, writeFault.value_or(WriteFault{}), KeepBackup::Yes)) {
         if (!saidBefore) {
             failing.emplace(name);
             Log("could not save {}: {}; the previous file and its backup are kept and the game goes on", name, error);

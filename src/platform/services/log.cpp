@@ -1,8 +1,14 @@
 #include "platform/services/log.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/services/services.h"
 
@@ -41,15 +47,42 @@ Logger::Logger(std::filesystem::path logFile, bool echoToStderr) : echoToStderr(
         return;
     }
     std::error_code ec;
-    if (std::filesystem::file_size(logFile, ec) > kMaxLogBytes && !ec) {
+    // Only a log file of our own is moved aside, never a link or what it points at.
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(logFile, ec)) &&
+        std::filesystem::file_size(logFile, ec) > kMaxLogBytes && !ec) {
         std::filesystem::path old = logFile;
         old += ".1";
         std::filesystem::rename(logFile, old, ec);
     }
-    file = std::fopen(logFile.c_str(), "a");
+    // Opened as the records are read: a regular file only, never through a link
+    // (the log would land outside the data folder), and without waiting for a
+    // named pipe's reader (the start would hang).
+    std::string why;
+    const int fd = ::open(logFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK,
+                          0644);
+    if (fd < 0) {
+        why = errno == ELOOP ? "it is a link" : errno == ENXIO ? "it is not a regular file" : std::strerror(errno);
+    } else {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            why = std::strerror(errno);
+        } else if (!S_ISREG(st.st_mode)) {
+            why = "it is not a regular file";
+        } else {
+            // Appends to a regular file never block; the flag only mattered for the open.
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            file = ::fdopen(fd, "a");
+            if (file == nullptr) {
+                why = std::strerror(errno);
+            }
+        }
+        if (file == nullptr) {
+            ::close(fd);
+        }
+    }
     if (file == nullptr) {
-        std::fprintf(stderr, "bungeo-stall: cannot open the log file %s; logging to stderr only\n",
-                     logFile.c_str());
+        std::fprintf(stderr, "bungeo-stall: cannot open the log file %s (%s); logging to stderr only\n",
+                     logFile.c_str(), why.c_str());
     }
 }
 

@@ -25,8 +25,10 @@ using LogSink = std::function<void(std::string_view line)>;
 class Logger {
 public:
     // logFile empty: no file. The file is opened for appending; a file above 1 MiB is
-    // first moved to "<name>.1" so the log cannot grow without bound. A file that
-    // cannot be opened is reported once on stderr and then skipped.
+    // first moved to "<name>.1" so the log cannot grow without bound. Only a regular
+    // file is written: a link, a named pipe or a device under that name is left
+    // alone, and it, like a file that cannot be opened, is reported in one line on
+    // stderr; the logger then goes on without a file.
     explicit Logger(std::filesystem::path logFile = {}, bool echoToStderr = true);
     ~Logger();
     Logger(const Logger&) = delete;

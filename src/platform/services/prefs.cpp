@@ -169,6 +169,11 @@ bool FromJson(const nlohmann::json& json, MemoryPrefs::Table& table, std::string
 
 } // namespace
 
+std::string FilePrefs::ToText(const Table& table)
+{
+    return ToJson(table).dump(4, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
 std::optional<MemoryPrefs::Table> FilePrefs::ParseText(std::string_view bytes, std::string* error)
 {
     std::string why;
@@ -235,8 +240,11 @@ bool FilePrefs::Save()
     if (!IsDirty() && std::filesystem::exists(filePath, ec)) {
         return true;
     }
-    std::string text = ToJson(Values()).dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
-    text += '\n';
+    const std::string text = ToText(Values());
+    // The next start reads at most this much: a larger file would be set aside there.
+    if (text.size() > kMaxRecordBytes) {
+        return fail("it would be larger than " + DescribeSize(kMaxRecordBytes) + ", more than a start reads back");
+    }
     std::string error;
     if (!WriteFileAtomic(filePath, text, &error, {}, KeepBackup::Yes)) {
         return fail(error);

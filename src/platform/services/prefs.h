@@ -97,6 +97,9 @@ public:
     // Where the values came from when the object was made.
     RecordSource LoadedFrom() const { return loadedFrom; }
 
+    // The text Save() writes for the values; Save() refuses one larger than a start
+    // reads back (kMaxRecordBytes).
+    static std::string ToText(const Table& table);
     // The values in the bytes of a prefs file, or no value and one line in `*error`.
     static std::optional<Table> ParseText(std::string_view bytes, std::string* error);
 

@@ -5,7 +5,10 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -166,6 +169,61 @@ TEST(AtomicFile, ReadsOnlyRegularFilesOfBoundedSize)
         }
     }
     EXPECT_EQ(ReadRegularFile(dir / "big.json", 2000).status, ReadStatus::Ok) << "a file of exactly the limit";
+}
+
+TEST(AtomicFile, WritesOverRegularFilesAndLinksOnlyNeverOverWhatElseIsThere)
+{
+    TempDir dir;
+    dir.Write("old.png", "old");
+    dir.Write("target.txt", "pointed at");
+    std::filesystem::create_symlink(dir / "target.txt", dir / "link.png");
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir / "empty.png");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string sockPath = (dir / "sock.png").string();
+    ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
+    std::copy(sockPath.begin(), sockPath.end(), addr.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    // A device node of our own (the same as /dev/null) can only be made with root rights.
+    const bool device = ::mknod((dir / "null.png").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+
+    struct Case {
+        const char* name;
+        const char* refusal; // nullptr: written
+    };
+    std::vector<Case> cases = {{"new.png", nullptr},
+                               {"old.png", nullptr},
+                               {"link.png", nullptr},
+                               {"pipe.png", "it is a named pipe"},
+                               {"empty.png", "it is a folder"},
+                               {"sock.png", "it is a socket"}};
+    if (device) {
+        cases.push_back({"null.png", "it is a device"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = dir / c.name;
+        const auto before = std::filesystem::symlink_status(path).type();
+        std::string error;
+        EXPECT_EQ(WriteFileAtomic(path, "\x89PNG", &error), c.refusal == nullptr) << error;
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(ReadFile(path), "\x89PNG");
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+            continue;
+        }
+        EXPECT_EQ(error, "cannot write to " + path.string() + ": " + c.refusal + ", and only a file is written over");
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << "left as it was";
+        EXPECT_FALSE(CheckReplaceable(path));
+    }
+    // The link itself was replaced, not the file it pointed at.
+    EXPECT_EQ(ReadFile(dir / "target.txt"), "pointed at");
+    ::close(sock);
+    for (const std::string& name : dir.Names()) {
+        EXPECT_FALSE(IsTemporaryFileName(name)) << name;
+    }
 }
 
 TEST(AtomicFile, KeepAsideFallsBackToADatedNameWhenTheNumberedOnesAreTaken)
