@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,8 @@
 namespace bs {
 
 namespace {
+
+using Json = nlohmann::json;
 
 // A float written as the shortest decimal that reads back as the same float, so
 // 0.1f is stored as 0.1 and not as 0.10000000149011612.
@@ -24,12 +27,137 @@ double JsonFloat(float f) {
     return d;
 }
 
+// ---- what a member may hold ---------------------------------------------------
+
+/// A number (or each element of an array or a list) within [lo, hi]; a date is 0 or
+/// a real yyyymmdd; a list keeps its `newest` last entries. A value the game could
+/// never have saved makes the record unreadable now rather than its arithmetic
+/// wrong later.
+struct Rule {
+    double lo = -std::numeric_limits<double>::infinity();
+    double hi = std::numeric_limits<double>::infinity();
+    bool date = false;
+    std::size_t newest = std::numeric_limits<std::size_t>::max();
+};
+
+constexpr Rule Within(double lo, double hi) { return Rule{lo, hi}; }
+constexpr Rule kAnyValue{};
+constexpr Rule kLevel = Within(0, kMaxLevel);
+/// A bank balance or debt is never below 0.
+constexpr Rule kAmount = Within(0, std::numeric_limits<int>::max());
+/// A rate is a percentage a day.
+constexpr Rule kRate = Within(0, kMaxBankRate);
+constexpr Rule kDate{.date = true};
+constexpr Rule Newest(std::size_t n) { return Rule{.newest = n}; }
+
+/// One member of a record: its name in the file, where it lives, what it may hold.
+template <class R, class T>
+struct Field {
+    constexpr Field(const char* n, T R::*m, Rule r = kAnyValue) : name(n), member(m), rule(r) {}
+    const char* name;
+    T R::*member;
+    Rule rule;
+};
+
+// ---- the records, one table each, members in file order -------------------------
+
+template <class R>
+struct Fields;
+
+template <>
+struct Fields<PlayerData> {
+    using R = PlayerData;
+    static constexpr auto all = std::tuple{
+        Field{"gold", &R::gold},
+        Field{"gem", &R::gem},
+        Field{"mileage", &R::mileage},
+        Field{"goldTicket", &R::goldTicket},
+        Field{"gemTicket", &R::gemTicket},
+        Field{"lotTicket", &R::lotTicket},
+        Field{"loyalGold", &R::loyalGold},
+        Field{"loyalBuyArr", &R::loyalBuyArr},
+        // The countdown starts at the new record's value and only goes down from there.
+        Field{"freeCount", &R::freeCount, Within(0, PlayerData{}.freeCount)},
+        Field{"lottoCard", &R::lottoCard},
+    };
+};
+
+template <>
+struct Fields<BurnData> {
+    using R = BurnData;
+    static constexpr auto all = std::tuple{
+        Field{"matArr", &R::matArr},
+        Field{"matLvArr", &R::matLvArr, kLevel},
+    };
+};
+
+template <>
+struct Fields<GuestData> {
+    using R = GuestData;
+    static constexpr auto all = std::tuple{
+        Field{"likeArr", &R::likeArr},
+        Field{"heartDateArr", &R::heartDateArr, kDate},
+    };
+};
+
+template <>
+struct Fields<TreasureData> {
+    using R = TreasureData;
+    static constexpr auto all = std::tuple{
+        Field{"getArr", &R::getArr},
+        Field{"lvArr", &R::lvArr, kLevel},
+        Field{"piecesArr", &R::piecesArr},
+    };
+};
+
+template <>
+struct Fields<DayData> {
+    using R = DayData;
+    static constexpr auto all = std::tuple{
+        Field{"dayGoldList", &R::dayGoldList, Newest(DayData::kMaxDays)},
+    };
+};
+
+template <>
+struct Fields<SkillData> {
+    using R = SkillData;
+    static constexpr auto all = std::tuple{
+        Field{"sp", &R::sp},
+        Field{"mileSp", &R::mileSp},
+        Field{"goldSp", &R::goldSp},
+        Field{"gemSP", &R::gemSP},
+        Field{"getSPArr", &R::getSPArr},
+    };
+};
+
+template <>
+struct Fields<BankData> {
+    using R = BankData;
+    static constexpr auto all = std::tuple{
+        Field{"bankGold", &R::bankGold, kAmount},
+        Field{"inout_Rate", &R::inout_Rate, kRate},
+        Field{"loanGold", &R::loanGold, kAmount},
+        Field{"loan_Rate", &R::loan_Rate, kRate},
+    };
+};
+
+// ---- writing ----------------------------------------------------------------------
+
+// What nlohmann-json writes for a member: the value itself, except floats, which
+// go through JsonFloat.
+template <class T>
+const T& JsonValue(const T& v) {
+    return v;
+}
+double JsonValue(float f) { return JsonFloat(f); }
 template <std::size_t N>
-nlohmann::ordered_json FloatArray(const std::array<float, N>& a) {
+nlohmann::ordered_json JsonValue(const std::array<float, N>& a) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (float f : a) out.push_back(JsonFloat(f));
     return out;
 }
+
+// ---- reading ----------------------------------------------------------------------
 
 // Reads members into a record, keeping the new-record value of each missing one.
 // The first member of the wrong kind is remembered and fails the whole record.
@@ -40,86 +168,63 @@ public:
     }
     bool Ok() const { return ok_; }
 
-    void Int(const char* key, int& out) {
-        if (const auto* v = Member(key)) ReadInt(*v, key, out);
+    /// A number or a boolean.
+    template <class T>
+    void Read(const char* key, T& out, const Rule& rule) {
+        if (const auto* v = Member(key)) Element(*v, key, out, rule);
     }
-    /// The same, within [lo, hi]: a value the game could never have saved makes
-    /// the record unreadable now rather than its arithmetic wrong later.
-    void Int(const char* key, int& out, int lo, int hi) {
-        int value = out;
-        Int(key, value);
-        if (ok_ && (value < lo || value > hi)) return OutOfRange(key, std::to_string(lo), std::to_string(hi));
-        out = value;
-    }
-    void Float(const char* key, float& out) {
-        if (const auto* v = Member(key)) ReadFloat(*v, key, out);
-    }
-    void Float(const char* key, float& out, float lo, float hi) {
-        float value = out;
-        Float(key, value);
-        if (ok_ && !(value >= lo && value <= hi)) return OutOfRange(key, fmt::format("{}", lo), fmt::format("{}", hi));
-        out = value;
-    }
-    template <std::size_t N>
-    void IntArray(const char* key, std::array<int, N>& out) {
-        ReadArray(key, out, [this](const nlohmann::json& v, const std::string& name, int& e) { ReadInt(v, name, e); });
-    }
-    /// The same, each element within [lo, hi]: a value that would break the game's
-    /// arithmetic later makes the record unreadable now.
-    template <std::size_t N>
-    void IntArray(const char* key, std::array<int, N>& out, int lo, int hi) {
-        ReadArray(key, out, [this, lo, hi](const nlohmann::json& v, const std::string& name, int& e) {
-            int value = e;
-            ReadInt(v, name, value);
-            if (ok_ && (value < lo || value > hi)) return OutOfRange(name, std::to_string(lo), std::to_string(hi));
-            e = value;
-        });
-    }
-    /// Dates as yyyymmdd, each 0 (none) or a day that exists from the year 2000 on.
-    template <std::size_t N>
-    void DateArray(const char* key, std::array<int, N>& out) {
-        ReadArray(key, out, [this](const nlohmann::json& v, const std::string& name, int& e) {
-            int value = e;
-            ReadInt(v, name, value);
-            if (ok_ && value != 0 && !IsDateNumber(value))
-                return Fail("member \"" + name + "\" is not 0 or a date written yyyymmdd");
-            e = value;
-        });
-    }
-    template <std::size_t N>
-    void FloatArray(const char* key, std::array<float, N>& out) {
-        ReadArray(key, out,
-                  [this](const nlohmann::json& v, const std::string& name, float& e) { ReadFloat(v, name, e); });
-    }
-    template <std::size_t N>
-    void BoolArray(const char* key, std::array<bool, N>& out) {
-        ReadArray(key, out, [this](const nlohmann::json& v, const std::string& name, bool& e) {
-            if (v.is_boolean()) e = v.get<bool>();
-            else Fail("member \"" + name + "\" is not true or false");
-        });
-    }
-    void IntList(const char* key, std::vector<int>& out) {
-        const auto* v = Member(key);
+    /// A short array keeps the new-record values of the elements it lacks; a long
+    /// one has its extra elements ignored.
+    template <class T, std::size_t N>
+    void Read(const char* key, std::array<T, N>& out, const Rule& rule) {
+        const auto* v = Array(key);
         if (!v) return;
-        if (!v->is_array()) return Fail(std::string("member \"") + key + "\" is not an array");
-        std::vector<int> list;
+        std::array<T, N> tmp = out;
+        for (std::size_t i = 0; i < N && i < v->size() && ok_; ++i) Element((*v)[i], ElementName(key, i), tmp[i], rule);
+        if (ok_) out = tmp;
+    }
+    /// A list is as long as the file's, up to the rule's newest entries.
+    template <class T>
+    void Read(const char* key, std::vector<T>& out, const Rule& rule) {
+        const auto* v = Array(key);
+        if (!v) return;
+        std::vector<T> list;
         for (std::size_t i = 0; i < v->size() && ok_; ++i) {
-            int e = 0;
-            ReadInt((*v)[i], std::string(key) + "[" + std::to_string(i) + "]", e);
+            T e{};
+            Element((*v)[i], ElementName(key, i), e, rule);
             list.push_back(e);
         }
-        if (ok_) out = std::move(list);
+        if (!ok_) return;
+        if (list.size() > rule.newest) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(rule.newest));
+        out = std::move(list);
     }
 
 private:
+    static std::string ElementName(const char* key, std::size_t i) {
+        return std::string(key) + "[" + std::to_string(i) + "]";
+    }
     static bool IsDateNumber(int v) {
         const int y = v / 10000, m = v / 100 % 100, d = v % 100;
         return y >= 2000 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= eng::DaysInMonth(y, m);
+    }
+    /// A bound as an int member's message shows it.
+    static std::string IntBound(double b) {
+        constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        return std::to_string(b <= lo ? std::numeric_limits<int>::min()
+                                      : b >= hi ? std::numeric_limits<int>::max() : static_cast<int>(b));
     }
     const nlohmann::json* Member(const char* key) {
         if (!ok_) return nullptr;
         auto it = j_.find(key);
         return it == j_.end() ? nullptr : &*it;
+    }
+    const nlohmann::json* Array(const char* key) {
+        const auto* v = Member(key);
+        if (v && !v->is_array()) {
+            Fail(std::string("member \"") + key + "\" is not an array");
+            return nullptr;
+        }
+        return v;
     }
     void OutOfRange(const std::string& name, const std::string& lo, const std::string& hi) {
         Fail("member \"" + name + "\" is out of range (" + lo + " to " + hi + ")");
@@ -129,6 +234,30 @@ private:
         ok_ = false;
         if (error_) *error_ = std::move(why);
     }
+
+    void Element(const nlohmann::json& v, const std::string& name, bool& out, const Rule&) {
+        if (v.is_boolean()) out = v.get<bool>();
+        else Fail("member \"" + name + "\" is not true or false");
+    }
+    void Element(const nlohmann::json& v, const std::string& name, int& out, const Rule& rule) {
+        int value = out;
+        ReadInt(v, name, value);
+        if (!ok_) return;
+        if (rule.date && value != 0 && !IsDateNumber(value))
+            return Fail("member \"" + name + "\" is not 0 or a date written yyyymmdd");
+        if (value < rule.lo || value > rule.hi) return OutOfRange(name, IntBound(rule.lo), IntBound(rule.hi));
+        out = value;
+    }
+    void Element(const nlohmann::json& v, const std::string& name, float& out, const Rule& rule) {
+        float value = out;
+        ReadFloat(v, name, value);
+        if (!ok_) return;
+        if (!(value >= rule.lo && value <= rule.hi))
+            return OutOfRange(name, fmt::format("{}", static_cast<float>(rule.lo)),
+                              fmt::format("{}", static_cast<float>(rule.hi)));
+        out = value;
+    }
+
     void ReadInt(const nlohmann::json& v, const std::string& name, int& out) {
         constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
         if (v.is_number_unsigned()) {
@@ -156,198 +285,75 @@ private:
             return Fail("member \"" + name + "\" is out of range");
         out = static_cast<float>(d);
     }
-    template <class T, std::size_t N, class Fn>
-    void ReadArray(const char* key, std::array<T, N>& out, Fn readElement) {
-        const auto* v = Member(key);
-        if (!v) return;
-        if (!v->is_array()) return Fail(std::string("member \"") + key + "\" is not an array");
-        std::array<T, N> tmp = out;
-        for (std::size_t i = 0; i < N && i < v->size() && ok_; ++i)
-            readElement((*v)[i], std::string(key) + "[" + std::to_string(i) + "]", tmp[i]);
-        if (ok_) out = tmp;
-    }
 
     const nlohmann::json& j_;
     std::string* error_;
     bool ok_ = true;
 };
 
-template <class T>
-std::optional<T> Finish(const MemberReader& r, T&& record) {
-    if (!r.Ok()) return std::nullopt;
-    return std::optional<T>(std::move(record));
-}
-
 }  // namespace
 
-nlohmann::ordered_json ToJson(const PlayerData& r) {
-    nlohmann::ordered_json j;
-    j["gold"] = r.gold;
-    j["gem"] = r.gem;
-    j["mileage"] = r.mileage;
-    j["goldTicket"] = r.goldTicket;
-    j["gemTicket"] = r.gemTicket;
-    j["lotTicket"] = r.lotTicket;
-    j["loyalGold"] = r.loyalGold;
-    j["loyalBuyArr"] = r.loyalBuyArr;
-    j["freeCount"] = r.freeCount;
-    j["lottoCard"] = r.lottoCard;
-    return j;
+template <class R>
+std::optional<R> RecordFromJson(const nlohmann::json& j, std::string* error) {
+    R record;
+    MemberReader reader(j, error);
+    std::apply([&](const auto&... f) { (reader.Read(f.name, record.*f.member, f.rule), ...); }, Fields<R>::all);
+    if (!reader.Ok()) return std::nullopt;
+    return record;
 }
 
-nlohmann::ordered_json ToJson(const BurnData& r) {
-    nlohmann::ordered_json j;
-    j["matArr"] = r.matArr;
-    j["matLvArr"] = r.matLvArr;
-    return j;
-}
-
-nlohmann::ordered_json ToJson(const GuestData& r) {
-    nlohmann::ordered_json j;
-    j["likeArr"] = FloatArray(r.likeArr);
-    j["heartDateArr"] = r.heartDateArr;
-    return j;
-}
-
-nlohmann::ordered_json ToJson(const TreasureData& r) {
-    nlohmann::ordered_json j;
-    j["getArr"] = r.getArr;
-    j["lvArr"] = r.lvArr;
-    j["piecesArr"] = r.piecesArr;
-    return j;
-}
-
-nlohmann::ordered_json ToJson(const DayData& r) {
-    nlohmann::ordered_json j;
-    j["dayGoldList"] = r.dayGoldList;
-    return j;
-}
-
-nlohmann::ordered_json ToJson(const SkillData& r) {
-    nlohmann::ordered_json j;
-    j["sp"] = r.sp;
-    j["mileSp"] = r.mileSp;
-    j["goldSp"] = r.goldSp;
-    j["gemSP"] = r.gemSP;
-    j["getSPArr"] = r.getSPArr;
-    return j;
-}
-
-nlohmann::ordered_json ToJson(const BankData& r) {
-    nlohmann::ordered_json j;
-    j["bankGold"] = r.bankGold;
-    j["inout_Rate"] = JsonFloat(r.inout_Rate);
-    j["loanGold"] = r.loanGold;
-    j["loan_Rate"] = JsonFloat(r.loan_Rate);
-    return j;
-}
-
-std::optional<PlayerData> PlayerDataFromJson(const nlohmann::json& j, std::string* error) {
-    PlayerData d;
-    MemberReader r(j, error);
-    r.Int("gold", d.gold);
-    r.Int("gem", d.gem);
-    r.Int("mileage", d.mileage);
-    r.Int("goldTicket", d.goldTicket);
-    r.Int("gemTicket", d.gemTicket);
-    r.Int("lotTicket", d.lotTicket);
-    r.Int("loyalGold", d.loyalGold);
-    r.IntArray("loyalBuyArr", d.loyalBuyArr);
-    // The countdown starts at the new record's value and only goes down from there.
-    r.Int("freeCount", d.freeCount, 0, PlayerData{}.freeCount);
-    r.Int("lottoCard", d.lottoCard);
-    return Finish(r, std::move(d));
-}
-
-std::optional<BurnData> BurnDataFromJson(const nlohmann::json& j, std::string* error) {
-    BurnData d;
-    MemberReader r(j, error);
-    r.BoolArray("matArr", d.matArr);
-    r.IntArray("matLvArr", d.matLvArr, 0, kMaxLevel);
-    return Finish(r, std::move(d));
-}
-
-std::optional<GuestData> GuestDataFromJson(const nlohmann::json& j, std::string* error) {
-    GuestData d;
-    MemberReader r(j, error);
-    r.FloatArray("likeArr", d.likeArr);
-    r.DateArray("heartDateArr", d.heartDateArr);
-    return Finish(r, std::move(d));
-}
-
-std::optional<TreasureData> TreasureDataFromJson(const nlohmann::json& j, std::string* error) {
-    TreasureData d;
-    MemberReader r(j, error);
-    r.BoolArray("getArr", d.getArr);
-    r.IntArray("lvArr", d.lvArr, 0, kMaxLevel);
-    r.IntArray("piecesArr", d.piecesArr);
-    return Finish(r, std::move(d));
-}
-
-std::optional<DayData> DayDataFromJson(const nlohmann::json& j, std::string* error) {
-    DayData d;
-    MemberReader r(j, error);
-    r.IntList("dayGoldList", d.dayGoldList);
-    if (d.dayGoldList.size() > DayData::kMaxDays)
-        d.dayGoldList.erase(d.dayGoldList.begin(),
-                            d.dayGoldList.end() - static_cast<std::ptrdiff_t>(DayData::kMaxDays));
-    return Finish(r, std::move(d));
-}
-
-std::optional<SkillData> SkillDataFromJson(const nlohmann::json& j, std::string* error) {
-    SkillData d;
-    MemberReader r(j, error);
-    r.Int("sp", d.sp);
-    r.Int("mileSp", d.mileSp);
-    r.Int("goldSp", d.goldSp);
-    r.Int("gemSP", d.gemSP);
-    r.IntArray("getSPArr", d.getSPArr);
-    return Finish(r, std::move(d));
-}
-
-std::optional<BankData> BankDataFromJson(const nlohmann::json& j, std::string* error) {
-    BankData d;
-    MemberReader r(j, error);
-    // A balance or a debt is never below 0; a rate is a percentage a day.
-    r.Int("bankGold", d.bankGold, 0, std::numeric_limits<int>::max());
-    r.Float("inout_Rate", d.inout_Rate, 0, kMaxBankRate);
-    r.Int("loanGold", d.loanGold, 0, std::numeric_limits<int>::max());
-    r.Float("loan_Rate", d.loan_Rate, 0, kMaxBankRate);
-    return Finish(r, std::move(d));
-}
+template std::optional<PlayerData> RecordFromJson(const nlohmann::json&, std::string*);
+template std::optional<BurnData> RecordFromJson(const nlohmann::json&, std::string*);
+template std::optional<GuestData> RecordFromJson(const nlohmann::json&, std::string*);
+template std::optional<TreasureData> RecordFromJson(const nlohmann::json&, std::string*);
+template std::optional<DayData> RecordFromJson(const nlohmann::json&, std::string*);
+template std::optional<SkillData> RecordFromJson(const nlohmann::json&, std::string*);
+template std::optional<BankData> RecordFromJson(const nlohmann::json&, std::string*);
 
 namespace {
 
-template <class T>
-std::optional<T> FromText(std::string_view text, std::string* error,
-                          std::optional<T> (*read)(const nlohmann::json&, std::string*)) {
+template <class R>
+nlohmann::ordered_json Write(const R& record) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    std::apply([&](const auto&... f) { ((j[f.name] = JsonValue(record.*f.member)), ...); }, Fields<R>::all);
+    return j;
+}
+
+template <class R>
+std::optional<R> FromText(std::string_view text, std::string* error) {
     std::optional<nlohmann::json> j = eng::ParseJsonText(text, error);
     if (!j) return std::nullopt;
-    return read(*j, error);
+    return RecordFromJson<R>(*j, error);
 }
 
 }  // namespace
 
-std::optional<PlayerData> PlayerDataFromText(std::string_view text, std::string* error) {
-    return FromText(text, error, PlayerDataFromJson);
+nlohmann::ordered_json ToJson(const PlayerData& r) { return Write(r); }
+nlohmann::ordered_json ToJson(const BurnData& r) { return Write(r); }
+nlohmann::ordered_json ToJson(const GuestData& r) { return Write(r); }
+nlohmann::ordered_json ToJson(const TreasureData& r) { return Write(r); }
+nlohmann::ordered_json ToJson(const DayData& r) { return Write(r); }
+nlohmann::ordered_json ToJson(const SkillData& r) { return Write(r); }
+nlohmann::ordered_json ToJson(const BankData& r) { return Write(r); }
+
+std::optional<PlayerData> PlayerDataFromJson(const Json& j, std::string* e) { return RecordFromJson<PlayerData>(j, e); }
+std::optional<BurnData> BurnDataFromJson(const Json& j, std::string* e) { return RecordFromJson<BurnData>(j, e); }
+std::optional<GuestData> GuestDataFromJson(const Json& j, std::string* e) { return RecordFromJson<GuestData>(j, e); }
+std::optional<TreasureData> TreasureDataFromJson(const Json& j, std::string* e) {
+    return RecordFromJson<TreasureData>(j, e);
 }
-std::optional<BurnData> BurnDataFromText(std::string_view text, std::string* error) {
-    return FromText(text, error, BurnDataFromJson);
+std::optional<DayData> DayDataFromJson(const Json& j, std::string* e) { return RecordFromJson<DayData>(j, e); }
+std::optional<SkillData> SkillDataFromJson(const Json& j, std::string* e) { return RecordFromJson<SkillData>(j, e); }
+std::optional<BankData> BankDataFromJson(const Json& j, std::string* e) { return RecordFromJson<BankData>(j, e); }
+
+std::optional<PlayerData> PlayerDataFromText(std::string_view t, std::string* e) { return FromText<PlayerData>(t, e); }
+std::optional<BurnData> BurnDataFromText(std::string_view t, std::string* e) { return FromText<BurnData>(t, e); }
+std::optional<GuestData> GuestDataFromText(std::string_view t, std::string* e) { return FromText<GuestData>(t, e); }
+std::optional<TreasureData> TreasureDataFromText(std::string_view t, std::string* e) {
+    return FromText<TreasureData>(t, e);
 }
-std::optional<GuestData> GuestDataFromText(std::string_view text, std::string* error) {
-    return FromText(text, error, GuestDataFromJson);
-}
-std::optional<TreasureData> TreasureDataFromText(std::string_view text, std::string* error) {
-    return FromText(text, error, TreasureDataFromJson);
-}
-std::optional<DayData> DayDataFromText(std::string_view text, std::string* error) {
-    return FromText(text, error, DayDataFromJson);
-}
-std::optional<SkillData> SkillDataFromText(std::string_view text, std::string* error) {
-    return FromText(text, error, SkillDataFromJson);
-}
-std::optional<BankData> BankDataFromText(std::string_view text, std::string* error) {
-    return FromText(text, error, BankDataFromJson);
-}
+std::optional<DayData> DayDataFromText(std::string_view t, std::string* e) { return FromText<DayData>(t, e); }
+std::optional<SkillData> SkillDataFromText(std::string_view t, std::string* e) { return FromText<SkillData>(t, e); }
+std::optional<BankData> BankDataFromText(std::string_view t, std::string* e) { return FromText<BankData>(t, e); }
 
 }  // namespace bs

@@ -3,6 +3,11 @@
 // as they appear in the JSON files. A default-constructed record is the new-player
 // record. The owner of a record changes it and saves it right away through
 // SaveLoadManager; nothing here touches the disk.
+//
+// Each record is described once, by its table of members in save_records.cpp (the
+// name in the file, the field, what it may hold); that table writes the file, reads
+// it back and checks it, for the game and for the save backup alike. A new field is
+// a line in its record's table.
 
 #include <array>
 #include <optional>
@@ -119,6 +124,10 @@ std::optional<TreasureData> TreasureDataFromJson(const nlohmann::json& j, std::s
 std::optional<DayData> DayDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<SkillData> SkillDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<BankData> BankDataFromJson(const nlohmann::json& j, std::string* error);
+/// The reader of any of the seven records by its type, for code that treats them
+/// alike: RecordFromJson<BankData> is BankDataFromJson.
+template <class R>
+std::optional<R> RecordFromJson(const nlohmann::json& j, std::string* error);
 
 // The same readers over the bytes of a file: the JSON is parsed first (nesting
 // deeper than eng::kMaxJsonDepth is refused). Never throws.

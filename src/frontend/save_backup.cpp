@@ -31,25 +31,26 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// One kind of record file: checked with the game's own reader and written with
-// its own save, so a backup holds exactly what the game would load.
+// One kind of record file: checked with the record's own table (the reader the
+// game loads it with) and written with its own save, so a backup holds exactly
+// what the game would load.
 struct RecordKind {
     const char* file;
     std::function<std::optional<ordered_json>(const json&, std::string*)> check;
     std::function<bool(const json&)> save;
 };
 
-template <class T, class Parse, class Save>
-RecordKind Kind(const char* file, Parse parse, Save save) {
+template <class T>
+RecordKind Kind(const char* file, bool (*save)(const T&)) {
     return {file,
-            [parse](const json& j, std::string* why) -> std::optional<ordered_json> {
-                std::optional<T> r = parse(j, why);
+            [](const json& j, std::string* why) -> std::optional<ordered_json> {
+                std::optional<T> r = RecordFromJson<T>(j, why);
                 if (!r) return std::nullopt;
                 return ToJson(*r);
             },
-            [parse, save](const json& j) {
+            [save](const json& j) {
                 std::string why;
-                std::optional<T> r = parse(j, &why);
+                std::optional<T> r = RecordFromJson<T>(j, &why);
                 return r && save(*r);
             }};
 }
@@ -57,13 +58,13 @@ RecordKind Kind(const char* file, Parse parse, Save save) {
 const std::vector<RecordKind>& Kinds() {
     using S = SaveLoadManager;
     static const std::vector<RecordKind> kinds = {
-        Kind<PlayerData>(S::kPlayerFile, PlayerDataFromJson, S::SavePlayerDataToJson),
-        Kind<BurnData>(S::kBurnFile, BurnDataFromJson, S::SaveBurnDataToJson),
-        Kind<GuestData>(S::kGuestFile, GuestDataFromJson, S::SaveGuestDataToJson),
-        Kind<TreasureData>(S::kTreasureFile, TreasureDataFromJson, S::SaveTreasureDataToJson),
-        Kind<DayData>(S::kDayGoldFile, DayDataFromJson, S::SaveDayGoldDataToJson),
-        Kind<SkillData>(S::kSkillFile, SkillDataFromJson, S::SaveSPDataToJson),
-        Kind<BankData>(S::kBankFile, BankDataFromJson, S::SaveBankDataToJson),
+        Kind(S::kPlayerFile, S::SavePlayerDataToJson),
+        Kind(S::kBurnFile, S::SaveBurnDataToJson),
+        Kind(S::kGuestFile, S::SaveGuestDataToJson),
+        Kind(S::kTreasureFile, S::SaveTreasureDataToJson),
+        Kind(S::kDayGoldFile, S::SaveDayGoldDataToJson),
+        Kind(S::kSkillFile, S::SaveSPDataToJson),
+        Kind(S::kBankFile, S::SaveBankDataToJson),
     };
     return kinds;
 }

@@ -21,6 +21,7 @@
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
 #include "harness/harness.h"
+#include "harness/paths.h"
 #include "platform/engine.h"
 #include "platform/input/window_events.h"
 #include "platform/node.h"
@@ -29,9 +30,10 @@
 
 namespace {
 
+using namespace test::path;
+
 namespace fs = std::filesystem;
 
-constexpr const char* kAssoExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
 
 /// Every file of a data folder but the log, by name.
 std::map<std::string, std::string> Saves(const fs::path& dir) {

@@ -18,9 +18,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/run_program.h"
+#include "harness/paths.h"
 #include "platform/services/services_test_support.h"
 
 namespace {
+
+using namespace test::path;
 
 namespace fs = std::filesystem;
 using eng::testing::TempDir;
@@ -28,7 +31,6 @@ using test::ProgramOptions;
 using test::ProgramRun;
 using test::RunProgram;
 
-constexpr const char* kNotice = "PopUpCanvas/PopUpParent4/NoticePopUp";
 
 // A home of its own for each test, so no run reads the developer's settings or saves.
 struct Home {

@@ -14,14 +14,15 @@
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
 #include "harness/harness.h"
+#include "harness/paths.h"
 #include "platform/engine.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 
 namespace {
 
-constexpr const char* kAsso = "AssoCanvas/PopUpParent/AssoPopUp";
-constexpr const char* kAssoExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
+using namespace test::path;
+
 
 /// Parses and runs a script against the harness's game; counts the frames it ran.
 struct Played {

@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "bank/bank_fixture.h"
+#include "harness/bank.h"
 #include "bank/bank_rules.h"
 #include "core/pref_keys.h"
-#include "day/settle_fixture.h"
+#include "harness/settle.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 
@@ -117,7 +117,7 @@ TEST_F(BankSettleTest, TheDepositEarnsTheDaysRateAndANewOneIsDrawn) {
     const int gold = Game().goldP();
     Settle();
 
-    ASSERT_TRUE(h.Visible(kAssoPopUp));
+    ASSERT_TRUE(h.Visible(kAsso));
     const std::string day = h.Text(kAssoDayText).substr(4);  // "D + n"
     EXPECT_EQ(Row(kInOut, 0), day + "일 | 통장이자 | +￦ 50 | ￦ 10,050") << "the day the association names";
     EXPECT_EQ(Bank().GetBankGold(), 10'050);

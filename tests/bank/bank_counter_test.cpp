@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "bank/bank_fixture.h"
+#include "harness/bank.h"
 #include "core/links/links.h"
 #include "core/ui_manager.h"
 #include "grill/burn_manager.h"
@@ -318,7 +318,7 @@ TEST_F(BankTest, TheExchangePaysWholeRoyalGold) {
     EXPECT_EQ(FieldText(kGoldField), "");
     EXPECT_EQ(FieldText(kRoyalField), "");
     EXPECT_TRUE(h.Visible(kNotice));
-    EXPECT_EQ(h.Text(kNotice + "/Text"), "환전되었습니다.");
+    EXPECT_EQ(h.Text(kNoticeText), "환전되었습니다.");
     EXPECT_EQ(h.Text(kBank + "/Wallet/Royal/Text"), "12");
     EXPECT_EQ(h.ReadJson("playerData.json")["loyalGold"], 12);
     EXPECT_EQ(Row(kInOut, 0), "(empty)") << "the exchange writes no book line";

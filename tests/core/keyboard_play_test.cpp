@@ -16,6 +16,7 @@
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
 #include "harness/harness.h"
+#include "harness/paths.h"
 #include "platform/engine.h"
 #include "platform/input/keys.h"
 #include "platform/node.h"
@@ -25,7 +26,8 @@
 namespace bs {
 namespace {
 
-constexpr const char* kAssoExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
+using namespace test::path;
+
 constexpr const char* kPause = "SystemCanvas/PausePopUp";
 constexpr const char* kQuit = "SystemCanvas/QuitPopUp";
 constexpr const char* kHelp = "SystemCanvas/HelpPopUp";

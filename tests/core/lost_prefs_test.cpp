@@ -9,7 +9,7 @@
 
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
-#include "day/settle_fixture.h"
+#include "harness/settle.h"
 #include "grill/burn_manager.h"
 #include "guests/guest_manager.h"
 #include "harness/harness.h"

@@ -12,7 +12,8 @@ namespace {
 using testing::CoreFixture;
 using SaveLoad = CoreFixture;
 
-// One row per record: save something that differs from the new record and read it back.
+// One row per record: save something that differs from the new record in every
+// member and read it back, so a member the file leaves out is lost here.
 TEST_F(SaveLoad, EveryRecordRoundTripsThroughItsFile) {
     PlayerData p;
     p.gold = -1234;
@@ -24,6 +25,7 @@ TEST_F(SaveLoad, EveryRecordRoundTripsThroughItsFile) {
     p.loyalGold = 40;
     p.loyalBuyArr = {1, 0, 1, 0, 0, 1};
     p.freeCount = 1;
+    p.lottoCard = 2;
     ASSERT_TRUE(SaveLoadManager::SavePlayerDataToJson(p));
     EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson(), p);
 
@@ -53,6 +55,8 @@ TEST_F(SaveLoad, EveryRecordRoundTripsThroughItsFile) {
 
     SkillData s;
     s.sp = 5;
+    s.mileSp = 3;
+    s.goldSp = 4;
     s.gemSP = 2;
     s.getSPArr = {1, 0, 0, 0, 3};
     ASSERT_TRUE(SaveLoadManager::SaveSPDataToJson(s));
@@ -82,7 +86,8 @@ TEST_F(SaveLoad, FilesListMembersInFieldOrderOnePerLine) {
     std::string text = ReadFile("playerData.json");
     std::size_t last = 0;
     for (const char* member : {"\"gold\"", "\"gem\"", "\"mileage\"", "\"goldTicket\"", "\"gemTicket\"",
-                               "\"lotTicket\"", "\"loyalGold\"", "\"loyalBuyArr\": [\n        0,", "\"freeCount\": 3"}) {
+                               "\"lotTicket\"", "\"loyalGold\"", "\"loyalBuyArr\": [\n        0,", "\"freeCount\": 3",
+                               "\"lottoCard\": -1"}) {
         std::size_t at = text.find(member);
         ASSERT_NE(at, std::string::npos) << member;
         EXPECT_GT(at, last) << member;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "day/settle_fixture.h"
+#include "harness/settle.h"
 
 #include "core/ui_manager.h"
 #include "grill/burn_manager.h"
@@ -17,7 +17,6 @@
 namespace bs::testing {
 namespace {
 
-constexpr const char* kExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
 constexpr const char* kPages = "AssoCanvas/PopUpParent/AssoPopUp/Pages/";
 constexpr const char* kTabs = "AssoCanvas/PopUpParent/AssoPopUp/TapGroup/TapBtn";
 
@@ -39,8 +38,8 @@ protected:
     }
     /// Closes the association screen with its button.
     void Close() {
-        ASSERT_TRUE(h.Visible(kAssoPopUp));
-        h.Tap(kExit);
+        ASSERT_TRUE(h.Visible(kAsso));
+        h.Tap(kAssoExit);
     }
     /// The open day ends and its settlement is closed: the association opens.
     void Settle() {
@@ -57,7 +56,7 @@ protected:
 };
 
 TEST_F(AssoTest, AFreshGameNamesDayOneAndItsFirstCloseStoresTwo) {
-    EXPECT_TRUE(h.Visible(kAssoPopUp)) << "the screen opens at start";
+    EXPECT_TRUE(h.Visible(kAsso)) << "the screen opens at start";
     EXPECT_TRUE(GameManager::instance->isTimeStop);
     EXPECT_FALSE(Day().IsOpen());
     EXPECT_EQ(Label(), "D + 1");
@@ -121,7 +120,7 @@ TEST_F(AssoTest, ClosingOpensAFreshDay) {
     GuestManager::instance->bestBurnNumArr[0] = 3;
     BurnManager::instance->burntypeNum = 2;
     Settle();
-    ASSERT_TRUE(h.Visible(kAssoPopUp));
+    ASSERT_TRUE(h.Visible(kAsso));
     ASSERT_FALSE(h.Node("MatCanvas")->ActiveSelf());
 
     Close();
@@ -353,7 +352,7 @@ TEST_F(CarouselTest, TheMiddleFacilityOpensItsScreenWhenItHasOne) {
     h.Advance(2);
     ASSERT_EQ(ShownHitBox(), 0);
     h.Tap(std::string(kPages) + "SecondPage/BtnImage/Gamble");
-    EXPECT_TRUE(h.Visible(kAssoPopUp));
+    EXPECT_TRUE(h.Visible(kAsso));
 }
 
 }  // namespace

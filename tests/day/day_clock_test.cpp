@@ -6,7 +6,7 @@
 #include "core/pref_keys.h"
 #include "day/settle_screen.h"
 #include "day/sky_crossfade.h"
-#include "guests/stall_fixture.h"
+#include "harness/stall.h"
 #include "harness/treasures.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
@@ -14,7 +14,6 @@
 namespace bs::testing {
 namespace {
 
-constexpr const char* kClock = "UserCanvas/TopBar/TimeText";
 constexpr const char* kWarning = "UserCanvas/Warning";
 
 class DayClockTest : public StallTest {
@@ -45,7 +44,7 @@ TEST_F(DayClockTest, TheFirstDayOpensAtStartAndLastsDayTimeOfUnpausedPlay) {
 
     h.Advance(length - 1.5f);
     EXPECT_FALSE(Day().isClosed);
-    EXPECT_EQ(h.Text(kClock), "00:01");
+    EXPECT_EQ(h.Text(kTopBarTime), "00:01");
     h.Advance(2);
     EXPECT_TRUE(Day().isClosed);
     EXPECT_FALSE(Day().IsOpen());
@@ -61,7 +60,7 @@ TEST_F(DayClockTest, TheClockLabelShowsMinutesAndSeconds) {
     for (const Case& c : cases) {
         Day().time = c.left + h.kFrame;
         h.Frame();
-        EXPECT_EQ(h.Text(kClock), c.text) << c.left;
+        EXPECT_EQ(h.Text(kTopBarTime), c.text) << c.left;
     }
 }
 

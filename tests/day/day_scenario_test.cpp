@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "day/settle_screen.h"
-#include "guests/stall_fixture.h"
+#include "harness/stall.h"
 
 namespace bs::testing {
 namespace {
@@ -21,7 +21,7 @@ protected:
             guest::Order order = g.CurrentOrder();
             if (g.guestName == GuestName::OZ) order.mats[0] = guest::LargestStock(stock);
             if (guest::ServeLine(order, stock) >= 0) {
-                h.Tap(kHitBox);
+                h.Tap(kGuestHitBox);
                 ++serves;
                 return;
             }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "day/settle_fixture.h"
+#include "harness/settle.h"
 
 #include "platform/ui/label.h"
 

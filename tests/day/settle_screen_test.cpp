@@ -2,7 +2,7 @@
 // closing pays and hands over, the bonuses and hard mode as a player sees them, and
 // the ad way out of debt.
 
-#include "day/settle_fixture.h"
+#include "harness/settle.h"
 
 #include "app/app_context.h"
 #include "core/save_load_manager.h"
@@ -80,7 +80,7 @@ TEST_F(SettleTest, ClosingPaysTheDayAndHandsOverToTheAssociation) {
     EXPECT_EQ(Burn().typeBurnNumArr[0], 0);
 
     // The association names the next day, with the clock paused.
-    EXPECT_TRUE(h.Visible(kAssoPopUp));
+    EXPECT_TRUE(h.Visible(kAsso));
     EXPECT_TRUE(Game().isTimeStop);
     EXPECT_EQ(h.Text(kAssoDayText), "D + 3");
 }
@@ -171,7 +171,7 @@ TEST_F(SettleDebtTest, TheAdWayClearsTheDebtAndPaysThreeHundred) {
     EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 300);
     EXPECT_EQ(h.Text(kReward), "  300   획득");
     EXPECT_FALSE(AdsManager::instance->isReward) << "the reward is taken";
-    EXPECT_TRUE(h.Visible(kAssoPopUp));
+    EXPECT_TRUE(h.Visible(kAsso));
 
     // A later reward belongs to whoever waits for it next, not to this day.
     AdsManager::instance->isReward = true;
@@ -185,7 +185,7 @@ TEST_F(SettleDebtTest, ABrokenPrimaryAdStillClearsTheDebtThroughTheFallback) {
     h.Tap(kSettleAd);
     h.Frame();
     EXPECT_EQ(Game().goldP(), 300);
-    EXPECT_TRUE(h.Visible(kAssoPopUp));
+    EXPECT_TRUE(h.Visible(kAsso));
 }
 
 TEST_F(SettleDebtTest, ClosingInsteadPaysTheDayAndALaterRewardChangesNothing) {

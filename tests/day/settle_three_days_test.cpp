@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "day/settle_fixture.h"
+#include "harness/settle.h"
 
 #include "core/data_base_manager.h"
 #include "guests/guest_rules.h"
@@ -32,7 +32,7 @@ protected:
             guest::Order order = g.CurrentOrder();
             if (g.guestName == GuestName::OZ) order.mats[0] = guest::LargestStock(stock);
             if (guest::ServeLine(order, stock) >= 0) {
-                h.Tap(kHitBox);
+                h.Tap(kGuestHitBox);
                 return;
             }
         }
@@ -82,8 +82,8 @@ TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
             h.Engine().SetDrawEveryFrame(false);
             EXPECT_EQ(h.Text(kAssoDayText), "D + 3") << "the number stored before the restart comes back";
         }
-        ASSERT_TRUE(h.Visible(kAssoPopUp));
-        h.Tap(std::string(kAssoPopUp) + "/ExitBtn");
+        ASSERT_TRUE(h.Visible(kAsso));
+        h.Tap(std::string(kAsso) + "/ExitBtn");
         paid.push_back(PlayDay());
 
         EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].get<std::vector<int>>(), paid);
@@ -91,7 +91,7 @@ TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
                   std::vector<float>(GuestManager::instance->guestLikeArr.begin(),
                                      GuestManager::instance->guestLikeArr.end()))
             << "the day's affinities are saved with its settlement";
-        EXPECT_TRUE(h.Visible(kAssoPopUp)) << "the association names the next day";
+        EXPECT_TRUE(h.Visible(kAsso)) << "the association names the next day";
     }
 
     // The day numbers: 2 and 3, then 3 again (the first close after a start replays

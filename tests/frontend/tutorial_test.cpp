@@ -22,6 +22,7 @@
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
 #include "harness/harness.h"
+#include "harness/paths.h"
 #include "platform/engine.h"
 #include "platform/input/keys.h"
 #include "platform/node.h"
@@ -31,6 +32,8 @@
 
 namespace bs {
 namespace {
+
+using namespace test::path;
 
 constexpr const char* kBack = "TutorialCanvas/BackGround";
 constexpr const char* kBox = "TutorialCanvas/TextBox";
@@ -42,13 +45,6 @@ constexpr const char* kMatClose = "PopUpCanvas/PopUpParent/MatPopUp/CloseBtn";
 constexpr const char* kMatPopUp = "PopUpCanvas/PopUpParent/MatPopUp";
 constexpr const char* kBagPopUp = "PopUpCanvas/PopUpParent/BagPopUp";
 constexpr const char* kBagClose = "PopUpCanvas/PopUpParent/BagPopUp/CloseBtn";
-constexpr const char* kHitBox = "GuestCanvas/GuestArea/HitBox";
-constexpr const char* kAsso = "AssoCanvas/PopUpParent/AssoPopUp";
-constexpr const char* kAssoDay = "AssoCanvas/PopUpParent/AssoPopUp/DayRibbon/DayText";
-constexpr const char* kAssoExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
-constexpr const char* kTopDay = "UserCanvas/TopBar/DayText";
-constexpr const char* kTime = "UserCanvas/TopBar/TimeText";
-constexpr const char* kSettleClose = "PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/CloseBtn";
 
 std::string PanPath(int p) { return fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p); }
 std::string Line(int k) { return std::string(TutorialManager::kLines[static_cast<size_t>(k)]); }
@@ -106,7 +102,7 @@ protected:
                 break;
             case 25:
                 ASSERT_TRUE(RunUntil([&] { return Guest().isTextEnd && !Guest().IsTyping; }, 10));
-                h.Tap(kHitBox);
+                h.Tap(kGuestHitBox);
                 break;
             default: FAIL() << "no task at step " << n;
         }
@@ -302,7 +298,7 @@ TEST_F(TutorialTest, WhileItRunsTheClockStandsTheButtonsHideAndTheOnlyGuestIsOne
         // Unserved, it gives up; the next one is the tutorial's guest again.
         ASSERT_TRUE(RunUntil([&] { return !Guest().guest->ActiveSelf(); }, 60));
     }
-    EXPECT_EQ(h.Text(kTime), "03:00");
+    EXPECT_EQ(h.Text(kTopBarTime), "03:00");
     EXPECT_FALSE(DayManager::instance->IsOpen()) << "no business day before the end";
     EXPECT_FALSE(GameManager::instance->isTimeStop) << "the pastries bake and the guests wait as usual";
 }
@@ -412,7 +408,7 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
     eng::IPrefs& prefs = *eng::GetServices().prefs;
     EXPECT_EQ(prefs.GetInt(PrefKey::TutorialEnd), 1);
     EXPECT_EQ(prefs.GetInt(PrefKey::OpenDay), 1);
-    EXPECT_EQ(h.Text(kTopDay), "1 일");
+    EXPECT_EQ(h.Text(kTopBarDay), "1 일");
     ASSERT_TRUE(DayManager::instance->IsOpen());
     EXPECT_FALSE(h.Visible(kBox));
     const int freeCount = GameManager::instance->playerData.freeCount;
@@ -426,23 +422,23 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
         ASSERT_TRUE(h.Visible(kAsso));
     };
     endDay();
-    EXPECT_EQ(h.Text(kAssoDay), "D + 2");
+    EXPECT_EQ(h.Text(kAssoDayText), "D + 2");
     EXPECT_EQ(GameManager::instance->playerData.freeCount, freeCount) << "not on the tutorial's day";
     h.Tap(kAssoExit);
-    EXPECT_EQ(h.Text(kTopDay), "2 일");
+    EXPECT_EQ(h.Text(kTopBarDay), "2 일");
     EXPECT_EQ(prefs.GetInt(PrefKey::OpenDay), 2);
     endDay();
-    EXPECT_EQ(h.Text(kAssoDay), "D + 3");
+    EXPECT_EQ(h.Text(kAssoDayText), "D + 3");
     EXPECT_EQ(GameManager::instance->playerData.freeCount, freeCount - 1);
     h.Tap(kAssoExit);
-    EXPECT_EQ(h.Text(kTopDay), "3 일");
+    EXPECT_EQ(h.Text(kTopBarDay), "3 일");
 
     // Quit during day 3: the next start names day 3 and plays it again.
     h.Restart();
     EXPECT_FALSE(TutorialManager::instance->IsRunning());
-    EXPECT_EQ(h.Text(kAssoDay), "D + 3");
+    EXPECT_EQ(h.Text(kAssoDayText), "D + 3");
     h.Tap(kAssoExit);
-    EXPECT_EQ(h.Text(kTopDay), "3 일");
+    EXPECT_EQ(h.Text(kTopBarDay), "3 일");
 }
 
 // Quitting during the tutorial's day 1 plays day 1 again.
@@ -451,9 +447,9 @@ TEST_F(TutorialTest, QuittingDuringTheTutorialsDayPlaysDayOneAgain) {
     h.Tap(kBack);
     ASSERT_TRUE(DayManager::instance->IsOpen());
     h.Restart();
-    EXPECT_EQ(h.Text(kAssoDay), "D + 1");
+    EXPECT_EQ(h.Text(kAssoDayText), "D + 1");
     h.Tap(kAssoExit);
-    EXPECT_EQ(h.Text(kTopDay), "1 일");
+    EXPECT_EQ(h.Text(kTopBarDay), "1 일");
     EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 1);
 }
 

@@ -8,7 +8,7 @@
 #include "core/comfort.h"
 #include "core/pref_keys.h"
 #include "grill/doneness_cue.h"
-#include "grill/grill_fixture.h"
+#include "harness/grill.h"
 #include "grill/stock_bag_controller.h"
 #include "grill/take_off_timing.h"
 #include "platform/input/keys.h"

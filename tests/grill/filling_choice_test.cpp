@@ -1,7 +1,7 @@
 // Choosing the filling: the quick buttons, the filling bag's list and its lock,
 // and the day's filling-count selector with its bonus.
 
-#include "grill_fixture.h"
+#include "harness/grill.h"
 
 #include "core/ui_util.h"
 #include "grill/burn_box_controller.h"

@@ -1,7 +1,7 @@
 // The pans on the real main screen: pouring, filling, turning, taking off, the
 // swipe, the doneness pictures, breaks, the mosaic and the day's clear.
 
-#include "grill_fixture.h"
+#include "harness/grill.h"
 
 #include "core/data_base_manager.h"
 #include "day/day_manager.h"

@@ -1,7 +1,7 @@
 // The stock of finished pastries: queues, capacity, the mini-pan double, the
 // bag's boxes and slots, and the pastry objects' reuse.
 
-#include "grill_fixture.h"
+#include "harness/grill.h"
 
 #include <vector>
 

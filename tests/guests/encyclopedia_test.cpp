@@ -5,7 +5,7 @@
 #include "core/links/links.h"
 #include "day/association.h"
 #include "guests/encyclopedia.h"
-#include "guests/stall_fixture.h"
+#include "harness/stall.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

@@ -2,7 +2,7 @@
 // lines each shape serves, the special guests, late service, giving up, and the
 // day's takings.
 
-#include "guests/stall_fixture.h"
+#include "harness/stall.h"
 #include "grill/filling_bag_controller.h"
 
 namespace bs::testing {
@@ -17,7 +17,7 @@ TEST_F(OrderTest, ServingPaysThePricesIntoTheDaysTakingsAndTheGuestLeavesContent
     WaitOrderTyped();
     AddStock(0, {120, 120, 95, 80});
     int gold = GameManager::instance->goldP();
-    h.Tap(kHitBox);
+    h.Tap(kGuestHitBox);
     EXPECT_EQ(Takings(), 335);
     EXPECT_EQ(Day().settleValueArr[day::kSold], 3);
     EXPECT_EQ(Mgr().bestBurnNumArr[0], 1) << "one per order line, not per pastry";
@@ -26,7 +26,7 @@ TEST_F(OrderTest, ServingPaysThePricesIntoTheDaysTakingsAndTheGuestLeavesContent
     EXPECT_EQ(Sprite(), Happy(1));
     EXPECT_FALSE(h.Visible("GuestCanvas/GuestArea/Guest/Speech"));
     EXPECT_EQ(GameManager::instance->goldP(), gold) << "nothing goes to the wallet during the day";
-    h.Tap(kHitBox);  // a second touch during the thank-you second does nothing
+    h.Tap(kGuestHitBox);  // a second touch during the thank-you second does nothing
     EXPECT_EQ(Stock(0), 1);
     EXPECT_TRUE(WaitGone(1.5f));
     EXPECT_FLOAT_EQ(Mgr().guestLikeArr[1], Mgr().addchaArr[0]);
@@ -39,14 +39,14 @@ TEST_F(OrderTest, AnExtraOrderIsPaidWithTheExtraOrderFactor) {
     WaitOrderTyped();
     AddStock(0, {120, 120, 95});
     float patience = Ctrl().waitSecond;
-    h.Tap(kHitBox);
+    h.Tap(kGuestHitBox);
     ASSERT_TRUE(RunUntil([&] { return Ctrl().isAddOrder; }, 2));
     EXPECT_TRUE(h.Visible("GuestCanvas/GuestArea/Guest/Speech/AddOrder"));
     EXPECT_NEAR(Ctrl().waitSecond, patience + Record(2).waitSecond * Mgr().addTime / 100.f, 1.5f);
     SetOrder(OrderPatern::A, {0}, {3});
     WaitOrderTyped();
     AddStock(0, {120, 120, 95});
-    h.Tap(kHitBox);
+    h.Tap(kGuestHitBox);
     EXPECT_EQ(Takings(), 335 + 402);
     EXPECT_EQ(Mgr().bestBurnNumArr[0], 2);
 }
@@ -57,12 +57,12 @@ TEST_F(OrderTest, AShortStockIsRefusedWithTheRefusalLineAndTheOrderStays) {
     WaitOrderTyped();
     AddStock(0, {100});
     AddStock(1, {100});
-    h.Tap(kHitBox);
+    h.Tap(kGuestHitBox);
     EXPECT_EQ(Takings(), 0);
     EXPECT_TRUE(RunUntil([&] { return h.Text(kOrderText) == Record(0).no_ko; }, 4));
     EXPECT_EQ(Ctrl().wantedNumList, (std::vector<int>{1, 2}));
     AddStock(1, {100});
-    h.Tap(kHitBox);
+    h.Tap(kGuestHitBox);
     EXPECT_EQ(Takings(), 300) << "an AND order is served whole";
     EXPECT_EQ(Stock(0) + Stock(1), 0);
 }
@@ -73,7 +73,7 @@ TEST_F(OrderTest, NothingIsServedBeforeTheOrderHasBeenSaid) {
     SetOrder(OrderPatern::A, {0}, {1});
     h.Frames(2);
     ASSERT_FALSE(Ctrl().isTextEnd);
-    h.Tap(kHitBox);
+    h.Tap(kGuestHitBox);
     EXPECT_EQ(Takings(), 0);
 }
 
@@ -92,7 +92,7 @@ TEST_F(OrderTest, AnOrOrderServesTheFirstLineTheStockCovers) {
         EXPECT_EQ(h.Text("GuestCanvas/GuestArea/Guest/Speech/SpeechText"), "OR");
         for (int i = 0; i < c.stock2; ++i) AddStock(2, {50});
         for (int i = 0; i < c.stock5; ++i) AddStock(5, {50});
-        h.Tap(kHitBox);
+        h.Tap(kGuestHitBox);
         EXPECT_EQ(Stock(2), c.left2);
         EXPECT_EQ(Stock(5), c.left5);
         ASSERT_TRUE(WaitGone(2));
@@ -110,7 +110,7 @@ TEST_F(OrderTest, OzTakesTheFillingWithTheLargestStock) {
     AddStock(1, {10, 10, 10, 10, 10, 10, 10});
     AddStock(2, {10, 10, 10, 10, 10, 10, 10});
     AddStock(3, {10, 10});
-    h.Tap(kHitBox);
+    h.Tap(kGuestHitBox);
     EXPECT_EQ(Stock(1), 2);
     EXPECT_EQ(Stock(2), 7);
     EXPECT_EQ(Stock(3), 2);
@@ -140,7 +140,7 @@ TEST_F(OrderTest, NewtryTastesEachFillingInTurnAtTheExtraOrderPrice) {
         fillings.push_back(Ctrl().wantedMatNumList[0]);
         AddStock(Ctrl().wantedMatNumList[0], {100});
         float before = Ctrl().waitSecond;
-        h.Tap(kHitBox);
+        h.Tap(kGuestHitBox);
         expected += prices[step];
         EXPECT_EQ(Takings(), expected) << "order " << step;
         if (step < 2) {
@@ -163,7 +163,7 @@ TEST_F(OrderTest, DiteChangesHerOrderOnceAndTheNewOrderIsServed) {
     EXPECT_EQ(Ctrl().wantedMatNumList, mats) << "she changes her mind only once";
     for (size_t i = 0; i < mats.size(); ++i)
         for (int n = 0; n < nums[i]; ++n) AddStock(mats[i], {10});
-    h.Tap(kHitBox);
+    h.Tap(kGuestHitBox);
     EXPECT_GT(Takings(), 0);
 }
 
@@ -228,7 +228,7 @@ TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
             case guest::kNewtry: EXPECT_TRUE(FillingBagController::instance->isClosedMat); break;
             default: EXPECT_EQ(BrokenPans() + IllusionPans(), 0);
         }
-        h.Tap(kHitBox);  // too late to serve
+        h.Tap(kGuestHitBox);  // too late to serve
         EXPECT_EQ(Takings(), 0);
         ASSERT_TRUE(WaitGone(2)) << c.what;
         EXPECT_FLOAT_EQ(Mgr().guestLikeArr[static_cast<size_t>(c.guest)], 50 - Mgr().addchaArr[1] * 100) << c.what;
@@ -243,7 +243,7 @@ TEST_F(OrderTest, AGuestServedInTheLastSecondDoesNotAlsoGiveUp) {
     WaitOrderTyped();
     AddStock(0, {100, 100});
     Ctrl().waitSecond = 0.3f;
-    h.Tap(kHitBox);
+    h.Tap(kGuestHitBox);
     EXPECT_TRUE(WaitGone(2));
     EXPECT_FALSE(Ctrl().HasGivenUp());
     EXPECT_EQ(Takings(), 200);
@@ -267,7 +267,7 @@ TEST_F(OrderTest, TraverSpeedsTheDayUpWhenServedWhileTheStallIsInTrouble) {
         WaitOrderTyped();
         AddStock(0, {10, 10, 10});
         float speed = Day().timeValue;
-        h.Tap(kHitBox);
+        h.Tap(kGuestHitBox);
         ASSERT_TRUE(WaitGone(2));
         EXPECT_FLOAT_EQ(Day().timeValue, speed + (trouble ? 0.05f : 0.f));
     }

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/ui_util.h"
-#include "day/settle_fixture.h"
+#include "harness/settle.h"
 #include "guests/encyclopedia.h"
 #include "guests/guest_pages.h"
 #include "guests/guest_rules.h"
@@ -193,8 +193,8 @@ TEST_F(GuestPagesTest, TheBubbleAndTheEncyclopediaTakeTheirPicturesFromTheGuestU
     EXPECT_EQ(Ctrl().guestUIMgr, Mgr().guestUIMgr);
     EXPECT_EQ(Sprite(), Ui().GetGuestIdleSpriteArr()[2]);
     EXPECT_EQ(h.Node(kOrderText)->GetComponent<eng::Label>(), Ui().orderText);
-    EXPECT_EQ(h.Node(std::string(kGuestPath) + "/Speech/GroupA"), Ui().GetGroupA());
-    EXPECT_EQ(h.Node(std::string(kGuestPath) + "/Speech/GroupB"), Ui().GetGroupB());
+    EXPECT_EQ(h.Node(std::string(kGuest) + "/Speech/GroupA"), Ui().GetGroupA());
+    EXPECT_EQ(h.Node(std::string(kGuest) + "/Speech/GroupB"), Ui().GetGroupB());
     for (int k = 0; k < 12; ++k) {
         EXPECT_EQ(h.Node(Entry(k) + "/GuestSprite")->GetComponent<eng::Image>()->Sprite(), Ui().guestDic_spriteArr[k]);
         EXPECT_EQ(h.Node(Card(k) + "/Pic")->GetComponent<eng::Image>()->Sprite(), Ui().guestCard_spriteArr[k]);

@@ -3,14 +3,13 @@
 
 #include <set>
 
-#include "guests/stall_fixture.h"
+#include "harness/stall.h"
 
 namespace bs::testing {
 namespace {
 
 using VisitTest = StallTest;
 
-constexpr const char* kSettleCloseBtn = "PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/CloseBtn";
 
 TEST_F(VisitTest, ANewPlayerOnlySeesTheFirstThreeGuestsNeverTwiceInARow) {
     std::vector<int> visitors;
@@ -65,7 +64,7 @@ TEST_F(VisitTest, TheNextGuestComesAfterTheIntervalOfUnpausedPlay) {
     h.Advance(1.1f);
     EXPECT_EQ(Day().settleValueArr[day::kGuests], 1);
     EXPECT_TRUE(h.Visible("GuestCanvas/GuestArea/Guest/Speech"));
-    EXPECT_TRUE(h.Visible(kHitBox));
+    EXPECT_TRUE(h.Visible(kGuestHitBox));
     EXPECT_FLOAT_EQ(Mgr().visitTime, Mgr().visitTimeMax);
 }
 
@@ -135,8 +134,8 @@ TEST_F(VisitTest, AnArrivalPendingAtTheDaysEndDoesNotCarryIntoTheNextDay) {
     EXPECT_FLOAT_EQ(Mgr().visitTime, Mgr().visitTimeMax);
     EXPECT_EQ(Mgr().tempNum, -1) << "the guest drawn for it never came: no guest has come yet";
 
-    ASSERT_TRUE(RunUntil([&] { return h.Visible(kSettleCloseBtn); }, 10));
-    h.Tap(kSettleCloseBtn);
+    ASSERT_TRUE(RunUntil([&] { return h.Visible(kSettleClose); }, 10));
+    h.Tap(kSettleClose);
     ASSERT_TRUE(RunUntil([&] { return h.Visible(kAssoExit); }, 3));
     h.Tap(kAssoExit);
     ASSERT_TRUE(Day().IsOpen());

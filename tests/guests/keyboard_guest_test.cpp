@@ -1,7 +1,7 @@
 // The guest from the keyboard, and its patience read without colour: Space serves
 // as a touch does, and the patience bar is striped in its last quarter.
 
-#include "guests/stall_fixture.h"
+#include "harness/stall.h"
 #include "guests/patience_stripes.h"
 #include "platform/input/keys.h"
 
@@ -28,7 +28,7 @@ TEST_F(KeyboardGuest, SpaceServesTheWaitingGuestAsATouchWould) {
 TEST_F(KeyboardGuest, ThePatienceBarIsStripedInItsLastQuarterOnly) {
     Arrive(1);
     WaitOrderTyped();
-    const std::string stripes = std::string(kGuestPath) + "/Speech/TimerBar/Stripes";
+    const std::string stripes = std::string(kGuest) + "/Speech/TimerBar/Stripes";
     struct Case {
         float used;  // share of the patience gone
         bool striped;

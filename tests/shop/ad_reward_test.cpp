@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "shop/shop_fixture.h"
+#include "harness/shop.h"
 
 #include "core/data_base_manager.h"
 
@@ -28,8 +28,8 @@ protected:
     }
     /// Runs out the cooldown.
     void WaitCooldown() {
-        h.Advance(Gm().adTimerMax + 1);
-        ASSERT_FALSE(Gm().IsDelay);
+        h.Advance(Game().adTimerMax + 1);
+        ASSERT_FALSE(Game().IsDelay);
     }
 };
 
@@ -40,16 +40,16 @@ TEST_F(AdReward, AWatchedVideoPaysOneRewardAndStartsTheCooldownShownOnTheButton)
     const int presented = Presenter().presentCount;
     Watch();
     EXPECT_EQ(Presenter().presentCount, presented + 1);
-    const int gold = Gm().goldP() - 1000, gems = Gm().gemP() - 30;
+    const int gold = Game().goldP() - 1000, gems = Game().gemP() - 30;
     EXPECT_TRUE((gold > 0) != (gems > 0)) << "gold or gems, never both";
     EXPECT_EQ(Banner(kBanner), "  " + UIManager::GetThousandCommaText(gold > 0 ? gold : gems) + "   획득");
     EXPECT_FALSE(AdsManager::instance->isReward) << "the reward is taken";
-    EXPECT_EQ(Gm().todayCount, 9);
+    EXPECT_EQ(Game().todayCount, 9);
     EXPECT_EQ(Prefs().GetInt(PrefKey::AdCount), 9);
     EXPECT_EQ(Stored(PrefKey::AdYear, PrefKey::AdMon, PrefKey::AdDay), "2026-12-24");
 
     // The cooldown, live on the label; a press during it asks for nothing.
-    EXPECT_TRUE(Gm().IsDelay);
+    EXPECT_TRUE(Game().IsDelay);
     h.Advance(1.5f);
     EXPECT_EQ(Label(), "04:58");
     h.Tap(shoppath::kAd);
@@ -72,14 +72,14 @@ TEST_F(AdReward, EveryRewardComesFromTheTablesAndBothKindsCome) {
     OpenTab(kAdTab);
     int goldTimes = 0, gemTimes = 0;
     for (int i = 0; i < 30; ++i) {
-        Gm().todayCount = 10;
-        const int gold = Gm().goldP(), gems = Gm().gemP();
+        Game().todayCount = 10;
+        const int gold = Game().goldP(), gems = Game().gemP();
         Watch();
-        if (Gm().goldP() != gold) {
-            EXPECT_TRUE(golds.count(Gm().goldP() - gold)) << Gm().goldP() - gold;
+        if (Game().goldP() != gold) {
+            EXPECT_TRUE(golds.count(Game().goldP() - gold)) << Game().goldP() - gold;
             ++goldTimes;
         } else {
-            EXPECT_TRUE(gemSet.count(Gm().gemP() - gems)) << Gm().gemP() - gems;
+            EXPECT_TRUE(gemSet.count(Game().gemP() - gems)) << Game().gemP() - gems;
             ++gemTimes;
         }
         WaitCooldown();
@@ -95,13 +95,13 @@ TEST_F(AdReward, TheTenthAdOfADayLeavesTheButtonDoingNothingUntilTheNextDay) {
         Watch();
         WaitCooldown();
     }
-    EXPECT_EQ(Gm().todayCount, 0);
+    EXPECT_EQ(Game().todayCount, 0);
     EXPECT_EQ(Label(), Idle(0));
     const int presented = Presenter().presentCount;
-    const int gold = Gm().goldP(), gems = Gm().gemP();
+    const int gold = Game().goldP(), gems = Game().gemP();
     Watch();
     EXPECT_EQ(Presenter().presentCount, presented);
-    EXPECT_EQ(Gm().goldP() + Gm().gemP(), gold + gems);
+    EXPECT_EQ(Game().goldP() + Game().gemP(), gold + gems);
 
     // After midnight the same session gets its ten back when the button is shown.
     CloseShop();
@@ -109,14 +109,14 @@ TEST_F(AdReward, TheTenthAdOfADayLeavesTheButtonDoingNothingUntilTheNextDay) {
     OpenTab(kAdTab);
     EXPECT_EQ(Label(), Idle(10));
     Watch();
-    EXPECT_EQ(Gm().todayCount, 9);
+    EXPECT_EQ(Game().todayCount, 9);
 }
 
 TEST_F(AdReward, TheAllowanceAndTheCooldownSurviveARestart) {
     OpenTab(kAdTab);
     Watch();
     Watch();  // in the cooldown: nothing
-    EXPECT_EQ(Gm().todayCount, 9);
+    EXPECT_EQ(Game().todayCount, 9);
     h.Advance(100);
     // Quit and start again: the cooldown goes on from where it was.
     h.Restart();
@@ -143,34 +143,34 @@ TEST_F(AdReward, WithNoVideoAnywhereNothingIsGivenAndTheNextVideoPaysOnce) {
         ASSERT_FALSE(Ad(primary).IsLoaded());
     }
     OpenTab(kAdTab);
-    const int gold = Gm().goldP(), gems = Gm().gemP();
+    const int gold = Game().goldP(), gems = Game().gemP();
     Watch();
     Watch();
     h.Advance(1);
-    EXPECT_EQ(Gm().goldP(), gold);
-    EXPECT_EQ(Gm().gemP(), gems);
-    EXPECT_EQ(Gm().todayCount, 10);
-    EXPECT_FALSE(Gm().IsDelay);
+    EXPECT_EQ(Game().goldP(), gold);
+    EXPECT_EQ(Game().gemP(), gems);
+    EXPECT_EQ(Game().todayCount, 10);
+    EXPECT_FALSE(Game().IsDelay);
     EXPECT_TRUE(Shop().adBtn->IsWaitingForAd());
 
     // A video at last: one reward for the three presses.
     Ad(true).SetMode(eng::AdMode::Ready);
     Ad(true).Load();
     Watch();
-    EXPECT_EQ(Gm().todayCount, 9);
-    EXPECT_NE(Gm().goldP() + Gm().gemP(), gold + gems);
+    EXPECT_EQ(Game().todayCount, 9);
+    EXPECT_NE(Game().goldP() + Game().gemP(), gold + gems);
     EXPECT_FALSE(Shop().adBtn->IsWaitingForAd());
 }
 
 TEST_F(AdReward, AVideoClosedEarlyGivesNothing) {
     Presenter().watchToEnd = false;
     OpenTab(kAdTab);
-    const int gold = Gm().goldP(), gems = Gm().gemP();
+    const int gold = Game().goldP(), gems = Game().gemP();
     Watch();
-    EXPECT_EQ(Gm().goldP(), gold);
-    EXPECT_EQ(Gm().gemP(), gems);
-    EXPECT_EQ(Gm().todayCount, 10);
-    EXPECT_FALSE(Gm().IsDelay);
+    EXPECT_EQ(Game().goldP(), gold);
+    EXPECT_EQ(Game().gemP(), gems);
+    EXPECT_EQ(Game().todayCount, 10);
+    EXPECT_FALSE(Game().IsDelay);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The daily bonus: once per calendar day by the game's clock, covered until a later
 // day, and never paid twice for a day already paid when the clock is set back.
 
-#include "shop/shop_fixture.h"
+#include "harness/shop.h"
 
 #include "core/data_base_manager.h"
 
@@ -30,8 +30,8 @@ TEST_F(DailyBonus, PaysGoldAndGemsOnceADayAndStaysCoveredUntilTheNextDay) {
     EXPECT_EQ(h.Text(Card("GemText")), "10");
 
     h.Tap(Card());
-    EXPECT_EQ(Gm().goldP(), 1500);
-    EXPECT_EQ(Gm().gemP(), 40);
+    EXPECT_EQ(Game().goldP(), 1500);
+    EXPECT_EQ(Game().gemP(), 40);
     EXPECT_EQ(h.ReadJson("playerData.json")["gem"], 40);
     // Both banners at once, one under the other.
     EXPECT_EQ(Banner(kBanner), "  500   획득");
@@ -43,7 +43,7 @@ TEST_F(DailyBonus, PaysGoldAndGemsOnceADayAndStaysCoveredUntilTheNextDay) {
 
     // A second press, the shop closed and opened again, a restart: still covered.
     Shop().dailyBtn->DailyBonusBtnDown();
-    EXPECT_EQ(Gm().goldP(), 1500);
+    EXPECT_EQ(Game().goldP(), 1500);
     CloseShop();
     OpenTab(kDailyBonusTab);
     EXPECT_TRUE(Covered());
@@ -52,7 +52,7 @@ TEST_F(DailyBonus, PaysGoldAndGemsOnceADayAndStaysCoveredUntilTheNextDay) {
     OpenTab(kDailyBonusTab);
     EXPECT_TRUE(Covered());
     EXPECT_EQ(h.Text(Card("DontBox/TimeText")), "다음 선물까지 00:00:01");
-    EXPECT_EQ(Gm().goldP(), 1500);
+    EXPECT_EQ(Game().goldP(), 1500);
 
     // Midnight with the tab open brings it back.
     SetClock(2026, 12, 25, 0, 0, 1);
@@ -60,7 +60,7 @@ TEST_F(DailyBonus, PaysGoldAndGemsOnceADayAndStaysCoveredUntilTheNextDay) {
     EXPECT_FALSE(Covered());
     EXPECT_TRUE(Pressable());
     h.Tap(Card());
-    EXPECT_EQ(Gm().goldP(), 2000);
+    EXPECT_EQ(Game().goldP(), 2000);
     EXPECT_EQ(Date(), "2026-12-25");
 }
 
@@ -87,13 +87,13 @@ TEST_F(DailyBonus, ComesBackOnlyOnALaterCalendarDay) {
         ASSERT_FALSE(Covered());
         h.Tap(Card());
         ASSERT_TRUE(Covered());
-        const int gold = Gm().goldP();
+        const int gold = Game().goldP();
         CloseShop();
         h.Clock().Set(c.shown);
         OpenTab(kDailyBonusTab);
         EXPECT_EQ(Covered(), !c.available);
         h.Tap(Card());
-        EXPECT_EQ(Gm().goldP(), gold + (c.available ? 500 : 0));
+        EXPECT_EQ(Game().goldP(), gold + (c.available ? 500 : 0));
         CloseShop();
         h.Advance(2);  // the banners go
     }
@@ -105,7 +105,7 @@ TEST_F(DailyBonus, AClockSetBackNeverPaysTwiceAndTheDatePaidIsKept) {
     h.Tap(Card());
     CloseShop();
     // Back to the 20th, then forward day by day: nothing until the 25th.
-    const int gold = Gm().goldP();
+    const int gold = Game().goldP();
     for (int day = 20; day <= 24; ++day) {
         SetClock(2026, 12, day);
         OpenTab(kDailyBonusTab);
@@ -113,7 +113,7 @@ TEST_F(DailyBonus, AClockSetBackNeverPaysTwiceAndTheDatePaidIsKept) {
         EXPECT_EQ(h.Text(Card("DontBox/TimeText")), day == 24 ? "다음 선물까지 15:00:00" : "내일 다시 받을 수 있어요") << day;
         CloseShop();
     }
-    EXPECT_EQ(Gm().goldP(), gold);
+    EXPECT_EQ(Game().goldP(), gold);
     EXPECT_EQ(Date(), "2026-12-24");
     SetClock(2026, 12, 25);
     OpenTab(kDailyBonusTab);

@@ -1,7 +1,7 @@
 // The gem-for-gold exchange: the card's prices in the confirm pop-up, the shell's
 // Yes answered by the shop, a debt cleared first, and a shortage told.
 
-#include "shop/shop_fixture.h"
+#include "harness/shop.h"
 
 #include "core/data_base_manager.h"
 
@@ -64,8 +64,8 @@ TEST_F(Exchange, YesTradesTheGemsForTheGoldAndClearsADebtFirst) {
         h.Tap(Card(k));
         Yes();
         EXPECT_FALSE(h.Visible(kJudge)) << "the pop-up closes either way";
-        EXPECT_EQ(Gm().goldP(), c.goldAfter);
-        EXPECT_EQ(Gm().gemP(), c.gemsAfter);
+        EXPECT_EQ(Game().goldP(), c.goldAfter);
+        EXPECT_EQ(Game().gemP(), c.gemsAfter);
         EXPECT_EQ(h.ReadJson("playerData.json")["gold"], c.goldAfter);
         EXPECT_EQ(Notice(), c.shortNotice ? "재화가 부족합니다." : "");
         EXPECT_EQ(Banner(kBanner), c.shortNotice ? "" : "  3,000   획득");

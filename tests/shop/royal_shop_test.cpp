@@ -1,7 +1,7 @@
 // The royal-coin shop: six offers of tickets for royal gold, each once per
 // calendar day, with its own confirmation and the shortage notice.
 
-#include "shop/shop_fixture.h"
+#include "harness/shop.h"
 
 #include "core/data_base_manager.h"
 
@@ -17,10 +17,10 @@ protected:
     std::string Pop(const std::string& part) { return std::string(shoppath::kLoyalPopUp) + "/" + part; }
     LoyalBtn& Btn(int k) { return *Loyal().loyalBtnArr[static_cast<size_t>(k)]; }
     bool SoldOut(int k) { return h.Visible(Offer(k, "SoldOut")); }
-    int Entry(int k) { return Gm().playerData.loyalBuyArr[static_cast<size_t>(k)]; }
+    int Entry(int k) { return Game().playerData.loyalBuyArr[static_cast<size_t>(k)]; }
     std::string Date() { return Stored(PrefKey::LoyalYear, PrefKey::LoyalMon, PrefKey::LoyalDay); }
     int Tickets(int kind) {
-        const PlayerData& p = Gm().playerData;
+        const PlayerData& p = Game().playerData;
         return kind == 0 ? p.lotTicket : kind == 1 ? p.goldTicket : p.gemTicket;
     }
     /// Chooses offer k and answers its confirmation.
@@ -55,7 +55,7 @@ TEST_F(RoyalShop, EachOfferSellsItsTicketsOnceADay) {
         const int before = Tickets(kind);
         h.Tap(Pop("YesBtn"));
         royal -= t.targetLoyal[i];
-        EXPECT_EQ(Gm().loyalP(), royal);
+        EXPECT_EQ(Game().loyalP(), royal);
         EXPECT_EQ(Tickets(kind), before + t.targetTicket[i]);
         EXPECT_EQ(Notice(), "구매가 완료되었습니다.");
         EXPECT_TRUE(SoldOut(k));
@@ -93,7 +93,7 @@ TEST_F(RoyalShop, TooLittleRoyalGoldTellsSoAndTakesNothing) {
     const int tickets = Tickets(LoyalBtn::TicketOf(Btn(1).boxType));
     Buy(1);
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
-    EXPECT_EQ(Gm().loyalP(), price - 1);
+    EXPECT_EQ(Game().loyalP(), price - 1);
     EXPECT_EQ(Tickets(LoyalBtn::TicketOf(Btn(1).boxType)), tickets);
     EXPECT_FALSE(SoldOut(1));
     EXPECT_EQ(Entry(1), 0);
@@ -102,7 +102,7 @@ TEST_F(RoyalShop, TooLittleRoyalGoldTellsSoAndTakesNothing) {
     WaitNoticeGone();
     Wallet(0, 0, price);
     Buy(1, /*yes=*/false);
-    EXPECT_EQ(Gm().loyalP(), price);
+    EXPECT_EQ(Game().loyalP(), price);
     EXPECT_EQ(Notice(), "");
 }
 

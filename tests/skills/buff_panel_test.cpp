@@ -1,7 +1,7 @@
 // The buff panel on the counter: its slides in and out, one at a time, and the
 // icons it lights for the skills with points.
 
-#include "skills/skill_fixture.h"
+#include "harness/skills.h"
 
 #include "day/association.h"
 #include "platform/ui/image.h"

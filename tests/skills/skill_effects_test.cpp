@@ -2,7 +2,7 @@
 // records: faster pans, quicker guests, the settlement's bonus lines, and hard
 // mode switched on at the association's close with its gems and its cut.
 
-#include "day/settle_fixture.h"
+#include "harness/settle.h"
 
 #include "core/reward_popup.h"
 #include "grill/select_mat_num_controller.h"
@@ -90,12 +90,12 @@ TEST_F(SkillEffectTest, HardModeBeginsAtTheAssociationsCloseAfterThePointIsSpent
     EXPECT_EQ(Game().gemP(), gem) << "no gems for a day that was not played in hard mode";
 
     // The association says what the hard day brings, and the count choice is off.
-    ASSERT_TRUE(h.Visible(kAssoPopUp));
-    const std::string notice = std::string(kAssoPopUp) + "/Pages/FirstPage/Notice/";
+    ASSERT_TRUE(h.Visible(kAsso));
+    const std::string notice = std::string(kAsso) + "/Pages/FirstPage/Notice/";
     EXPECT_EQ(h.Text(notice + "Head"), "하드코어 영업");
     EXPECT_EQ(h.Text(notice + "Body"), AssoNoticeBoard::HardBody(Table(4).hardCorePower, Table(4).skillPower));
     EXPECT_TRUE(h.Visible(notice + "HardSeal"));
-    EXPECT_TRUE(h.Visible(std::string(kAssoPopUp) + "/Pages/FirstPage/MatSelect/MatSelectGroup/Mode/HardCoreText"));
+    EXPECT_TRUE(h.Visible(std::string(kAsso) + "/Pages/FirstPage/MatSelect/MatSelectGroup/Mode/HardCoreText"));
 
     StartDay();
     EXPECT_TRUE(Game().IsHardMode);

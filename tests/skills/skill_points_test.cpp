@@ -2,7 +2,7 @@
 // skill, taking points back, the rows' texts and marks, the saved record, and the
 // association's information booth that opens the screen.
 
-#include "skills/skill_fixture.h"
+#include "harness/skills.h"
 
 #include "day/association.h"
 #include "platform/ui/image.h"

@@ -2,7 +2,7 @@
 // prices, the one confirmation that pays them all or none, the pool's cap, and
 // what closing the pop-up gives up.
 
-#include "skills/skill_fixture.h"
+#include "harness/skills.h"
 
 namespace bs::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
-#include "treasures/treasure_fixture.h"
+#include "harness/treasure_screens.h"
 
 namespace bs::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/services/ads.h"
 #include "platform/services/prefs.h"
 #include "platform/ui/button.h"
-#include "treasures/treasure_fixture.h"
+#include "harness/treasure_screens.h"
 
 namespace bs::testing {
 namespace {
@@ -33,14 +33,14 @@ TEST_F(DrawTest, PricesFollowTheCountTheTicketsAndTheGoldenMould) {
     for (Case c : {Case{1, 0, "5,000"}, Case{3, 0, "15,000"}, Case{10, 0, "45,000"}, Case{10, 9, "45,000"},
                    Case{10, 10, "10"}, Case{2, 5, "2"}}) {
         SCOPED_TRACE(::testing::Message() << c.count << " draws, " << c.goldTickets << " tickets");
-        Wallet().SetUserGoldTicket(c.goldTickets - Wallet().playerData.goldTicket);
+        Game().SetUserGoldTicket(c.goldTickets - Game().playerData.goldTicket);
         Draws().SetGamblePop();  // as the screen is opened again
         SelectGoldCount(c.count);
         EXPECT_EQ(h.Text(kGoldPrice), c.price);
         EXPECT_EQ(Draws().goldIcon->Sprite(),
                   UIManager::instance->iconArr[c.goldTickets >= c.count ? 4 : 0]);
     }
-    Wallet().SetUserGoldTicket(-Wallet().playerData.goldTicket);
+    Game().SetUserGoldTicket(-Game().playerData.goldTicket);
     // The mould's discount at its level: 0.6 % at level 1 of the table.
     test::SetTreasureLevel(treasure::kGoldenPan, 1);
     SelectGoldCount(1);
@@ -54,26 +54,26 @@ TEST_F(DrawTest, NineTicketsForTenDrawsPayInGoldAndTenTicketsPayInTickets) {
     EveryDrawGives(3);
     OpenDraws();
     SetGold(50000);
-    Wallet().SetUserGoldTicket(9);
+    Game().SetUserGoldTicket(9);
     SelectGoldCount(10);
     h.Tap(kGoldBuy);
-    EXPECT_EQ(h.Text(kJudgePop + std::string("/GambleArea/NameText")), "골드 뽑기 10회");
-    EXPECT_EQ(h.Text(kJudgePop + std::string("/GambleArea/PriceText")), "45,000 소모");
+    EXPECT_EQ(h.Text(kJudge + std::string("/GambleArea/NameText")), "골드 뽑기 10회");
+    EXPECT_EQ(h.Text(kJudge + std::string("/GambleArea/PriceText")), "45,000 소모");
     h.Tap(kJudgeYes);
-    EXPECT_EQ(Wallet().goldP(), 5000);
-    EXPECT_EQ(Wallet().playerData.goldTicket, 9);
-    EXPECT_EQ(Wallet().mileP(), 10) << "a ten-draw adds 10 mileage";
+    EXPECT_EQ(Game().goldP(), 5000);
+    EXPECT_EQ(Game().playerData.goldTicket, 9);
+    EXPECT_EQ(Game().mileP(), 10) << "a ten-draw adds 10 mileage";
     ASSERT_TRUE(OpenTheBox());
     h.Tap(kMovieOk);
 
-    Wallet().SetUserGoldTicket(1);
+    Game().SetUserGoldTicket(1);
     SelectGoldCount(10);
     h.Tap(kGoldBuy);
-    EXPECT_EQ(h.Text(kJudgePop + std::string("/GambleArea/PriceText")), "10 소모");
+    EXPECT_EQ(h.Text(kJudge + std::string("/GambleArea/PriceText")), "10 소모");
     h.Tap(kJudgeYes);
-    EXPECT_EQ(Wallet().goldP(), 5000) << "tickets pay, no gold";
-    EXPECT_EQ(Wallet().playerData.goldTicket, 0);
-    EXPECT_EQ(Wallet().mileP(), 20) << "a ten-draw paid with tickets still adds 10 mileage";
+    EXPECT_EQ(Game().goldP(), 5000) << "tickets pay, no gold";
+    EXPECT_EQ(Game().playerData.goldTicket, 0);
+    EXPECT_EQ(Game().mileP(), 20) << "a ten-draw paid with tickets still adds 10 mileage";
     EXPECT_EQ(h.ReadJson("playerData.json")["mileage"], 20);
 }
 
@@ -84,7 +84,7 @@ TEST_F(DrawTest, TheSameTreasureTwiceInABatchIsFirstOwnedThenAPiece) {
     SelectGemCount(2);
     h.Tap(kGemBuy);
     h.Tap(kJudgeYes);
-    EXPECT_EQ(Wallet().gemP(), 0);
+    EXPECT_EQ(Game().gemP(), 0);
     EXPECT_EQ(Tm().Level(4), 1);
     EXPECT_EQ(Tm().Pieces(4), 1);
     EXPECT_TRUE(h.Visible(kMovie)) << "the results were applied before the show";
@@ -104,9 +104,9 @@ TEST_F(DrawTest, ADrawAtTheTopLevelChangesNothingButPaysItsGradesMileage) {
     h.Tap(kJudgeYes);
     EXPECT_EQ(Tm().Level(2), treasure::kMaxLevel);
     EXPECT_EQ(Tm().Pieces(2), 0);
-    EXPECT_EQ(Wallet().mileP(), 3) << "paid with the draw, before its box is opened";
+    EXPECT_EQ(Game().mileP(), 3) << "paid with the draw, before its box is opened";
     ASSERT_TRUE(OpenTheBox());
-    EXPECT_EQ(Wallet().mileP(), 3) << "the show only tells it";
+    EXPECT_EQ(Game().mileP(), 3) << "the show only tells it";
 }
 
 TEST_F(DrawTest, NotEnoughGoldIsRefusedWithTheNoticeAndNothingIsDrawn) {
@@ -114,13 +114,13 @@ TEST_F(DrawTest, NotEnoughGoldIsRefusedWithTheNoticeAndNothingIsDrawn) {
     SetGold(4999);
     h.Tap(kGoldBuy);
     h.Tap(kJudgeYes);
-    EXPECT_EQ(h.Text(kNotice), "재화가 부족합니다.");
-    EXPECT_EQ(Wallet().goldP(), 4999);
+    EXPECT_EQ(h.Text(kNoticeText), "재화가 부족합니다.");
+    EXPECT_EQ(Game().goldP(), 4999);
     EXPECT_FALSE(h.Visible(kMovie));
     for (int k = 0; k < DataBaseManager::kTreasureCount; ++k) EXPECT_FALSE(Tm().IsOwned(k));
     // Called without the Yes step's check, the draw still takes nothing for free.
     Draws().GambleToGold();
-    EXPECT_EQ(Wallet().goldP(), 4999);
+    EXPECT_EQ(Game().goldP(), 4999);
     EXPECT_FALSE(h.Visible(kMovie));
 }
 
@@ -129,7 +129,7 @@ TEST_F(DrawTest, NoOnTheConfirmPopUpDrawsNothing) {
     SetGold(5000);
     h.Tap(kGoldBuy);
     h.Tap(kJudgeNo);
-    EXPECT_EQ(Wallet().goldP(), 5000);
+    EXPECT_EQ(Game().goldP(), 5000);
     EXPECT_FALSE(h.Visible(kMovie));
     EXPECT_FALSE(UIManager::instance->isGamble_gold) << "the pending draw is forgotten";
 }
@@ -153,7 +153,7 @@ TEST_F(DrawTest, TheFreeAdDrawIsOnceADayAndItsDayIsStoredWithTheYear) {
     EveryDrawGives(1);
     OpenDraws();
     h.Tap(kAdBuy);
-    EXPECT_TRUE(h.Visible(kJudgePop + std::string("/ADArea")));
+    EXPECT_TRUE(h.Visible(kJudge + std::string("/ADArea")));
     h.Tap(kJudgeYes);
     // The simulated video plays over the game; its reward starts the draw.
     ASSERT_TRUE(RunUntil([&] { return h.Visible(kMovie); }, 40)) << "the video's reward did not come";
@@ -170,7 +170,7 @@ TEST_F(DrawTest, TheFreeAdDrawIsOnceADayAndItsDayIsStoredWithTheYear) {
 
     // Asking again the same day does nothing, also after a restart.
     h.Tap(kAdBuy);
-    EXPECT_FALSE(h.Visible(kJudgePop));
+    EXPECT_FALSE(h.Visible(kJudge));
     h.Restart();
     h.Engine().SetDrawEveryFrame(false);
     OpenDraws();

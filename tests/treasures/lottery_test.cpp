@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/links/links.h"
-#include "treasures/lottery_fixture.h"
+#include "harness/lottery.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/label.h"
 
@@ -52,7 +52,7 @@ TEST_P(LotteryPurchase, ATicketGoesBeforeGemsAndNeitherBuysNothing) {
     EXPECT_EQ(h.Text(std::string(lottopath::kArea) + "/GemText"), c.price);
     h.Tap(lottopath::kYes);
 
-    EXPECT_FALSE(h.Visible(kJudgePopUp));
+    EXPECT_FALSE(h.Visible(kJudge));
     EXPECT_FALSE(Lotto().IsConfirming());
     EXPECT_EQ(Game().playerData.lotTicket, c.ticketsAfter);
     EXPECT_EQ(Game().gemP(), c.gemsAfter);
@@ -85,7 +85,7 @@ TEST_F(LotteryTest, NoCancelsWithoutPayingAndLeavesTheShellsConfirmationAlone) {
     const int gems = Game().gemP();
     TapButton();
     h.Tap(lottopath::kNo);
-    EXPECT_FALSE(h.Visible(kJudgePopUp));
+    EXPECT_FALSE(h.Visible(kJudge));
     EXPECT_FALSE(Lotto().IsConfirming());
     EXPECT_FALSE(Lotto().IsOpen());
     EXPECT_FALSE(Lotto().IsCardShown());
@@ -96,7 +96,7 @@ TEST_F(LotteryTest, NoCancelsWithoutPayingAndLeavesTheShellsConfirmationAlone) {
     // The shell's Yes steps aside while the lottery asks: the lottery buys, nothing else.
     TapButton();
     UIManager::instance->YesBtnDown();
-    EXPECT_TRUE(h.Visible(kJudgePopUp));
+    EXPECT_TRUE(h.Visible(kJudge));
     h.Tap(lottopath::kYes);
     EXPECT_TRUE(Lotto().IsCardShown());
     EXPECT_EQ(Game().gemP(), gems - DataBaseManager::Values().lottoPrice);
@@ -116,9 +116,9 @@ TEST_F(LotteryTest, OneCardADayUntilTheAssociationOpensTheNextDay) {
     // Sold out for the rest of the day: the button takes no tap, the facility neither.
     EXPECT_TRUE(MainSoldOut());
     Lotto().LottoBtnDown();
-    EXPECT_FALSE(h.Visible(kJudgePopUp));
+    EXPECT_FALSE(h.Visible(kJudge));
     Links::Screens(Screen::Lottery).Open();
-    EXPECT_FALSE(h.Visible(kJudgePopUp));
+    EXPECT_FALSE(h.Visible(kJudge));
 
     EndDay();
     EXPECT_TRUE(AssoSoldOut()) << "still the same day's card on the association screen";
@@ -331,7 +331,7 @@ TEST_F(LotteryTest, ABoughtCardSurvivesAQuitAndIsScratchedWhenTheLotteryOpensAga
     EXPECT_TRUE(h.Visible(std::string(lottopath::kButton) + "/CardBadge")) << "the button says a card waits";
     StartDay();
     TapButton();
-    EXPECT_FALSE(h.Visible(kJudgePopUp)) << "not bought again";
+    EXPECT_FALSE(h.Visible(kJudge)) << "not bought again";
     ASSERT_TRUE(Lotto().IsCardShown());
     EXPECT_EQ(Mask().ClearedPixels(), 0) << "a whole card to scratch";
     EXPECT_EQ(h.Text(lottopath::kGradeText), std::to_string(rank + 1) + "등");

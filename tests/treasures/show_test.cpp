@@ -4,7 +4,7 @@
 
 #include "core/game_scene.h"
 #include "platform/ui/button.h"
-#include "treasures/treasure_fixture.h"
+#include "harness/treasure_screens.h"
 
 namespace bs::testing {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(ShowTest, ATopLevelTreasureOfGradeTwoTellsItsFiveMileage) {
     EXPECT_EQ(h.Text(Show("StringText")), "최대 레벨 달성!\n5 마일리지\n추가 적립!");
     EXPECT_FALSE(h.Visible(Show("AddText")));
     EXPECT_FALSE(h.Visible(Show("NewLight")));
-    EXPECT_EQ(Wallet().mileP(), 5);
+    EXPECT_EQ(Game().mileP(), 5);
 }
 
 TEST_F(ShowTest, ABatchOpensBoxByBoxAndTellsEachDrawAsItHappened) {

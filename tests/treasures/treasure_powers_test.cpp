@@ -8,7 +8,7 @@
 #include <string>
 
 #include "grill/doneness.h"
-#include "guests/stall_fixture.h"
+#include "harness/stall.h"
 #include "core/links/links.h"
 #include "harness/treasures.h"
 #include "treasures/gamble_manager.h"
@@ -71,7 +71,7 @@ public:
         SetOrder(OrderPatern::A, {0}, {1});
         WaitOrderTyped();
         AddStock(0, {100});
-        h.Tap(kHitBox);
+        h.Tap(kGuestHitBox);
         return static_cast<float>(Takings());
     }
     /// A finished pastry of filling 0 at level 1 in the given state: its price.

@@ -4,7 +4,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
-#include "treasures/treasure_fixture.h"
+#include "harness/treasure_screens.h"
 
 namespace bs::testing {
 namespace {
@@ -49,8 +49,8 @@ protected:
         h.Tap(std::string(kPage) + "/UpBtn");
         ASSERT_TRUE(h.Visible(kPop));
     }
-    void SetRoyal(int v) { Wallet().SetUserLoyalGold(v - Wallet().loyalP()); }
-    void SetMile(int v) { Wallet().SetUserMile(v - Wallet().mileP()); }
+    void SetRoyal(int v) { Game().SetUserLoyalGold(v - Game().loyalP()); }
+    void SetMile(int v) { Game().SetUserMile(v - Game().mileP()); }
 };
 
 TEST_F(UpgradeTest, TheBookHasATreasurePageWhoseBoxesFollowTheCollection) {
@@ -113,7 +113,7 @@ TEST_F(UpgradeTest, AGoldLevelIsPaidWithGoldAndAPieceAndShowsTheNextLevel) {
     ASSERT_TRUE(h.Visible(PriceBox(0)));
     EXPECT_EQ(h.Text(PriceBox(0) + "/Text"), "25");
     h.Tap(Pop("YesBtn"));
-    EXPECT_EQ(Wallet().goldP(), 975);
+    EXPECT_EQ(Game().goldP(), 975);
     EXPECT_EQ(Tm().Level(0), 2);
     EXPECT_EQ(Tm().Pieces(0), 0);
     EXPECT_EQ(h.ReadJson("treasureData.json")["lvArr"][0], 2);
@@ -139,11 +139,11 @@ TEST_F(UpgradeTest, TooFewPiecesOrTooLittleOfTheCurrencyIsRefusedAndNothingIsSpe
         OpenUpgrade(6);
         h.Tap(Toggle(c.currency));
         h.Tap(Pop("YesBtn"));
-        EXPECT_EQ(h.Text(kNotice), "재화가 부족합니다.");
+        EXPECT_EQ(h.Text(kNoticeText), "재화가 부족합니다.");
         EXPECT_EQ(Tm().Level(6), c.level);
         EXPECT_EQ(Tm().Pieces(6), c.pieces);
-        EXPECT_EQ(Wallet().goldP(), c.gold);
-        EXPECT_EQ(Wallet().loyalP(), c.royal);
+        EXPECT_EQ(Game().goldP(), c.gold);
+        EXPECT_EQ(Game().loyalP(), c.royal);
         h.Tap(Pop("ExitBtn"));
         h.Tap(Box(6) + "/Back");  // unselect for the next case
     }
@@ -165,8 +165,8 @@ TEST_F(UpgradeTest, RoyalGoldAndMileageAreTheTwoWaysOfTheTopBand) {
     EXPECT_FALSE(h.Visible(PriceBox(1))) << "mileage gives royal gold up";
     EXPECT_FALSE(h.Node(Toggle(1))->GetComponent<eng::Toggle>()->IsOn());
     h.Tap(Pop("YesBtn"));
-    EXPECT_EQ(Wallet().mileP(), 46);
-    EXPECT_EQ(Wallet().loyalP(), 100);
+    EXPECT_EQ(Game().mileP(), 46);
+    EXPECT_EQ(Game().loyalP(), 100);
     EXPECT_EQ(Tm().Level(7), 92);
     EXPECT_EQ(Tm().Pieces(7), 4);
     h.Advance(0.5f);
@@ -175,7 +175,7 @@ TEST_F(UpgradeTest, RoyalGoldAndMileageAreTheTwoWaysOfTheTopBand) {
     h.Tap(Toggle(1));
     EXPECT_FALSE(h.Visible(PriceBox(2))) << "and royal gold gives mileage up";
     h.Tap(Pop("YesBtn"));
-    EXPECT_EQ(Wallet().loyalP(), 100 - 92 * 28 / 100);
+    EXPECT_EQ(Game().loyalP(), 100 - 92 * 28 / 100);
     EXPECT_EQ(Tm().Level(7), 93);
 }
 

@@ -2,7 +2,7 @@
 // the confirm pop-up (and everything that follows it), and the free filling every
 // third day end.
 
-#include "upgrades/upgrades_fixture.h"
+#include "harness/upgrades.h"
 
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
@@ -20,8 +20,6 @@
 namespace bs::upgradetest {
 namespace {
 
-constexpr const char* kSettleClose = "PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/CloseBtn";
-constexpr const char* kAssoExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
 
 class FillingListTest : public UpgradesTest {
 protected:
@@ -87,7 +85,7 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     h.Tap("UserCanvas/TopBar/ShopBtn");
     ASSERT_TRUE(h.Visible(kShop));
     const Burn& second = Burns().burnDataArr[1];
-    ASSERT_GT(second.buy_price, Gm().goldP());
+    ASSERT_GT(second.buy_price, Game().goldP());
 
     // Short of gold: the notice, and nothing changes.
     h.Tap(Card(1, "HitBox"));
@@ -98,14 +96,14 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
     EXPECT_FALSE(Burns().IsLockArr[1]);
     EXPECT_FALSE(SavedOwned(1));
-    EXPECT_EQ(Gm().goldP(), 1000);
+    EXPECT_EQ(Game().goldP(), 1000);
     h.Advance(1.1f);
 
-    Gm().SetUserGold(second.buy_price);
+    Game().SetUserGold(second.buy_price);
     h.Tap(Card(1, "HitBox"));
     h.Tap(std::string(kJudge) + "/YesBtn");
     EXPECT_EQ(Notice(), "구매가 완료되었습니다.");
-    EXPECT_EQ(Gm().goldP(), 1000);
+    EXPECT_EQ(Game().goldP(), 1000);
     EXPECT_TRUE(Burns().IsLockArr[1]);
     EXPECT_TRUE(SavedOwned(1));
     EXPECT_EQ(SavedLevel(1), 1);
@@ -131,10 +129,10 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
 
 TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
     h.Tap(kAssoExit);  // the first close since the start: the countdown runs from now on
-    EXPECT_EQ(Gm().playerData.freeCount, 3);
+    EXPECT_EQ(Game().playerData.freeCount, 3);
     for (int left : {2, 1}) {
         EndDay();
-        EXPECT_EQ(Gm().playerData.freeCount, left);
+        EXPECT_EQ(Game().playerData.freeCount, left);
         EXPECT_EQ(SavedFreeCount(), left);
         EXPECT_FALSE(Burns().IsLockArr[1]);
         OpenShop();
@@ -146,7 +144,7 @@ TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
     EXPECT_TRUE(Burns().IsLockArr[1]) << "the third day end gives filling 1";
     EXPECT_EQ(Burns().burnData.matLvArr[1], 1);
     EXPECT_TRUE(SavedOwned(1));
-    EXPECT_EQ(Gm().playerData.freeCount, 3);
+    EXPECT_EQ(Game().playerData.freeCount, 3);
     EXPECT_EQ(SavedFreeCount(), 3);
     EXPECT_FALSE(h.Visible(kNotice)) << "a free filling comes without a notice";
     OpenShop();
@@ -159,18 +157,18 @@ TEST_F(FillingListTest, TheCountdownWaitsForTheFirstCloseAndStopsWhenAllAreOwned
     // A day that ends before the screen was closed once since the start (the
     // tutorial's day) does not count.
     Links::Fillings().StartFreeFillingCountdown();
-    EXPECT_EQ(Gm().playerData.freeCount, 3);
+    EXPECT_EQ(Game().playerData.freeCount, 3);
 
     h.Tap(kAssoExit);
     for (int k = 0; k < kFillingCount; ++k) SetLevel(k, 1);
     EndDay();
-    EXPECT_EQ(Gm().playerData.freeCount, 3) << "nothing is left to give";
+    EXPECT_EQ(Game().playerData.freeCount, 3) << "nothing is left to give";
 }
 
 TEST_F(FillingListTest, AFifthFillingGivenAtTheDayEndOffersTheDaysChoiceAtOnce) {
     h.Tap(kAssoExit);
     for (int k = 1; k < 4; ++k) SetLevel(k, 1);
-    Gm().playerData.freeCount = 1;
+    Game().playerData.freeCount = 1;
     EndDay();  // the association screen is shown, then filling 4 comes free
     ASSERT_TRUE(Burns().IsLockArr[4]);
     ASSERT_NE(Burns().Selector(), nullptr);

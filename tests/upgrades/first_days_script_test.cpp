@@ -11,12 +11,11 @@
 #include "day/day_manager.h"
 #include "grill/burn_controller.h"
 #include "upgrades/upgrade_rules.h"
-#include "upgrades/upgrades_fixture.h"
+#include "harness/upgrades.h"
 
 namespace bs::upgradetest {
 namespace {
 
-constexpr const char* kAsso = "AssoCanvas/PopUpParent/AssoPopUp";
 constexpr const char* kFacilities = "AssoCanvas/PopUpParent/AssoPopUp/Pages/SecondPage/Scroll/ScrollPanel/LayOutGroup";
 
 std::string Pan(int p) { return fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p); }
@@ -94,7 +93,7 @@ protected:
 TEST_F(FirstDaysTest, AGoodFirstDayBuysTheSecondFillingAndRaisesTheFirstForTheNextDay) {
     std::vector<std::string> day1 = Run(FirstDay());
     ASSERT_EQ(day1.size(), 1u);
-    const int gold = Gm().goldP();
+    const int gold = Game().goldP();
     const Burn red = Burns().burnDataArr[0], veg = Burns().burnDataArr[1];
     const int upgrade = upgrade::GoldPrice(red, 1);
     ASSERT_GE(gold, veg.buy_price + upgrade) << "the first day earned " << day1[0] << " gold in all";
@@ -104,7 +103,7 @@ TEST_F(FirstDaysTest, AGoodFirstDayBuysTheSecondFillingAndRaisesTheFirstForTheNe
     EXPECT_EQ(out[0], UIManager::GetThousandCommaText(gold - veg.buy_price)) << "the second filling is bought";
     EXPECT_EQ(out[1], "100.0") << "the whole price buys the whole chance";
     EXPECT_EQ(out[2], "Lv. 2") << "the pop-up shows the level reached";
-    EXPECT_EQ(Gm().goldP(), gold - veg.buy_price - upgrade);
+    EXPECT_EQ(Game().goldP(), gold - veg.buy_price - upgrade);
     EXPECT_TRUE(Burns().IsLockArr[1]);
     EXPECT_EQ(Burns().burnData.matLvArr[0], 2);
 

@@ -2,7 +2,7 @@
 // payment slider's cost and chance, attempts that succeed, fail or fall short,
 // the result pop-up's timing, and the sold-out card at the highest level.
 
-#include "upgrades/upgrades_fixture.h"
+#include "harness/upgrades.h"
 
 #include "grill/filling_bag_controller.h"
 #include "grill/material_select_button.h"
@@ -27,9 +27,9 @@ protected:
             int level = Burns().burnData.matLvArr[0];
             for (const char* t : toggles) Toggle(t);
             Pay(share);
-            const Spent before{Gm().goldP(), Gm().loyalP(), Gm().gemP()};
+            const Spent before{Game().goldP(), Game().loyalP(), Game().gemP()};
             h.Tap(Up("YesBtn"));
-            const Spent after{Gm().goldP(), Gm().loyalP(), Gm().gemP()};
+            const Spent after{Game().goldP(), Game().loyalP(), Game().gemP()};
             bool succeeded = Burns().burnData.matLvArr[0] == level + 1;
             if (succeeded == success) return {before.gold - after.gold, before.loyal - after.loyal, before.gem - after.gem};
             CloseResult();
@@ -92,7 +92,7 @@ TEST_F(UpgradePopUpTest, TheSliderBuysItsShareOfTheBandsChanceForTheSameShareOfT
     EXPECT_FALSE(ToggleOf("GemToggle").IsOn());
     EXPECT_FALSE(h.Visible(Up("PriceGroup/GoldBox")));
     EXPECT_EQ(Pop().matPersentExpBar->Value(), 0);
-    EXPECT_EQ(Gm().goldP(), 1000) << "nothing was spent";
+    EXPECT_EQ(Game().goldP(), 1000) << "nothing was spent";
 }
 
 TEST_F(UpgradePopUpTest, EachBandTakesItsOwnCurrencies) {
@@ -119,7 +119,7 @@ TEST_F(UpgradePopUpTest, APaidUpgradeRaisesTheLevelEverywhereAndShowsItsResult) 
     EXPECT_EQ(Chance(), "100.0");
     h.Tap(Up("YesBtn"));
 
-    EXPECT_EQ(Gm().goldP(), 1000 - price);
+    EXPECT_EQ(Game().goldP(), 1000 - price);
     EXPECT_EQ(Burns().burnData.matLvArr[0], 2);
     EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0].get<int>(), 2);
     EXPECT_EQ(h.Text(Card(0, "LvBar/MatText")), "Lv.2 / Lv.120");
@@ -188,7 +188,7 @@ TEST_F(UpgradePopUpTest, AShortfallSpendsNothingAndLeavesThePopUpAsItWas) {
     Pay(1);
     h.Tap(Up("YesBtn"));
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
-    EXPECT_EQ(Gm().goldP(), 1000);
+    EXPECT_EQ(Game().goldP(), 1000);
     EXPECT_EQ(Gold(), "5,000");
     EXPECT_EQ(Pop().matPersentExpBar->Value(), 1);
     EXPECT_FALSE(h.Visible(kResult));
@@ -197,29 +197,29 @@ TEST_F(UpgradePopUpTest, AShortfallSpendsNothingAndLeavesThePopUpAsItWas) {
     // Enough gold, too few gems for the gem option.
     h.Tap(Up("NoBtn"));
     OpenUpgrade(0);
-    Gm().SetUserGem(-Gm().gemP() + upgrade::kGemPrice - 1);
+    Game().SetUserGem(-Game().gemP() + upgrade::kGemPrice - 1);
     Pop().SetUpgradeGoldPrice(100);
     Toggle("GoldToggle");
     Toggle("GemToggle");
     Pay(1);
     h.Tap(Up("YesBtn"));
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
-    EXPECT_EQ(Gm().goldP(), 1000);
-    EXPECT_EQ(Gm().gemP(), upgrade::kGemPrice - 1);
+    EXPECT_EQ(Game().goldP(), 1000);
+    EXPECT_EQ(Game().gemP(), upgrade::kGemPrice - 1);
     h.Advance(1.1f);
 
     // A price label that does not read as an amount refuses the attempt.
     Pop().goldText->SetText("??");
     h.Tap(Up("YesBtn"));
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
-    EXPECT_EQ(Gm().goldP(), 1000);
+    EXPECT_EQ(Game().goldP(), 1000);
     EXPECT_EQ(Burns().burnData.matLvArr[0], 60);
 }
 
 TEST_F(UpgradePopUpTest, RoyalGoldPaysFromLevel101AndTheLastLevelSellsOut) {
     SetLevel(0, 101);
-    Gm().SetUserLoyalGold(1000000);
-    Gm().SetUserGem(1000);
+    Game().SetUserLoyalGold(1000000);
+    Game().SetUserGem(1000);
     OpenUpgrade(0);
     AttemptUntil(true, {"LoyalToggle", "GemToggle"}, 1);
     CloseResult();

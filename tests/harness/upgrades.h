@@ -1,6 +1,6 @@
 #pragma once
-// The real "GameScene" run headless with the shop's filling list, the upgrade
-// pop-up and its result, reached the way a player reaches them.
+// The filling upgrades: the shop's filling list, the upgrade pop-up and its result,
+// reached the way a player reaches them.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,11 @@
 
 #include <fmt/format.h>
 
-#include "core/game_manager.h"
 #include "core/links/links.h"
 #include "core/ui_manager.h"
 #include "day/association.h"
 #include "grill/burn_manager.h"
-#include "harness/harness.h"
+#include "harness/scene_test.h"
 #include "platform/engine.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -28,24 +27,20 @@
 
 namespace bs::upgradetest {
 
-inline constexpr const char* kShop = "PopUpCanvas/PopUpParent2/ShopPopUp";
+using namespace test::path;
+
 inline constexpr const char* kList = "PopUpCanvas/PopUpParent2/ShopPopUp/Scroll0/Scroll/ScrollPanel/LayOutGroup";
 inline constexpr const char* kUp = "PopUpCanvas/PopUpParent2/UpgradePopUp";
 inline constexpr const char* kResult = "PopUpCanvas/PopUpParent2/UpgradeResultPopUp";
-inline constexpr const char* kJudge = "PopUpCanvas/PopUpParent3/JudgePopUp";
-inline constexpr const char* kNotice = "PopUpCanvas/PopUpParent4/NoticePopUp";
 
-class UpgradesTest : public ::testing::Test {
+class UpgradesTest : public test::SceneTest {
 protected:
-    UpgradesTest() { h.Engine().SetDrawEveryFrame(false); }
-
     static std::string Card(int k, const std::string& part = "") {
         std::string p = fmt::format("{}/BuyMatBtn{}", kList, k);
         return part.empty() ? p : p + "/" + part;
     }
     static std::string Up(const std::string& part) { return std::string(kUp) + "/" + part; }
 
-    GameManager& Gm() { return *GameManager::instance; }
     BurnManager& Burns() { return *BurnManager::instance; }
     MatUpgradeManager& Pop() { return *MatUpgradeManager::instance; }
     BuyMatBtn& Btn(int k) { return *BuyMatBtnManager::instance->buyMatBtnArr[static_cast<size_t>(k)]; }
@@ -78,15 +73,12 @@ protected:
         h.Frame();
     }
     bool YesInteractable() { return Pop().yesBtn->Interactable(); }
-    std::string Notice() { return h.Visible(kNotice) ? h.Text(std::string(kNotice) + "/Text") : ""; }
     /// Waits out the result's show and taps it away.
     void CloseResult() {
         h.Advance(0.5f);
         h.Tap(std::string(kResult) + "/BackBtn");
         ASSERT_FALSE(h.Visible(kResult));
     }
-
-    test::Harness h;
 };
 
 }  // namespace bs::upgradetest

@@ -1,5 +1,5 @@
 #pragma once
-// The real "GameScene" run headless, with the guests sent home so nothing but the
+// The grill: the main scene with the guests sent home so nothing but the
 // test touches the pans, and helpers to work the grill the way a player does.
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
 #include "harness/harness.h"
+#include "harness/paths.h"
 #include "harness/treasures.h"
 #include "platform/engine.h"
 #include "platform/node.h"
@@ -34,7 +35,7 @@ protected:
         h_ = std::make_unique<test::Harness>();
         h_->Engine().SetDrawEveryFrame(false);
         // No guest comes by: their patience running out would break pans mid-test.
-        for (const char* path : {"GuestCanvas/GuestArea/GuestManager", "GuestCanvas/GuestArea/Guest"})
+        for (const char* path : {"GuestCanvas/GuestArea/GuestManager", test::path::kGuest})
             if (eng::Node* n = h_->Scene().Find(path)) n->SetActive(false);
         // The association screen the game opens at start is closed, as the player
         // does to open the day.

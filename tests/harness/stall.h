@@ -1,7 +1,7 @@
 #pragma once
-// The real "GameScene" through the harness, with helpers to stock pastries, bring
-// a chosen guest to the stall and wait for what it says. Drawing is off: these
-// tests read the game's state and labels, not pixels.
+// The stall at work: the business day opened with the association's button, with
+// helpers to stock pastries, bring a chosen guest to the stall and wait for what it
+// says. These tests read the game's state and labels, not pixels.
 
 #include <initializer_list>
 #include <string>
@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_manager.h"
 #include "day/day_manager.h"
 #include "grill/burn_controller.h"
 #include "grill/burn_manager.h"
@@ -18,7 +17,7 @@
 #include "guests/guest_controller.h"
 #include "guests/guest_manager.h"
 #include "guests/guest_ui_manager.h"
-#include "harness/harness.h"
+#include "harness/scene_test.h"
 #include "platform/engine.h"
 #include "platform/node.h"
 #include "platform/ui/image.h"
@@ -26,20 +25,14 @@
 
 namespace bs::testing {
 
-inline constexpr const char* kGuestPath = "GuestCanvas/GuestArea/Guest";
-inline constexpr const char* kHitBox = "GuestCanvas/GuestArea/HitBox";
-inline constexpr const char* kOrderText = "GuestCanvas/GuestArea/Guest/Speech/OrderText";
-inline constexpr const char* kAssoExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
+using namespace test::path;
 
-class StallTest : public ::testing::Test {
+class StallTest : public test::SceneTest {
 protected:
     /// Starts where a player starts a day: the association screen closed with its button.
     StallTest() {
-        h.Engine().SetDrawEveryFrame(false);
         if (h.Exists(kAssoExit) && h.Visible(kAssoExit)) h.Tap(kAssoExit);
     }
-
-    test::Harness h;
 
     GuestManager& Mgr() { return *GuestManager::instance; }
     GuestController& Ctrl() { return *GuestManager::instance->guestCtrl; }
@@ -51,13 +44,6 @@ protected:
     void SkipSettlement() { Day().settleManager = nullptr; }
 
     bool GuestShown() { return Ctrl().guest->ActiveSelf(); }
-
-    /// Runs frames until `done` holds (at most `seconds` of play); false on time-out.
-    template <class F>
-    bool RunUntil(F done, float seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) h.Frame();
-        return done();
-    }
 
     /// Puts finished pastries of filling k with the given prices into the stock.
     void AddStock(int k, std::initializer_list<float> prices) {

@@ -1,7 +1,6 @@
 #pragma once
-// The real main scene with its shop: the tabs reached the way a player reaches
-// them (the shop opened as the association's facility opens it, then a tab
-// pressed), with helpers for the calendar, the wallet and what the screens show.
+// The shop's screens: the tabs reached the way a player reaches them (the shop
+// opened as the association's facility opens it, then a tab pressed), with helpers for the calendar, the wallet and what the screens show.
 
 #include <string>
 
@@ -9,18 +8,15 @@
 
 #include "app/app_context.h"
 #include "core/ads_manager.h"
-#include "core/game_manager.h"
 #include "core/links/links.h"
 #include "core/pref_keys.h"
 #include "core/shop_controller.h"
 #include "core/ui_manager.h"
-#include "harness/harness.h"
+#include "harness/scene_test.h"
 #include "platform/engine.h"
 #include "platform/node.h"
 #include "platform/services/ads.h"
 #include "platform/services/clock.h"
-#include "platform/services/prefs.h"
-#include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "shop/loyal_shop.h"
@@ -30,21 +26,12 @@
 
 namespace bs::shoptest {
 
-inline constexpr const char* kJudge = "PopUpCanvas/PopUpParent3/JudgePopUp";
-inline constexpr const char* kNotice = "PopUpCanvas/PopUpParent4/NoticePopUp";
-inline constexpr const char* kBanner = "PopUpCanvas/PopUpParent4/GetPopUp";
-inline constexpr const char* kBanner2 = "PopUpCanvas/PopUpParent4/GetPopUp2";
+using namespace test::path;
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public test::SceneTest {
 protected:
-    ShopTest() { h.Engine().SetDrawEveryFrame(false); }
-
-    test::Harness h;
-
-    GameManager& Gm() { return *GameManager::instance; }
     ShopManager& Shop() { return *ShopManager::instance; }
     LoyalManager& Loyal() { return *LoyalManager::instance; }
-    eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
     eng::InstantAdPresenter& Presenter() { return *h.Context().AdPresenter(); }
 
     /// Opens the shop on tab k, as the association's facility and a tab press do.
@@ -71,14 +58,9 @@ protected:
     }
     /// The wallet holds exactly these amounts.
     void Wallet(int gold, int gem, int loyal = 0) {
-        Gm().SetUserGold(gold - Gm().goldP());
-        Gm().SetUserGem(gem - Gm().gemP());
-        Gm().SetUserLoyalGold(loyal - Gm().loyalP());
-    }
-    std::string Notice() { return h.Visible(kNotice) ? h.Text(std::string(kNotice) + "/Text") : ""; }
-    void WaitNoticeGone() {
-        for (int i = 0; i < 150 && h.Visible(kNotice); ++i) h.Frame();
-        ASSERT_FALSE(h.Visible(kNotice)) << Notice();
+        SetGold(gold);
+        SetGem(gem);
+        SetRoyalGold(loyal);
     }
     /// The text a reward banner shows while it is up ("" while hidden).
     std::string Banner(const char* path) { return h.Visible(path) ? h.Text(std::string(path) + "/Text") : ""; }

@@ -1,19 +1,15 @@
 #pragma once
-// The real main scene with its lottery: the button on the counter, the confirm
-// pop-up's lottery area, the card and its mask, with helpers to buy a card, scratch
-// it away and end a business day.
+// The lottery: the button on the counter, the confirm pop-up's lottery area, the
+// card and its mask, with helpers to buy a card and scratch it away.
 
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/data_base_manager.h"
-#include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "day/association.h"
-#include "day/day_manager.h"
-#include "day/settle_screen.h"
-#include "harness/harness.h"
+#include "harness/scene_test.h"
 #include "platform/engine.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
@@ -24,29 +20,18 @@
 
 namespace bs::testing {
 
-inline constexpr const char* kAssoExitBtn = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
-inline constexpr const char* kJudgePopUp = "PopUpCanvas/PopUpParent3/JudgePopUp";
+using namespace test::path;
 
-class LotteryTest : public ::testing::Test {
+class LotteryTest : public test::SceneTest {
 protected:
-    LotteryTest() { h.Engine().SetDrawEveryFrame(false); }
-
-    test::Harness h;
-
     LottoManager& Lotto() { return *LottoManager::instance; }
     ScratchMask& Mask() { return *Lotto().scratchMask; }
-    GameManager& Game() { return *GameManager::instance; }
     AssoPopUpController& Asso() { return *AssoPopUpController::instance; }
 
     /// The wallet holds exactly these gems and lottery tickets.
     void Wallet(int gems, int tickets) {
-        Game().SetUserGem(gems - Game().gemP());
-        Game().SetUserLotTicket(tickets - Game().playerData.lotTicket);
-    }
-    /// Closes the association screen: the business day opens.
-    void StartDay() {
-        ASSERT_TRUE(h.Visible(kAssoExitBtn));
-        h.Tap(kAssoExitBtn);
+        SetGem(gems);
+        SetLotteryTickets(tickets);
     }
     /// The lottery button on the counter, during the day.
     void TapButton() { h.Tap(lottopath::kHitBox); }
@@ -88,16 +73,6 @@ protected:
     bool AssoAvailable() {
         return Asso().lottoHitBox->Interactable() && !Asso().lottoSoldOut->ActiveSelf() &&
                Asso().lottoImage->Sprite() == Lotto().lotIconSpriteArr[2];
-    }
-
-    /// Ends the business day now and closes its settlement: the association screen opens.
-    void EndDay() {
-        DayManager::instance->CloseDay();
-        for (int i = 0; i < 600 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
-        ASSERT_TRUE(SettleManager::instance->IsWaitingForButton()) << "the settlement did not finish";
-        h.Tap("PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/CloseBtn");
-        h.Advance(0.5f);
-        ASSERT_TRUE(h.Visible("AssoCanvas/PopUpParent/AssoPopUp"));
     }
 };
 

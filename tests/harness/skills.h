@@ -1,5 +1,5 @@
 #pragma once
-// The real main scene with its skills: the skill manager and its rows, the SP
+// The skills: the skill manager and its rows, the SP
 // pop-up's trade boxes and the buff panel, with helpers to open the screens, fill
 // the pool and read what the rows and boxes show.
 
@@ -7,15 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_manager.h"
 #include "core/links/links.h"
 #include "core/pref_keys.h"
 #include "core/ui_manager.h"
-#include "harness/harness.h"
+#include "harness/scene_test.h"
 #include "platform/engine.h"
 #include "platform/node.h"
-#include "platform/services/prefs.h"
-#include "platform/services/services.h"
 #include "platform/ui/label.h"
 #include "skills/buff_check_manager.h"
 #include "skills/skill_manager.h"
@@ -24,20 +21,14 @@
 
 namespace bs::testing {
 
-class SkillTest : public ::testing::Test {
+class SkillTest : public test::SceneTest {
 protected:
-    SkillTest() { h.Engine().SetDrawEveryFrame(false); }
-
-    test::Harness h;
-
     SkillManager& Mgr() { return *SkillManager::instance; }
     TradeBoxManager& Boxes() { return *Mgr().tradeBoxMgr; }
     SkillController& Row(int k) { return *Mgr().skillCtrlArr[static_cast<size_t>(k)]; }
     TradeBoxController& Box(TradeBoxController::Type t) {
         return *Boxes().tradeBoxCtrlArr[static_cast<size_t>(static_cast<int>(t))];
     }
-    GameManager& Game() { return *GameManager::instance; }
-    eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
 
     static std::string RowPath(int k) {
         return std::string(skillpath::kSkillPopUp) + "/SkillGroup/Skill" + std::to_string(k);
@@ -68,9 +59,9 @@ protected:
     }
     /// The wallet holds exactly these amounts.
     void Wallet(int gold, int gem, int mile) {
-        Game().SetUserGold(gold - Game().goldP());
-        Game().SetUserGem(gem - Game().gemP());
-        Game().SetUserMile(mile - Game().mileP());
+        SetGold(gold);
+        SetGem(gem);
+        SetMileage(mile);
     }
     /// Waits until the SP pop-up's message box has gone.
     void WaitMessageGone() {

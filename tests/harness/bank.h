@@ -1,5 +1,5 @@
 #pragma once
-// The real main scene with the bank counter: helpers to open it as a player does
+// The bank counter: helpers to open it as a player does
 // (from the association's bank facility), type into its fields, press its buttons
 // and read its books.
 
@@ -10,9 +10,8 @@
 #include "bank/bank_manager.h"
 #include "bank/bank_paper.h"
 #include "bank/bank_ui_manager.h"
-#include "core/game_manager.h"
 #include "day/association.h"
-#include "harness/harness.h"
+#include "harness/scene_test.h"
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/node.h"
@@ -20,6 +19,8 @@
 #include "platform/ui/input_field.h"
 
 namespace bs::testing {
+
+using namespace test::path;
 
 inline const std::string kBank = "PopUpCanvas/PopUpParent2/BankPopUp";
 inline const std::string kSpeech = kBank + "/SpeechGroup/Speech";
@@ -46,7 +47,6 @@ inline const std::string kGoldField = kExchange + "/UnderGroup/GoldGroup/GoldFie
 inline const std::string kRoyalField = kExchange + "/UnderGroup/LoyalGroup/LoyalField";
 inline const std::string kExchangeBtn = kExchange + "/UnderGroup/ExchangeBtn";
 inline const std::string kExchangeTip = kExchange + "/UnderGroup/TipText";
-inline const std::string kNotice = "PopUpCanvas/PopUpParent4/NoticePopUp";
 
 /// Seconds from the facility's touch until the service buttons take touches.
 inline constexpr float kOpening = 0.6f + 0.3f + 3 * 0.3f + 0.3f;
@@ -64,23 +64,18 @@ inline std::string BookRow(test::Harness& h, const std::string& window, int r) {
     return out;
 }
 
-class BankTest : public ::testing::Test {
+class BankTest : public test::SceneTest {
 protected:
-    BankTest() { h.Engine().SetDrawEveryFrame(false); }
-
-    test::Harness h;
-
     BankManager& Bank() { return *BankManager::instance; }
     BankUIManager& Counter() { return *BankUIManager::instance; }
-    GameManager& Game() { return *GameManager::instance; }
 
     /// Turns the association's carousel to the bank and touches it, as a player
     /// does; with `settle`, waits until the service buttons take touches.
     void OpenCounter(bool settle = true) {
-        const std::string page = "AssoCanvas/PopUpParent/AssoPopUp/Pages/SecondPage";
-        ASSERT_TRUE(h.Visible("AssoCanvas/PopUpParent/AssoPopUp")) << "the bank is reached from the association";
+        const std::string page = std::string(kAsso) + "/Pages/SecondPage";
+        ASSERT_TRUE(h.Visible(kAsso)) << "the bank is reached from the association";
         if (!h.Visible(page)) {
-            h.Tap("AssoCanvas/PopUpParent/AssoPopUp/TapGroup/TapBtn1");
+            h.Tap(std::string(kAsso) + "/TapGroup/TapBtn1");
             h.Advance(1);
         }
         h.Node(page)->GetComponent<Page2Manager>()->Select(4);

@@ -1,7 +1,7 @@
 #pragma once
-// The real main scene at the end of a business day: helpers to close the day with
-// chosen figures, wait for the settlement's buttons, give the real skills points
-// and read what the settlement and the association screen show.
+// The stall at the end of a business day: helpers to close the day with chosen
+// figures, wait for the settlement's buttons, give the real skills points and read
+// what the settlement and the association screen show.
 
 #include <functional>
 #include <map>
@@ -13,23 +13,13 @@
 #include "day/association.h"
 #include "day/day_graph.h"
 #include "day/settle_screen.h"
-#include "guests/stall_fixture.h"
 #include "harness/fake_links.h"
+#include "harness/stall.h"
 #include "skills/skill_manager.h"
-#include "platform/services/prefs.h"
-#include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "core/ads_manager.h"
 
 namespace bs::testing {
-
-inline constexpr const char* kSettlePopUp = "PopUpCanvas/PopUpParent/SettlePopUp";
-inline constexpr const char* kSettleGroup = "PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup";
-inline constexpr const char* kSettleClose = "PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/CloseBtn";
-inline constexpr const char* kSettleAd = "PopUpCanvas/PopUpParent/SettlePopUp/SettleGroup/AdBtn";
-inline constexpr const char* kAssoPopUp = "AssoCanvas/PopUpParent/AssoPopUp";
-inline constexpr const char* kAssoDayText = "AssoCanvas/PopUpParent/AssoPopUp/DayRibbon/DayText";
-inline constexpr const char* kTopBarDay = "UserCanvas/TopBar/DayText";
 
 /// Skills as a test gives them: points and the record's numbers by skill index.
 struct TestSkill {
@@ -40,11 +30,8 @@ struct TestSkill {
 
 class SettleTest : public StallTest {
 protected:
-
     SettleManager& Settle() { return *SettleManager::instance; }
     AssoPopUpController& Asso() { return *AssoPopUpController::instance; }
-    GameManager& Game() { return *GameManager::instance; }
-    eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
 
     /// Gives the skills these points and numbers (the others none), spent from the
     /// pool through the real skill manager's rows.
@@ -76,11 +63,6 @@ protected:
     void TapClose() {
         h.Tap(kSettleClose);
         h.Frame();
-    }
-    /// Closes the association screen: the next day opens.
-    void StartDay() {
-        ASSERT_TRUE(h.Visible(kAssoPopUp));
-        h.Tap(std::string(kAssoPopUp) + "/ExitBtn");
     }
     std::string Line(int i) { return Settle().settleTextArr[static_cast<size_t>(i)]->Text(); }
     std::optional<int> OpenDay() {

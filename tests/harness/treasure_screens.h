@@ -1,18 +1,16 @@
 #pragma once
-// The real "GameScene" for the treasure screens: the association screen open as the
-// game starts, the draw screen reached through its port, the player's wallet set
-// by the test, and draws made certain by leaving one treasure in the grade every
-// draw picks.
+// The treasure screens: the association screen open as the game starts, the draw
+// screen reached through its port, the player's wallet set by the test, and draws
+// made certain by leaving one treasure in the grade every draw picks.
 
 #include <array>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "core/game_manager.h"
 #include "core/links/links.h"
 #include "core/ui_manager.h"
-#include "harness/harness.h"
+#include "harness/scene_test.h"
 #include "harness/treasures.h"
 #include "platform/engine.h"
 #include "platform/node.h"
@@ -27,33 +25,23 @@
 
 namespace bs::testing {
 
+using namespace test::path;
+
 inline constexpr const char* kGamblePop = "PopUpCanvas/PopUpParent2/GamblePopUp";
 inline constexpr const char* kGoldBuy = "PopUpCanvas/PopUpParent2/GamblePopUp/BtnLayer/GoldBtn/BtnImage";
 inline constexpr const char* kGemBuy = "PopUpCanvas/PopUpParent2/GamblePopUp/BtnLayer/GemBtn/BtnImage";
 inline constexpr const char* kAdBuy = "PopUpCanvas/PopUpParent2/GamblePopUp/BtnLayer/ADBtn/BtnImage";
 inline constexpr const char* kGoldPrice = "PopUpCanvas/PopUpParent2/GamblePopUp/BtnLayer/GoldBtn/BtnImage/GoldText";
 inline constexpr const char* kGemPrice = "PopUpCanvas/PopUpParent2/GamblePopUp/BtnLayer/GemBtn/BtnImage/GemText";
-inline constexpr const char* kJudgeYes = "PopUpCanvas/PopUpParent3/JudgePopUp/YesBtn";
-inline constexpr const char* kJudgeNo = "PopUpCanvas/PopUpParent3/JudgePopUp/NoBtn";
-inline constexpr const char* kJudgePop = "PopUpCanvas/PopUpParent3/JudgePopUp";
 inline constexpr const char* kMovie = "PopUpCanvas/PopUpParent2/MoviePopUp";
 inline constexpr const char* kBoxHit = "PopUpCanvas/PopUpParent2/MoviePopUp/BoxGroup/HitRange";
 inline constexpr const char* kMovieOk = "PopUpCanvas/PopUpParent2/MoviePopUp/OkBtn";
-inline constexpr const char* kNotice = "PopUpCanvas/PopUpParent4/NoticePopUp/Text";
 
-class TreasureTest : public ::testing::Test {
+class TreasureTest : public test::SceneTest {
 protected:
-    TreasureTest() { h.Engine().SetDrawEveryFrame(false); }
-
-    test::Harness h;
-
     TreasureManager& Tm() { return *TreasureManager::instance; }
     GambleManager& Draws() { return *GambleManager::instance; }
     MovieController& Movie() { return *GambleManager::instance->movie; }
-    GameManager& Wallet() { return *GameManager::instance; }
-
-    void SetGold(int gold) { Wallet().SetUserGold(gold - Wallet().goldP()); }
-    void SetGem(int gem) { Wallet().SetUserGem(gem - Wallet().gemP()); }
 
     /// Every draw, of any kind, gives treasure k: it alone is left in its grade,
     /// and the odds of every kind now pick that grade.
@@ -74,12 +62,6 @@ protected:
     void SelectGoldCount(int n) { Draws().goldDrop->SetValue(n - 1); }
     void SelectGemCount(int n) { Draws().gemDrop->SetValue(n - 1); }
 
-    /// Runs frames until `done` holds (at most `seconds` of play); false on time-out.
-    template <class F>
-    bool RunUntil(F done, float seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds / test::Harness::kFrame) && !done(); ++i) h.Frame();
-        return done();
-    }
     /// The show has made its entrance and waits for the tap on the box.
     bool WaitForBox() { return RunUntil([&] { return Movie().WaitingForTap(); }, 4); }
     /// Taps the box and waits until the OK button shows.
