@@ -36,10 +36,9 @@ TEST(GraphArithmetic, HasNoTopWithoutAGoodDay) {
     EXPECT_FALSE(DayGraph::CheckGraph({0, 0, 0, 5, 0, 0, 0}));
 }
 
-TEST(GraphArithmetic, DayLabelsCountBackFromTheStoredDay) {
-    EXPECT_EQ(DayGraph::DayLabel(3, 2), "1일");
-    EXPECT_EQ(DayGraph::DayLabel(3, 0), "3일");
-    EXPECT_EQ(DayGraph::DayLabel(std::nullopt, 0), "1일");
+TEST(GraphArithmetic, DayLabelsAndBarPlaces) {
+    // Which day a bar is comes from the calendar (tests/model); the label names it.
+    EXPECT_EQ(DayGraph::DayLabel(3), "3일");
     // A plot wide enough keeps the full spacing; a narrower one pulls the slots in
     // until the seventh day's label ends at its edge.
     EXPECT_FLOAT_EQ(DayGraph::BarX(0, 900), 65);
