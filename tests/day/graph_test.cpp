@@ -108,9 +108,11 @@ TEST_F(GraphTest, ResultsAndADayNumberAtTheEdgesOfAnIntDrawWithoutOverflow) {
     CloseWith(0, 0, 0, 0);
     EXPECT_EQ(Graph().yMaximum, 2147483647) << "1.5 times the best day, held at the int's edge";
     EXPECT_NEAR(Share(0), 1.f, 1e-6);
-    // The stored day out of range counted as absent: the association opened day 2.
+    // The stored day out of range counted as absent: day 1 was played and settled,
+    // and the graph holding more days than that counts its oldest as day 1.
     EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 2);
-    EXPECT_EQ(LabelX(2), "2일");
+    EXPECT_EQ(LabelX(0), "1일");
+    EXPECT_EQ(LabelX(2), "3일");
 }
 
 TEST_F(GraphTest, ALossStandsOnTheAxis) {
