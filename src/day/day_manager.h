@@ -103,9 +103,6 @@ public:
     bool isClosedP() const { return isClosed; }
     /// A day's clock is running (opened and not yet closed).
     bool IsOpen() const { return clockSeq_ != 0; }
-    /// A business day has been opened since the game started: the stored day number
-    /// names a day of this run, so the next one follows it.
-    bool HasOpenedADay() const { return daysOpened_ > 0; }
 
     // ---- what the grill and the guests reach through the day's port ----------------
     bool IsClosed() const override { return isClosed; }
