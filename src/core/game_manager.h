@@ -32,7 +32,7 @@ public:
     /// The one game manager of the running main scene (set in Awake, cleared in OnDestroy).
     static GameManager* instance;
 
-    /// The stall this manager keeps the wallet of: the main scene's (handed over by
+    /// The stall whose wallet this manager keeps: the main scene's (handed over by
     /// the shell's step), or one of its own when made alone.
     explicit GameManager(std::shared_ptr<model::Stall> stall = nullptr);
 

@@ -193,7 +193,16 @@ void DayManager::SettleTheDay() {
     close.input.values = settleValueArr;
     close.input.values[day::kNet] = close.settled.fullNet;
 
-    if (GameManager* gm = GameManager::instance) gm->WalletChanged();
+    if (GameManager* gm = GameManager::instance) {
+        // The scene's parts share one stall; a game manager keeping another wallet is
+        // paid through its own operation.
+        if (&gm->Stall() == stall_.get()) {
+            gm->WalletChanged();
+        } else {
+            gm->Add(model::Currency::Gold, close.settled.payout.total);
+            if (close.settled.payout.gems != 0) gm->Add(model::Currency::Gem, close.settled.payout.gems);
+        }
+    }
     if (dayGraph) dayGraph->AddDayValue(settleValueArr[day::kNet]);
     if (!SaveLoadManager::HasKey(PrefKey::DayPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::DayPlaying);
     // The day's affinities.
