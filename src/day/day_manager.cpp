@@ -1,6 +1,5 @@
 #include "day/day_manager.h"
 
-#include "core/amounts.h"
 #include "core/data_base_manager.h"
 #include "day/day_graph.h"
 #include "day/association.h"
@@ -19,6 +18,7 @@
 #include "platform/frame_time.h"
 #include "platform/node.h"
 #include "platform/scene.h"
+#include "platform/services/log.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 #include "platform/tween/tweens.h"
@@ -95,9 +95,9 @@ void DayManager::OnDestroy() {
 void DayManager::SetSettleValueClear() { settleValueArr.fill(0); }
 
 void DayManager::AddSettleValue(day::SettleValue index, int amount) {
-    if (index < 0 || index >= static_cast<int>(settleValueArr.size())) return;
-    auto& value = settleValueArr[static_cast<size_t>(index)];
-    value = AddAmount(value, amount, "a day's settlement value");
+    bool held = false;
+    stall_->ledger.Add(index, amount, &held);
+    if (held) eng::Log("a day's settlement value would go past {}; it stays there", stall_->ledger.Get(index));
 }
 
 void DayManager::SetDayInit() {
