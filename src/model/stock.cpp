@@ -1,7 +1,5 @@
 #include "model/stock.h"
 
-#include "model/amount.h"
-
 namespace bs::model {
 
 Stock::Stock(int fillings, int capacity)
@@ -15,15 +13,16 @@ bool Stock::Add(const Pastry& p) {
     return true;
 }
 
-int Stock::Take(int filling, int n) {
+float Stock::Take(int filling, int n) {
     if (n <= 0 || !Has(filling, n)) return 0;
     auto& q = queues_[static_cast<std::size_t>(filling)];
-    long long pay = 0;
+    // Summed in the order they were baked, as the sale adds them up.
+    float sum = 0;
     for (int i = 0; i < n; ++i) {
-        pay += q.front().price;
+        sum += q.front().price;
         q.pop_front();
     }
-    return Clamp(pay);
+    return sum;
 }
 
 int Stock::Count(int filling) const {

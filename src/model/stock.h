@@ -1,7 +1,7 @@
 #pragma once
 // The finished pastries waiting to be sold, one queue per filling, oldest first.
 // Each keeps how well it was baked and what it sells for; a guest's order takes the
-// oldest ones and pays their prices.
+// oldest ones, and their prices summed are what the guest's payment starts from.
 
 #include <deque>
 #include <vector>
@@ -11,7 +11,8 @@ namespace bs::model {
 struct Pastry {
     int filling = 0;
     int doneness = 0;  ///< the doneness stage it was taken off at
-    int price = 0;
+    /// What it sells for before the guest's own factors (a pan's price, in gold).
+    float price = 0;
 };
 
 class Stock {
@@ -24,9 +25,9 @@ public:
     bool Add(const Pastry& p);
     /// At least `n` pastries of `filling` are waiting.
     bool Has(int filling, int n) const { return n <= Count(filling); }
-    /// Takes the `n` oldest of `filling` and returns what they sell for; takes
+    /// Takes the `n` oldest of `filling` and returns their prices summed; takes
     /// nothing (and returns 0) when fewer are waiting.
-    int Take(int filling, int n);
+    float Take(int filling, int n);
     int Count(int filling) const;
     /// Every queue together.
     int Total() const;

@@ -48,10 +48,10 @@ TEST(Stock, SellsTheOldestFirstAndNeverPartOfAnOrder) {
     EXPECT_TRUE(s.Add({0, 1, 70}));
     EXPECT_TRUE(s.Has(1, 2));
     EXPECT_FALSE(s.Has(1, 3));
-    EXPECT_EQ(s.Take(1, 3), 0) << "an order the stock cannot fill takes nothing";
+    EXPECT_FLOAT_EQ(s.Take(1, 3), 0) << "an order the stock cannot fill takes nothing";
     EXPECT_EQ(s.Count(1), 2);
-    EXPECT_EQ(s.Take(1, 1), 100) << "the oldest goes first";
-    EXPECT_EQ(s.Queue(1).front().price, 130);
+    EXPECT_FLOAT_EQ(s.Take(1, 1), 100) << "the oldest goes first";
+    EXPECT_FLOAT_EQ(s.Queue(1).front().price, 130);
     EXPECT_EQ(s.Total(), 2);
     s.Clear();
     EXPECT_EQ(s.Total(), 0);
