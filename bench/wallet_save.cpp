@@ -58,7 +58,7 @@ void WalletOperation(benchmark::State& state) {
     services.files = &files;
     eng::ScopedServices installed(services);
     bs::GameManager gm;  // not in a scene: no counters to refresh, the save is the cost
-    gm.playerData.gold = 123456;
+    gm.Wallet().Add(bs::model::Currency::Gold, 123456);
     int delta = 1;
     for (auto _ : state) {
         gm.SetUserGold(delta);

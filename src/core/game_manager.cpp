@@ -13,11 +13,13 @@
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
+#include "model/amount.h"
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/services/prefs.h"
+#include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "platform/services/services.h"
 
@@ -125,11 +127,13 @@ void GameManager::ApplySoundSettings() {
 void GameManager::LoadWallet() {
     if (SaveLoadManager::HasKey(PrefKey::FirstPlaying)) {
         playerData = SaveLoadManager::LoadDataPlayerToJson();
+        FillWalletFromRecord();
         SetUserGold(0);
         SetUserGem(0);
         SetUserMile(0);
     } else {
         const auto& starting = DataBaseManager::Values().Starting;
+        FillWalletFromRecord();
         SetUserGold(starting[0]);
         SetUserGem(starting[1]);
         SetUserMile(starting[2]);
@@ -144,79 +148,111 @@ void GameManager::LoadWallet() {
 
 // ---- wallet ------------------------------------------------------------------------------
 
+GameManager::GameManager(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
+
 namespace {
-// Wallet totals stop at the edge of the int they are stored in: a fortune must not
-// wrap round into a debt.
-int AddWrapped(int total, int delta) { return AddAmount(total, delta, "a wallet total"); }
+using model::Currency;
+constexpr std::array<Currency, model::kCurrencyCount> kCurrencies{
+    Currency::Gold,      Currency::Gem,           Currency::Mileage,  Currency::GoldTicket,
+    Currency::GemTicket, Currency::LotteryTicket, Currency::RoyalGold};
 }  // namespace
 
-void GameManager::Save() { SaveLoadManager::SavePlayerDataToJson(playerData); }
+void GameManager::Save() {
+    // The record's currencies are the wallet's.
+    const model::Wallet& w = Wallet();
+    playerData.gold = w.Get(Currency::Gold);
+    playerData.gem = w.Get(Currency::Gem);
+    playerData.mileage = w.Get(Currency::Mileage);
+    playerData.goldTicket = w.Get(Currency::GoldTicket);
+    playerData.gemTicket = w.Get(Currency::GemTicket);
+    playerData.lotTicket = w.Get(Currency::LotteryTicket);
+    playerData.loyalGold = w.Get(Currency::RoyalGold);
+    for (int i = 0; i < static_cast<int>(playerData.loyalBuyArr.size()) && i < model::kRoyalOfferCount; ++i)
+        playerData.loyalBuyArr[static_cast<std::size_t>(i)] = w.RoyalOffer(i);
+    SaveLoadManager::SavePlayerDataToJson(playerData);
+}
 
-void GameManager::SetUserGold(int gold) {
-    const int before = playerData.gold;
-    playerData.gold = AddWrapped(before, gold);
-    moved.gold += static_cast<long long>(playerData.gold) - before;
-    if (UIManager::instance) UIManager::instance->SetGoldText(playerData.gold);
+void GameManager::FillWalletFromRecord() {
+    std::array<int, model::kCurrencyCount> a{playerData.gold,      playerData.gem,       playerData.mileage,
+                                             playerData.goldTicket, playerData.gemTicket, playerData.lotTicket,
+                                             playerData.loyalGold};
+    std::array<int, model::kRoyalOfferCount> offers{};
+    for (int i = 0; i < static_cast<int>(playerData.loyalBuyArr.size()) && i < model::kRoyalOfferCount; ++i)
+        offers[static_cast<std::size_t>(i)] = playerData.loyalBuyArr[static_cast<std::size_t>(i)];
+    Wallet().Fill(a, offers);
+}
+
+GameManager::Moves GameManager::Moved() const {
+    const model::Wallet& w = Wallet();
+    Moves m;
+    m.gold = w.Moved(Currency::Gold);
+    m.gem = w.Moved(Currency::Gem);
+    m.mileage = w.Moved(Currency::Mileage);
+    m.goldTicket = w.Moved(Currency::GoldTicket);
+    m.gemTicket = w.Moved(Currency::GemTicket);
+    m.lotTicket = w.Moved(Currency::LotteryTicket);
+    m.loyalGold = w.Moved(Currency::RoyalGold);
+    for (int i = 0; i < static_cast<int>(m.loyalBuyArr.size()); ++i)
+        m.loyalBuyArr[static_cast<std::size_t>(i)] = w.MovedRoyalOffer(i);
+    return m;
+}
+
+void GameManager::Show(Currency c) {
+    const int v = Wallet().Get(c);
+    if (c == Currency::Mileage) {
+        Links::Draws().MileageChanged(v);
+        return;
+    }
+    UIManager* ui = UIManager::instance;
+    if (!ui) return;
+    switch (c) {
+        case Currency::Gold: ui->SetGoldText(v); break;
+        case Currency::Gem: ui->SetGemText(v); break;
+        case Currency::GoldTicket: ui->SetGoldTicketText(v); break;
+        case Currency::GemTicket: ui->SetGemTicketText(v); break;
+        case Currency::LotteryTicket: ui->SetLotTicketText(v); break;
+        case Currency::RoyalGold: ui->SetLoyalText(v); break;
+        case Currency::Mileage: break;
+    }
+}
+
+void GameManager::Add(Currency c, int n) {
+    bool held = false;
+    const int before = Wallet().Get(c);
+    Wallet().Add(c, n, &held);
+    // Wallet totals stop at the edge of the int they are stored in: a fortune must not
+    // wrap round into a debt.
+    if (held)
+        eng::Log("a wallet total would go past {}; it stays there",
+                 static_cast<long long>(before) + n > 0 ? model::kAmountMax : model::kAmountMin);
+    Show(c);
     Save();
 }
 
-void GameManager::SetUserGem(int gem) {
-    const int before = playerData.gem;
-    playerData.gem = AddWrapped(before, gem);
-    moved.gem += static_cast<long long>(playerData.gem) - before;
-    if (UIManager::instance) UIManager::instance->SetGemText(playerData.gem);
+void GameManager::WalletChanged() {
+    for (Currency c : kCurrencies) Show(c);
     Save();
 }
 
-void GameManager::SetUserMile(int mile) {
-    const int before = playerData.mileage;
-    playerData.mileage = AddWrapped(before, mile);
-    moved.mileage += static_cast<long long>(playerData.mileage) - before;
-    Links::Draws().MileageChanged(playerData.mileage);
-    Save();
-}
-
-void GameManager::SetUserGoldTicket(int count) {
-    const int before = playerData.goldTicket;
-    playerData.goldTicket = AddWrapped(before, count);
-    moved.goldTicket += static_cast<long long>(playerData.goldTicket) - before;
-    if (UIManager::instance) UIManager::instance->SetGoldTicketText(playerData.goldTicket);
-    Save();
-}
-
-void GameManager::SetUserGemTicket(int count) {
-    const int before = playerData.gemTicket;
-    playerData.gemTicket = AddWrapped(before, count);
-    moved.gemTicket += static_cast<long long>(playerData.gemTicket) - before;
-    if (UIManager::instance) UIManager::instance->SetGemTicketText(playerData.gemTicket);
-    Save();
-}
-
-void GameManager::SetUserLotTicket(int count) {
-    const int before = playerData.lotTicket;
-    playerData.lotTicket = AddWrapped(before, count);
-    moved.lotTicket += static_cast<long long>(playerData.lotTicket) - before;
-    if (UIManager::instance) UIManager::instance->SetLotTicketText(playerData.lotTicket);
-    Save();
-}
-
-void GameManager::SetUserLoyalGold(int gold) {
-    const int before = playerData.loyalGold;
-    playerData.loyalGold = AddWrapped(before, gold);
-    moved.loyalGold += static_cast<long long>(playerData.loyalGold) - before;
-    if (UIManager::instance) UIManager::instance->SetLoyalText(playerData.loyalGold);
-    Save();
-}
+void GameManager::SetUserGold(int gold) { Add(Currency::Gold, gold); }
+void GameManager::SetUserGem(int gem) { Add(Currency::Gem, gem); }
+void GameManager::SetUserMile(int mile) { Add(Currency::Mileage, mile); }
+void GameManager::SetUserGoldTicket(int count) { Add(Currency::GoldTicket, count); }
+void GameManager::SetUserGemTicket(int count) { Add(Currency::GemTicket, count); }
+void GameManager::SetUserLotTicket(int count) { Add(Currency::LotteryTicket, count); }
+void GameManager::SetUserLoyalGold(int gold) { Add(Currency::RoyalGold, gold); }
 
 void GameManager::SetUserLoyalBuyBtn(int index, int count) {
     if (index < 0 || index >= static_cast<int>(playerData.loyalBuyArr.size())) return;
-    const int before = playerData.loyalBuyArr[index];
-    playerData.loyalBuyArr[index] = AddWrapped(before, count);
-    moved.loyalBuyArr[static_cast<std::size_t>(index)] += static_cast<long long>(playerData.loyalBuyArr[index]) - before;
+    bool held = false;
+    Wallet().AddRoyalOffer(index, count, &held);
+    if (held) eng::Log("a wallet total would go past {}; it stays there", count > 0 ? model::kAmountMax : model::kAmountMin);
     Save();
 }
 
 void GameManager::SetUserDataCloud() {
+    FillWalletFromRecord();
     SetUserGold(0);
     SetUserGem(0);
     SetUserMile(0);

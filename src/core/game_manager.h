@@ -10,11 +10,13 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/save_records.h"
+#include "model/stall.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/services/clock.h"
@@ -30,7 +32,13 @@ public:
     /// The one game manager of the running main scene (set in Awake, cleared in OnDestroy).
     static GameManager* instance;
 
+    /// The stall whose wallet this manager keeps: the main scene's (handed over by
+    /// the shell's step), or one of its own when made alone.
+    explicit GameManager(std::shared_ptr<model::Stall> stall = nullptr);
+
     // ---- state --------------------------------------------------------------------
+    /// The saved record. Its currencies mirror the stall's wallet, which holds them:
+    /// every wallet operation writes them back before the save.
     PlayerData playerData;
     /// What the wallet operations of this scene changed, member by member (what they
     /// added once a total stopped at the int's edge), in 64 bits. The wallet is what
@@ -40,7 +48,10 @@ public:
         long long gold = 0, gem = 0, mileage = 0, goldTicket = 0, gemTicket = 0, lotTicket = 0, loyalGold = 0;
         std::array<long long, 6> loyalBuyArr{};
     };
-    Moves moved;
+    Moves Moved() const;
+    model::Wallet& Wallet() { return stall_->wallet; }
+    const model::Wallet& Wallet() const { return stall_->wallet; }
+    model::Stall& Stall() { return *stall_; }
     /// The game clock is paused: pastry, pan, guest and day timers stand still.
     bool isTimeStop = false;
     int todayYears = 0, todayMonths = 0, todayDays = 0;
@@ -68,12 +79,21 @@ public:
     bool quitRequested = false;
 
     // ---- accessors ------------------------------------------------------------------
-    int goldP() const { return playerData.gold; }
-    int gemP() const { return playerData.gem; }
-    int mileP() const { return playerData.mileage; }
-    int loyalP() const { return playerData.loyalGold; }
+    int goldP() const { return Wallet().Get(model::Currency::Gold); }
+    int gemP() const { return Wallet().Get(model::Currency::Gem); }
+    int mileP() const { return Wallet().Get(model::Currency::Mileage); }
+    int loyalP() const { return Wallet().Get(model::Currency::RoyalGold); }
 
     // ---- wallet: signed changes, no affordability check, saved at once -------------
+    /// The one wallet operation: adds `n` of `c` (held at the int's edge), shows the
+    /// new amount and saves the record.
+    void Add(model::Currency c, int n);
+    /// The wallet was changed in the model directly (the day's close): every counter
+    /// shows it again and the record is saved.
+    void WalletChanged();
+    /// Puts the currencies of `playerData` into the wallet (a record loaded or put in
+    /// place from elsewhere); nothing counts as moved.
+    void FillWalletFromRecord();
     void SetUserGold(int gold);
     void SetUserGem(int gem);
     void SetUserMile(int mile);
@@ -135,7 +155,10 @@ private:
     void ApplySoundSettings();
     void LoadWallet();
     void Save();
+    void Show(model::Currency c);
     void RefreshAdLabel();
+
+    std::shared_ptr<model::Stall> stall_;
 
     int delaySequence_ = 0;
     /// The back key's double-press window, in real seconds since the scene started.

@@ -350,11 +350,13 @@ void BuildCanvases(eng::Scene& scene, GameSceneRefs& refs) {
 }
 
 void BuildShell(eng::Scene& /*scene*/, GameSceneRefs& refs) {
+    // Before anything is read: a day's close cut short by a kill is finished first.
+    SaveLoadManager::FinishInterruptedClose();
     // Before any manager reads its first-run key: lost preferences must not turn
     // saved progress into a new game.
     SaveLoadManager::RebuildKeysFromRecords();
     refs.soundManager = refs.managers->AddChild("SoundManager")->AddComponent<SoundManager>();
-    refs.gameManager = refs.managers->AddChild("GameManager")->AddComponent<GameManager>();
+    refs.gameManager = refs.managers->AddChild("GameManager")->AddComponent<GameManager>(refs.stall);
     refs.uiManager = refs.managers->AddChild("UIManager")->AddComponent<UIManager>();
     UIManager& ui = *refs.uiManager;
     ui.matCanvas = refs.matCanvas;

@@ -16,10 +16,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/stall.h"
 #include "platform/engine.h"
 
 namespace eng {
@@ -39,6 +41,10 @@ class ShopController;
 
 /// What the core steps built, for the steps that follow.
 struct GameSceneRefs {
+    /// The stall's model: wallet, day numbering, the day's accounts, the stock. The
+    /// scene's parts share this one (the shell's and the day's steps hand it over).
+    std::shared_ptr<model::Stall> stall = std::make_shared<model::Stall>();
+
     // Canvases (root children), in drawing order from the bottom.
     eng::Node* guestCanvas = nullptr;     ///< "GuestCanvas": sky, street, the guest
     eng::Node* burnCanvas = nullptr;      ///< "BurnCanvas": counter and the grill

@@ -32,8 +32,10 @@ inline constexpr std::string_view FirstBank = "FirstBank";
 inline constexpr std::string_view TutorialEnd = "TutorialEnd";
 
 // ---- progress -------------------------------------------------------------------------
-/// Int. Number of the current business day, written when the association pop-up
-/// closes (2 the first time). Absent: day 1. Owner: the association screen.
+/// Int. Number of the current business day (the one played, or the next one once it
+/// is settled): written by each day's close with the rest of the close, by the
+/// tutorial's end (1) and by the association's close when none is stored. Absent:
+/// day 1. Owner: the day's calendar (DayManager).
 inline constexpr std::string_view OpenDay = "OpenDay";
 
 // ---- sound settings -------------------------------------------------------------------

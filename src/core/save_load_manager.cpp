@@ -1,5 +1,6 @@
 #include "core/save_load_manager.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ namespace bs {
 namespace {
 
 bool SaveRecord(const char* name, const nlohmann::ordered_json& j) {
+    if (CloseCommit* close = CloseCommit::Open()) {
+        std::string text = j.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
+        text += '\n';
+        close->PutFile(name, std::move(text));
+        return true;
+    }
     eng::JsonStore* files = eng::GetServices().files;
     if (!files) {
         eng::Log("could not save {}: no data folder; the game goes on unsaved", name);
@@ -172,6 +179,10 @@ std::optional<int> SaveLoadManager::StoredOpenDay() {
 }
 
 void SaveLoadManager::SetFirstRunKey(std::string_view key) {
+    if (CloseCommit* close = CloseCommit::Open()) {
+        close->SetInt(key, 1);
+        return;
+    }
     eng::IPrefs* prefs = eng::GetServices().prefs;
     if (!prefs) return;
     prefs->SetInt(key, 1);
@@ -179,12 +190,139 @@ void SaveLoadManager::SetFirstRunKey(std::string_view key) {
 }
 
 bool SaveLoadManager::HasKey(std::string_view key) {
+    if (CloseCommit* close = CloseCommit::Open(); close && close->HasInt(key)) return true;
     eng::IPrefs* prefs = eng::GetServices().prefs;
     return prefs && prefs->HasKey(key);
 }
 
 void SaveLoadManager::SetWriteFaultForTesting(std::optional<eng::WriteFault> fault) {
     if (eng::JsonStore* files = eng::GetServices().files) files->SetWriteFault(fault);
+}
+
+// ---- the day's close, all or nothing ----------------------------------------------------
+
+namespace {
+
+// The files a close may write: the records and nothing else.
+bool IsRecordName(const std::string& name) {
+    for (const char* n : {SaveLoadManager::kPlayerFile, SaveLoadManager::kBurnFile, SaveLoadManager::kGuestFile,
+                          SaveLoadManager::kTreasureFile, SaveLoadManager::kDayGoldFile, SaveLoadManager::kSkillFile,
+                          SaveLoadManager::kBankFile})
+        if (name == n) return true;
+    return false;
+}
+
+// Writes a journal's contents out: each file whole (the store keeps the backups),
+// then the preferences. Writing the same journal twice gives the same folder, so a
+// kill in the middle is finished by doing it all again.
+bool ApplyJournal(const std::map<std::string, std::string>& files, const std::map<std::string, int>& ints) {
+    bool ok = true;
+    eng::JsonStore* store = eng::GetServices().files;
+    for (const auto& [name, text] : files) ok = (store && store->SaveText(name, text)) && ok;
+    if (eng::IPrefs* prefs = eng::GetServices().prefs; prefs && !ints.empty()) {
+        for (const auto& [key, value] : ints) prefs->SetInt(key, value);
+        ok = prefs->Save() && ok;
+    }
+    return ok;
+}
+
+std::filesystem::path JournalPath() {
+    eng::JsonStore* store = eng::GetServices().files;
+    return store ? store->DataDir() / SaveLoadManager::kCloseJournal : std::filesystem::path();
+}
+
+}  // namespace
+
+CloseCommit* CloseCommit::open_ = nullptr;
+
+CloseCommit::CloseCommit() : outer_(open_) { open_ = this; }
+
+CloseCommit::~CloseCommit() {
+    if (!done_) Commit();
+    if (open_ == this) open_ = outer_;
+}
+
+void CloseCommit::SetInt(std::string_view key, int value) { ints_[std::string(key)] = value; }
+
+bool CloseCommit::Commit() {
+    if (done_) return true;
+    done_ = true;
+    if (open_ == this) open_ = outer_;
+    if (files_.empty() && ints_.empty()) return true;
+    const std::filesystem::path journal = JournalPath();
+    bool journaled = false;
+    if (!journal.empty()) {
+        nlohmann::ordered_json j;
+        j["files"] = nlohmann::ordered_json::object();
+        for (const auto& [name, text] : files_) j["files"][name] = text;
+        j["ints"] = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : ints_) j["ints"][key] = value;
+        std::string error;
+        journaled = eng::WriteFileAtomic(journal, j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+                                         &error);
+        // Without the journal the files are still written, one by one as before:
+        // the day is not lost for a journal that could not be written.
+        if (!journaled) eng::Log("could not write the day's close journal: {}; saving its files one by one", error);
+    }
+    const bool ok = ApplyJournal(files_, ints_);
+    // A file that failed is a failed save like any other (said, and saved again with
+    // the next change): the journal goes, or a later start would put this close's
+    // files back over newer ones.
+    if (journaled) {
+        std::error_code ec;
+        std::filesystem::remove(journal, ec);
+    }
+    return ok && journaled;
+}
+
+bool SaveLoadManager::FinishInterruptedClose() {
+    const std::filesystem::path journal = JournalPath();
+    if (journal.empty()) return false;
+    eng::FileRead read = eng::ReadRegularFile(journal, eng::kMaxTableBytes);
+    if (read.status == eng::ReadStatus::Missing) return false;
+    std::string why = read.error;
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> ints;
+    if (read.Ok()) {
+        std::optional<nlohmann::json> j = eng::ParseJsonText(read.bytes, &why);
+        if (j && j->is_object() && j->contains("files") && (*j)["files"].is_object() && j->contains("ints") &&
+            (*j)["ints"].is_object()) {
+            for (const auto& [name, text] : (*j)["files"].items()) {
+                if (!IsRecordName(name) || !text.is_string() || !eng::ParseJsonText(text.get<std::string>(), nullptr)) {
+                    why = "it names a file that is not a record, or holds one that is not JSON";
+                    files.clear();
+                    break;
+                }
+                files[name] = text.get<std::string>();
+            }
+            for (const auto& [key, value] : (*j)["ints"].items()) {
+                if (!value.is_number_integer()) {
+                    why = "a preference in it is not a whole number";
+                    files.clear();
+                    break;
+                }
+                ints[key] = value.get<int>();
+            }
+            if (files.empty() && ints.empty() && why.empty()) why = "it is empty";
+        } else if (why.empty()) {
+            why = "it is not a close's journal";
+        }
+    }
+    if (files.empty() && ints.empty()) {
+        // Never half-applied: the files stay as the last whole save left them.
+        std::string error;
+        auto aside = eng::KeepAside(journal, ".corrupt", &error);
+        const std::string kept = aside ? aside->filename().string() : "not kept: " + error;
+        eng::Log("the day's close journal could not be used ({}); the day stays as last saved (kept as {})", why,
+                 kept);
+        return false;
+    }
+    const bool ok = ApplyJournal(files, ints);
+    std::error_code ec;
+    std::filesystem::remove(journal, ec);
+    eng::Log("finished the day's close that was cut short ({} files{})", files.size(),
+             ok ? "" : "; some could not be saved and are saved again with the next change");
+    return ok;
 }
 
 }  // namespace bs

@@ -17,7 +17,9 @@
 // readable (the preferences were lost) is set again from the file at the scene's
 // start, so no record is ever overwritten only because the preferences forgot it.
 
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +85,46 @@ public:
     /// Tests only: every following save through the installed store fails the given
     /// way (no value: saves work).
     static void SetWriteFaultForTesting(std::optional<eng::WriteFault> fault);
+
+    /// The journal of a day's close that has not been fully written yet.
+    static constexpr const char* kCloseJournal = "dayclose.journal";
+    /// At start, before anything is read: a close whose journal is complete is
+    /// written out (its files and preferences), and the journal removed; one that
+    /// cannot be read is kept aside. True when a close was finished.
+    static bool FinishInterruptedClose();
+};
+
+/// A day's close saved all or nothing. While one is open, every record save and
+/// every first-run key goes into it instead of the disk; `Commit` writes the journal
+/// (every new file whole, synced), then each file and the preferences, then removes
+/// the journal. A kill before the journal is in place leaves the day unsettled on
+/// disk; a kill after it is finished by the next start.
+class CloseCommit {
+public:
+    CloseCommit();
+    /// Commits what is still open.
+    ~CloseCommit();
+    CloseCommit(const CloseCommit&) = delete;
+    CloseCommit& operator=(const CloseCommit&) = delete;
+
+    /// A preference the close changes (the day number, a first-run key).
+    void SetInt(std::string_view key, int value);
+    /// Writes everything; false when the journal or a file could not be written (each
+    /// said as a save failure is). Once only.
+    bool Commit();
+
+    /// The close being collected, if any.
+    static CloseCommit* Open() { return open_; }
+    /// Saves and keys of the open close (SaveLoadManager's savers add to them).
+    void PutFile(std::string_view name, std::string text) { files_[std::string(name)] = std::move(text); }
+    bool HasInt(std::string_view key) const { return ints_.count(std::string(key)) != 0; }
+
+private:
+    std::map<std::string, std::string> files_;
+    std::map<std::string, int> ints_;
+    bool done_ = false;
+    CloseCommit* outer_ = nullptr;
+    static CloseCommit* open_;
 };
 
 }  // namespace bs

@@ -36,8 +36,6 @@ namespace {
 
 eng::IPrefs* Prefs() { return eng::GetServices().prefs; }
 
-std::optional<int> StoredDay() { return SaveLoadManager::StoredOpenDay(); }
-
 constexpr eng::Vec3 kTurned{0, 90, 0};
 
 }  // namespace
@@ -368,18 +366,11 @@ void AssoLedgerPage::OnEnable() {
 
 AssoPopUpController* AssoPopUpController::instance = nullptr;
 
-int AssoPopUpController::ComingDay(std::optional<int> openDay, bool dayOpenedThisRun) {
-    if (!openDay) return 1;
-    return dayOpenedThisRun ? *openDay + 1 : *openDay;
-}
-
 int AssoPopUpController::ComingDay() {
-    return ComingDay(StoredDay(), DayManager::instance && DayManager::instance->HasOpenedADay());
-}
-
-int AssoPopUpController::NextOpenDay(std::optional<int> openDay, bool dayOpenedThisRun) {
-    if (!openDay) return 2;
-    return ComingDay(openDay, dayOpenedThisRun);
+    if (DayManager* dm = DayManager::instance) return dm->Calendar().Today();
+    model::Calendar c;
+    c.Load(SaveLoadManager::StoredOpenDay());
+    return c.Today();
 }
 
 void AssoPopUpController::Awake() {
@@ -413,7 +404,6 @@ void AssoPopUpController::OpenAssoPopUp() {
     Show(asso_Back, true);
     if (GameManager::instance) GameManager::instance->isTimeStop = true;
     Sfx("OpenBag");
-    Links::Fillings().StartFreeFillingCountdown();
 }
 
 void AssoPopUpController::ResetLottery() {
@@ -446,9 +436,10 @@ void AssoPopUpController::CloseAssoPopUp() {
     // No screen marker carries the pause here: the flag is cleared with the close.
     if (GameManager::instance) GameManager::instance->isTimeStop = false;
 
+    // The number itself moved on with the last close; stored here for a first day
+    // that has none yet.
     if (eng::IPrefs* p = Prefs()) {
-        p->SetInt(PrefKey::OpenDay,
-                  NextOpenDay(StoredDay(), DayManager::instance && DayManager::instance->HasOpenedADay()));
+        p->SetInt(PrefKey::OpenDay, ComingDay());
         p->Save();
     }
     Links::Tutorial().SetFirst();

@@ -5,10 +5,10 @@
 // stall's five facilities with the association's cat, the third the week's ledger.
 // Closing it ("영업 시작") opens the next business day.
 //
-// While it is open the game clock is paused. The day number follows the stored
-// "OpenDay": it only advances when the screen closes after a day of the same run
-// (one it opened, or the tutorial's day 1), so a day broken off by quitting is
-// played again under its number.
+// While it is open the game clock is paused. The day number is the stall's
+// calendar (stored as "OpenDay"): the day's close moves it on as part of its
+// commit, so a settled day is never named again, and a day broken off by quitting
+// before its close is played again under its number.
 
 #include <array>
 #include <functional>
@@ -245,16 +245,10 @@ public:
     void CloseAssoPopUp();
     bool IsOpen() const;
 
-    /// The business day this screen names (and opens when closed): 1 without a stored
-    /// day; the stored day while this run has not opened it yet (the day broken off
-    /// by quitting is played again); the one after it once this run has opened a day
-    /// (by this screen's close or the tutorial's end, which opens day 1).
-    static int ComingDay(std::optional<int> openDay, bool dayOpenedThisRun);
-    /// The same for the running game: the stored "OpenDay" and the day manager.
+    /// The business day this screen names and opens when closed: the calendar's
+    /// today. A day's close moves it on, so after a settlement it is the next day,
+    /// and a day broken off by quitting before its close is played again.
     static int ComingDay();
-    /// The day number a close stores: the coming day, and 2 when none is stored (the
-    /// tutorial's day 1 went by without being stored).
-    static int NextOpenDay(std::optional<int> openDay, bool dayOpenedThisRun);
 
     void Awake() override;
     void Start() override;

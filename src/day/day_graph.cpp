@@ -9,6 +9,7 @@
 #include "core/save_load_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
+#include "day/day_manager.h"
 #include "platform/node.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
@@ -78,9 +79,14 @@ std::string DayGraph::ValueLabel(int j, int yMax) {
     return fmt::format("${}", static_cast<long>(std::lround(v)));
 }
 
-std::string DayGraph::DayLabel(std::optional<int> openDay, int d) {
-    if (!openDay) return "1일";
-    return fmt::format("{}일", *openDay - d);
+std::string DayGraph::DayLabel(int day) { return fmt::format("{}일", day); }
+
+model::Calendar DayGraph::Days() const {
+    if (DayManager* dm = DayManager::instance) return dm->Calendar();
+    // No day in this scene: the stored number, as the calendar reads it.
+    model::Calendar c;
+    c.Load(SaveLoadManager::StoredOpenDay());
+    return c;
 }
 
 // ---- the record -----------------------------------------------------------------------
@@ -165,7 +171,8 @@ eng::Task DayGraph::ShowGraph() {
     }
     for (int i = std::max(count - 1, 0); i < kSlots; ++i) Show(dotConnection[static_cast<size_t>(i)], false);
 
-    std::optional<int> openDay = SaveLoadManager::StoredOpenDay();
+    // The newest bar is the last settled day.
+    const model::Calendar days = Days();
 
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<size_t>(i);
@@ -204,7 +211,7 @@ eng::Task DayGraph::ShowGraph() {
         }
         if (eng::Node* label = labelTemplateX[k]) {
             label->anchoredPosition = {x, kLabelXY};
-            SetLabel(label, DayLabel(openDay, d));
+            SetLabel(label, DayLabel(days.GraphDay(count, d)));
             Show(label, true);
         }
         if (eng::Node* loss = lossLabel[k]) {

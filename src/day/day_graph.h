@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/save_records.h"
+#include "model/calendar.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -83,8 +84,10 @@ public:
     static float GetAngleFromVectorFloat(eng::Vec2 dir);
     /// "$" and the rounded value j / 7 of the top.
     static std::string ValueLabel(int j, int yMax);
-    /// "N일" for the bar `d` days before the newest; "1일" while no day number is stored.
-    static std::string DayLabel(std::optional<int> openDay, int d);
+    /// "N일": the label under the bar of day N.
+    static std::string DayLabel(int day);
+    /// The day numbering the labels follow (the day manager's calendar).
+    model::Calendar Days() const;
 
     void OnEnable() override;
     void OnDisable() override;

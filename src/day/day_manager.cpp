@@ -1,7 +1,11 @@
 #include "day/day_manager.h"
 
-#include "core/amounts.h"
 #include "core/data_base_manager.h"
+#include "day/day_graph.h"
+#include "day/association.h"
+#include "grill/burn_manager.h"
+#include "grill/select_mat_num_controller.h"
+#include "guests/guest_manager.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
@@ -14,6 +18,7 @@
 #include "platform/frame_time.h"
 #include "platform/node.h"
 #include "platform/scene.h"
+#include "platform/services/log.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 #include "platform/tween/tweens.h"
@@ -25,14 +30,50 @@ DayManager* DayManager::instance = nullptr;
 
 namespace {
 
-std::optional<int> StoredDay() { return SaveLoadManager::StoredOpenDay(); }
-
 bool Shown(const SkyCrossfade* sky) { return sky && sky->GetNode()->ActiveSelf(); }
 
 }  // namespace
 
+namespace {
+std::shared_ptr<model::Stall>& Ensure(std::shared_ptr<model::Stall>& stall) {
+    if (!stall) stall = std::make_shared<model::Stall>();
+    return stall;
+}
+
+/// Skill k as the close reads it: its points and its record.
+settle::SkillRank Rank(int k) { return {Links::Skills().Points(k), Links::Skills().Record(k)}; }
+
+SelectMatNumController* Selector() {
+    if (AssoPopUpController* a = AssoPopUpController::instance; a && a->selectMatNumCtrl) return a->selectMatNumCtrl;
+    return BurnManager::instance ? BurnManager::instance->Selector() : nullptr;
+}
+}  // namespace
+
+DayManager::DayManager(std::shared_ptr<model::Stall> stall)
+    : settleValueArr(Ensure(stall)->ledger.values), stall_(std::move(stall)) {}
+
+settle::Input DayManager::GatherCloseInput() const {
+    settle::Input in;
+    in.values = settleValueArr;
+    in.profit = Rank(0);
+    in.leftover = Rank(2);
+    in.hardCore = Rank(4);
+    if (BurnManager* bm = BurnManager::instance)
+        for (const auto& queue : bm->burnList) in.leftoverPastries += static_cast<int>(queue.size());
+    if (GameManager* gm = GameManager::instance) {
+        in.isHardMode = gm->IsHardMode;
+        in.isHardCheck = gm->IsHardCheck;
+    }
+    if (SelectMatNumController* s = Selector()) {
+        in.rangeActive = s->GetIsSelectActive();
+        in.bonusPersent = s->GetBonusPersent();
+    }
+    return in;
+}
+
 void DayManager::Awake() {
     instance = this;
+    stall_->calendar.Load(SaveLoadManager::StoredOpenDay());
     Links::Install<DayPort>(*this);
 }
 
@@ -54,17 +95,18 @@ void DayManager::OnDestroy() {
 void DayManager::SetSettleValueClear() { settleValueArr.fill(0); }
 
 void DayManager::AddSettleValue(day::SettleValue index, int amount) {
-    if (index < 0 || index >= static_cast<int>(settleValueArr.size())) return;
-    auto& value = settleValueArr[static_cast<size_t>(index)];
-    value = AddAmount(value, amount, "a day's settlement value");
+    bool held = false;
+    stall_->ledger.Add(index, amount, &held);
+    if (held) eng::Log("a day's settlement value would go past {}; it stays there", stall_->ledger.Get(index));
 }
 
 void DayManager::SetDayInit() {
     if (IsOpen()) return;
     ++daysOpened_;
     isClosed = false;
+    stall_->Reopen();
     if (TakeOffTiming::instance) TakeOffTiming::instance->tally.Clear();  // a new day's take-offs
-    if (dayText) dayText->SetText(day::DayLabel(StoredDay(), dayStr));
+    if (dayText) dayText->SetText(day::DayLabel(stall_->calendar.Today(), dayStr));
     time = day::DayLength(DataBaseManager::Values().DayTime, Links::Treasures().Power(5));
     timeMax = time;
     for (size_t i = 0; i < SkyObjArr.size(); ++i) {
@@ -127,7 +169,7 @@ void DayManager::CloseDay() {
     if (clockSeq_) StopSequence(clockSeq_);
     clockSeq_ = 0;
     if (PenManager::instance) PenManager::instance->SetPenClear();
-    day::CloseAccounts(settleValueArr, Links::Treasures().Power(2));
+    SettleTheDay();
     if (settleManager) settleManager->OpenSettlePopUp();
     timeValue = 1;
     if (blinkSeq_) StopSequence(blinkSeq_);
@@ -136,6 +178,51 @@ void DayManager::CloseDay() {
         eng::KillTweens(warningObj);
         warningObj->SetActive(false);
     }
+}
+
+void DayManager::SettleTheDay() {
+    // Everything the close changes is saved by this one commit: a quit or a kill at
+    // any later moment (the settlement typing, its buttons, the association) finds
+    // the day paid, recorded and numbered, and never pays it again.
+    CloseCommit commit;
+    DayClose close;
+    close.input = GatherCloseInput();
+    const int fee = day::AssociationFee(settleValueArr[day::kTakings], Links::Treasures().Power(2));
+    close.settled = stall_->CloseDay(fee, settle::Terms(close.input));
+    // The settlement's lines are worked out from the day's full net result.
+    close.input.values = settleValueArr;
+    close.input.values[day::kNet] = close.settled.fullNet;
+
+    if (GameManager* gm = GameManager::instance) {
+        // The scene's parts share one stall; a game manager keeping another wallet is
+        // paid through its own operation.
+        if (&gm->Stall() == stall_.get()) {
+            gm->WalletChanged();
+        } else {
+            gm->Add(model::Currency::Gold, close.settled.payout.total);
+            if (close.settled.payout.gems != 0) gm->Add(model::Currency::Gem, close.settled.payout.gems);
+        }
+    }
+    if (dayGraph) dayGraph->AddDayValue(settleValueArr[day::kNet]);
+    if (!SaveLoadManager::HasKey(PrefKey::DayPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::DayPlaying);
+    // The day's affinities.
+    if (GuestManager* gm = GuestManager::instance) {
+        SaveLoadManager::SaveGuestDataToJson(gm->guestData);
+        if (!SaveLoadManager::HasKey(PrefKey::FirstLike)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstLike);
+    }
+    // The unsold pastries are thrown away.
+    if (BurnManager* bm = BurnManager::instance) {
+        for (int k = 0; k < static_cast<int>(bm->burnList.size()); ++k) {
+            if (bm->burnList[static_cast<size_t>(k)].empty()) continue;
+            bm->burnList[static_cast<size_t>(k)].clear();
+            bm->SetBurnNum(false, k);
+        }
+    }
+    Links::Bank().SettleInterest();
+    Links::Fillings().StartFreeFillingCountdown();
+    commit.SetInt(PrefKey::OpenDay, stall_->calendar.Today());
+    commit.Commit();
+    lastClose_ = std::move(close);
 }
 
 }  // namespace bs

@@ -9,10 +9,14 @@
 // is played again from its start.
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/links/day.h"
 #include "day/day_rules.h"
+#include "day/settlement.h"
+#include "model/stall.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -26,8 +30,19 @@ class SkyCrossfade;
 class SettleManager;
 class DayGraph;
 
+/// What a day's close settled, kept for the settlement screen to show.
+struct DayClose {
+    /// The inputs as the close read them (the net result before any cut).
+    settle::Input input;
+    model::SettledDay settled;
+};
+
 class DayManager : public eng::Component, public DayPort {
 public:
+    /// The day keeps its accounts and its number in `stall` (the main scene's, handed
+    /// over by the day's step), or in one of its own when made alone.
+    explicit DayManager(std::shared_ptr<model::Stall> stall = nullptr);
+
     /// The one day manager of the running main scene (set in Awake, cleared in OnDestroy).
     static DayManager* instance;
 
@@ -41,8 +56,9 @@ public:
     float timeMax = 0;
     /// The day has ended and is being settled. False before the first day opens.
     bool isClosed = false;
-    /// Guests, pastries sold, takings, filling cost, association fee, net result.
-    std::array<int, 6> settleValueArr{};
+    /// Guests, pastries sold, takings, filling cost, association fee, net result:
+    /// the stall's ledger.
+    std::array<int, 6>& settleValueArr;
     /// Seconds of opening time used per second of play (TRAVER raises it).
     float timeValue = 1;
 
@@ -71,16 +87,22 @@ public:
     void SetDayInit();
     /// All six settlement values to 0 (the association calls it before SetDayInit).
     void SetSettleValueClear();
-    /// Ends the day now (what the clock does when it runs out).
+    /// Ends the day now (what the clock does when it runs out): the close settles
+    /// and saves it as one commit, then the settlement shows it.
     void CloseDay();
+    /// What the close reads from the game right now (skills, hard mode, leftovers,
+    /// the filling-count choice).
+    settle::Input GatherCloseInput() const;
+    /// The last close of this run, as the settlement shows it.
+    const std::optional<DayClose>& LastClose() const { return lastClose_; }
+
+    model::Stall& Stall() { return *stall_; }
+    const model::Calendar& Calendar() const { return stall_->calendar; }
 
     float timeP() const { return time; }
     bool isClosedP() const { return isClosed; }
     /// A day's clock is running (opened and not yet closed).
     bool IsOpen() const { return clockSeq_ != 0; }
-    /// A business day has been opened since the game started: the stored day number
-    /// names a day of this run, so the next one follows it.
-    bool HasOpenedADay() const { return daysOpened_ > 0; }
 
     // ---- what the grill and the guests reach through the day's port ----------------
     bool IsClosed() const override { return isClosed; }
@@ -95,6 +117,8 @@ public:
     void OnDestroy() override;
 
 private:
+    /// The close's commit: pays the day, records it and moves the day number on.
+    void SettleTheDay();
     eng::Task Clock();
     eng::Task WarningBlink();
     /// One frame of the clock; false once the day has closed.
@@ -102,6 +126,8 @@ private:
     void TurnNight();
     bool ClockHeld() const;
 
+    std::shared_ptr<model::Stall> stall_;
+    std::optional<DayClose> lastClose_;
     int clockSeq_ = 0;
     int daysOpened_ = 0;
     int blinkSeq_ = 0;

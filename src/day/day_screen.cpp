@@ -32,7 +32,7 @@ eng::Node* Scenery(eng::Node* parent, std::string name, const std::string& sprit
 }  // namespace
 
 void BuildDay(eng::Scene& /*scene*/, GameSceneRefs& refs) {
-    auto* day = refs.managers->AddChild("DayManager")->AddComponent<DayManager>();
+    auto* day = refs.managers->AddChild("DayManager")->AddComponent<DayManager>(refs.stall);
 
     // Behind everything else on the guests' canvas, in drawing order.
     eng::Node* sky = ui::Stretched(refs.guestCanvas, "Sky");

@@ -8,9 +8,7 @@
 #include "core/game_manager.h"
 #include "core/ads_manager.h"
 #include "core/game_scene.h"
-#include "core/pref_keys.h"
 #include "core/reward_popup.h"
-#include "core/save_load_manager.h"
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
@@ -19,9 +17,6 @@
 #include "core/links/links.h"
 #include "day/day_manager.h"
 #include "day/day_screen.h"
-#include "grill/burn_manager.h"
-#include "grill/select_mat_num_controller.h"
-#include "guests/guest_manager.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/tween/tweens.h"
@@ -47,11 +42,6 @@ const eng::Color kLineColor = eng::Color::White();
 const eng::Color kProfitColor =
     eng::Color::FromBytes(settle::kProfitRgb[0], settle::kProfitRgb[1], settle::kProfitRgb[2]);
 
-SelectMatNumController* Selector() {
-    if (AssoPopUpController* a = AssoPopUpController::instance; a && a->selectMatNumCtrl) return a->selectMatNumCtrl;
-    return BurnManager::instance ? BurnManager::instance->Selector() : nullptr;
-}
-
 }  // namespace
 
 SettleManager* SettleManager::instance = nullptr;
@@ -74,22 +64,17 @@ void SettleManager::OnDestroy() {
 }
 
 settle::Input SettleManager::GatherInput() const {
-    settle::Input in;
-    if (DayManager::instance) in.values = DayManager::instance->settleValueArr;
-    in.profit = Rank(0);
-    in.leftover = Rank(2);
-    in.hardCore = Rank(4);
-    if (BurnManager* bm = BurnManager::instance)
-        for (const auto& queue : bm->burnList) in.leftoverPastries += static_cast<int>(queue.size());
-    if (GameManager* gm = GameManager::instance) {
-        in.isHardMode = gm->IsHardMode;
-        in.isHardCheck = gm->IsHardCheck;
+    if (DayManager* dm = DayManager::instance) {
+        // What the close settled; before any close, what it would read now.
+        if (const auto& close = dm->LastClose()) return close->input;
+        return dm->GatherCloseInput();
     }
-    if (SelectMatNumController* s = Selector()) {
-        in.rangeActive = s->GetIsSelectActive();
-        in.bonusPersent = s->GetBonusPersent();
-    }
-    return in;
+    return settle::Input{};
+}
+
+const model::Payout* SettleManager::Settled() const {
+    DayManager* dm = DayManager::instance;
+    return dm && dm->LastClose() ? &dm->LastClose()->settled.payout : nullptr;
 }
 
 // ---- opening and the lines ------------------------------------------------------------------
@@ -150,7 +135,6 @@ eng::Task SettleManager::SetSettleTextOut() {
             TypeLine(i, settle::ValueLine(i, v));
         } else {
             settle::NetLine line = settle::MakeNetLine(GatherInput());
-            if (dm) dm->settleValueArr[5] = line.net;
             if (eng::Label* l = settleTextArr[5]) l->GetNode()->color = line.profit ? kProfitColor : kLineColor;
             TypeLine(5, line.text);
         }
@@ -161,12 +145,11 @@ eng::Task SettleManager::SetSettleTextOut() {
         const TakeOffTiming* timing = TakeOffTiming::instance;
         TypeInto(accuracyText, AccuracyText(timing ? timing->tally : TimingTally{}));
     }
+    // The close has recorded the day already; the graph only shows it.
     if (dayGraph) {
         Show(dayGraph->GetNode(), true);
-        dayGraph->AddDayValue(dm ? dm->settleValueArr[5] : 0);
         dayGraph->DrawGraph();
     }
-    if (!SaveLoadManager::HasKey(PrefKey::DayPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::DayPlaying);
 
     co_await eng::WaitSeconds(kLineSeconds);
     ShowButtons();
@@ -174,6 +157,7 @@ eng::Task SettleManager::SetSettleTextOut() {
 
 void SettleManager::ShowButtons() {
     waiting_ = true;
+    // The day is paid already: the ad way is for a wallet the day left in debt.
     const bool inDebt = GameManager::instance && GameManager::instance->goldP() < 0;
     if (inDebt && settle_Btn && settle_AdBtn) {
         settle_Btn->GetNode()->anchoredPosition.x = -200;
@@ -190,16 +174,13 @@ void SettleManager::ShowButtons() {
 
 void SettleManager::CloseSettleBtnDown() {
     if (!waiting_) return;
-    settle::Input in = GatherInput();
-    settle::Payout pay = settle::ClosePayout(in);
-    GameManager* gm = GameManager::instance;
-    if (pay.gems != 0 && gm) {
-        gm->SetUserGem(pay.gems);
+    // The close paid the day; the button only shows what it paid.
+    const model::Payout* pay = Settled();
+    const int gold = pay ? pay->total : 0;
+    if (pay && pay->gems != 0)
         if (GetRewardPopUp* pop = GetRewardPopUp::Find(*GetScene(), 1))
-            pop->Present(IconSprite(1), UIManager::GetThousandCommaText(pay.gems));
-    }
-    if (gm) gm->SetUserGold(pay.total);
-    SettleProcess(pay.total);
+            pop->Present(IconSprite(1), UIManager::GetThousandCommaText(pay->gems));
+    SettleProcess(gold);
 }
 
 void SettleManager::SettleAdBtnDown() {
@@ -212,6 +193,8 @@ void SettleManager::SettleAdBtnDown() {
 eng::Task SettleManager::WaitForAdReward() {
     co_await eng::WaitUntil([] { return AdsManager::instance && AdsManager::instance->isReward; });
     if (!waiting_) co_return;
+    // A wallet operation after the day's pay: the debt is cleared and the ad's gold
+    // added.
     GameManager* gm = GameManager::instance;
     if (gm && gm->goldP() < 0) gm->SetUserGold(-gm->goldP());
     if (gm) gm->SetUserGold(settle::kAdGold);
@@ -241,19 +224,6 @@ void SettleManager::SettleProcess(int _gold) {
     if (settle_AdBtn) Show(settle_AdBtn->GetNode(), false);
     Sfx("GetReward");
 
-    if (GuestManager* gm = GuestManager::instance) {
-        SaveLoadManager::SaveGuestDataToJson(gm->guestData);
-        if (!SaveLoadManager::HasKey(PrefKey::FirstLike)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstLike);
-    }
-
-    if (BurnManager* bm = BurnManager::instance) {
-        for (int k = 0; k < static_cast<int>(bm->burnList.size()); ++k) {
-            if (bm->burnList[static_cast<size_t>(k)].empty()) continue;
-            bm->burnList[static_cast<size_t>(k)].clear();
-            bm->SetBurnNum(false, k);
-        }
-    }
-
     std::array<eng::Label*, 7> lines{};
     std::copy(settleTextArr.begin(), settleTextArr.end(), lines.begin());
     lines[6] = accuracyText;
@@ -263,8 +233,6 @@ void SettleManager::SettleProcess(int _gold) {
         l->SetText("");
         Show(l->GetNode()->Parent(), false);
     }
-
-    Links::Bank().SettleInterest();
 
     if (AssoPopUpController::instance) AssoPopUpController::instance->OpenAssoPopUp();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The settlement pop-up that closes every business day: it fades in over the
 // stall, types the day's six figures one after another (numbers rolling into
-// place), records the day in the gold graph and offers to close. Closing pays the
-// net result and the bonuses into the wallet; a player in debt may instead watch an
-// ad for a fixed 300 gold with the debt cleared. Either way the day's affinities
-// are saved, the unsold pastries thrown away and the association screen opened.
+// place), shows the day in the gold graph and offers to close. It only shows: the
+// day's close (DayManager::CloseDay) has already paid the net result and the
+// bonuses, recorded the graph, saved the affinities, thrown the unsold pastries
+// away and booked the bank's interest, as one commit. Its close button shows the
+// pay and opens the association screen; a player the day left in debt may instead
+// watch an ad, which clears the debt and adds a fixed 300 gold.
 //
 // Under the six figures a seventh line tells how well the day's take-offs were
 // timed (TakeOffTiming), typed with the graph.
@@ -53,15 +55,18 @@ public:
 
     /// Started by the day clock when the day closes.
     void OpenSettlePopUp();
-    /// The close button: pays the day and its bonuses.
+    /// The close button: shows what the close paid and opens the association.
     void CloseSettleBtnDown();
     /// The ad button: a watched ad pays 300 gold and clears the debt instead.
     void SettleAdBtnDown();
     /// The common end of both ways; `_gold` is what was just paid.
     void SettleProcess(int _gold);
 
-    /// What the settlement reads from the game right now.
+    /// What the day's close settled (its inputs, the net before any cut); before
+    /// the first close, what it would read now.
     settle::Input GatherInput() const;
+    /// What the last close paid (none before the first close of this run).
+    const model::Payout* Settled() const;
     /// The timing line for the day's take-offs: their share taken in the best window,
     /// then how many were perfect and good of all ("75%  (완벽 3 · 좋음 6 / 12)"),
     /// or "없음" before any take-off.

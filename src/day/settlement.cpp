@@ -8,38 +8,33 @@ namespace bs::settle {
 
 namespace {
 
-// Truncation toward zero, the way every computed amount becomes whole (held
-// inside the int range).
-int Whole(float v) { return WholeAmount(v); }
-
 std::string Amount(int v) { return UIManager::GetThousandCommaText(v); }
 
 }  // namespace
 
 float SkillRank::Power() const { return skill::Power(record, points); }
 
-int LeftoverBonus(const Input& in) {
-    if (in.leftover.points < 1) return 0;
-    return ClampAmount(static_cast<long long>(in.leftoverPastries) * Whole(in.leftover.Power()));
+model::SkillTerms SkillRank::Terms() const {
+    return {points, Power(), record.skillPower, record.hardCorePower, record.hardCorePowerAdd};
 }
 
-int ProfitBonus(const SkillRank& profit, int net) {
-    if (profit.points < 1) return 0;
-    const float n = static_cast<float>(net);
-    if (profit.points == 1) return Whole(profit.record.skillPower / 100.f * n);
-    return Whole(profit.Power() * n / 100.f);
+model::CloseTerms Terms(const Input& in) {
+    model::CloseTerms t;
+    t.profit = in.profit.Terms();
+    t.leftover = in.leftover.Terms();
+    t.hardCore = in.hardCore.Terms();
+    t.leftoverPastries = in.leftoverPastries;
+    t.hardMode = in.isHardMode;
+    t.hardCheck = in.isHardCheck;
+    t.rangeActive = in.rangeActive;
+    t.rangePercent = in.bonusPersent;
+    return t;
 }
 
-int HardModeLowered(const SkillRank& hardCore, int net) {
-    if (net < 1) return net;
-    return ClampAmount(static_cast<long long>(net) - Whole(hardCore.Power() / 100.f * static_cast<float>(net)));
-}
-
-int HardCoreGems(const SkillRank& hardCore) {
-    if (hardCore.points < 1) return 0;
-    return ClampAmount(hardCore.record.hardCorePower +
-                       static_cast<long long>(hardCore.points - 1) * hardCore.record.hardCorePowerAdd);
-}
+int LeftoverBonus(const Input& in) { return model::LeftoverBonus(in.leftover.Terms(), in.leftoverPastries); }
+int ProfitBonus(const SkillRank& profit, int net) { return model::ProfitBonus(profit.Terms(), net); }
+int HardModeLowered(const SkillRank& hardCore, int net) { return model::HardModeLowered(hardCore.Terms(), net); }
+int HardCoreGems(const SkillRank& hardCore) { return model::HardCoreGems(hardCore.Terms()); }
 
 std::string ValueLine(int i, int value) { return (i >= 3 ? "- " : "+ ") + Amount(value); }
 
@@ -68,16 +63,6 @@ NetLine MakeNetLine(const Input& in) {
     return line;
 }
 
-Payout ClosePayout(const Input& in) {
-    Payout p;
-    p.net = in.values[5];
-    if (!in.isHardMode && in.rangeActive) p.range = Whole(in.bonusPersent / 100.f * static_cast<float>(p.net));
-    p.profit = ProfitBonus(in.profit, p.net);
-    p.leftover = LeftoverBonus(in);
-    // Gems reward a hard-mode day on which no guest gave up.
-    if (in.isHardMode && !in.isHardCheck) p.gems = HardCoreGems(in.hardCore);
-    p.total = ClampAmount(static_cast<long long>(p.net) + p.range + p.profit + p.leftover);
-    return p;
-}
+Payout ClosePayout(const Input& in) { return model::ClosePayout(Terms(in), in.values[5]); }
 
 }  // namespace bs::settle

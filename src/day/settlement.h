@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/data_base_manager.h"
+#include "model/payout.h"
 
 namespace bs::settle {
 
@@ -29,6 +30,8 @@ struct SkillRank {
 
     /// S(k): skillPower + skillPowerAdd x (points - 1), 0 without points.
     float Power() const;
+    /// The same as the stall's close reads it.
+    model::SkillTerms Terms() const;
 };
 
 /// Everything the day's settlement depends on.
@@ -69,15 +72,10 @@ struct NetLine {
 /// Works out the last line from the day's values; `net` is what the close pays from.
 NetLine MakeNetLine(const Input& in);
 
-/// What the close button pays, from the (possibly cut) net result in values[5].
-struct Payout {
-    int net = 0;
-    int range = 0;     ///< the filling-count bonus (outside hard mode)
-    int profit = 0;    ///< skill 0
-    int leftover = 0;  ///< skill 2
-    int gems = 0;      ///< skill 4, for a hard-mode day no guest gave up on
-    int total = 0;     ///< net + range + profit + leftover
-};
+/// What the close pays, from the (possibly cut) net result in values[5].
+using Payout = model::Payout;
 Payout ClosePayout(const Input& in);
+/// The close's terms from the settlement's inputs.
+model::CloseTerms Terms(const Input& in);
 
 }  // namespace bs::settle

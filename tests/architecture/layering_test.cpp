@@ -19,11 +19,13 @@ namespace fs = std::filesystem;
 
 // The game's build order, earliest first. The engine ("platform") is below all of
 // them and includes nothing of the game; "app" is on top and may include anything.
-const std::vector<std::string> kGameOrder = {"core",      "grill", "guests", "day",  "upgrades", "treasures",
+const std::vector<std::string> kGameOrder = {"model",     "core",      "grill", "guests", "day",  "upgrades", "treasures",
                                              "skills",    "bank",  "shop",   "frontend", "app"};
 
 /// The folders `folder` may include.
 std::set<std::string> Allowed(const std::string& folder) {
+    // The stall's model is plain C++: not even the engine.
+    if (folder == "model") return {"model"};
     std::set<std::string> ok{folder, "platform"};
     if (folder == "platform") return ok;
     for (const std::string& f : kGameOrder) {
@@ -71,6 +73,32 @@ TEST(Layering, NoFolderIncludesAFolderBuiltAfterIt) {
         }
     }
     EXPECT_GT(files, 100) << "the sources were not found under " << SourceRoot();
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+TEST(Layering, TheModelIncludesOnlyItselfAndTheStandardLibrary) {
+    // No engine, node, component or save: the model is built and tested alone.
+    const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
+    std::vector<std::string> faults;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceRoot() / "model")) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            const std::string what = m[2].str();
+            const bool own = m[1].str() == "\"" && what.rfind("model/", 0) == 0;
+            // The standard library's headers have no extension and no folder.
+            const bool standard = m[1].str() == "<" && what.find('.') == std::string::npos &&
+                                  what.find('/') == std::string::npos;
+            if (!own && !standard)
+                faults.push_back(entry.path().filename().string() + ":" + std::to_string(n) + ": " + line);
+        }
+    }
+    EXPECT_GT(files, 0) << "src/model was not found";
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 

@@ -55,40 +55,41 @@ protected:
     test::Harness h;
 };
 
-TEST_F(AssoTest, AFreshGameNamesDayOneAndItsFirstCloseStoresTwo) {
+TEST_F(AssoTest, AFreshGameStartsAtDayOneAndEachCloseMovesTheNumberOn) {
     EXPECT_TRUE(h.Visible(kAsso)) << "the screen opens at start";
     EXPECT_TRUE(GameManager::instance->isTimeStop);
     EXPECT_FALSE(Day().IsOpen());
     EXPECT_EQ(Label(), "D + 1");
 
     Close();
-    EXPECT_EQ(Stored(), 2);
+    EXPECT_EQ(Stored(), 1);
     EXPECT_TRUE(Day().IsOpen());
     EXPECT_FALSE(GameManager::instance->isTimeStop);
-    EXPECT_EQ(h.Text(kTopBarDay), "2 일");
+    EXPECT_EQ(h.Text(kTopBarDay), "1 일") << "the screen and the top bar name the same day";
 
     Settle();
-    EXPECT_EQ(Label(), "D + 3") << "after a settlement it names the day about to start";
+    EXPECT_EQ(Stored(), 2) << "the day's close stores the next day with the rest of the close";
+    EXPECT_EQ(Label(), "D + 2") << "after a settlement it names the day about to start";
     Close();
-    EXPECT_EQ(Stored(), 3);
-    EXPECT_EQ(h.Text(kTopBarDay), "3 일");
+    EXPECT_EQ(Stored(), 2);
+    EXPECT_EQ(h.Text(kTopBarDay), "2 일");
 }
 
 TEST_F(AssoTest, ADayBrokenOffByQuittingIsPlayedAgainUnderItsNumber) {
     Close();
     Settle();
-    Close();  // day 3 opens
-    ASSERT_EQ(Stored(), 3);
+    Close();  // day 2 opens
+    ASSERT_EQ(Stored(), 2);
     h.Advance(20);
     Restart();
+    EXPECT_EQ(Label(), "D + 2");
+    Close();
+    EXPECT_EQ(Stored(), 2);
+    EXPECT_EQ(h.Text(kTopBarDay), "2 일");
+    Settle();
     EXPECT_EQ(Label(), "D + 3");
     Close();
     EXPECT_EQ(Stored(), 3);
-    EXPECT_EQ(h.Text(kTopBarDay), "3 일");
-    Settle();
-    EXPECT_EQ(Label(), "D + 4");
-    Close();
-    EXPECT_EQ(Stored(), 4);
 }
 
 TEST_F(AssoTest, AStoredDayIsReplayedAtStartThenAdvances) {
@@ -104,14 +105,15 @@ TEST_F(AssoTest, AStoredDayIsReplayedAtStartThenAdvances) {
     EXPECT_EQ(Stored(), 6);
 }
 
-TEST_F(AssoTest, QuittingDuringTheFirstDayStartsDayTwoNext) {
-    // The tutorial's day runs without a stored number; quitting during it...
+TEST_F(AssoTest, QuittingDuringTheFirstDayPlaysItAgain) {
+    // A first day opened without a stored number and broken off before its close...
     Day().SetDayInit();
     h.Advance(5);
     Restart();
     EXPECT_EQ(Label(), "D + 1");
     Close();
-    EXPECT_EQ(Stored(), 2);
+    EXPECT_EQ(Stored(), 1);
+    EXPECT_EQ(h.Text(kTopBarDay), "1 일");
 }
 
 TEST_F(AssoTest, ClosingOpensAFreshDay) {

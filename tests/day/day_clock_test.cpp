@@ -166,13 +166,15 @@ TEST_F(DayClockTest, ClosingClearsThePans) {
     EXPECT_EQ(Day().settleValueArr[day::kNet], -cost);
 }
 
-TEST_F(DayClockTest, TheDaysNumberComesFromTheStoredDay) {
+TEST_F(DayClockTest, TheDaysNumberMovesOnWithTheClose) {
     NoGuests();
+    const int today = Day().Calendar().Today();
+    EXPECT_EQ(h.Text("UserCanvas/TopBar/DayText"), day::DayLabel(today));
     Day().CloseDay();
-    eng::GetServices().prefs->SetInt(PrefKey::OpenDay, 5);
+    EXPECT_EQ(eng::GetServices().prefs->GetInt(PrefKey::OpenDay), today + 1) << "stored by the close";
     Day().SetSettleValueClear();
     Day().SetDayInit();
-    EXPECT_EQ(h.Text("UserCanvas/TopBar/DayText"), "5 일");
+    EXPECT_EQ(h.Text("UserCanvas/TopBar/DayText"), day::DayLabel(today + 1));
     Day().SetDayInit();  // a second opening while the clock runs is ignored
     EXPECT_TRUE(Day().IsOpen());
 }

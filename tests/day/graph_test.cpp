@@ -36,10 +36,9 @@ TEST(GraphArithmetic, HasNoTopWithoutAGoodDay) {
     EXPECT_FALSE(DayGraph::CheckGraph({0, 0, 0, 5, 0, 0, 0}));
 }
 
-TEST(GraphArithmetic, DayLabelsCountBackFromTheStoredDay) {
-    EXPECT_EQ(DayGraph::DayLabel(3, 2), "1일");
-    EXPECT_EQ(DayGraph::DayLabel(3, 0), "3일");
-    EXPECT_EQ(DayGraph::DayLabel(std::nullopt, 0), "1일");
+TEST(GraphArithmetic, DayLabelsAndBarPlaces) {
+    // Which day a bar is comes from the calendar (tests/model); the label names it.
+    EXPECT_EQ(DayGraph::DayLabel(3), "3일");
     // A plot wide enough keeps the full spacing; a narrower one pulls the slots in
     // until the seventh day's label ends at its edge.
     EXPECT_FLOAT_EQ(DayGraph::BarX(0, 900), 65);
@@ -109,9 +108,11 @@ TEST_F(GraphTest, ResultsAndADayNumberAtTheEdgesOfAnIntDrawWithoutOverflow) {
     CloseWith(0, 0, 0, 0);
     EXPECT_EQ(Graph().yMaximum, 2147483647) << "1.5 times the best day, held at the int's edge";
     EXPECT_NEAR(Share(0), 1.f, 1e-6);
-    // The stored day out of range counted as absent: the association opened day 2.
+    // The stored day out of range counted as absent: day 1 was played and settled,
+    // and the graph holding more days than that counts its oldest as day 1.
     EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 2);
-    EXPECT_EQ(LabelX(2), "2일");
+    EXPECT_EQ(LabelX(0), "1일");
+    EXPECT_EQ(LabelX(2), "3일");
 }
 
 TEST_F(GraphTest, ALossStandsOnTheAxis) {

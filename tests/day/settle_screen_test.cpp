@@ -82,7 +82,7 @@ TEST_F(SettleTest, ClosingPaysTheDayAndHandsOverToTheAssociation) {
     // The association names the next day, with the clock paused.
     EXPECT_TRUE(h.Visible(kAsso));
     EXPECT_TRUE(Game().isTimeStop);
-    EXPECT_EQ(h.Text(kAssoDayText), "D + 3");
+    EXPECT_EQ(h.Text(kAssoDayText), "D + 2");
 }
 
 TEST_F(SettleTest, BonusesShowUnderTheNetAndArePaidWithIt) {

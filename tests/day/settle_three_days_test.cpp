@@ -53,6 +53,7 @@ protected:
     int PlayDay() {
         DayManager& day = *DayManager::instance;
         EXPECT_TRUE(day.IsOpen());
+        const int before = GameManager::instance->goldP();
         for (int i = 0; i < 200000 && !day.isClosed; ++i) Move();
         EXPECT_TRUE(day.isClosed);
         for (int i = 0; i < 600 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
@@ -61,9 +62,9 @@ protected:
         const int net = day.settleValueArr[5];
         EXPECT_EQ(net, day.settleValueArr[2] - day.settleValueArr[3] - day.settleValueArr[4]);
         EXPECT_GT(day.settleValueArr[1], 0) << "the player sold pastries";
-        const int before = GameManager::instance->goldP();
+        EXPECT_EQ(GameManager::instance->goldP() - before, net) << "the close paid the day";
         h.Tap(kSettleClose);
-        EXPECT_EQ(GameManager::instance->goldP() - before, net);
+        EXPECT_EQ(GameManager::instance->goldP() - before, net) << "the button pays nothing more";
         return net;
     }
 
@@ -94,8 +95,8 @@ TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
         EXPECT_TRUE(h.Visible(kAsso)) << "the association names the next day";
     }
 
-    // The day numbers: 2 and 3, then 3 again (the first close after a start replays
-    // the stored day).
+    // The day numbers: 1 and 2, then 3 after the restart (a settled day is never
+    // numbered again).
     EXPECT_EQ(h.Text(kTopBarDay), "3 일");
     EXPECT_EQ(h.Text(kAssoDayText), "D + 4");
 
@@ -115,7 +116,7 @@ TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
     EXPECT_FALSE(h.ReadDataFile("treasureData.json").has_value()) << "no treasure was drawn";
 
     nlohmann::json prefs = h.ReadJson("prefs.json")["ints"];
-    EXPECT_EQ(prefs["OpenDay"], 3);
+    EXPECT_EQ(prefs["OpenDay"], 4) << "the third day's close stored the day after it";
     for (const char* key : {"FirstPlaying", "FirstLike", "DayPlaying"}) EXPECT_EQ(prefs[key], 1) << key;
 }
 

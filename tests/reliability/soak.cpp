@@ -170,7 +170,7 @@ private:
         // The next scene loads the wallet from its file: it must come back as what
         // this scene's operations left.
         if (bs::GameManager* gm = bs::GameManager::instance)
-            for (const auto& [member, sum] : Members(gm->moved)) ledger_[member] += sum;
+            for (const auto& [member, sum] : Members(gm->Moved())) ledger_[member] += sum;
         ctx_.reset();
         Start();
     }
@@ -413,7 +413,7 @@ private:
         // The wallet against its movements, the file and the top bar.
         const bs::PlayerData w = Wallet();
         if (!bs::GameManager::instance) throw Failure{at + ": no game manager"};
-        const std::map<std::string, long long> moved = Members(bs::GameManager::instance->moved);
+        const std::map<std::string, long long> moved = Members(bs::GameManager::instance->Moved());
         for (const auto& [member, value] : Members(w)) {
             // What earlier scenes left (the first start begins from nothing) plus
             // this scene's operations.

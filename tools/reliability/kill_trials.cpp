@@ -3,7 +3,7 @@
 //
 //   bs_kill_trials --game build/bungeo-stall --trace-lib build/libbs_save_trace.so
 //                  [--trials 200] [--jobs 2] [--seed 1] [--days 2] [--keep DIR]
-//                  [--fault in-place]
+//                  [--fault in-place] [--aim close]
 //
 // Each trial starts the game on a data folder (a new one, or one left by an earlier
 // full run) with a script of business days in which the player bakes on every pan
@@ -18,6 +18,15 @@
 //   - the game starts again on the folder, exits cleanly, shows the wallet the
 //     files hold and keeps it, and sets nothing aside as unreadable.
 // Exits 0 when every trial passed; prints one line per failed trial and a summary.
+//   - the wallet holds the starting gold plus what the recorded days paid (the days
+//     in the gold graph), and the day number follows the recorded days: a day is
+//     paid exactly when it is recorded, never lost, never twice.
+// A day's close is saved through a journal ("dayclose.journal"): a kill that finds
+// one whole is finished by the restart, so what the restart must show is the folder
+// with the journal's files put in.
+// --aim close aims every kill at a day's close: from its first save (its journal, or
+// the graph's record) to a few seconds later, through the settlement's typing, its
+// buttons and the association.
 // --fault in-place makes the preloaded library save in place instead of renaming,
 // so the trials' own test can show that they catch a save that is not atomic: then
 // the exit code is 0 only when the uninterrupted run passed and some trial failed.
@@ -77,7 +86,10 @@ struct Options {
     int maxDelayUs = 500;   // after a save starts
     fs::path keep;          // where failed trials are kept; empty: a temporary folder
     std::string fault;      // passed to the preloaded library of the killed runs
+    bool aimClose = false;  // every kill around a day's close
 };
+
+constexpr const char* kJournal = bs::SaveLoadManager::kCloseJournal;
 
 // ---- files -------------------------------------------------------------------------------
 
@@ -96,13 +108,20 @@ bool IsLog(const std::string& name) { return name.rfind("log.txt", 0) == 0; }
 
 // The folder's files that saves own: everything but the log and half-written
 // temporary files (counted apart).
-Files Snapshot(const fs::path& dir, std::vector<std::string>* temporaries = nullptr) {
+// The close's journal is apart: its removal is no rename the trace could show.
+Files Snapshot(const fs::path& dir, std::vector<std::string>* temporaries = nullptr,
+               std::optional<std::string>* journal = nullptr) {
     Files files;
     if (temporaries) temporaries->clear();
+    if (journal) journal->reset();
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         const std::string name = e.path().filename().string();
         if (IsLog(name)) continue;
+        if (name == kJournal) {
+            if (journal) *journal = ReadBytes(e.path());
+            continue;
+        }
         if (IsTemporary(name)) {
             if (temporaries) temporaries->push_back(name);
             continue;
@@ -148,9 +167,49 @@ Files Apply(Files files, const fs::path& dir, const std::vector<Rename>& renames
         const fs::path from(r.from), to(r.to);
         if (from.parent_path() == dir && !IsTemporary(from.filename().string()))
             files.erase(from.filename().string());
-        if (to.parent_path() == dir) files[to.filename().string()] = r.bytes;
+        if (to.parent_path() == dir && to.filename() != kJournal) files[to.filename().string()] = r.bytes;
     }
     return files;
+}
+
+// The folder as the next start leaves it after finishing a close's journal: the
+// journal's files in place (their backups are the files they replace). The
+// preferences' part is checked through what the restart shows.
+Files WithJournal(Files files, const std::optional<std::string>& journal) {
+    if (!journal) return files;
+    nlohmann::json j = nlohmann::json::parse(*journal, nullptr, false);
+    if (j.is_discarded() || !j.contains("files") || !j["files"].is_object()) return files;
+    for (const auto& [name, text] : j["files"].items())
+        if (text.is_string()) files[name] = text.get<std::string>();
+    return files;
+}
+
+// The gold graph's days and their sum.
+std::vector<int> RecordedDays(const Files& files) {
+    auto it = files.find(bs::SaveLoadManager::kDayGoldFile);
+    if (it == files.end()) return {};
+    nlohmann::json j = nlohmann::json::parse(it->second, nullptr, false);
+    if (j.is_discarded()) return {};
+    std::optional<bs::DayData> d = bs::DayDataFromJson(j, nullptr);
+    return d ? d->dayGoldList : std::vector<int>{};
+}
+
+long long Sum(const std::vector<int>& v) {
+    long long s = 0;
+    for (int x : v) s += x;
+    return s;
+}
+
+// The stored day number (1 when none is stored), read as the game reads it.
+int StoredDay(const Files& files, const fs::path& scratch) {
+    auto it = files.find(eng::FilePrefs::kFileName);
+    if (it == files.end()) return 1;
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    fs::create_directories(scratch, ec);
+    WriteBytes(scratch / eng::FilePrefs::kFileName, it->second);
+    eng::FilePrefs prefs(scratch);
+    return prefs.HasKey(bs::PrefKey::OpenDay) ? prefs.GetInt(bs::PrefKey::OpenDay) : 1;
 }
 
 std::string Describe(const Files& want, const Files& got) {
@@ -336,11 +395,11 @@ int ExitCode(int status) {
 
 // ---- one trial ----------------------------------------------------------------------------------
 
-enum class KillAt { AfterSaveStarts, Anywhere, Never };
+enum class KillAt { AfterSaveStarts, Anywhere, AroundClose, Never };
 
 struct Plan {
     KillAt at = KillAt::Never;
-    int saveIndex = 0;  // AfterSaveStarts: the n-th temporary name (1-based)
+    int saveIndex = 0;  // AfterSaveStarts: the n-th temporary name (1-based); AroundClose: the n-th close
     long delayUs = 0;   // after that event, or after the start
     bool seasoned = false;  // start from the folder a full run left
 };
@@ -367,6 +426,9 @@ struct Reference {
 
 class Trials {
 public:
+    // Set once the reference run has shown it.
+    std::optional<long long> startGold;
+
     Trials(Options o, fs::path work) : o_(std::move(o)), work_(std::move(work)) {
         WriteBytes(work_ / "day.txt", DayScript(o_.days));
         WriteBytes(work_ / "restart.txt", RestartScript());
@@ -402,14 +464,21 @@ public:
         if (plan.at == KillAt::Anywhere) killAt = t0 + std::chrono::microseconds(plan.delayUs);
         while (!reap()) {
             if (killAt && Clock::now() >= *killAt) break;
-            if (plan.at == KillAt::AfterSaveStarts && !killAt) {
+            if ((plan.at == KillAt::AfterSaveStarts || plan.at == KillAt::AroundClose) && !killAt) {
                 pollfd p{watch, POLLIN, 0};
                 if (poll(&p, 1, 2) > 0) {
                     alignas(inotify_event) char buf[4096];
                     const ssize_t n = read(watch, buf, sizeof buf);
                     for (ssize_t off = 0; off < n;) {
                         const auto* ev = reinterpret_cast<const inotify_event*>(buf + off);
-                        if (ev->len && IsTemporary(ev->name) && ++r.savesSeen == plan.saveIndex)
+                        if (ev->len && IsTemporary(ev->name) && plan.at == KillAt::AfterSaveStarts &&
+                            ++r.savesSeen == plan.saveIndex)
+                            killAt = Clock::now() + std::chrono::microseconds(plan.delayUs);
+                        // A close's first save: its journal, or (saved one by one) the graph's record.
+                        if (ev->len && IsTemporary(ev->name) && plan.at == KillAt::AroundClose && !killAt &&
+                            (std::string(ev->name).rfind(std::string(kJournal) + ".tmp-", 0) == 0 ||
+                             std::string(ev->name).rfind(std::string(bs::SaveLoadManager::kDayGoldFile) + ".tmp-", 0) == 0) &&
+                            ++r.savesSeen == plan.saveIndex)
                             killAt = Clock::now() + std::chrono::microseconds(plan.delayUs);
                         off += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
                     }
@@ -436,7 +505,8 @@ public:
 
         // What the folder holds against what the saves put there.
         std::vector<std::string> temporaries;
-        const Files got = Snapshot(data, &temporaries);
+        std::optional<std::string> journal;
+        const Files got = Snapshot(data, &temporaries, &journal);
         const std::vector<Rename> renames = ReadTrace(trace);
         const Files after = Apply(start, data, renames, renames.size());
         const Files before = renames.empty() ? after : Apply(start, data, renames, renames.size() - 1);
@@ -462,8 +532,10 @@ public:
         r.folder = got;
         if (std::string p = CheckReadable(got, dir / "scratch"); !p.empty()) return Fail(r, "unreadable:" + p);
 
-        // The game starts again on what is there and keeps the wallet.
-        const std::optional<bs::PlayerData> wallet = Wallet(got);
+        // The game starts again on what is there (a close's journal finished) and keeps
+        // the wallet.
+        const Files settled = WithJournal(got, journal);
+        const std::optional<bs::PlayerData> wallet = Wallet(settled);
         const bool loads = wallet && HasFirstPlaying(got, dir / "scratch");
         const pid_t again = Spawn(o_, data, work_ / "restart.txt", dir / "restart", {});
         if (again < 0) return Fail(r, "the game did not start again");
@@ -472,9 +544,11 @@ public:
         if (ExitCode(againStatus) != 0)
             return Fail(r, fmt::format("the restart exited with {}: {}", ExitCode(againStatus),
                                        ReadBytes(dir / "restart.err")));
-        const Files restarted = Snapshot(data);
+        std::optional<std::string> leftJournal;
+        const Files restarted = Snapshot(data, nullptr, &leftJournal);
         if (std::string p = CheckReadable(restarted, dir / "scratch"); !p.empty())
             return Fail(r, "after the restart:" + p);
+        if (leftJournal) return Fail(r, "the restart left the close's journal in place");
         const std::optional<bs::PlayerData> kept = Wallet(restarted);
         if (!kept) return Fail(r, "the restart left no readable wallet");
         if (loads && !SameCurrencies(*wallet, *kept))
@@ -486,6 +560,18 @@ public:
         if (shown != Counters(*kept))
             return Fail(r, fmt::format("the restart shows {} for a gold of {}", shown.empty() ? "nothing" : shown[0],
                                        kept->gold));
+        // Every recorded day paid once, no day paid without being recorded, and the
+        // day number past the recorded days.
+        const std::vector<int> days = RecordedDays(restarted);
+        const long long fromStart = kept->gold - Sum(days);
+        if (!startGold) startGold = fromStart;
+        else if (fromStart != *startGold)
+            return Fail(r, fmt::format("the wallet holds {} gold after {} recorded days that paid {}: {} from the "
+                                       "start, not the starting gold {}",
+                                       kept->gold, days.size(), Sum(days), fromStart, *startGold));
+        const int today = StoredDay(restarted, dir / "scratch");
+        if (!days.empty() && today != static_cast<int>(days.size()) + 1)
+            return Fail(r, fmt::format("after {} recorded days the next start names day {}", days.size(), today));
         fs::remove_all(dir, ec);
         return r;
     }
@@ -522,7 +608,7 @@ private:
 [[noreturn]] void Usage(const std::string& problem) {
     std::cerr << "bs_kill_trials: " << problem << "\n"
               << "usage: bs_kill_trials --game PATH --trace-lib PATH [--trials N] [--jobs N] [--seed N] [--days N]\n"
-                 "                      [--max-delay-us N] [--keep DIR] [--fault in-place]\n";
+                 "                      [--max-delay-us N] [--keep DIR] [--fault in-place] [--aim close]\n";
     std::exit(2);
 }
 
@@ -552,6 +638,10 @@ Options ParseArgs(int argc, char** argv) {
         else if (a == "--days") o.days = number(1);
         else if (a == "--max-delay-us") o.maxDelayUs = number(1);
         else if (a == "--keep") o.keep = value();
+        else if (a == "--aim") {
+            if (value() != "close") Usage("--aim takes close");
+            o.aimClose = true;
+        }
         else if (a == "--fault") {
             o.fault = value();
             if (o.fault != "in-place") Usage("--fault takes in-place");
@@ -595,6 +685,15 @@ int main(int argc, char** argv) {
     for (int i = 0; i < o.trials; ++i) {
         Plan& p = plans[static_cast<std::size_t>(i)];
         p.seasoned = i % 2 == 1;
+        if (o.aimClose) {
+            // One of the run's closes; half the kills inside its commit, half through
+            // the settlement and the association that follow it.
+            p.at = KillAt::AroundClose;
+            p.saveIndex = 1 + static_cast<int>(rng() % static_cast<unsigned>(o.days));
+            const long window = static_cast<long>(ref.seconds * 1e6 / o.days * 0.2);
+            p.delayUs = static_cast<long>(rng() % static_cast<unsigned>((i / 2) % 2 ? window + 1 : o.maxDelayUs + 1));
+            continue;
+        }
         // Three kills in four wait for a save to begin; the fourth lands anywhere.
         if (rng() % 4 != 0 && ref.temporaries > 0) {
             p.at = KillAt::AfterSaveStarts;
@@ -622,7 +721,9 @@ int main(int argc, char** argv) {
                     ++failed;
                     std::cout << fmt::format("{}: FAILED ({}, {} {} us): {} [kept in {}]\n", name,
                                              p.seasoned ? "saved folder" : "new folder",
-                                             p.at == KillAt::Anywhere ? "after the start" : fmt::format("save {} +", p.saveIndex),
+                                             p.at == KillAt::Anywhere      ? "after the start"
+                                             : p.at == KillAt::AroundClose ? fmt::format("close {} +", p.saveIndex)
+                                                                           : fmt::format("save {} +", p.saveIndex),
                                              p.delayUs, r.failure, (trials.Work() / name).string());
                 }
                 killed += r.killed;

@@ -1,0 +1,56 @@
+#pragma once
+// The stall as plain values: the wallet, the day numbering, the day's accounts and
+// the pastries waiting to be sold. The main scene owns one (GameSceneRefs::stall)
+// and hands it to the parts it builds; screens show it and call its verbs. Nothing
+// here knows a node, a component, the engine or a file: the parts that own the saves
+// write what the close changed, as one commit.
+
+#include <optional>
+
+#include "model/calendar.h"
+#include "model/ledger.h"
+#include "model/payout.h"
+#include "model/stock.h"
+#include "model/wallet.h"
+
+namespace bs::model {
+
+/// What one close settled: the day, its accounts and what it paid.
+struct SettledDay {
+    int day = 0;
+    Ledger ledger;
+    /// The net result before the hard-mode cut (the profit line's bonus reads it).
+    int fullNet = 0;
+    Payout payout;
+    /// The gold in the wallet before the pay.
+    int goldBefore = 0;
+};
+
+class Stall {
+public:
+    Wallet wallet;
+    Calendar calendar;
+    Ledger ledger;
+    Stock stock;
+
+    /// Opens a business day: its accounts start at zero.
+    void OpenDay() { ledger.Clear(); }
+
+    /// Closes today once: fixes the fee and the net result (cut when the terms say
+    /// so), pays the gold and gems into the wallet, throws the unsold pastries away
+    /// and moves the calendar on. Returns what was settled; a second call before the
+    /// next OpenDay returns the same day and pays nothing.
+    const SettledDay& CloseDay(int fee, const CloseTerms& terms);
+    /// The last close (none before the first of this run).
+    const std::optional<SettledDay>& LastClose() const { return last_; }
+    /// Today has been closed and not yet reopened.
+    bool Closed() const { return closed_; }
+    /// Lets the next close run (the day after has opened).
+    void Reopen() { closed_ = false; }
+
+private:
+    std::optional<SettledDay> last_;
+    bool closed_ = false;
+};
+
+}  // namespace bs::model
