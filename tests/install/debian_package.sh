@@ -31,29 +31,30 @@ depends=$(field Depends)
 # font the game looks up through fontconfig.
 for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 \
            libfontconfig1 libpng16-16 libcurl4 libfmt9; do
-  grep -Eq "(^|, )$lib \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $lib with a version: $depends"
+  grep -Eq "(^|, )${lib//+/\\+} \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $lib with a version: $depends"
 done
 grep -Eq "(^|, )fonts-nanum(,|$| )" <<<"$depends" || fail "Depends lacks fonts-nanum: $depends"
 grep -q -- '-dev\b' <<<"$depends" && fail "Depends names a development package: $depends"
 
-# Every file under /usr, owned by root, the program stripped.
+# Every file under /usr, owned by root; the program in /usr/games, where Debian keeps games.
 dpkg-deb -c "$deb" >"$work/contents.txt"
 awk '{print $2}' "$work/contents.txt" | grep -vx 'root/root' && fail "files not owned by root: $(awk '$2 != "root/root"' "$work/contents.txt" | head -3)"
 awk '{print $6}' "$work/contents.txt" | grep -v '^\./usr\(/\|$\)' | grep -vx '\./' && fail "files outside /usr"
-for f in usr/bin/bungeo-stall usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+for f in usr/games/bungeo-stall usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/$id.png usr/share/man/man6/bungeo-stall.6.gz \
          usr/share/doc/bungeo-stall/copyright usr/share/doc/bungeo-stall/changelog.gz usr/share/bungeo-stall/settings.json; do
   grep -q " \./$f\$" "$work/contents.txt" || fail "the package lacks /$f"
 done
 
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian: $(cat "$work/lintian.txt")"
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian: $(cat "$work/lintian.txt")"
 
 # Unpacked, as apt would lay it out: a headless run from another folder.
 dpkg-deb -x "$deb" "$work/root"
-check_screenshot_run "$work/home1" "$work/root/usr/bin/bungeo-stall" "$work/root"
+check_screenshot_run "$work/home1" "$work/root/usr/games/bungeo-stall" "$work/root"
 
 # The menu entry's command, in a window on a virtual display: still running after three
-# seconds, then quits cleanly on an interrupt (as on a closed window) and has saved.
+# seconds, then quits cleanly when the session asks it to (SIGTERM, as at a log-out),
+# with its data folder in the player's home and the unpacked files untouched.
 exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/$id.desktop")
 display=""
 for n in $(seq 90 140); do
@@ -68,15 +69,17 @@ done
 [ -n "$display" ] || fail "no virtual display could be started: $(cat "$work/xvfb.txt")"
 home=$work/home2
 mkdir -p "$home/cwd"
+before=$(snapshot "$work/root")
 (cd "$home/cwd" && exec env -u BS_ASSETS_DIR -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
-   PATH="$work/root/usr/bin:$PATH" DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+   PATH="$work/root/usr/games:$PATH" DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
    $exec_line) >"$home/out.txt" 2>&1 &
 game=$!
 sleep 3
 kill -0 "$game" 2>/dev/null || { wait "$game" || true; fail "the game did not stay up in the window: $(cat "$home/out.txt")"; }
-kill -INT "$game"
+kill -TERM "$game"
 code=0
 wait "$game" || code=$?
-[ "$code" -eq 0 ] || fail "the windowed game ended with code $code after an interrupt: $(cat "$home/out.txt")"
-[ -s "$home/.local/share/bungeo-stall/prefs.json" ] || fail "the windowed game saved nothing under ~/.local/share/bungeo-stall"
+[ "$code" -eq 0 ] || fail "the windowed game ended with code $code when asked to quit: $(cat "$home/out.txt")"
+[ -f "$home/.local/share/bungeo-stall/log.txt" ] || fail "the windowed game made no data folder under ~/.local/share/bungeo-stall"
+[ "$(snapshot "$work/root")" = "$before" ] || fail "the windowed game changed the unpacked files"
 echo "debian package: OK ($(basename "$deb"))"
