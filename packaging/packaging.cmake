@@ -116,7 +116,11 @@ endforeach()
 string(STRIP "${BS_RELEASES}" BS_RELEASES)
 set(BS_RELEASES "    ${BS_RELEASES}")
 
-configure_file("${BS_PKG_DIR}/bungeo-stall.desktop.in" "${BS_GEN_DIR}/${BS_APP_ID}.desktop" @ONLY)
+# The menu entry starts the program by its full path, known once the prefix is (at install
+# time: `cmake --install --prefix` may name another than the configured one), so the entry
+# works whether or not that bin/ is on the desktop session's PATH.
+set(BS_EXEC "@BS_PROGRAM@")
+configure_file("${BS_PKG_DIR}/bungeo-stall.desktop.in" "${BS_GEN_DIR}/${BS_APP_ID}.desktop.in" @ONLY)
 configure_file("${BS_PKG_DIR}/bungeo-stall.metainfo.xml.in" "${BS_GEN_DIR}/${BS_APP_ID}.metainfo.xml" @ONLY)
 file(WRITE "${BS_GEN_DIR}/changelog.new" "${bs_changelog}")
 file(COPY_FILE "${BS_GEN_DIR}/changelog.new" "${BS_GEN_DIR}/changelog" ONLY_IF_DIFFERENT)
@@ -144,7 +148,15 @@ add_custom_target(bs_install_files ALL DEPENDS "${BS_GEN_DIR}/bungeo-stall.6.gz"
 
 install(TARGETS bungeo-stall RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/" DESTINATION "${BS_INSTALL_ASSETS_DIR}")
-install(FILES "${BS_GEN_DIR}/${BS_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(CODE "
+  set(BS_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/bungeo-stall\")
+  string(SHA1 bs_tmp \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  set(bs_tmp \"${BS_GEN_DIR}/install-\${bs_tmp}\")
+  configure_file(\"${BS_GEN_DIR}/${BS_APP_ID}.desktop.in\" \"\${bs_tmp}/${BS_APP_ID}.desktop\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+       FILES \"\${bs_tmp}/${BS_APP_ID}.desktop\")
+  file(REMOVE_RECURSE \"\${bs_tmp}\")
+")
 install(FILES "${BS_GEN_DIR}/${BS_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${BS_PKG_DIR}/icons/bungeo-stall.svg"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME "${BS_APP_ID}.svg")

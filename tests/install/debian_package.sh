@@ -56,6 +56,7 @@ check_screenshot_run "$work/home1" "$work/root/usr/games/bungeo-stall" "$work/ro
 # seconds, then quits cleanly when the session asks it to (SIGTERM, as at a log-out),
 # with its data folder in the player's home and the unpacked files untouched.
 exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/$id.desktop")
+[ "$exec_line" = "/usr/games/bungeo-stall" ] || fail "the menu entry starts '$exec_line', not /usr/games/bungeo-stall"
 display=""
 for n in $(seq 90 140); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
@@ -71,8 +72,7 @@ home=$work/home2
 mkdir -p "$home/cwd"
 before=$(snapshot "$work/root")
 (cd "$home/cwd" && exec env -u BS_ASSETS_DIR -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
-   PATH="$work/root/usr/games:$PATH" DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-   $exec_line) >"$home/out.txt" 2>&1 &
+   DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$work/root$exec_line") >"$home/out.txt" 2>&1 &
 game=$!
 sleep 3
 kill -0 "$game" 2>/dev/null || { wait "$game" || true; fail "the game did not stay up in the window: $(cat "$home/out.txt")"; }

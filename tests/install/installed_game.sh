@@ -43,7 +43,7 @@ grep -qx 'Name\[ko\]=붕어빵 가게' "$desktop" || fail "the menu entry has no
 grep -q '^Comment\[ko\]=' "$desktop" && grep -q '^Comment=' "$desktop" || fail "the menu entry lacks a Korean comment or its English fallback"
 grep -qx 'Icon='"$id" "$desktop" || fail "the menu entry's icon is not $id"
 exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$prefix/bin/$exec_cmd" ] || fail "the menu entry starts '$exec_cmd', which is not installed in bin/"
+[ "$exec_cmd" = "$prefix/bin/bungeo-stall" ] || fail "the menu entry starts '$exec_cmd', not the installed program"
 
 # The metadata's newest release is the program's version, and carries its patch notes.
 version=$("$prefix/bin/bungeo-stall" --version | awk '{print $2}')
@@ -82,6 +82,8 @@ check_screenshot_run "$work/home3" "$work/moved/bin/bungeo-stall" "$work/moved"
 DESTDIR=$work/stage cmake --install "$build" --prefix /opt/bungeo >/dev/null
 [ -x "$work/stage/opt/bungeo/bin/bungeo-stall" ] && [ -f "$work/stage/opt/bungeo/share/bungeo-stall/settings.json" ] \
   || fail "DESTDIR was not respected: $(find "$work/stage" -maxdepth 3)"
+grep -qx 'Exec=/opt/bungeo/bin/bungeo-stall' "$work/stage/opt/bungeo/share/applications/$id.desktop" \
+  || fail "the staged menu entry does not start the program where it will be installed"
 
 # An installation whose assets are gone says so and where it looked; it never falls back
 # to the build machine's source tree.
