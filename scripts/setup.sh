@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages bungeo-stall builds against, and those its tests check
-# the installed game and its Debian package with (the validators, lintian, dpkg-dev for
-# the package's dependencies, Xvfb to start it in a window), only those that are missing.
+# the installed game and its Debian package with (the validators, lintian, dpkg-dev and
+# file for the package's dependencies, Xvfb to start it in a window), only those that are
+# missing.
 # Uses sudo when not run as root. Safe to run again.
 #   --ci   also what CI adds: clang with its sanitizer and libFuzzer runtimes
 set -euo pipefail
@@ -13,7 +14,7 @@ PACKAGES=(
   fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
   help2man
-  desktop-file-utils appstream lintian dpkg-dev xvfb xauth
+  desktop-file-utils appstream lintian dpkg-dev file xvfb xauth
 )
 if [ "${1:-}" = "--ci" ]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev)
