@@ -129,9 +129,14 @@ file(COPY_FILE "${BS_GEN_DIR}/changelog.new" "${BS_GEN_DIR}/changelog" ONLY_IF_D
 # Debian expects (gzip -n: no name or time in the header, so the bytes are reproducible).
 find_program(BS_HELP2MAN help2man REQUIRED)
 find_program(BS_GZIP gzip REQUIRED)
+set(bs_help_env SOURCE_DATE_EPOCH=${BS_RELEASE_EPOCH})
+if(BS_SANITIZE)
+  # A sanitized program's --help must not fail the build over the leak check at exit.
+  list(APPEND bs_help_env ASAN_OPTIONS=detect_leaks=0)
+endif()
 add_custom_command(
   OUTPUT "${BS_GEN_DIR}/bungeo-stall.6.gz"
-  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${BS_RELEASE_EPOCH}
+  COMMAND ${CMAKE_COMMAND} -E env ${bs_help_env}
           ${BS_HELP2MAN} --no-info --section=6 --name "a 붕어빵 street stall game"
           --include "${BS_PKG_DIR}/bungeo-stall.h2m" --output "${BS_GEN_DIR}/bungeo-stall.6"
           $<TARGET_FILE:bungeo-stall>
