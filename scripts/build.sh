@@ -7,5 +7,6 @@ BUILD_DIR="${BUILD_DIR:-build}"
 extra=()
 if [ "${CI:-}" = "true" ]; then extra+=(-DBS_WERROR=ON); fi
 cmake -S . -B "$BUILD_DIR" -G Ninja "${extra[@]}" "$@" >/dev/null
-# Two jobs: the machines we target have two cores and the game's files are large.
-cmake --build "$BUILD_DIR" -j "${BUILD_JOBS:-2}"
+# As many jobs as the cores, fewer when memory is short (scripts/jobs.sh); BUILD_JOBS
+# sets the number, on a machine shared with others for instance.
+cmake --build "$BUILD_DIR" -j "${BUILD_JOBS:-$(bash scripts/jobs.sh)}"

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages bungeo-stall builds against, only those that are
-# missing. Uses sudo when not run as root. Safe to run again.
+# Installs the Debian 12 packages bungeo-stall builds against, and those its tests check
+# the installed game and its Debian package with (the validators, lintian, dpkg-dev and
+# file for the package's dependencies, Xvfb to start it in a window), only those that are
+# missing.
+# Uses sudo when not run as root. Safe to run again.
 #   --ci   also what CI adds: clang with its sanitizer and libFuzzer runtimes
 set -euo pipefail
 
@@ -10,6 +13,8 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libfontconfig-dev libpng-dev
   fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
+  help2man
+  desktop-file-utils appstream lintian dpkg-dev file xvfb xauth
 )
 if [ "${1:-}" = "--ci" ]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev)

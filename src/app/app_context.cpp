@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
@@ -66,6 +67,18 @@ fs::path ExecutableDir() {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::path{} : exe.parent_path();
 }
+
+// A program in the build tree it was made in reads the source tree's assets; anywhere
+// else (installed, unpacked from a package, copied) it reads only what lies beside it,
+// so an incomplete installation shows at once instead of borrowing the build machine's files.
+bool InBuildTree(const fs::path& exeDir) {
+    std::error_code ec;
+    const fs::path build = fs::weakly_canonical(BS_BUILD_DIR, ec);
+    if (ec || build.empty()) return false;
+    const fs::path exe = fs::weakly_canonical(exeDir, ec);
+    if (ec) return false;
+    return std::mismatch(build.begin(), build.end(), exe.begin(), exe.end()).first == build.end();
+}
 }  // namespace
 
 std::optional<fs::path> FindAssetsDir(const std::string& fromCommandLine, std::string* error) {
@@ -78,14 +91,19 @@ std::optional<fs::path> FindAssetsDir(const std::string& fromCommandLine, std::s
     if (const char* env = std::getenv("BS_ASSETS_DIR"); env && *env) candidates.emplace_back(env);
     fs::path exeDir = ExecutableDir();
     if (!exeDir.empty()) {
+        // Installed: the program in bin/, its assets in share/bungeo-stall/ of the same prefix.
+        candidates.push_back((exeDir / BS_INSTALLED_ASSETS_FROM_PROGRAM).lexically_normal());
         candidates.push_back(exeDir / "assets");
         candidates.push_back(exeDir.parent_path() / "assets");
-        candidates.push_back(exeDir.parent_path() / "share" / "bungeo-stall" / "assets");
+        if (InBuildTree(exeDir)) candidates.emplace_back(BS_SOURCE_ASSETS_DIR);
     }
-    candidates.emplace_back(BS_SOURCE_ASSETS_DIR);
     for (const auto& c : candidates)
         if (HoldsGameAssets(c)) return fs::absolute(c);
-    if (error) *error = "the game's assets folder is missing (looked next to the program and in the source tree; use --assets DIR)";
+    if (error) {
+        std::string looked;
+        for (const auto& c : candidates) looked += (looked.empty() ? "" : ", ") + c.string();
+        *error = fmt::format("the game's assets folder is missing (looked in {}; use --assets DIR)", looked);
+    }
     return std::nullopt;
 }
 

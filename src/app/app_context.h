@@ -88,8 +88,10 @@ private:
     eng::InstantAdPresenter* instantAds_ = nullptr;
 };
 
-/// The assets folder: --assets, then $BS_ASSETS_DIR, then next to the program,
-/// then the source tree it was built from. nullopt when none holds the game's files.
+/// The assets folder: --assets, then $BS_ASSETS_DIR, then where an installation puts them
+/// (share/bungeo-stall beside the program's bin/), then assets/ next to the program, then,
+/// for a program still in its build tree only, the source tree it was built from.
+/// nullopt when none holds the game's files; *error then names the places looked in.
 std::optional<std::filesystem::path> FindAssetsDir(const std::string& fromCommandLine, std::string* error);
 
 }  // namespace app

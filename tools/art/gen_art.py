@@ -6,7 +6,8 @@
 
 Style (palette, outline weight, corner radius, shadows) lives in style.py; each
 family module (pastries, cats, icons, ui, scenery, upgrades, treasures, skills, bank, shop,
-frontend, encyclopedia, lottery) has a gen() that writes its files.
+frontend, encyclopedia, lottery) has a gen() that writes its files; desktop writes the
+program's menu icon under packaging/icons/ (its PNGs need rsvg-convert).
 A full run also deletes SVGs under assets/Sprite that no family writes any more.
 """
 import os
@@ -17,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bank  # noqa: E402
 import cats  # noqa: E402
 import cues  # noqa: E402
+import desktop_icon  # noqa: E402
 import encyclopedia  # noqa: E402
 import frontend  # noqa: E402
 import icons  # noqa: E402
@@ -45,6 +47,7 @@ FAMILIES = {
     "encyclopedia": encyclopedia,
     "lottery": lottery,
     "cues": cues,
+    "desktop": desktop_icon,
 }
 
 DOC = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "art.md"))
