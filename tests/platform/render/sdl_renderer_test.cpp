@@ -475,6 +475,69 @@ TEST_F(SdlRendererTest, AnUnchangedFrameIsNotDrawnAgainWhenAsked) {
     EXPECT_TRUE(frame(Color(0, 1, 0)));
 }
 
+TEST_F(SdlRendererTest, AFrameChangedInPlacesRedrawsOnlyThereAndShowsWhatAWholeDrawingShows) {
+    Open(270, 480);  // a quarter scale: pictures, text and edges off whole pixels
+    renderer->SetSkipUnchangedFrames(true);
+    renderer->SetPartialRedraw(true);
+    eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");
+    struct Scene {
+        Rect moving;
+        std::string label;
+        Color veil;
+        bool extra = false;
+    };
+    auto draw = [&](const Scene& k) {
+        Vec2 c[4];
+        renderer->BeginFrame();
+        Corners({0, 0, 1080, 1920}, c);
+        renderer->DrawImage(id, c, {0, 0, 1, 1}, Color::White());  // opaque, under everything
+        Corners(k.moving, c);
+        renderer->DrawImage(id, c, {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
+        renderer->DrawText(k.label, {60, false}, eng::Affine::Translate({101, 1503}), Color::White());
+        Corners({300, 300, 500, 500}, c);
+        renderer->DrawSolid(c, k.veil);  // over the moving picture's path
+        if (k.extra) {
+            Corners({900, 100, 100, 100}, c);
+            renderer->DrawSolid(c, Color(0, 1, 0));
+        }
+        renderer->EndFrame();
+    };
+    auto pixels = [&] {
+        std::vector<uint32_t> out;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 270; ++x) out.push_back(target.PixelAt(x, y));
+        return out;
+    };
+    struct Step {
+        const char* what;
+        Scene scene;
+        bool partial;  // drawn in parts rather than whole
+    };
+    const Step steps[] = {
+        {"first frame", {{200.3f, 400.7f, 300, 150}, "가게 1", Color(0, 0, 0, 0.4f)}, false},
+        {"the picture moves under the veil", {{330.1f, 450.2f, 300, 150}, "가게 1", Color(0, 0, 0, 0.4f)}, true},
+        {"the label changes", {{330.1f, 450.2f, 300, 150}, "가게 12", Color(0, 0, 0, 0.4f)}, true},
+        {"the veil darkens", {{330.1f, 450.2f, 300, 150}, "가게 12", Color(0, 0, 0, 0.6f)}, true},
+        {"one more fill", {{330.1f, 450.2f, 300, 150}, "가게 12", Color(0, 0, 0, 0.6f), true}, false},
+        {"it goes again", {{330.1f, 450.2f, 300, 150}, "가게 12", Color(0, 0, 0, 0.6f)}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        draw(step.scene);
+        ASSERT_TRUE(renderer->FrameDrawn());
+        const std::vector<eng::PixelRect> area = renderer->DrawnArea();
+        EXPECT_EQ(!area.empty(), step.partial);
+        long long drawnPixels = 0;
+        for (const eng::PixelRect& r : area) drawnPixels += static_cast<long long>(r.w) * r.h;
+        EXPECT_LT(drawnPixels, 270 * 480 / 4) << "only around what changed";
+        const std::vector<uint32_t> inParts = pixels();
+        renderer->Invalidate();
+        draw(step.scene);
+        EXPECT_TRUE(renderer->DrawnArea().empty());
+        EXPECT_TRUE(inParts == pixels()) << "the same pixels as the whole frame";
+    }
+}
+
 TEST_F(SdlRendererTest, WithoutKeepingRastersAFrameLeavesNoneBehind) {
     renderer->SetKeepRasters(false);
     eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");
