@@ -341,6 +341,8 @@ struct SdlRenderer::Impl {
     std::vector<Visible> visible;
     std::vector<SDL_Rect> pieces, work, next, occluders, commandClip;
     static constexpr int kMinOccluderArea = 128 * 128;
+    static constexpr int kMinSplitCore = 64 * 64;  // smaller: one blended copy costs less than five
+    std::vector<SDL_Rect> splitWork;
     std::string text, shownText;
     bool inFrame = false;
     bool skipUnchanged = false;
@@ -779,7 +781,7 @@ struct SdlRenderer::Impl {
     /// `pieces`, a 1:1 copy or a fill draws only those parts of itself (the rest is
     /// hidden under what comes later).
     void Quad(SDL_Texture* tex, int texW, int texH, const Vec2 corners[4], Rect uv, Color tint, bool opaque = false,
-              const SDL_Rect* pieces = nullptr, int pieceCount = 0) {
+              const SDL_Rect* pieces = nullptr, int pieceCount = 0, const OpaqueCore* core = nullptr) {
         if (clipEmpty) return;
         SDL_FPoint p[4];
         bool axisAligned = PixelQuad(corners, p);
@@ -803,6 +805,32 @@ struct SdlRenderer::Impl {
             SDL_SetTextureBlendMode(tex, blend);
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
+            if (blend == SDL_BLENDMODE_BLEND && col.a == 255 && core && core->w * core->h >= kMinSplitCore && g.OneToOne()) {
+                // Blending costs several times a copy: the picture's fully opaque
+                // middle is copied as it is, only the rest around it blended.
+                const int dx = static_cast<int>(g.dst.x), dy = static_cast<int>(g.dst.y);
+                const SDL_Rect middle{dx + core->x - g.src.x, dy + core->y - g.src.y, core->w, core->h};
+                const SDL_Rect whole{dx, dy, static_cast<int>(g.dst.w), static_cast<int>(g.dst.h)};
+                auto copy = [&](const SDL_Rect& d) {
+                    SDL_Rect src{g.src.x + (d.x - dx), g.src.y + (d.y - dy), d.w, d.h};
+                    SDL_RenderCopy(r, tex, &src, &d);
+                };
+                splitWork.clear();
+                for (int i = 0; i < (pieces ? pieceCount : 1); ++i) {
+                    const SDL_Rect& d = pieces ? pieces[i] : whole;
+                    SDL_Rect in;
+                    if (!SDL_IntersectRect(&d, &middle, &in)) {
+                        splitWork.push_back(d);
+                        continue;
+                    }
+                    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                    copy(in);
+                    Subtract(d, middle, splitWork);
+                }
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                for (const SDL_Rect& d : splitWork) copy(d);
+                return;
+            }
             if (pieces && g.OneToOne()) {
                 const int dx = static_cast<int>(g.dst.x), dy = static_cast<int>(g.dst.y);
                 for (int i = 0; i < pieceCount; ++i) {
@@ -1099,7 +1127,7 @@ struct SdlRenderer::Impl {
             return;
         }
         if (Raster* ra = Collect(*t, cmd.rasterW, cmd.rasterH))
-            Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque, part, parts);
+            Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque, part, parts, &ra->core);
     }
 
     /// The pixels a command may touch, a pixel wider all round (smoothing,
