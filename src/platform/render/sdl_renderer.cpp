@@ -246,6 +246,7 @@ struct SdlRenderer::Impl {
         SDL_Texture* tex = nullptr;
         bool opaque = false;
         OpaqueCore core;        // hides what is under it, copied 1:1
+        OpaqueCore hole;        // wholly transparent: a 1:1 copy leaves it out
         uint64_t lastUsed = 0;  // frame number
         uint64_t made = 0;      // the frame that asked for it
         size_t lastCommand = 0; // the frame's last command drawing from it
@@ -580,6 +581,7 @@ struct SdlRenderer::Impl {
             SDL_Surface* s = RasterPool::Take(*ra->job);
             ra->opaque = ra->job->opaque;
             ra->core = ra->job->core;
+            ra->hole = ra->job->hole;
             std::string error = ra->job->error;
             const uint32_t pixelFormat = ra->job->pixelFormat;
             ra->job.reset();
@@ -781,7 +783,8 @@ struct SdlRenderer::Impl {
     /// `pieces`, a 1:1 copy or a fill draws only those parts of itself (the rest is
     /// hidden under what comes later).
     void Quad(SDL_Texture* tex, int texW, int texH, const Vec2 corners[4], Rect uv, Color tint, bool opaque = false,
-              const SDL_Rect* pieces = nullptr, int pieceCount = 0, const OpaqueCore* core = nullptr) {
+              const SDL_Rect* pieces = nullptr, int pieceCount = 0, const OpaqueCore* core = nullptr,
+              const OpaqueCore* hole = nullptr) {
         if (clipEmpty) return;
         SDL_FPoint p[4];
         bool axisAligned = PixelQuad(corners, p);
@@ -805,11 +808,15 @@ struct SdlRenderer::Impl {
             SDL_SetTextureBlendMode(tex, blend);
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
-            if (blend == SDL_BLENDMODE_BLEND && col.a == 255 && core && core->w * core->h >= kMinSplitCore && g.OneToOne()) {
+            const bool splitCore = blend == SDL_BLENDMODE_BLEND && col.a == 255 && core && core->w * core->h >= kMinSplitCore;
+            const bool splitHole = blend == SDL_BLENDMODE_BLEND && hole && hole->w * hole->h >= kMinSplitCore;
+            if ((splitCore || splitHole) && g.OneToOne()) {
                 // Blending costs several times a copy: the picture's fully opaque
-                // middle is copied as it is, only the rest around it blended.
+                // middle is copied as it is, a wholly transparent one not at all,
+                // and only the rest around it blended.
+                const OpaqueCore& m = splitCore ? *core : *hole;
                 const int dx = static_cast<int>(g.dst.x), dy = static_cast<int>(g.dst.y);
-                const SDL_Rect middle{dx + core->x - g.src.x, dy + core->y - g.src.y, core->w, core->h};
+                const SDL_Rect middle{dx + m.x - g.src.x, dy + m.y - g.src.y, m.w, m.h};
                 const SDL_Rect whole{dx, dy, static_cast<int>(g.dst.w), static_cast<int>(g.dst.h)};
                 auto copy = [&](const SDL_Rect& d) {
                     SDL_Rect src{g.src.x + (d.x - dx), g.src.y + (d.y - dy), d.w, d.h};
@@ -823,8 +830,10 @@ struct SdlRenderer::Impl {
                         splitWork.push_back(d);
                         continue;
                     }
-                    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-                    copy(in);
+                    if (splitCore) {
+                        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                        copy(in);
+                    }
                     Subtract(d, middle, splitWork);
                 }
                 SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -1127,7 +1136,7 @@ struct SdlRenderer::Impl {
             return;
         }
         if (Raster* ra = Collect(*t, cmd.rasterW, cmd.rasterH))
-            Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque, part, parts, &ra->core);
+            Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque, part, parts, &ra->core, &ra->hole);
     }
 
     /// The pixels a command may touch, a pixel wider all round (smoothing,
