@@ -112,8 +112,12 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
     if (!renderer_) {
         // Drawn on the processor, the window's pixels go straight to the display
         // (shared memory on X11); by default SDL would upload them every frame
-        // through another renderer, an emulated GPU where there is none.
-        if (!SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // through another renderer, an emulated GPU where there is none. Only where
+        // the video driver has a surface of its own: elsewhere (Wayland) the upload
+        // is the only way, and SDL decides that once.
+        const char* video = SDL_GetCurrentVideoDriver();
+        if (video && SDL_strcmp(video, "x11") == 0 && !SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION"))
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
     }
     if (!renderer_) return fail(std::string("no renderer for the window: ") + SDL_GetError());
