@@ -1,8 +1,9 @@
 // The grill in a busy moment: all twelve pans cooking and every filling's stock
 // full (30 pastries each, 360 in all). One frame of the whole main screen's
 // update; then the main screen and the open stock bag drawn at 1080 x 1920 by the
-// engine (a whole frame: update and the software render) against a raw twin that
-// draws the same list with plain SDL calls (raw_twin.h), in turn.
+// engine (a whole frame: update and the software render) against a twin that
+// draws the same list with plain SDL calls the way a competent SDL programmer
+// would, every picture and label prepared once for its place (raw_twin.h), in turn.
 
 #include <benchmark/benchmark.h>
 

@@ -209,6 +209,8 @@ bool Engine::Init(const EngineConfig& config, std::string* error) {
     // A window shows the last frame drawn until something changes; headless, every
     // requested frame is drawn (its pixels are read).
     m.renderer->SetSkipUnchangedFrames(!config.headless);
+    // A window drawn in memory keeps its pixels: a frame redraws only what changed.
+    m.renderer->SetPartialRedraw(!config.headless && m.window.DrawsInMemory());
     m.renderer->SetKeepRasters(!config.headless || m.drawEveryFrame);
     m.initialized = true;
     g_current = this;
@@ -303,7 +305,7 @@ void Engine::Frame(float realDt) {
         if (m.drawEveryFrame) {
             m.Draw();
             // An unchanged frame is not drawn again, and the window keeps showing it.
-            if (!m.config.headless && m.renderer->FrameDrawn()) m.window.Present();
+            if (!m.config.headless && m.renderer->FrameDrawn()) m.window.Present(m.renderer->DrawnArea());
         }
     }
     m.inFrame = false;

@@ -88,13 +88,16 @@ protected:
     }
 
     static eng::NullAudio* Audio() { return dynamic_cast<eng::NullAudio*>(eng::GetServices().audio); }
-    static size_t HistorySize() { return Audio() ? Audio()->EffectHistory().size() : 0; }
-    /// How often `clip` was started since history entry `from`.
+    /// How many effects were started so far (a mark for Played).
+    static size_t HistorySize() { return Audio() ? Audio()->EffectsStarted() : 0; }
+    /// How often `clip` was started since the mark `from` (among the effects kept).
     static int Played(const std::string& clip, size_t from = 0) {
         if (!Audio()) return 0;
         const auto& hist = Audio()->EffectHistory();
-        return static_cast<int>(std::count_if(hist.begin() + static_cast<long>(std::min(from, hist.size())),
-                                              hist.end(), [&](const auto& e) { return e.clip == clip; }));
+        const size_t first = Audio()->EffectsStarted() - hist.size();  // number of hist[0]
+        const size_t skip = from > first ? std::min(from - first, hist.size()) : 0;
+        return static_cast<int>(std::count_if(hist.begin() + static_cast<long>(skip), hist.end(),
+                                              [&](const auto& e) { return e.clip == clip; }));
     }
 
     static void SetTimeStop(bool stop) { GameManager::instance->isTimeStop = stop; }

@@ -129,6 +129,9 @@ public:
             part->AppendCells(d.partCells);
             part->AppendGains(d.gains);
         }
+        // Kept for every day of the run: no room to spare in each.
+        d.partCells.shrink_to_fit();
+        d.gains.shrink_to_fit();
         *out = std::move(d);
         return true;
     }

@@ -46,4 +46,9 @@ struct CanvasTransform {
     Rect Viewport() const { return {offsetX, offsetY, kReference.x * scale, kReference.y * scale}; }
 };
 
+/// A rectangle of whole output pixels (x, y its top-left corner, y down).
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 }  // namespace eng

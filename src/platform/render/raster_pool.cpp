@@ -103,18 +103,21 @@ void RasterPool::WorkerLoop() {
 
 void RasterPool::Run(Job& job) {
     job.surface =
-        Rasterise(*job.svg, job.width, job.height, job.format, &job.opaque, &job.error, &job.core, &job.pixelFormat);
+        Rasterise(*job.svg, job.width, job.height, job.format, &job.opaque, &job.error, &job.core, &job.pixelFormat,
+                  &job.hole);
 }
 
 namespace {
 /// The opaque rectangle around the middle of a picture: the middle row's and
 /// column's opaque runs, shrunk until its edges are opaque (rounded corners), then
-/// checked whole. Empty when the middle is see-through or the check fails.
-OpaqueCore FindCore(const SDL_Surface* s) {
+/// checked whole. Empty when the middle is see-through or the check fails. With
+/// `clear`, the same for a wholly transparent middle (a ring, an outline).
+OpaqueCore FindCore(const SDL_Surface* s, bool clear = false) {
     const uint32_t mask = s->format->Amask;
+    const uint32_t want = clear ? 0u : mask;
     auto solid = [&](int x, int y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        return (row[x] & mask) == mask;
+        return (row[x] & mask) == want;
     };
     const int cx = s->w / 2, cy = s->h / 2;
     if (s->w < 8 || s->h < 8 || !solid(cx, cy)) return {};
@@ -149,7 +152,7 @@ OpaqueCore FindCore(const SDL_Surface* s) {
 }  // namespace
 
 SDL_Surface* RasterPool::Rasterise(const SvgSource& svg, int width, int height, uint32_t format, bool* opaque,
-                                   std::string* error, OpaqueCore* core, uint32_t* pixelFormat) {
+                                   std::string* error, OpaqueCore* core, uint32_t* pixelFormat, OpaqueCore* hole) {
     // The size attributes given last win, so they go at the end of the start tag.
     std::string sized;
     sized.reserve(svg.data.size() + 96);
@@ -177,6 +180,7 @@ SDL_Surface* RasterPool::Rasterise(const SvgSource& svg, int width, int height, 
             }
     }
     if (core) *core = covered ? OpaqueCore{0, 0, raw->w, raw->h} : FindCore(raw);
+    if (hole) *hole = covered ? OpaqueCore{} : FindCore(raw, true);
     if (SDL_MUSTLOCK(raw)) SDL_UnlockSurface(raw);
     if (opaque) *opaque = covered;
     if (pixelFormat) *pixelFormat = raw->format->format;

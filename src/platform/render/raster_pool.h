@@ -33,7 +33,8 @@ struct SvgSource {
 };
 
 /// A rectangle of a raster's pixels that are all fully opaque (empty: none found).
-/// Whatever lies under it when the raster is copied 1:1 cannot be seen.
+/// Whatever lies under it when the raster is copied 1:1 cannot be seen. (The same
+/// shape names a wholly transparent rectangle, which a copy need not touch.)
 struct OpaqueCore {
     int x = 0, y = 0, w = 0, h = 0;
     bool Empty() const { return w <= 0 || h <= 0; }
@@ -51,6 +52,7 @@ public:
         uint32_t pixelFormat = 0;                 ///< the order of its pixels (may differ from its header's)
         bool opaque = false;                      ///< every pixel fully covered
         OpaqueCore core;                          ///< a rectangle of it fully covered
+        OpaqueCore hole;                          ///< a rectangle of it wholly transparent
         std::string error;                        ///< why there is no surface
     private:
         friend class RasterPool;
@@ -76,7 +78,8 @@ public:
     /// `format` (*pixelFormat says so), though the surface's header may still name
     /// the rasteriser's own order: read them as bytes, do not blit the surface.
     static SDL_Surface* Rasterise(const SvgSource& svg, int width, int height, uint32_t format, bool* opaque,
-                                  std::string* error, OpaqueCore* core = nullptr, uint32_t* pixelFormat = nullptr);
+                                  std::string* error, OpaqueCore* core = nullptr, uint32_t* pixelFormat = nullptr,
+                                  OpaqueCore* hole = nullptr);
 
 private:
     void WorkerLoop();

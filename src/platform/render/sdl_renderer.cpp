@@ -246,6 +246,7 @@ struct SdlRenderer::Impl {
         SDL_Texture* tex = nullptr;
         bool opaque = false;
         OpaqueCore core;        // hides what is under it, copied 1:1
+        OpaqueCore hole;        // wholly transparent: a 1:1 copy leaves it out
         uint64_t lastUsed = 0;  // frame number
         uint64_t made = 0;      // the frame that asked for it
         size_t lastCommand = 0; // the frame's last command drawing from it
@@ -341,11 +342,20 @@ struct SdlRenderer::Impl {
     std::vector<Visible> visible;
     std::vector<SDL_Rect> pieces, work, next, occluders, commandClip;
     static constexpr int kMinOccluderArea = 128 * 128;
+    static constexpr int kMinSplitCore = 64 * 64;  // smaller: one blended copy costs less than five
+    std::vector<SDL_Rect> splitWork;
     std::string text, shownText;
     bool inFrame = false;
     bool skipUnchanged = false;
     bool invalid = true;   // what is on screen is not `shown`
     bool drawn = false;    // the last EndFrame drew
+    // Redrawing only what changed: allowed when the output keeps its pixels from
+    // one frame to the next (a window's surface in memory), and the rectangles the
+    // last frame drew (empty: all of it).
+    bool partialRedraw = false;
+    std::vector<SDL_Rect> damage;
+    bool regionPass = false;  // Execute draws inside `viewport` only, cleared first
+    static constexpr size_t kMaxDamageRects = 8;
 
     std::unordered_map<int, TTF_Font*> fonts;  // pixel size * 2 + bold
     std::list<TextLine> lru;                   // most recent first
@@ -571,6 +581,7 @@ struct SdlRenderer::Impl {
             SDL_Surface* s = RasterPool::Take(*ra->job);
             ra->opaque = ra->job->opaque;
             ra->core = ra->job->core;
+            ra->hole = ra->job->hole;
             std::string error = ra->job->error;
             const uint32_t pixelFormat = ra->job->pixelFormat;
             ra->job.reset();
@@ -772,7 +783,8 @@ struct SdlRenderer::Impl {
     /// `pieces`, a 1:1 copy or a fill draws only those parts of itself (the rest is
     /// hidden under what comes later).
     void Quad(SDL_Texture* tex, int texW, int texH, const Vec2 corners[4], Rect uv, Color tint, bool opaque = false,
-              const SDL_Rect* pieces = nullptr, int pieceCount = 0) {
+              const SDL_Rect* pieces = nullptr, int pieceCount = 0, const OpaqueCore* core = nullptr,
+              const OpaqueCore* hole = nullptr) {
         if (clipEmpty) return;
         SDL_FPoint p[4];
         bool axisAligned = PixelQuad(corners, p);
@@ -796,6 +808,38 @@ struct SdlRenderer::Impl {
             SDL_SetTextureBlendMode(tex, blend);
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
+            const bool splitCore = blend == SDL_BLENDMODE_BLEND && col.a == 255 && core && core->w * core->h >= kMinSplitCore;
+            const bool splitHole = blend == SDL_BLENDMODE_BLEND && hole && hole->w * hole->h >= kMinSplitCore;
+            if ((splitCore || splitHole) && g.OneToOne()) {
+                // Blending costs several times a copy: the picture's fully opaque
+                // middle is copied as it is, a wholly transparent one not at all,
+                // and only the rest around it blended.
+                const OpaqueCore& m = splitCore ? *core : *hole;
+                const int dx = static_cast<int>(g.dst.x), dy = static_cast<int>(g.dst.y);
+                const SDL_Rect middle{dx + m.x - g.src.x, dy + m.y - g.src.y, m.w, m.h};
+                const SDL_Rect whole{dx, dy, static_cast<int>(g.dst.w), static_cast<int>(g.dst.h)};
+                auto copy = [&](const SDL_Rect& d) {
+                    SDL_Rect src{g.src.x + (d.x - dx), g.src.y + (d.y - dy), d.w, d.h};
+                    SDL_RenderCopy(r, tex, &src, &d);
+                };
+                splitWork.clear();
+                for (int i = 0; i < (pieces ? pieceCount : 1); ++i) {
+                    const SDL_Rect& d = pieces ? pieces[i] : whole;
+                    SDL_Rect in;
+                    if (!SDL_IntersectRect(&d, &middle, &in)) {
+                        splitWork.push_back(d);
+                        continue;
+                    }
+                    if (splitCore) {
+                        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                        copy(in);
+                    }
+                    Subtract(d, middle, splitWork);
+                }
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                for (const SDL_Rect& d : splitWork) copy(d);
+                return;
+            }
             if (pieces && g.OneToOne()) {
                 const int dx = static_cast<int>(g.dst.x), dy = static_cast<int>(g.dst.y);
                 for (int i = 0; i < pieceCount; ++i) {
@@ -899,7 +943,10 @@ struct SdlRenderer::Impl {
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
+        if (regionPass)
+            SDL_RenderFillRect(r, &viewport);
+        else
+            SDL_RenderClear(r);
         clips.clear();
         ApplyClip();
         for (size_t i = 0; i < commands.size(); ++i) {
@@ -1089,7 +1136,81 @@ struct SdlRenderer::Impl {
             return;
         }
         if (Raster* ra = Collect(*t, cmd.rasterW, cmd.rasterH))
-            Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque, part, parts);
+            Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque, part, parts, &ra->core, &ra->hole);
+    }
+
+    /// The pixels a command may touch, a pixel wider all round (smoothing,
+    /// rounding), clipped to the canvas area; false when it cannot be told.
+    bool Extent(const Command& cmd, const std::string& texts, SDL_Rect& out) {
+        Vec2 c[4];
+        if (cmd.kind == Command::Kind::Image || cmd.kind == Command::Kind::Solid) {
+            std::copy(cmd.c, cmd.c + 4, c);
+        } else if (cmd.kind == Command::Kind::Text) {
+            int w = 0, h = 0;
+            float toLine = 0;
+            if (!TextBox(std::string_view(texts).substr(cmd.textAt, cmd.textLen), cmd.size, cmd.bold, cmd.line, w, h, toLine))
+                return false;
+            if (w == 0) {
+                out = {0, 0, 0, 0};
+                return true;
+            }
+            const float lw = static_cast<float>(w) * toLine, lh = static_cast<float>(h) * toLine;
+            Vec2 q[4] = {cmd.line.Apply({0, -lh}), cmd.line.Apply({lw, -lh}), cmd.line.Apply({lw, 0}), cmd.line.Apply({0, 0})};
+            std::copy(q, q + 4, c);
+        } else {
+            return false;
+        }
+        SDL_FPoint p[4];
+        PixelQuad(c, p);
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const SDL_FPoint& q : p) {
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        }
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+        x0 = std::clamp(x0, -1e6f, 1e6f), x1 = std::clamp(x1, -1e6f, 1e6f);
+        y0 = std::clamp(y0, -1e6f, 1e6f), y1 = std::clamp(y1, -1e6f, 1e6f);
+        SDL_Rect box{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2, 0, 0};
+        box.w = static_cast<int>(std::ceil(x1)) + 2 - box.x;
+        box.h = static_cast<int>(std::ceil(y1)) + 2 - box.y;
+        if (!SDL_IntersectRect(&box, &viewport, &out)) out = {0, 0, 0, 0};
+        return true;
+    }
+
+    /// What differs between this frame's commands and those on screen, as a few
+    /// rectangles in `damage`. False when the whole frame is to be drawn: another
+    /// number or order of commands, another clip, or too much of the screen.
+    bool FindDamage() {
+        if (commands.size() != shown.size()) return false;
+        std::vector<SDL_Rect>& rects = damage;
+        rects.clear();
+        for (size_t i = 0; i < commands.size(); ++i) {
+            if (Same(commands[i], text, shown[i], shownText)) continue;
+            if (commands[i].kind != shown[i].kind) return false;
+            SDL_Rect now, before;
+            if (!Extent(commands[i], text, now) || !Extent(shown[i], shownText, before)) return false;
+            for (const SDL_Rect* add : {&now, &before}) {
+                if (add->w <= 0 || add->h <= 0) continue;
+                SDL_Rect grown = *add;
+                // Rectangles that touch become one, so no pixel is drawn twice.
+                for (bool merged = true; merged;) {
+                    merged = false;
+                    for (size_t k = 0; k < rects.size(); ++k) {
+                        if (SDL_HasIntersection(&rects[k], &grown)) {
+                            SDL_UnionRect(&rects[k], &grown, &grown);
+                            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(k));
+                            merged = true;
+                            break;
+                        }
+                    }
+                }
+                rects.push_back(grown);
+            }
+            if (rects.size() > kMaxDamageRects) return false;
+        }
+        long long area = 0;
+        for (const SDL_Rect& d : rects) area += static_cast<long long>(d.w) * d.h;
+        // Past about half the screen, one whole frame costs less than its parts.
+        return area * 2 < static_cast<long long>(viewport.w) * viewport.h;
     }
 
     void EndFrame() {
@@ -1102,7 +1223,21 @@ struct SdlRenderer::Impl {
         for (size_t i = 0; i < commands.size(); ++i)
             if (commands[i].kind == Command::Kind::Image) started |= Plan(commands[i], i);
         drawn = !skipUnchanged || invalid || started || !SameAsShown();
-        if (drawn) {
+        damage.clear();
+        if (drawn && partialRedraw && !invalid && FindDamage()) {
+            // Only the rectangles that changed, each drawn as a frame of its own
+            // clipped to it: what lies wholly outside is culled before it is drawn.
+            const SDL_Rect whole = viewport;
+            regionPass = true;
+            for (const SDL_Rect& d : damage) {
+                viewport = d;
+                ComputeVisibility();
+                StartAhead();
+                Execute();
+            }
+            regionPass = false;
+            viewport = whole;
+        } else if (drawn) {
             ComputeVisibility();
             StartAhead();
             Execute();
@@ -1195,22 +1330,42 @@ struct SdlRenderer::Impl {
         return &lru.front();
     }
 
-    void DrawTextNow(std::string_view utf8, int size, bool bold, const Affine& lineToCanvas, Color color) {
-        if (clipEmpty) return;
+    /// The line's texture for text drawn with `lineToCanvas`, and the factor from
+    /// its pixels to the line's units; null when nothing is drawn.
+    const TextLine* LineFor(std::string_view utf8, int size, bool bold, const Affine& lineToCanvas, float& toLine) {
         // Glyphs are rasterised at the pixel size they appear at (the node's own scale
         // included).
         float nodeScale = std::sqrt(std::fabs(lineToCanvas.a * lineToCanvas.d - lineToCanvas.b * lineToCanvas.c));
-        if (nodeScale < 1e-3f) return;
+        if (!(nodeScale >= 1e-3f)) return nullptr;
         // A node's own scale is taken in steps of about a fifth, and never below a
         // quarter, so a label scaling in with its pop-up renders a handful of sizes
         // rather than one per frame. At rest (scale 1) the step is exact.
         float rasterScale = std::exp2(std::round(std::log2(std::max(nodeScale, 0.25f)) * 4.f) / 4.f);
         int pixelSize = std::clamp(static_cast<int>(std::lround(size * transform.scale * rasterScale)), 1, 1024);
-        const TextLine* line = Line(utf8, pixelSize, bold);
-        if (!line) return;
         // The line keeps the texture's own shape; at rest it is copied 1:1 (glyphs are
         // not resampled), and it may differ from the measured width by a pixel of hinting.
-        float toLine = 1.f / (transform.scale * rasterScale);
+        toLine = 1.f / (transform.scale * rasterScale);
+        return Line(utf8, pixelSize, bold);
+    }
+
+    /// The pixel size of the line's texture (0 x 0: nothing drawn); false when it
+    /// cannot be made (then its extent is unknown).
+    bool TextBox(std::string_view utf8, int size, bool bold, const Affine& lineToCanvas, int& w, int& h, float& toLine) {
+        w = h = 0;
+        float nodeScale = std::sqrt(std::fabs(lineToCanvas.a * lineToCanvas.d - lineToCanvas.b * lineToCanvas.c));
+        if (utf8.empty() || !(nodeScale >= 1e-3f)) return true;
+        const TextLine* line = LineFor(utf8, size, bold, lineToCanvas, toLine);
+        if (!line) return false;
+        w = line->w;
+        h = line->h;
+        return true;
+    }
+
+    void DrawTextNow(std::string_view utf8, int size, bool bold, const Affine& lineToCanvas, Color color) {
+        if (clipEmpty) return;
+        float toLine = 0;
+        const TextLine* line = LineFor(utf8, size, bold, lineToCanvas, toLine);
+        if (!line) return;
         float w = static_cast<float>(line->w) * toLine, h = static_cast<float>(line->h) * toLine;
         Vec2 corners[4] = {lineToCanvas.Apply({0, -h}), lineToCanvas.Apply({w, -h}), lineToCanvas.Apply({w, 0}),
                            lineToCanvas.Apply({0, 0})};
@@ -1289,6 +1444,15 @@ void SdlRenderer::EndFrame() { impl_->EndFrame(); }
 
 bool SdlRenderer::FrameDrawn() const { return impl_->drawn; }
 void SdlRenderer::SetSkipUnchangedFrames(bool on) { impl_->skipUnchanged = on; }
+void SdlRenderer::SetPartialRedraw(bool on) {
+    impl_->partialRedraw = on;
+    impl_->invalid = true;
+}
+std::vector<PixelRect> SdlRenderer::DrawnArea() const {
+    std::vector<PixelRect> out;
+    for (const SDL_Rect& d : impl_->damage) out.push_back({d.x, d.y, d.w, d.h});
+    return out;
+}
 void SdlRenderer::Invalidate() { impl_->invalid = true; }
 void SdlRenderer::SetKeepRasters(bool keep) { impl_->keepRasters = keep; }
 

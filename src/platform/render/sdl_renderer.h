@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/canvas.h"
 #include "platform/render/renderer.h"
@@ -54,6 +55,12 @@ public:
     /// then keeps showing it).
     bool FrameDrawn() const;
     void SetSkipUnchangedFrames(bool on);
+    /// On, for an output that keeps its pixels between frames (a window's surface
+    /// in memory): a frame that differs from the one drawn only in some places
+    /// redraws only the rectangles around them, and DrawnArea names them.
+    void SetPartialRedraw(bool on);
+    /// The rectangles the last drawn frame changed; empty when it drew all of it.
+    std::vector<PixelRect> DrawnArea() const;
     /// What the output shows is no longer the last frame drawn (exposed, reset): the
     /// next frame is drawn whatever it holds.
     void Invalidate();

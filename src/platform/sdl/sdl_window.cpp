@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "platform/services/log.h"
 
@@ -52,6 +54,20 @@ bool RendersOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+/// Whether the machine has a GPU the window could draw on: a kernel render node
+/// (Mesa's drivers) or NVIDIA's device. Without one, OpenGL would be emulated on
+/// the processor, and asking for it only loads the emulator.
+bool MayHaveGpu() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() { Close(); }
@@ -85,16 +101,31 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
     if (!window_) return fail(std::string("the window could not be opened: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 180, 320);
     Uint32 vsyncFlag = vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-    if (renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && RendersOnTheCpu(renderer_)) {
+    const bool driverNamed = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+    if (driverNamed || MayHaveGpu()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    if (renderer_ && !driverNamed && RendersOnTheCpu(renderer_)) {
         // OpenGL emulated on the processor (llvmpipe and the like) only adds the
         // cost of emulating a GPU to drawing that is done on the processor anyway.
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
     }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    if (!renderer_) {
+        // Drawn on the processor, the window's pixels go straight to the display
+        // (shared memory on X11); by default SDL would upload them every frame
+        // through another renderer, an emulated GPU where there is none. Only where
+        // the video driver has a surface of its own: elsewhere (Wayland) the upload
+        // is the only way, and SDL decides that once.
+        const char* video = SDL_GetCurrentVideoDriver();
+        if (video && SDL_strcmp(video, "x11") == 0 && !SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION"))
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    }
     if (!renderer_) return fail(std::string("no renderer for the window: ") + SDL_GetError());
-    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) Log("window drawn with {}", info.name);
+    software_ = false;
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        Log("window drawn with {}", info.name);
+    }
     SDL_StopTextInput();  // SDL starts it by default; only a focused field wants it
     // What the window said while it was being opened is not news.
     SDL_PumpEvents();
@@ -103,6 +134,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
 }
 
 void SdlWindow::Close() {
+    software_ = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -111,8 +143,20 @@ void SdlWindow::Close() {
     videoStarted_ = false;
 }
 
-void SdlWindow::Present() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+void SdlWindow::Present(const std::vector<PixelRect>& area) {
+    if (!renderer_) return;
+    if (area.empty() || !software_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The software renderer draws into the window's surface: finish the drawing,
+    // then send only the rectangles that changed.
+    SDL_RenderFlush(renderer_);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(area.size());
+    for (const PixelRect& r : area) rects.push_back({r.x, r.y, r.w, r.h});
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
+        SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::ToggleFullscreen() {

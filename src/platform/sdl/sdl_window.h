@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/input/window_events.h"
 #include "platform/math.h"
+#include "platform/render/canvas.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -33,7 +35,12 @@ public:
     /// Handles every pending event: keys are reported by name, the engine decides
     /// what they do.
     void PollEvents(WindowEventHandler& handler);
-    void Present();
+    /// Shows what was drawn: `area` only (output pixels) when it is not empty and
+    /// the window is drawn in memory, else all of it.
+    void Present(const std::vector<PixelRect>& area = {});
+    /// Whether the renderer draws into the window's surface in memory (SDL's
+    /// software renderer): the pixels stay from one frame to the next.
+    bool DrawsInMemory() const { return software_; }
     void ToggleFullscreen();
     /// Starts or stops SDL text input (the IME) for a focused field.
     void SetTextInput(bool on);
@@ -49,6 +56,7 @@ private:
     bool hidden_ = false;
     bool paused_ = false;
     bool textInput_ = false;
+    bool software_ = false;
     std::unordered_map<long long, int> fingers_;
 };
 

@@ -77,7 +77,11 @@ bool NullAudio::PlayEffect(int player, std::string_view name)
         return false;
     }
     players[static_cast<std::size_t>(player)] = Player{std::string(name), 0.0f, clip->second, false, true};
+    if (history.size() >= kKeptEffects) {
+        history.pop_front();
+    }
     history.push_back({player, std::string(name)});
+    ++started;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -95,8 +96,14 @@ public:
         int player;
         std::string clip;
     };
-    // Every effect started, in order.
-    const std::vector<PlayedEffect>& EffectHistory() const { return history; }
+    // The effects started lately, oldest first: the last kKeptEffects of them, so a
+    // game left running on this stand-in (a machine with no audio device) does not
+    // keep every sound it ever played.
+    static constexpr std::size_t kKeptEffects = 256;
+    const std::deque<PlayedEffect>& EffectHistory() const { return history; }
+    // How many effects were started in all; the first of EffectHistory() is number
+    // EffectsStarted() - EffectHistory().size().
+    std::size_t EffectsStarted() const { return started; }
     // The clip player `player` plays, or "" when idle.
     std::string EffectClip(int player) const;
     // The music clip playing (or paused by mute), "" when stopped.
@@ -120,7 +127,8 @@ private:
     std::map<std::string, float, std::less<>> lengths; // lengths set ahead of loading
     std::vector<Player> players;
     Player music;
-    std::vector<PlayedEffect> history;
+    std::deque<PlayedEffect> history;
+    std::size_t started = 0;
     bool musicMuted = false;
     bool sfxMuted = false;
     float musicVolume = 1.0f;

@@ -475,6 +475,122 @@ TEST_F(SdlRendererTest, AnUnchangedFrameIsNotDrawnAgainWhenAsked) {
     EXPECT_TRUE(frame(Color(0, 1, 0)));
 }
 
+TEST_F(SdlRendererTest, AFrameChangedInPlacesRedrawsOnlyThereAndShowsWhatAWholeDrawingShows) {
+    Open(270, 480);  // a quarter scale: pictures, text and edges off whole pixels
+    renderer->SetSkipUnchangedFrames(true);
+    renderer->SetPartialRedraw(true);
+    eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");
+    struct Scene {
+        Rect moving;
+        std::string label;
+        Color veil;
+        bool extra = false;
+    };
+    auto draw = [&](const Scene& k) {
+        Vec2 c[4];
+        renderer->BeginFrame();
+        Corners({0, 0, 1080, 1920}, c);
+        renderer->DrawImage(id, c, {0, 0, 1, 1}, Color::White());  // opaque, under everything
+        Corners(k.moving, c);
+        renderer->DrawImage(id, c, {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
+        renderer->DrawText(k.label, {60, false}, eng::Affine::Translate({101, 1503}), Color::White());
+        Corners({300, 300, 500, 500}, c);
+        renderer->DrawSolid(c, k.veil);  // over the moving picture's path
+        if (k.extra) {
+            Corners({900, 100, 100, 100}, c);
+            renderer->DrawSolid(c, Color(0, 1, 0));
+        }
+        renderer->EndFrame();
+    };
+    auto pixels = [&] {
+        std::vector<uint32_t> out;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 270; ++x) out.push_back(target.PixelAt(x, y));
+        return out;
+    };
+    struct Step {
+        const char* what;
+        Scene scene;
+        bool partial;  // drawn in parts rather than whole
+    };
+    const Step steps[] = {
+        {"first frame", {{200.3f, 400.7f, 300, 150}, "가게 1", Color(0, 0, 0, 0.4f)}, false},
+        {"the picture moves under the veil", {{330.1f, 450.2f, 300, 150}, "가게 1", Color(0, 0, 0, 0.4f)}, true},
+        {"the label changes", {{330.1f, 450.2f, 300, 150}, "가게 12", Color(0, 0, 0, 0.4f)}, true},
+        {"the veil darkens", {{330.1f, 450.2f, 300, 150}, "가게 12", Color(0, 0, 0, 0.6f)}, true},
+        {"one more fill", {{330.1f, 450.2f, 300, 150}, "가게 12", Color(0, 0, 0, 0.6f), true}, false},
+        {"it goes again", {{330.1f, 450.2f, 300, 150}, "가게 12", Color(0, 0, 0, 0.6f)}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        draw(step.scene);
+        ASSERT_TRUE(renderer->FrameDrawn());
+        const std::vector<eng::PixelRect> area = renderer->DrawnArea();
+        EXPECT_EQ(!area.empty(), step.partial);
+        long long drawnPixels = 0;
+        for (const eng::PixelRect& r : area) drawnPixels += static_cast<long long>(r.w) * r.h;
+        EXPECT_LT(drawnPixels, 270 * 480 / 4) << "only around what changed";
+        const std::vector<uint32_t> inParts = pixels();
+        renderer->Invalidate();
+        draw(step.scene);
+        EXPECT_TRUE(renderer->DrawnArea().empty());
+        EXPECT_TRUE(inParts == pixels()) << "the same pixels as the whole frame";
+    }
+}
+
+TEST_F(SdlRendererTest, PicturesWithAnOpaqueOrAClearMiddleBlendOnlyAroundIt) {
+    // 400 x 400 units, 1:1 at this size: a half-transparent rim around an opaque
+    // blue middle, and an opaque red ring around a clear middle.
+    Write("Sprite/framed.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 400 400">)"
+          R"(<rect x="0" y="0" width="400" height="400" fill="#FFFFFF" fill-opacity="0.5"/>)"
+          R"(<rect x="40" y="40" width="320" height="320" fill="#0000FF"/></svg>)");
+    Write("Sprite/ring.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 400 400">)"
+          R"(<path d="M0 0H400V400H0Z M60 60V340H340V60Z" fill="#FF0000" fill-rule="evenodd"/></svg>)");
+    const eng::TextureId framed = renderer->LoadImage("Sprite/framed.svg");
+    const eng::TextureId ring = renderer->LoadImage("Sprite/ring.svg");
+    struct Case {
+        const char* what;
+        eng::TextureId id;
+        Color tint;
+        bool coveredAtTheEdge;  // an opaque fill drawn over its left part (drawn in pieces)
+        Rgb rim, middle;
+    };
+    const Case cases[] = {
+        {"opaque middle", framed, Color::White(), false, {128, 255, 128}, {0, 0, 255}},
+        {"opaque middle, in pieces", framed, Color::White(), true, {128, 255, 128}, {0, 0, 255}},
+        {"opaque middle, faded", framed, Color(1, 1, 1, 0.5f), false, {64, 255, 64}, {0, 128, 128}},
+        {"clear middle", ring, Color::White(), false, {255, 0, 0}, {0, 255, 0}},
+        {"clear middle, in pieces", ring, Color::White(), true, {255, 0, 0}, {0, 255, 0}},
+        {"clear middle, faded", ring, Color(1, 1, 1, 0.5f), false, {128, 128, 0}, {0, 255, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (int frame = 0; frame < 2; ++frame) {  // made in the first, drawn from in the second
+            Vec2 c[4];
+            renderer->BeginFrame();
+            Corners({0, 0, 1080, 1920}, c);
+            renderer->DrawSolid(c, Color(0, 1, 0));
+            Corners({300, 700, 400, 400}, c);
+            renderer->DrawImage(k.id, c, {0, 0, 1, 1}, k.tint);
+            if (k.coveredAtTheEdge) {
+                Corners({100, 600, 330, 600}, c);
+                renderer->DrawSolid(c, Color(1, 1, 1));
+            }
+            renderer->EndFrame();
+        }
+        EXPECT_TRUE(RgbNear(At({680, 900}), k.rim.r, k.rim.g, k.rim.b)) << "the rim, right";
+        EXPECT_TRUE(RgbNear(At({500, 1080}), k.rim.r, k.rim.g, k.rim.b)) << "the rim, top";
+        EXPECT_TRUE(RgbNear(At({500, 900}), k.middle.r, k.middle.g, k.middle.b)) << "the middle";
+        EXPECT_TRUE(RgbNear(At({600, 1000}), k.middle.r, k.middle.g, k.middle.b)) << "the middle, off centre";
+        EXPECT_TRUE(RgbNear(At({750, 900}), 0, 255, 0)) << "beside it";
+        if (k.coveredAtTheEdge) {
+            EXPECT_TRUE(RgbNear(At({320, 900}), 255, 255, 255)) << "under the fill";
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, WithoutKeepingRastersAFrameLeavesNoneBehind) {
     renderer->SetKeepRasters(false);
     eng::TextureId id = renderer->LoadImage("Sprite/halves.svg");

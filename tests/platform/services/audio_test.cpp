@@ -52,6 +52,24 @@ TEST(NullAudio, EffectsHoldTheirPlayerForTheClipsLength)
     EXPECT_EQ(audio.EffectHistory()[3].clip, "GetGold");
 }
 
+TEST(NullAudio, KeepsOnlyTheRecentEffectsButCountsThemAll)
+{
+    // A day of play starts hundreds of effects; a window on a machine without an
+    // audio device runs on this stand-in for as long as it is open.
+    NullAudio audio(1);
+    audio.SetClipSeconds("UIButton", 0.0f);
+    ASSERT_TRUE(audio.LoadClip("UIButton"));
+    ASSERT_TRUE(audio.LoadClip("GetGold"));
+    const std::size_t total = NullAudio::kKeptEffects * 3 + 5;
+    for (std::size_t i = 0; i < total; ++i) {
+        ASSERT_TRUE(audio.PlayEffect(0, i + 1 == total ? "GetGold" : "UIButton"));
+    }
+    EXPECT_EQ(audio.EffectsStarted(), total);
+    EXPECT_EQ(audio.EffectHistory().size(), NullAudio::kKeptEffects);
+    EXPECT_EQ(audio.EffectHistory().back().clip, "GetGold") << "the newest is kept";
+    EXPECT_EQ(audio.EffectHistory().front().clip, "UIButton");
+}
+
 TEST(NullAudio, MutingSilencesWithoutFreeingThePlayer)
 {
     NullAudio audio(1);
