@@ -284,12 +284,9 @@ bool Page2Manager::OnMove(eng::Node* focused, eng::Vec2 direction) {
 
 // ---- the pop-up -------------------------------------------------------------------------------
 
-AssoManager* AssoManager::instance = nullptr;
-
 std::string AssoManager::DayLabel(int comingDay) { return fmt::format("D + {}", comingDay); }
 
 void AssoManager::Awake() {
-    instance = this;
     if (!assoPageMgr) assoPageMgr = GetNode()->GetComponent<AssoPageManager>();
     if (!assoTapBtnMgr) assoTapBtnMgr = GetNode()->GetComponent<AssoTapBtnManager>();
     // The builder laid the pages and tabs out; binding again only finds their parts.
@@ -304,10 +301,6 @@ void AssoManager::Awake() {
 void AssoManager::OnEnable() {
     if (assoPageMgr) assoPageMgr->SetIsAnim(false);
     if (dayText) dayText->SetText(DayLabel(AssoPopUpController::ComingDay()));
-}
-
-void AssoManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 // ---- the notice board ------------------------------------------------------------------------
@@ -366,6 +359,9 @@ void AssoLedgerPage::OnEnable() {
 
 AssoPopUpController* AssoPopUpController::instance = nullptr;
 
+AssoPopUpController::AssoPopUpController(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
+
 int AssoPopUpController::ComingDay() {
     if (DayManager* dm = DayManager::instance) return dm->Calendar().Today();
     model::Calendar c;
@@ -396,13 +392,13 @@ bool AssoPopUpController::IsOpen() const { return asso_PopUp && asso_PopUp->Acti
 void AssoPopUpController::OpenAtStart() {
     Show(asso_Back, true);
     Show(asso_PopUp, true);
-    if (GameManager::instance) GameManager::instance->isTimeStop = true;
+    stall_->clock.Stop();
 }
 
 void AssoPopUpController::OpenAssoPopUp() {
     Show(asso_PopUp, true);
     Show(asso_Back, true);
-    if (GameManager::instance) GameManager::instance->isTimeStop = true;
+    stall_->clock.Stop();
     Sfx("OpenBag");
 }
 
@@ -434,7 +430,7 @@ void AssoPopUpController::CloseAssoPopUp() {
     Show(asso_Back, false);
     Sfx("UIButton");
     // No screen marker carries the pause here: the flag is cleared with the close.
-    if (GameManager::instance) GameManager::instance->isTimeStop = false;
+    stall_->clock.Resume();
 
     // The number itself moved on with the last close; stored here for a first day
     // that has none yet.
@@ -447,10 +443,7 @@ void AssoPopUpController::CloseAssoPopUp() {
 
     if (matCanvas && !matCanvas->ActiveSelf()) matCanvas->SetActive(true);
 
-    if (Links::Skills().Points(4) > 0 && GameManager::instance) {
-        GameManager::instance->IsHardMode = true;
-        GameManager::instance->IsHardCheck = false;
-    }
+    if (Links::Skills().Points(4) > 0) stall_->clock.StartHardDay();
     for (eng::Node* mark : settle_skill_iconArr) Show(mark, false);
 
     if (DayManager* dm = DayManager::instance) {

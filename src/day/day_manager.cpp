@@ -60,10 +60,8 @@ settle::Input DayManager::GatherCloseInput() const {
     in.hardCore = Rank(4);
     if (BurnManager* bm = BurnManager::instance)
         for (const auto& queue : bm->burnList) in.leftoverPastries += static_cast<int>(queue.size());
-    if (GameManager* gm = GameManager::instance) {
-        in.isHardMode = gm->IsHardMode;
-        in.isHardCheck = gm->IsHardCheck;
-    }
+    in.isHardMode = stall_->clock.Hard();
+    in.isHardCheck = stall_->clock.GuestLost();
     if (SelectMatNumController* s = Selector()) {
         in.rangeActive = s->GetIsSelectActive();
         in.bonusPersent = s->GetBonusPersent();
@@ -119,7 +117,7 @@ void DayManager::SetDayInit() {
 }
 
 bool DayManager::ClockHeld() const {
-    return (GameManager::instance && GameManager::instance->isTimeStop) || Links::Tutorial().IsRunning();
+    return stall_->clock.Stopped() || Links::Tutorial().IsRunning();
 }
 
 eng::Task DayManager::Clock() {

@@ -36,11 +36,11 @@ TEST_F(DayClockTest, TheFirstDayOpensAtStartAndLastsDayTimeOfUnpausedPlay) {
     EXPECT_FLOAT_EQ(length, DataBaseManager::Values().DayTime);
     NoGuests();
 
-    GameManager::instance->isTimeStop = true;
+    GameManager::instance->Clock().Stop();
     float before = Day().time;
     h.Advance(5);
     EXPECT_FLOAT_EQ(Day().time, before) << "a paused clock stands still";
-    GameManager::instance->isTimeStop = false;
+    GameManager::instance->Clock().Resume();
 
     h.Advance(length - 1.5f);
     EXPECT_FALSE(Day().isClosed);

@@ -300,7 +300,7 @@ TEST_F(TutorialTest, WhileItRunsTheClockStandsTheButtonsHideAndTheOnlyGuestIsOne
     }
     EXPECT_EQ(h.Text(kTopBarTime), "03:00");
     EXPECT_FALSE(DayManager::instance->IsOpen()) << "no business day before the end";
-    EXPECT_FALSE(GameManager::instance->isTimeStop) << "the pastries bake and the guests wait as usual";
+    EXPECT_FALSE(GameManager::instance->Clock().Stopped()) << "the pastries bake and the guests wait as usual";
 }
 
 // Quitting midway stores nothing: the next start runs it again from its first line,
@@ -326,7 +326,7 @@ TEST(TutorialLaterStarts, OpenTheAssociationScreenWithTheClockPaused) {
     EXPECT_FALSE(TutorialManager::instance->WantsOwnGuest());
     EXPECT_TRUE(h.Visible(kAsso));
     EXPECT_TRUE(h.Visible("AssoCanvas/PopUpParent/PopUpBackGround"));
-    EXPECT_TRUE(GameManager::instance->isTimeStop);
+    EXPECT_TRUE(GameManager::instance->Clock().Stopped());
     EXPECT_FALSE(h.Visible(kBox));
     EXPECT_FALSE(h.Visible(kBack));
     EXPECT_TRUE(h.Visible("UserCanvas/TopBar/ShopBtn"));

@@ -139,7 +139,7 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     EXPECT_EQ(Burns().burntypeNum, 4);
 
     // In hard mode the choice is set aside: every owned filling can be chosen again.
-    GameManager::instance->IsHardMode = true;
+    GameManager::instance->Clock().StartHardDay();
     Entry(6)->MatBtnDown();
     EXPECT_EQ(Burns().burntypeNum, 6);
     FillingBagController::instance->CloseMatBtnDown();
@@ -150,7 +150,7 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     BurnBoxController* box = StockBagController::instance->Box(6);
     box->CheckUnLockBox();
     EXPECT_FALSE(box->locker->ActiveSelf());
-    GameManager::instance->IsHardMode = false;
+    GameManager::instance->Clock() = {};
     box->CheckUnLockBox();
     EXPECT_TRUE(box->locker->ActiveSelf()) << "outside hard mode it is greyed beyond the day's count";
 }
@@ -213,7 +213,7 @@ TEST_F(FillingRowAtStart, TheFirstHardModeDayOffersEveryOwnedFillingAgain) {
     AssoPopUpController::instance->skillPoints = [](int k) { return k == 4 ? 1 : 0; };
     AssoPopUpController::instance->CloseAssoPopUp();
     h.Frame();
-    ASSERT_TRUE(GameManager::instance->IsHardMode);
+    ASSERT_TRUE(GameManager::instance->Clock().Hard());
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 #endif

@@ -18,7 +18,7 @@ class EncyclopediaTest : public StallTest {
 protected:
     std::string Page(int t) { return std::string(kPop) + "/SafeArea/" + EncyclopediaManager::kPageNames[t]; }
     std::string Tab(const char* name) { return std::string(kPop) + "/TabGroup/" + name; }
-    EncyclopediaManager& Dic() { return *EncyclopediaManager::instance; }
+    EncyclopediaManager& Dic() { return *h.Node("Managers/EncyclopediaManager")->GetComponent<EncyclopediaManager>(); }
 };
 
 TEST_F(EncyclopediaTest, TheTopBarOpensItOnTheGuestPageAndTheTabsSwitchPages) {
@@ -57,12 +57,12 @@ TEST_F(EncyclopediaTest, ItDoesNotOpenUnseenUnderTheAssociationScreen) {
 
 TEST_F(EncyclopediaTest, TheGameClockStandsStillWhileItIsOpen) {
     h.Tap("UserCanvas/TopBar/DicBtn");
-    EXPECT_TRUE(GameManager::instance->isTimeStop);
+    EXPECT_TRUE(GameManager::instance->Clock().Stopped());
     float before = Day().time;
     h.Advance(2);
     EXPECT_FLOAT_EQ(Day().time, before);
     h.Tap(std::string(kPop) + "/CloseBtn");
-    EXPECT_FALSE(GameManager::instance->isTimeStop);
+    EXPECT_FALSE(GameManager::instance->Clock().Stopped());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         if (AssoPopUpController* asso = AssoPopUpController::instance; asso && asso->IsOpen())
             asso->CloseAssoPopUp();
         h_->Frame();
-        ASSERT_FALSE(GameManager::instance->isTimeStop);
+        ASSERT_FALSE(GameManager::instance->Clock().Stopped());
         ASSERT_NE(PenManager::instance, nullptr);
         ASSERT_NE(BurnManager::instance, nullptr);
     }
@@ -97,7 +97,11 @@ protected:
                                               hist.end(), [&](const auto& e) { return e.clip == clip; }));
     }
 
-    static void SetTimeStop(bool stop) { GameManager::instance->isTimeStop = stop; }
+    static void SetTimeStop(bool stop) {
+        model::DayClock& clock = GameManager::instance->Clock();
+        if (stop) clock.Stop();
+        else clock.Resume();
+    }
 
 private:
     // Declared before the harness so the scene goes first and the ports after it.
