@@ -44,10 +44,6 @@ const eng::Color kProfitColor =
 
 }  // namespace
 
-SettleManager* SettleManager::instance = nullptr;
-
-void SettleManager::Awake() { instance = this; }
-
 void SettleManager::Start() {
     if (DayManager* dm = DayManager::instance) {
         dm->dayGraph = dayGraph;
@@ -60,7 +56,6 @@ void SettleManager::OnDestroy() {
         if (dm->dayGraph == dayGraph) dm->dayGraph = nullptr;
         if (dm->settleManager == this) dm->settleManager = nullptr;
     }
-    if (instance == this) instance = nullptr;
 }
 
 settle::Input SettleManager::GatherInput() const {

@@ -34,9 +34,6 @@ struct GameSceneRefs;
 
 class SettleManager : public eng::Component {
 public:
-    /// The one settlement of the running main scene (set in Awake, cleared in OnDestroy).
-    static SettleManager* instance;
-
     static constexpr float kFadeSeconds = 0.8f, kContentsDelay = 0.35f, kLineSeconds = 0.55f;
 
     /// The pop-up: a full-screen veil whose first child holds the contents.
@@ -76,7 +73,6 @@ public:
     /// The buttons are shown: the lines are done.
     bool IsWaitingForButton() const { return waiting_; }
 
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "harness/settle.h"
+#include "harness/settlement.h"
 
 #include "core/ui_manager.h"
 #include "grill/burn_manager.h"
@@ -45,7 +46,7 @@ protected:
     void Settle() {
         ASSERT_TRUE(Day().IsOpen());
         Day().CloseDay();
-        for (int i = 0; i < 600 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
+        for (int i = 0; i < 600 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
         h.Tap(kSettleClose);
     }
     AssoManager& Book() { return *h.Node(kAsso)->GetComponent<AssoManager>(); }

@@ -7,6 +7,7 @@
 #include "day/settle_screen.h"
 #include "day/sky_crossfade.h"
 #include "harness/stall.h"
+#include "harness/settlement.h"
 #include "harness/treasures.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
@@ -124,11 +125,12 @@ TEST_F(DayClockTest, ClosingFixesTheFeeAndNetAndOpensTheSettlement) {
         Day().SetDayInit();
     }
     // With the settlement there, the close opens it.
-    ASSERT_NE(SettleManager::instance, nullptr);
-    Day().settleManager = SettleManager::instance;
+    SettleManager* settle = test::Settlement(h.Scene());
+    ASSERT_NE(settle, nullptr);
+    Day().settleManager = settle;
     Day().time = 0.01f;
     h.Frames(3);
-    EXPECT_TRUE(SettleManager::instance->IsSettling());
+    EXPECT_TRUE(settle->IsSettling());
 }
 
 TEST_F(DayClockTest, TheHourglassTreasureLengthensTheNextDayByItsPowerAtItsLevel) {

@@ -22,6 +22,7 @@
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
 #include "harness/harness.h"
+#include "harness/settlement.h"
 #include "harness/paths.h"
 #include "platform/engine.h"
 #include "platform/input/keys.h"
@@ -415,8 +416,8 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
 
     auto endDay = [&] {
         DayManager::instance->CloseDay();
-        for (int i = 0; i < 900 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
-        ASSERT_TRUE(SettleManager::instance->IsWaitingForButton());
+        for (int i = 0; i < 900 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
+        ASSERT_TRUE(test::Settlement(h.Scene())->IsWaitingForButton());
         h.Tap(kSettleClose);
         for (int i = 0; i < 600 && !h.Visible(kAsso); ++i) h.Frame();
         ASSERT_TRUE(h.Visible(kAsso));

@@ -106,10 +106,11 @@ public:
             if (stall_.FramesRun() > limit) return Stalled(why, "the business day did not end within an hour of play");
             player_.DayMove(stall_);
         }
-        auto waiting = [] { return SettleManager::instance && SettleManager::instance->IsWaitingForButton(); };
+        auto waiting = [day] { return day->settleManager && day->settleManager->IsWaitingForButton(); };
         if (!stall_.RunUntil(waiting, kScreenSeconds)) return Stalled(why, "the settlement did not finish");
         const auto values = day->settleValueArr;
-        eng::Node* close = SettleManager::instance->settle_Btn ? SettleManager::instance->settle_Btn->GetNode() : nullptr;
+        SettleManager* settle = day->settleManager;
+        eng::Node* close = settle->settle_Btn ? settle->settle_Btn->GetNode() : nullptr;
         if (!stall_.Tap(close)) return Stalled(why, "the settlement's close button could not be pressed");
         if (!stall_.RunUntil(assoOpen, kScreenSeconds)) return Stalled(why, "the association screen did not open after the settlement");
 
