@@ -357,8 +357,6 @@ void AssoLedgerPage::OnEnable() {
 
 // ---- opening and closing ----------------------------------------------------------------------
 
-AssoPopUpController* AssoPopUpController::instance = nullptr;
-
 AssoPopUpController::AssoPopUpController(std::shared_ptr<model::Stall> stall)
     : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
@@ -370,7 +368,6 @@ int AssoPopUpController::ComingDay() {
 }
 
 void AssoPopUpController::Awake() {
-    instance = this;
     // The shell learns of the screen before anything starts, so the day clock waits
     // for this screen to open the first day.
     if (UIManager::instance) UIManager::instance->asso_PopUp = asso_PopUp;
@@ -383,8 +380,10 @@ void AssoPopUpController::Start() {
     if (!Links::Tutorial().Present()) OpenAtStart();
 }
 
-void AssoPopUpController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+void AssoPopUpController::ShowLotterySoldOut(bool soldOut, const std::string& sprite) {
+    if (lottoHitBox) lottoHitBox->SetInteractable(!soldOut);
+    if (lottoImage) lottoImage->SetSprite(sprite);
+    Show(lottoSoldOut, soldOut);
 }
 
 bool AssoPopUpController::IsOpen() const { return asso_PopUp && asso_PopUp->ActiveSelf(); }

@@ -220,8 +220,6 @@ public:
 /// Lives on the managers' node so it is there before the pop-up is first shown.
 class AssoPopUpController : public eng::Component {
 public:
-    static AssoPopUpController* instance;
-
     /// The screen stops the stall's clock while it is open and decides the day's
     /// hard mode when it closes (the main scene's stall, handed over by its step;
     /// one of its own when made alone).
@@ -240,6 +238,10 @@ public:
     eng::Node* lottoSoldOut = nullptr;
     std::string lottoOnSprite = "Sprite/Lotto/asso_btn_on.svg";
 
+    /// The lottery booth on this screen: open, or sold out for the day, with the
+    /// lottery's picture for that state.
+    void ShowLotterySoldOut(bool soldOut, const std::string& sprite);
+
     /// Shows the screen at the start of the game and pauses the game clock.
     void OpenAtStart();
     /// Shows the screen after a settlement: pauses the game clock.
@@ -255,7 +257,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ResetLottery();

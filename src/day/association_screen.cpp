@@ -240,6 +240,7 @@ void AddTab(eng::Node* pop, const std::string& label) {
 
 void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     auto* ctrl = refs.managers->AddChild("AssoPopUpController")->AddComponent<AssoPopUpController>(refs.stall);
+    refs.association = ctrl;
     ctrl->matCanvas = refs.matCanvas;
 
     eng::Node* parent = ui::Stretched(refs.assoCanvas, "PopUpParent");

@@ -30,6 +30,7 @@ class Label;
 namespace bs {
 
 class DayGraph;
+class AssoPopUpController;
 struct GameSceneRefs;
 
 class SettleManager : public eng::Component {
@@ -38,6 +39,8 @@ public:
 
     /// The pop-up: a full-screen veil whose first child holds the contents.
     eng::Node* settle_PopUp = nullptr;
+    /// The association screen the close button opens (handed over by the step).
+    AssoPopUpController* association = nullptr;
     eng::Image* settle_Image = nullptr;
     /// One text per line, each inside its own line object (its parent).
     std::array<eng::Label*, 6> settleTextArr{};

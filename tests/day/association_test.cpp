@@ -25,7 +25,7 @@ class AssoTest : public ::testing::Test {
 protected:
     AssoTest() { h.Engine().SetDrawEveryFrame(false); }
 
-    AssoPopUpController& Ctrl() { return *AssoPopUpController::instance; }
+    AssoPopUpController& Ctrl() { return *test::Association(h.Scene()); }
     DayManager& Day() { return *DayManager::instance; }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
     std::string Label() { return h.Text(kAssoDayText); }

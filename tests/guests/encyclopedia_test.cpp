@@ -6,6 +6,7 @@
 #include "day/association.h"
 #include "guests/encyclopedia.h"
 #include "harness/stall.h"
+#include "harness/settlement.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -50,7 +51,7 @@ TEST_F(EncyclopediaTest, TheTopBarOpensItOnTheGuestPageAndTheTabsSwitchPages) {
 }
 
 TEST_F(EncyclopediaTest, ItDoesNotOpenUnseenUnderTheAssociationScreen) {
-    AssoPopUpController::instance->OpenAssoPopUp();
+    test::Association(h.Scene())->OpenAssoPopUp();
     Links::Screens(Screen::Encyclopedia).Open();
     EXPECT_FALSE(h.Visible(kPop));
 }

@@ -18,6 +18,7 @@
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
 #include "harness/harness.h"
+#include "harness/settlement.h"
 #include "harness/paths.h"
 #include "harness/treasures.h"
 #include "platform/engine.h"
@@ -39,7 +40,7 @@ protected:
             if (eng::Node* n = h_->Scene().Find(path)) n->SetActive(false);
         // The association screen the game opens at start is closed, as the player
         // does to open the day.
-        if (AssoPopUpController* asso = AssoPopUpController::instance; asso && asso->IsOpen())
+        if (AssoPopUpController* asso = test::Association(h_->Scene()); asso && asso->IsOpen())
             asso->CloseAssoPopUp();
         h_->Frame();
         ASSERT_FALSE(GameManager::instance->Clock().Stopped());

@@ -31,7 +31,7 @@ protected:
         DayManager::instance->CloseDay();
         for (int i = 0; i < 600 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
         h.Tap(kSettleClose);
-        ASSERT_TRUE(AssoPopUpController::instance->IsOpen());
+        ASSERT_TRUE(test::Association(h.Scene())->IsOpen());
     }
     int SavedFreeCount() { return h.ReadJson("playerData.json").value("freeCount", -1); }
     bool SavedOwned(int k) { return h.ReadJson("burnData.json")["matArr"][static_cast<size_t>(k)].get<bool>(); }
