@@ -47,7 +47,8 @@ struct BusyGrill {
 
     bool Start() {
         if (!bench::StartHeadlessGame(ctx, data, 7, &error)) return false;
-        CloseAssociation(bs::AssoPopUpController::instance);
+        eng::Node* asso = ctx.Engine().CurrentScene()->Find("Managers/AssoPopUpController");
+        CloseAssociation(asso ? asso->GetComponent<bs::AssoPopUpController>() : nullptr);
         ctx.Frame(kFrame);
         if (!bs::BurnManager::instance || !bs::PenManager::instance) {
             error = "the grill is not on the main scene";

@@ -444,9 +444,9 @@ void GameManager::OnAppPause(bool paused) {
 
 void GameManager::OnAppQuit() { CheckDays(); }
 
-bool TimeStop() { return GameManager::instance && GameManager::instance->isTimeStop; }
+bool TimeStop() { return GameManager::instance && GameManager::instance->Clock().Stopped(); }
 
-bool HardMode() { return GameManager::instance && GameManager::instance->IsHardMode; }
+bool HardMode() { return GameManager::instance && GameManager::instance->Clock().Hard(); }
 
 eng::Random& Rng() {
     static eng::Random fallback;

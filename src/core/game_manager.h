@@ -52,8 +52,10 @@ public:
     model::Wallet& Wallet() { return stall_->wallet; }
     const model::Wallet& Wallet() const { return stall_->wallet; }
     model::Stall& Stall() { return *stall_; }
-    /// The game clock is paused: pastry, pan, guest and day timers stand still.
-    bool isTimeStop = false;
+    /// The game clock (paused or running, today's hard mode): pastry, pan, guest and
+    /// day timers stand still while it is stopped.
+    model::DayClock& Clock() { return stall_->clock; }
+    const model::DayClock& Clock() const { return stall_->clock; }
     int todayYears = 0, todayMonths = 0, todayDays = 0;
     /// When the next day rollover is due: 24 hours after it was last set.
     eng::LocalDateTime target;
@@ -67,8 +69,6 @@ public:
     /// The label of the shop's rewarded-ad button (a node with a Label).
     eng::Node* adRewardBtnText = nullptr;
 
-    bool IsHardMode = false;   ///< hard mode is on for this business day
-    bool IsHardCheck = false;  ///< during a hard-mode day a guest ran out of patience
     bool IsDelay = false;      ///< the ad cooldown runs
     int todayCountMax = 10;
     int todayCount = 10;

@@ -38,6 +38,7 @@ class UIManager;
 class SoundManager;
 class PauseGame;
 class ShopController;
+class AssoPopUpController;
 
 /// What the core steps built, for the steps that follow.
 struct GameSceneRefs {
@@ -84,6 +85,9 @@ struct GameSceneRefs {
     /// in tab order (0 the fillings, 4 the royal-coin shop); a part fills its own tab.
     std::array<eng::Node*, 5> shopTabs{};
     ShopController* shopController = nullptr;
+
+    /// The association screen between business days (set by the settlement's step).
+    AssoPopUpController* association = nullptr;
 
     GameManager* gameManager = nullptr;
     UIManager* uiManager = nullptr;

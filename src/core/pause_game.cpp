@@ -69,11 +69,11 @@ bool AssoOpen() {
 }  // namespace
 
 void TimeCheck::OnEnable() {
-    if (GameManager::instance && !AssoOpen()) GameManager::instance->isTimeStop = true;
+    if (GameManager::instance && !AssoOpen()) GameManager::instance->Clock().Stop();
 }
 
 void TimeCheck::OnDisable() {
-    if (GameManager::instance && !AssoOpen()) GameManager::instance->isTimeStop = false;
+    if (GameManager::instance && !AssoOpen()) GameManager::instance->Clock().Resume();
 }
 
 }  // namespace bs

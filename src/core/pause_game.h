@@ -37,7 +37,7 @@ private:
     eng::Task FreezeAfterDelay();
 };
 
-/// Marks a screen that stops the game clock (GameManager::isTimeStop) while it is
+/// Marks a screen that stops the game clock (the stall's DayClock) while it is
 /// shown. The association pop-up manages the flag itself while it is open.
 class TimeCheck : public eng::Component {
 public:

@@ -284,12 +284,9 @@ bool Page2Manager::OnMove(eng::Node* focused, eng::Vec2 direction) {
 
 // ---- the pop-up -------------------------------------------------------------------------------
 
-AssoManager* AssoManager::instance = nullptr;
-
 std::string AssoManager::DayLabel(int comingDay) { return fmt::format("D + {}", comingDay); }
 
 void AssoManager::Awake() {
-    instance = this;
     if (!assoPageMgr) assoPageMgr = GetNode()->GetComponent<AssoPageManager>();
     if (!assoTapBtnMgr) assoTapBtnMgr = GetNode()->GetComponent<AssoTapBtnManager>();
     // The builder laid the pages and tabs out; binding again only finds their parts.
@@ -304,10 +301,6 @@ void AssoManager::Awake() {
 void AssoManager::OnEnable() {
     if (assoPageMgr) assoPageMgr->SetIsAnim(false);
     if (dayText) dayText->SetText(DayLabel(AssoPopUpController::ComingDay()));
-}
-
-void AssoManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 // ---- the notice board ------------------------------------------------------------------------
@@ -364,7 +357,8 @@ void AssoLedgerPage::OnEnable() {
 
 // ---- opening and closing ----------------------------------------------------------------------
 
-AssoPopUpController* AssoPopUpController::instance = nullptr;
+AssoPopUpController::AssoPopUpController(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
 int AssoPopUpController::ComingDay() {
     if (DayManager* dm = DayManager::instance) return dm->Calendar().Today();
@@ -374,7 +368,6 @@ int AssoPopUpController::ComingDay() {
 }
 
 void AssoPopUpController::Awake() {
-    instance = this;
     // The shell learns of the screen before anything starts, so the day clock waits
     // for this screen to open the first day.
     if (UIManager::instance) UIManager::instance->asso_PopUp = asso_PopUp;
@@ -387,8 +380,10 @@ void AssoPopUpController::Start() {
     if (!Links::Tutorial().Present()) OpenAtStart();
 }
 
-void AssoPopUpController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+void AssoPopUpController::ShowLotterySoldOut(bool soldOut, const std::string& sprite) {
+    if (lottoHitBox) lottoHitBox->SetInteractable(!soldOut);
+    if (lottoImage) lottoImage->SetSprite(sprite);
+    Show(lottoSoldOut, soldOut);
 }
 
 bool AssoPopUpController::IsOpen() const { return asso_PopUp && asso_PopUp->ActiveSelf(); }
@@ -396,13 +391,13 @@ bool AssoPopUpController::IsOpen() const { return asso_PopUp && asso_PopUp->Acti
 void AssoPopUpController::OpenAtStart() {
     Show(asso_Back, true);
     Show(asso_PopUp, true);
-    if (GameManager::instance) GameManager::instance->isTimeStop = true;
+    stall_->clock.Stop();
 }
 
 void AssoPopUpController::OpenAssoPopUp() {
     Show(asso_PopUp, true);
     Show(asso_Back, true);
-    if (GameManager::instance) GameManager::instance->isTimeStop = true;
+    stall_->clock.Stop();
     Sfx("OpenBag");
 }
 
@@ -434,7 +429,7 @@ void AssoPopUpController::CloseAssoPopUp() {
     Show(asso_Back, false);
     Sfx("UIButton");
     // No screen marker carries the pause here: the flag is cleared with the close.
-    if (GameManager::instance) GameManager::instance->isTimeStop = false;
+    stall_->clock.Resume();
 
     // The number itself moved on with the last close; stored here for a first day
     // that has none yet.
@@ -447,10 +442,7 @@ void AssoPopUpController::CloseAssoPopUp() {
 
     if (matCanvas && !matCanvas->ActiveSelf()) matCanvas->SetActive(true);
 
-    if (Links::Skills().Points(4) > 0 && GameManager::instance) {
-        GameManager::instance->IsHardMode = true;
-        GameManager::instance->IsHardCheck = false;
-    }
+    if (Links::Skills().Points(4) > 0) stall_->clock.StartHardDay();
     for (eng::Node* mark : settle_skill_iconArr) Show(mark, false);
 
     if (DayManager* dm = DayManager::instance) {

@@ -12,10 +12,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/stall.h"
 #include "platform/component.h"
 #include "platform/input/key_events.h"
 #include "platform/input/pointer_events.h"
@@ -171,9 +173,6 @@ private:
 /// The association pop-up itself.
 class AssoManager : public eng::Component {
 public:
-    /// Set while the pop-up exists and has been shown once; cleared when destroyed.
-    static AssoManager* instance;
-
     AssoPageManager* assoPageMgr = nullptr;
     AssoTapBtnManager* assoTapBtnMgr = nullptr;
     eng::Label* dayText = nullptr;
@@ -186,7 +185,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 };
 
 /// The first page's notice board: the association's greeting, or, while the
@@ -222,7 +220,10 @@ public:
 /// Lives on the managers' node so it is there before the pop-up is first shown.
 class AssoPopUpController : public eng::Component {
 public:
-    static AssoPopUpController* instance;
+    /// The screen stops the stall's clock while it is open and decides the day's
+    /// hard mode when it closes (the main scene's stall, handed over by its step;
+    /// one of its own when made alone).
+    explicit AssoPopUpController(std::shared_ptr<model::Stall> stall = nullptr);
 
     eng::Node* asso_PopUp = nullptr;    ///< "AssoCanvas/PopUpParent/AssoPopUp"
     eng::Node* asso_Back = nullptr;     ///< "AssoCanvas/PopUpParent/PopUpBackGround"
@@ -236,6 +237,10 @@ public:
     eng::Image* lottoImage = nullptr;
     eng::Node* lottoSoldOut = nullptr;
     std::string lottoOnSprite = "Sprite/Lotto/asso_btn_on.svg";
+
+    /// The lottery booth on this screen: open, or sold out for the day, with the
+    /// lottery's picture for that state.
+    void ShowLotterySoldOut(bool soldOut, const std::string& sprite);
 
     /// Shows the screen at the start of the game and pauses the game clock.
     void OpenAtStart();
@@ -252,11 +257,12 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ResetLottery();
     void ResetFillingChoice();
+
+    std::shared_ptr<model::Stall> stall_;
 };
 
 /// Builds the association screen under "AssoCanvas" (hidden) and its controller.

@@ -239,7 +239,8 @@ void AddTab(eng::Node* pop, const std::string& label) {
 }  // namespace
 
 void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
-    auto* ctrl = refs.managers->AddChild("AssoPopUpController")->AddComponent<AssoPopUpController>();
+    auto* ctrl = refs.managers->AddChild("AssoPopUpController")->AddComponent<AssoPopUpController>(refs.stall);
+    refs.association = ctrl;
     ctrl->matCanvas = refs.matCanvas;
 
     eng::Node* parent = ui::Stretched(refs.assoCanvas, "PopUpParent");

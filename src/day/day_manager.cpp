@@ -43,8 +43,8 @@ std::shared_ptr<model::Stall>& Ensure(std::shared_ptr<model::Stall>& stall) {
 /// Skill k as the close reads it: its points and its record.
 settle::SkillRank Rank(int k) { return {Links::Skills().Points(k), Links::Skills().Record(k)}; }
 
-SelectMatNumController* Selector() {
-    if (AssoPopUpController* a = AssoPopUpController::instance; a && a->selectMatNumCtrl) return a->selectMatNumCtrl;
+SelectMatNumController* Selector(const AssoPopUpController* a) {
+    if (a && a->selectMatNumCtrl) return a->selectMatNumCtrl;
     return BurnManager::instance ? BurnManager::instance->Selector() : nullptr;
 }
 }  // namespace
@@ -60,11 +60,9 @@ settle::Input DayManager::GatherCloseInput() const {
     in.hardCore = Rank(4);
     if (BurnManager* bm = BurnManager::instance)
         for (const auto& queue : bm->burnList) in.leftoverPastries += static_cast<int>(queue.size());
-    if (GameManager* gm = GameManager::instance) {
-        in.isHardMode = gm->IsHardMode;
-        in.isHardCheck = gm->IsHardCheck;
-    }
-    if (SelectMatNumController* s = Selector()) {
+    in.isHardMode = stall_->clock.Hard();
+    in.isHardCheck = stall_->clock.GuestLost();
+    if (SelectMatNumController* s = Selector(association)) {
         in.rangeActive = s->GetIsSelectActive();
         in.bonusPersent = s->GetBonusPersent();
     }
@@ -119,7 +117,7 @@ void DayManager::SetDayInit() {
 }
 
 bool DayManager::ClockHeld() const {
-    return (GameManager::instance && GameManager::instance->isTimeStop) || Links::Tutorial().IsRunning();
+    return stall_->clock.Stopped() || Links::Tutorial().IsRunning();
 }
 
 eng::Task DayManager::Clock() {

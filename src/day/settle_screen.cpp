@@ -44,23 +44,22 @@ const eng::Color kProfitColor =
 
 }  // namespace
 
-SettleManager* SettleManager::instance = nullptr;
-
-void SettleManager::Awake() { instance = this; }
-
 void SettleManager::Start() {
     if (DayManager* dm = DayManager::instance) {
         dm->dayGraph = dayGraph;
         dm->settleManager = this;
+        dm->association = association;
     }
 }
 
 void SettleManager::OnDestroy() {
     if (DayManager* dm = DayManager::instance) {
         if (dm->dayGraph == dayGraph) dm->dayGraph = nullptr;
-        if (dm->settleManager == this) dm->settleManager = nullptr;
+        if (dm->settleManager == this) {
+            dm->settleManager = nullptr;
+            dm->association = nullptr;
+        }
     }
-    if (instance == this) instance = nullptr;
 }
 
 settle::Input SettleManager::GatherInput() const {
@@ -234,7 +233,7 @@ void SettleManager::SettleProcess(int _gold) {
         Show(l->GetNode()->Parent(), false);
     }
 
-    if (AssoPopUpController::instance) AssoPopUpController::instance->OpenAssoPopUp();
+    if (association) association->OpenAssoPopUp();
 }
 
 // ---- the pop-up -------------------------------------------------------------------------------
@@ -326,9 +325,9 @@ void BuildSettlement(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* settle = refs.managers->AddChild("SettleManager")->AddComponent<SettleManager>();
     DayGraph* graph = BuildSettlePopUp(refs, *settle);
     BuildAssociationScreen(refs, graph);
+    settle->association = refs.association;
     // The association's marks of the day's skills are the settlement's.
-    if (eng::Node* n = refs.managers->Find("AssoPopUpController"))
-        if (auto* a = n->GetComponent<AssoPopUpController>()) a->settle_skill_iconArr = settle->settle_skill_iconArr;
+    if (refs.association) refs.association->settle_skill_iconArr = settle->settle_skill_iconArr;
 }
 
 }  // namespace bs

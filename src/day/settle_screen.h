@@ -30,17 +30,17 @@ class Label;
 namespace bs {
 
 class DayGraph;
+class AssoPopUpController;
 struct GameSceneRefs;
 
 class SettleManager : public eng::Component {
 public:
-    /// The one settlement of the running main scene (set in Awake, cleared in OnDestroy).
-    static SettleManager* instance;
-
     static constexpr float kFadeSeconds = 0.8f, kContentsDelay = 0.35f, kLineSeconds = 0.55f;
 
     /// The pop-up: a full-screen veil whose first child holds the contents.
     eng::Node* settle_PopUp = nullptr;
+    /// The association screen the close button opens (handed over by the step).
+    AssoPopUpController* association = nullptr;
     eng::Image* settle_Image = nullptr;
     /// One text per line, each inside its own line object (its parent).
     std::array<eng::Label*, 6> settleTextArr{};
@@ -76,7 +76,6 @@ public:
     /// The buttons are shown: the lines are done.
     bool IsWaitingForButton() const { return waiting_; }
 
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -114,7 +114,7 @@ void TutorialManager::Awake() {
 
 void TutorialManager::Start() {
     if (!IsTutorial) {
-        if (AssoPopUpController* asso = AssoPopUpController::instance) asso->OpenAtStart();
+        if (association) association->OpenAtStart();
         return;
     }
     SetBtnOff();

@@ -34,6 +34,8 @@ class Node;
 
 namespace bs {
 
+class AssoPopUpController;
+
 class TutorialManager : public eng::Component, public TutorialPort {
 public:
     static TutorialManager* instance;
@@ -76,6 +78,8 @@ public:
     /// The main screen's buttons hidden while the tutorial runs.
     std::vector<eng::Node*> btnGroup;
     eng::Node* matCanvas = nullptr;   ///< the filling canvas
+    /// The association screen, opened at start when the tutorial is done.
+    AssoPopUpController* association = nullptr;
     /// Where the text box sits: over the street for the lines about the grill,
     /// over the grill for the others (local positions under the tutorial canvas).
     eng::Vec2 textBoxHigh{}, textBoxLow{};

@@ -82,6 +82,7 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* canvas = refs.tutorialCanvas;
     auto* tut = refs.managers->AddChild("TutorialManager")->AddComponent<TutorialManager>();
     tut->matCanvas = refs.matCanvas;
+    tut->association = refs.association;
     tut->btnGroup = refs.btnGroup;
 
     // The line steps' background: dims the stall and takes every touch.

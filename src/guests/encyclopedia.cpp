@@ -16,7 +16,6 @@
 
 namespace bs {
 
-EncyclopediaManager* EncyclopediaManager::instance = nullptr;
 
 namespace {
 
@@ -45,13 +44,11 @@ void EncyclopediaManager::DicScreen::Open() {
 }
 
 void EncyclopediaManager::Awake() {
-    instance = this;
     Links::Install(Screen::Encyclopedia, screen_);
 }
 
 void EncyclopediaManager::OnDestroy() {
     Links::Remove(Screen::Encyclopedia, screen_);
-    if (instance == this) instance = nullptr;
 }
 
 bool EncyclopediaManager::IsOpen() const { return dic_PopUp && dic_PopUp->ActiveSelf(); }

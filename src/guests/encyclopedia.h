@@ -33,8 +33,6 @@ struct GameSceneRefs;
 
 class EncyclopediaManager : public eng::Component {
 public:
-    static EncyclopediaManager* instance;
-
     enum Tab : int { kGuestTab = 0, kTreasureTab = 1, kHeartTab = 2, kTabCount = 3 };
     /// The page of each tab, under "DicPopUp/SafeArea", in tab order.
     static constexpr std::array<const char*, kTabCount> kPageNames{"GuestGroup", "TreasureGroup", "HeartGroup"};

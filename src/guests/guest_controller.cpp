@@ -258,8 +258,7 @@ eng::Task GuestController::CheckWaitTimer() {
 
 eng::Task GuestController::GiveUp() {
     isGivenUp_ = true;
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->IsHardMode) gm->IsHardCheck = true;
+    if (GameManager* gm = GameManager::instance) gm->Clock().LoseGuest();
     switch (guestName) {
         case Name::GENGA: StateBurnPen(1, 4, true); break;
         case Name::MUTE:

@@ -17,7 +17,6 @@
 
 namespace bs {
 
-HeartManager* HeartManager::instance = nullptr;
 
 namespace {
 
@@ -180,10 +179,6 @@ void HeartController::Refresh() {
 void HeartManager::Start() {
     for (HeartController* card : heartCtrlArr)
         if (card) card->Prepare();
-}
-
-void HeartManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 // ---- the step ------------------------------------------------------------------------------------

@@ -95,12 +95,9 @@ private:
 /// Prepares the memento cards when the scene starts.
 class HeartManager : public eng::Component {
 public:
-    static HeartManager* instance;
     std::vector<HeartController*> heartCtrlArr;
 
-    void Awake() override { instance = this; }
     void Start() override;
-    void OnDestroy() override;
 };
 
 /// Builds the guest page, the memento page and the profile pop-up into the

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/calendar.h"
+#include "model/day_clock.h"
 #include "model/ledger.h"
 #include "model/payout.h"
 #include "model/stock.h"
@@ -30,6 +31,7 @@ class Stall {
 public:
     Wallet wallet;
     Calendar calendar;
+    DayClock clock;
     Ledger ledger;
     Stock stock;
 

@@ -18,10 +18,6 @@ namespace bs {
 
 LottoManager* LottoManager::instance = nullptr;
 
-namespace {
-bool AssoOpen() { return AssoPopUpController::instance && AssoPopUpController::instance->IsOpen(); }
-}  // namespace
-
 void LottoManager::Awake() {
     instance = this;
     Links::Install<LotteryPort>(*this);
@@ -63,7 +59,7 @@ int LottoManager::CheckLottoGrade() const {
 }
 
 void LottoManager::ShowMatCanvasUnlessAsso() {
-    if (UIManager* ui = UIManager::instance) Show(ui->matCanvas, !AssoOpen());
+    if (UIManager* ui = UIManager::instance) Show(ui->matCanvas, !(association && association->IsOpen()));
 }
 
 // ---- the button and the confirmation ------------------------------------------------------
@@ -181,11 +177,7 @@ void LottoManager::SetSoldOut(bool soldOut) {
     if (hitBox) hitBox->SetInteractable(!soldOut);
     if (btnImage) btnImage->SetSprite(lotIconSpriteArr[soldOut ? 1 : 0]);
     Show(soldOutText, soldOut);
-    if (AssoPopUpController* asso = AssoPopUpController::instance) {
-        if (asso->lottoHitBox) asso->lottoHitBox->SetInteractable(!soldOut);
-        if (asso->lottoImage) asso->lottoImage->SetSprite(lotIconSpriteArr[soldOut ? 3 : 2]);
-        Show(asso->lottoSoldOut, soldOut);
-    }
+    if (association) association->ShowLotterySoldOut(soldOut, lotIconSpriteArr[soldOut ? 3 : 2]);
     RefreshBadge();
 }
 

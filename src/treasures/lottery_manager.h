@@ -30,6 +30,7 @@ class Node;
 namespace bs {
 
 class ScratchMask;
+class AssoPopUpController;
 
 class LottoManager : public eng::Component, public LotteryPort {
 public:
@@ -58,6 +59,8 @@ public:
     /// "SoldOutText" stamp and the badge of a card waiting to be scratched.
     eng::Image* btnImage = nullptr;
     eng::Button* hitBox = nullptr;
+    /// The association screen, which shows the booth too (handed over by the step).
+    AssoPopUpController* association = nullptr;
     eng::Node* soldOutText = nullptr;
     eng::Node* cardBadge = nullptr;
     /// [0], [1]: the main screen's button available and sold out; [2], [3]: the

@@ -206,6 +206,7 @@ void BuildNotice(GameSceneRefs& refs, LottoManager& lotto) {
 
 void BuildLottery(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* lotto = refs.managers->AddChild("LottoManager")->AddComponent<LottoManager>();
+    lotto->association = refs.association;
     BuildButton(refs, *lotto);
     if (refs.uiManager) BuildConfirmArea(*refs.uiManager, *lotto);
     BuildPersentPopUp(refs, *lotto);

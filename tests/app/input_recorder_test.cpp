@@ -21,6 +21,7 @@
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
 #include "harness/harness.h"
+#include "harness/settlement.h"
 #include "harness/paths.h"
 #include "platform/engine.h"
 #include "platform/input/window_events.h"
@@ -128,9 +129,9 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
         if (!acted) s.Frame();
     }
     ASSERT_TRUE(day.isClosed) << "the day ended";
-    for (int i = 0; i < 600 && !bs::SettleManager::instance->IsWaitingForButton(); ++i) s.Frame();
-    ASSERT_TRUE(bs::SettleManager::instance->IsWaitingForButton());
-    s.Click(bs::SettleManager::instance->settle_Btn->GetNode(), false);
+    for (int i = 0; i < 600 && !test::Settlement(live.Scene())->IsWaitingForButton(); ++i) s.Frame();
+    ASSERT_TRUE(test::Settlement(live.Scene())->IsWaitingForButton());
+    s.Click(test::Settlement(live.Scene())->settle_Btn->GetNode(), false);
     for (int i = 0; i < 120; ++i) s.Frame();
     s.Window().OnWindowPaused(true);  // minimised for a moment
     s.Frame();

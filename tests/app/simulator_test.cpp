@@ -154,7 +154,8 @@ public:
     void AppendCells(std::vector<std::string>& row) const override { row.push_back(std::to_string(bought)); }
     bool SpendOnce(app::SimStall& stall) override {
         bs::GameManager* gm = bs::GameManager::instance;
-        EXPECT_TRUE(bs::AssoPopUpController::instance->IsOpen()) << "spending happens between days";
+        eng::Node* asso = stall.Find("Managers/AssoPopUpController");
+        EXPECT_TRUE(asso && asso->GetComponent<bs::AssoPopUpController>()->IsOpen()) << "spending happens between days";
         if (gm->goldP() < 2000) return false;
         gm->SetUserGold(-2000);
         ++bought;

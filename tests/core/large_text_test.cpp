@@ -19,6 +19,7 @@
 #include "grill/filling_bag_controller.h"
 #include "grill/stock_bag_controller.h"
 #include "harness/harness.h"
+#include "harness/settlement.h"
 #include "platform/engine.h"
 #include "platform/input/keys.h"
 #include "platform/node.h"
@@ -116,7 +117,7 @@ TEST(LargeText, EveryLabelOfTheMainScreensStaysInsideItsBox) {
          [] { GameManager::instance->NoBtnDown(); }},
         {"the settlement",
          [&] {
-             for (int i = 0; i < 400 && !(SettleManager::instance && SettleManager::instance->IsWaitingForButton()); ++i)
+             for (int i = 0; i < 400 && !(test::Settlement(h.Scene()) && test::Settlement(h.Scene())->IsWaitingForButton()); ++i)
                  h.Advance(0.5f);
          },
          [] {}},
@@ -133,7 +134,7 @@ TEST(LargeText, EveryLabelOfTheMainScreensStaysInsideItsBox) {
         s.close();
         h.Frames(40);
     }
-    EXPECT_TRUE(SettleManager::instance->IsWaitingForButton()) << "the day was played to its settlement";
+    EXPECT_TRUE(test::Settlement(h.Scene())->IsWaitingForButton()) << "the day was played to its settlement";
     EXPECT_GT(grown * 2, labels) << grown << " of " << labels << " labels grew";
 }
 

@@ -107,17 +107,17 @@ TEST_F(CoreFixture, ATimeCheckScreenStopsTheGameClockWhileShown) {
     screen->SetActive(false);
     Tick();
     screen->SetActive(true);
-    EXPECT_TRUE(gm->isTimeStop);
+    EXPECT_TRUE(gm->Clock().Stopped());
     screen->SetActive(false);
-    EXPECT_FALSE(gm->isTimeStop);
+    EXPECT_FALSE(gm->Clock().Stopped());
 
     // While the association pop-up is open it keeps the flag itself.
     eng::Node* asso = Find("AssoCanvas")->AddChild("AssoPopUp");
     UIManager::instance->asso_PopUp = asso;
-    gm->isTimeStop = true;
+    gm->Clock().Stop();
     screen->SetActive(true);
     screen->SetActive(false);
-    EXPECT_TRUE(gm->isTimeStop);
+    EXPECT_TRUE(gm->Clock().Stopped());
 }
 
 }  // namespace

@@ -327,11 +327,11 @@ TEST_F(Shell, TheShopButtonOpensTheShopAndItsCloseKeepsTheAssociationsCanvasHidd
 }
 
 TEST_F(Shell, TheDayWaitsWhileTheShopIsOpen) {
-    ASSERT_FALSE(gm->isTimeStop);
+    ASSERT_FALSE(gm->Clock().Stopped());
     ui->OpenShopBtnDown();
-    EXPECT_TRUE(gm->isTimeStop);
+    EXPECT_TRUE(gm->Clock().Stopped());
     ui->CloseShopBtnDown();
-    EXPECT_FALSE(gm->isTimeStop);
+    EXPECT_FALSE(gm->Clock().Stopped());
 }
 
 TEST_F(Shell, TheShopsTabsShowOneAreaAtATimeAndIgnorePressesDuringASwitch) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "harness/settle.h"
+#include "harness/settlement.h"
 
 #include "core/ui_manager.h"
 #include "grill/burn_manager.h"
@@ -24,7 +25,7 @@ class AssoTest : public ::testing::Test {
 protected:
     AssoTest() { h.Engine().SetDrawEveryFrame(false); }
 
-    AssoPopUpController& Ctrl() { return *AssoPopUpController::instance; }
+    AssoPopUpController& Ctrl() { return *test::Association(h.Scene()); }
     DayManager& Day() { return *DayManager::instance; }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
     std::string Label() { return h.Text(kAssoDayText); }
@@ -45,10 +46,11 @@ protected:
     void Settle() {
         ASSERT_TRUE(Day().IsOpen());
         Day().CloseDay();
-        for (int i = 0; i < 600 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
+        for (int i = 0; i < 600 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
         h.Tap(kSettleClose);
     }
-    AssoPageManager& Pages() { return *AssoManager::instance->assoPageMgr; }
+    AssoManager& Book() { return *h.Node(kAsso)->GetComponent<AssoManager>(); }
+    AssoPageManager& Pages() { return *Book().assoPageMgr; }
     bool PageShown(int i) { return Pages().asso_pageArr[static_cast<size_t>(i)]->GetNode()->ActiveSelf(); }
     std::string Tab(int i) { return kTabs + std::to_string(i); }
 
@@ -57,14 +59,14 @@ protected:
 
 TEST_F(AssoTest, AFreshGameStartsAtDayOneAndEachCloseMovesTheNumberOn) {
     EXPECT_TRUE(h.Visible(kAsso)) << "the screen opens at start";
-    EXPECT_TRUE(GameManager::instance->isTimeStop);
+    EXPECT_TRUE(GameManager::instance->Clock().Stopped());
     EXPECT_FALSE(Day().IsOpen());
     EXPECT_EQ(Label(), "D + 1");
 
     Close();
     EXPECT_EQ(Stored(), 1);
     EXPECT_TRUE(Day().IsOpen());
-    EXPECT_FALSE(GameManager::instance->isTimeStop);
+    EXPECT_FALSE(GameManager::instance->Clock().Stopped());
     EXPECT_EQ(h.Text(kTopBarDay), "1 일") << "the screen and the top bar name the same day";
 
     Settle();
@@ -132,8 +134,8 @@ TEST_F(AssoTest, ClosingOpensAFreshDay) {
     EXPECT_EQ(GuestManager::instance->bestBurnNumArr[0], 0);
     EXPECT_EQ(BurnManager::instance->burntypeNum, 0);
     EXPECT_TRUE(h.Node("MatCanvas")->ActiveSelf());
-    EXPECT_FALSE(GameManager::instance->isTimeStop);
-    EXPECT_FALSE(GameManager::instance->IsHardMode) << "no hard-core skill, no hard mode";
+    EXPECT_FALSE(GameManager::instance->Clock().Stopped());
+    EXPECT_FALSE(GameManager::instance->Clock().Hard()) << "no hard-core skill, no hard mode";
 }
 
 TEST_F(AssoTest, TheHardCoreSkillTurnsHardModeOnForGood) {
@@ -142,19 +144,25 @@ TEST_F(AssoTest, TheHardCoreSkillTurnsHardModeOnForGood) {
     skills.SetSP(1);
     hardCore.UpBtnDown(&skills);
     ASSERT_EQ(Links::Skills().Points(4), 1);
-    GameManager::instance->IsHardCheck = true;
+    model::DayClock& clock = GameManager::instance->Clock();
+    ASSERT_FALSE(clock.Hard());
     Close();
-    EXPECT_TRUE(GameManager::instance->IsHardMode);
-    EXPECT_FALSE(GameManager::instance->IsHardCheck) << "a new hard day starts with no lost guest";
+    EXPECT_TRUE(clock.Hard());
+    EXPECT_FALSE(clock.GuestLost());
+    clock.LoseGuest();
+    ASSERT_TRUE(clock.GuestLost());
+    Settle();
+    Close();
+    EXPECT_FALSE(clock.GuestLost()) << "a new hard day starts with no lost guest";
 
     hardCore.DownBtnDown(&skills);
     Settle();
     Close();
-    EXPECT_TRUE(GameManager::instance->IsHardMode) << "taking the points back does not end it";
+    EXPECT_TRUE(clock.Hard()) << "taking the points back does not end it";
 }
 
 TEST_F(AssoTest, TabsTurnThePagesAndIgnoreTouchesWhileTurning) {
-    AssoTapBtnManager& tabs = *AssoManager::instance->assoTapBtnMgr;
+    AssoTapBtnManager& tabs = *Book().assoTapBtnMgr;
     auto active = [&](int i) { return tabs.asso_tapBtnArr[static_cast<size_t>(i)]->rect->Size().x == 156; };
     ASSERT_TRUE(PageShown(0));
     ASSERT_TRUE(active(0));
@@ -214,7 +222,7 @@ TEST_F(AssoTest, ClosingOnAnotherPageOpensTheDayWithTheChoiceForWhatIsOwnedNow) 
 }
 
 TEST_F(AssoTest, TabsTakeTheirTwoLooks) {
-    AssoTapBtnManager& tabs = *AssoManager::instance->assoTapBtnMgr;
+    AssoTapBtnManager& tabs = *Book().assoTapBtnMgr;
     h.Tap(Tab(2));
     struct Look {
         int tab;

@@ -7,6 +7,7 @@
 #include "day/settle_screen.h"
 #include "day/sky_crossfade.h"
 #include "harness/stall.h"
+#include "harness/settlement.h"
 #include "harness/treasures.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
@@ -36,11 +37,11 @@ TEST_F(DayClockTest, TheFirstDayOpensAtStartAndLastsDayTimeOfUnpausedPlay) {
     EXPECT_FLOAT_EQ(length, DataBaseManager::Values().DayTime);
     NoGuests();
 
-    GameManager::instance->isTimeStop = true;
+    GameManager::instance->Clock().Stop();
     float before = Day().time;
     h.Advance(5);
     EXPECT_FLOAT_EQ(Day().time, before) << "a paused clock stands still";
-    GameManager::instance->isTimeStop = false;
+    GameManager::instance->Clock().Resume();
 
     h.Advance(length - 1.5f);
     EXPECT_FALSE(Day().isClosed);
@@ -124,11 +125,12 @@ TEST_F(DayClockTest, ClosingFixesTheFeeAndNetAndOpensTheSettlement) {
         Day().SetDayInit();
     }
     // With the settlement there, the close opens it.
-    ASSERT_NE(SettleManager::instance, nullptr);
-    Day().settleManager = SettleManager::instance;
+    SettleManager* settle = test::Settlement(h.Scene());
+    ASSERT_NE(settle, nullptr);
+    Day().settleManager = settle;
     Day().time = 0.01f;
     h.Frames(3);
-    EXPECT_TRUE(SettleManager::instance->IsSettling());
+    EXPECT_TRUE(settle->IsSettling());
 }
 
 TEST_F(DayClockTest, TheHourglassTreasureLengthensTheNextDayByItsPowerAtItsLevel) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "harness/settle.h"
+#include "harness/settlement.h"
 
 #include "app/script_runner.h"
 #include "core/save_load_manager.h"
@@ -160,11 +161,11 @@ TEST(DayCloseAfterTheTutorial, AQuitAtTheAssociationMovesOnToDayTwo) {
     ASSERT_TRUE(DayManager::instance->IsOpen());
     auto endDay = [&] {
         DayManager::instance->CloseDay();
-        for (int i = 0; i < 900 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
-        ASSERT_TRUE(SettleManager::instance->IsWaitingForButton());
+        for (int i = 0; i < 900 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
+        ASSERT_TRUE(test::Settlement(h.Scene())->IsWaitingForButton());
     };
     auto label = [&](int i) {
-        return SettleManager::instance->dayGraph->labelTemplateX[static_cast<size_t>(i)]->GetComponent<eng::Label>()->Text();
+        return test::Settlement(h.Scene())->dayGraph->labelTemplateX[static_cast<size_t>(i)]->GetComponent<eng::Label>()->Text();
     };
     endDay();
     EXPECT_EQ(label(0), "1일");

@@ -6,6 +6,7 @@
 
 #include "day/settle_screen.h"
 #include "harness/stall.h"
+#include "harness/settlement.h"
 
 namespace bs::testing {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(DayScenario, AScriptedPlayerServesEveryGuestOfAShortDay) {
         wasShown = shown;
     }
     ASSERT_TRUE(Day().isClosed);
-    EXPECT_TRUE(SettleManager::instance && SettleManager::instance->IsSettling()) << "the close opened the settlement";
+    EXPECT_TRUE(test::Settlement(h.Scene()) && test::Settlement(h.Scene())->IsSettling()) << "the close opened the settlement";
 
     const auto& v = Day().settleValueArr;
     EXPECT_GE(left, 3) << "guests came and went all day";

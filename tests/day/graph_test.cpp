@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "harness/settle.h"
+#include "harness/settlement.h"
 
 #include "platform/ui/label.h"
 
@@ -189,7 +190,7 @@ TEST(GraphFirstDay, TheFirstSettlementEverGrowsOneBarLabelledDayOne) {
     day.SetDayInit();
     day.settleValueArr = {2, 4, 500, 100, 0, 0};
     day.CloseDay();
-    SettleManager& settle = *SettleManager::instance;
+    SettleManager& settle = *test::Settlement(h.Scene());
     DayGraph& graph = *settle.dayGraph;
     // The lines take 0.8 + 0.35 + 6 x 0.55 s; the bar then grows for half a second.
     h.Advance(4.45f + 0.25f);

@@ -81,7 +81,7 @@ TEST_F(SettleTest, ClosingPaysTheDayAndHandsOverToTheAssociation) {
 
     // The association names the next day, with the clock paused.
     EXPECT_TRUE(h.Visible(kAsso));
-    EXPECT_TRUE(Game().isTimeStop);
+    EXPECT_TRUE(Game().Clock().Stopped());
     EXPECT_EQ(h.Text(kAssoDayText), "D + 2");
 }
 
@@ -115,8 +115,8 @@ TEST_F(SettleTest, HardModeCutsTheNetAfterALostGuestAndPaysGemsOtherwise) {
     };
     for (Case c : {Case{true, "+ 588", 588, 0}, Case{false, "+ 625", 625, 5}}) {
         SetSkills({{4, {2, 3, 3, 4, 1}}});  // S(4) = 3 + 3 = 6
-        Game().IsHardMode = true;
-        Game().IsHardCheck = c.lostGuest;
+        Game().Clock().StartHardDay();
+        if (c.lostGuest) Game().Clock().LoseGuest();
         const int gold = Game().goldP(), gem = Game().gemP();
         CloseWith(3, 5, 1000, 240);
         EXPECT_EQ(Line(5), c.line);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "harness/settle.h"
+#include "harness/settlement.h"
 
 #include "core/data_base_manager.h"
 #include "guests/guest_rules.h"
@@ -56,8 +57,8 @@ protected:
         const int before = GameManager::instance->goldP();
         for (int i = 0; i < 200000 && !day.isClosed; ++i) Move();
         EXPECT_TRUE(day.isClosed);
-        for (int i = 0; i < 600 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
-        EXPECT_TRUE(SettleManager::instance->IsWaitingForButton());
+        for (int i = 0; i < 600 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
+        EXPECT_TRUE(test::Settlement(h.Scene())->IsWaitingForButton());
         // No skills, no count choice yet: the net result is what the day pays.
         const int net = day.settleValueArr[5];
         EXPECT_EQ(net, day.settleValueArr[2] - day.settleValueArr[3] - day.settleValueArr[4]);

@@ -22,6 +22,7 @@
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
 #include "harness/harness.h"
+#include "harness/settlement.h"
 #include "harness/paths.h"
 #include "platform/engine.h"
 #include "platform/input/keys.h"
@@ -300,7 +301,7 @@ TEST_F(TutorialTest, WhileItRunsTheClockStandsTheButtonsHideAndTheOnlyGuestIsOne
     }
     EXPECT_EQ(h.Text(kTopBarTime), "03:00");
     EXPECT_FALSE(DayManager::instance->IsOpen()) << "no business day before the end";
-    EXPECT_FALSE(GameManager::instance->isTimeStop) << "the pastries bake and the guests wait as usual";
+    EXPECT_FALSE(GameManager::instance->Clock().Stopped()) << "the pastries bake and the guests wait as usual";
 }
 
 // Quitting midway stores nothing: the next start runs it again from its first line,
@@ -326,7 +327,7 @@ TEST(TutorialLaterStarts, OpenTheAssociationScreenWithTheClockPaused) {
     EXPECT_FALSE(TutorialManager::instance->WantsOwnGuest());
     EXPECT_TRUE(h.Visible(kAsso));
     EXPECT_TRUE(h.Visible("AssoCanvas/PopUpParent/PopUpBackGround"));
-    EXPECT_TRUE(GameManager::instance->isTimeStop);
+    EXPECT_TRUE(GameManager::instance->Clock().Stopped());
     EXPECT_FALSE(h.Visible(kBox));
     EXPECT_FALSE(h.Visible(kBack));
     EXPECT_TRUE(h.Visible("UserCanvas/TopBar/ShopBtn"));
@@ -415,8 +416,8 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
 
     auto endDay = [&] {
         DayManager::instance->CloseDay();
-        for (int i = 0; i < 900 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
-        ASSERT_TRUE(SettleManager::instance->IsWaitingForButton());
+        for (int i = 0; i < 900 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
+        ASSERT_TRUE(test::Settlement(h.Scene())->IsWaitingForButton());
         h.Tap(kSettleClose);
         for (int i = 0; i < 600 && !h.Visible(kAsso); ++i) h.Frame();
         ASSERT_TRUE(h.Visible(kAsso));

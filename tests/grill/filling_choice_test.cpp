@@ -2,6 +2,7 @@
 // and the day's filling-count selector with its bonus.
 
 #include "harness/grill.h"
+#include "harness/settlement.h"
 
 #include "core/ui_util.h"
 #include "grill/burn_box_controller.h"
@@ -139,7 +140,7 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     EXPECT_EQ(Burns().burntypeNum, 4);
 
     // In hard mode the choice is set aside: every owned filling can be chosen again.
-    GameManager::instance->IsHardMode = true;
+    GameManager::instance->Clock().StartHardDay();
     Entry(6)->MatBtnDown();
     EXPECT_EQ(Burns().burntypeNum, 6);
     FillingBagController::instance->CloseMatBtnDown();
@@ -150,7 +151,7 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     BurnBoxController* box = StockBagController::instance->Box(6);
     box->CheckUnLockBox();
     EXPECT_FALSE(box->locker->ActiveSelf());
-    GameManager::instance->IsHardMode = false;
+    GameManager::instance->Clock() = {};
     box->CheckUnLockBox();
     EXPECT_TRUE(box->locker->ActiveSelf()) << "outside hard mode it is greyed beyond the day's count";
 }
@@ -195,13 +196,13 @@ protected:
 };
 
 TEST_F(FillingRowAtStart, TheRowFollowsTheDaysCountChosenOnTheAssociation) {
-    ASSERT_TRUE(AssoPopUpController::instance->IsOpen());
+    ASSERT_TRUE(test::Association(h.Scene())->IsOpen());
     ASSERT_TRUE(h.Visible("MatCanvas/MatRow")) << "the row stays shown under the association";
     h.Tap(std::string(kSelect) + "RightBtn");
     h.Tap(std::string(kSelect) + "RightBtn");
     ASSERT_EQ(h.Text(std::string(kSelect) + "Box/NumText"), "5");
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4})) << "while the choice is made";
-    AssoPopUpController::instance->CloseAssoPopUp();
+    test::Association(h.Scene())->CloseAssoPopUp();
     h.Frame();
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4})) << "the day opens with today's fillings";
 }
@@ -210,10 +211,10 @@ TEST_F(FillingRowAtStart, TheFirstHardModeDayOffersEveryOwnedFillingAgain) {
     h.Tap(std::string(kSelect) + "RightBtn");
     ASSERT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3}));
     // The hard-core skill got its point: closing the screen switches hard mode on.
-    AssoPopUpController::instance->skillPoints = [](int k) { return k == 4 ? 1 : 0; };
-    AssoPopUpController::instance->CloseAssoPopUp();
+    test::Association(h.Scene())->skillPoints = [](int k) { return k == 4 ? 1 : 0; };
+    test::Association(h.Scene())->CloseAssoPopUp();
     h.Frame();
-    ASSERT_TRUE(GameManager::instance->IsHardMode);
+    ASSERT_TRUE(GameManager::instance->Clock().Hard());
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 #endif

@@ -6,6 +6,7 @@
 #include "day/association.h"
 #include "guests/encyclopedia.h"
 #include "harness/stall.h"
+#include "harness/settlement.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -18,7 +19,7 @@ class EncyclopediaTest : public StallTest {
 protected:
     std::string Page(int t) { return std::string(kPop) + "/SafeArea/" + EncyclopediaManager::kPageNames[t]; }
     std::string Tab(const char* name) { return std::string(kPop) + "/TabGroup/" + name; }
-    EncyclopediaManager& Dic() { return *EncyclopediaManager::instance; }
+    EncyclopediaManager& Dic() { return *h.Node("Managers/EncyclopediaManager")->GetComponent<EncyclopediaManager>(); }
 };
 
 TEST_F(EncyclopediaTest, TheTopBarOpensItOnTheGuestPageAndTheTabsSwitchPages) {
@@ -50,19 +51,19 @@ TEST_F(EncyclopediaTest, TheTopBarOpensItOnTheGuestPageAndTheTabsSwitchPages) {
 }
 
 TEST_F(EncyclopediaTest, ItDoesNotOpenUnseenUnderTheAssociationScreen) {
-    AssoPopUpController::instance->OpenAssoPopUp();
+    test::Association(h.Scene())->OpenAssoPopUp();
     Links::Screens(Screen::Encyclopedia).Open();
     EXPECT_FALSE(h.Visible(kPop));
 }
 
 TEST_F(EncyclopediaTest, TheGameClockStandsStillWhileItIsOpen) {
     h.Tap("UserCanvas/TopBar/DicBtn");
-    EXPECT_TRUE(GameManager::instance->isTimeStop);
+    EXPECT_TRUE(GameManager::instance->Clock().Stopped());
     float before = Day().time;
     h.Advance(2);
     EXPECT_FLOAT_EQ(Day().time, before);
     h.Tap(std::string(kPop) + "/CloseBtn");
-    EXPECT_FALSE(GameManager::instance->isTimeStop);
+    EXPECT_FALSE(GameManager::instance->Clock().Stopped());
 }
 
 }  // namespace

@@ -251,12 +251,12 @@ TEST_F(OrderTest, AGuestServedInTheLastSecondDoesNotAlsoGiveUp) {
 }
 
 TEST_F(OrderTest, HardModeRecordsAGuestWhoGaveUp) {
-    GameManager::instance->IsHardMode = true;
+    GameManager::instance->Clock().StartHardDay();
     Arrive(0);
     WaitOrderTyped();
     Ctrl().waitSecond = 0.05f;
     ASSERT_TRUE(WaitGone(2));
-    EXPECT_TRUE(GameManager::instance->IsHardCheck);
+    EXPECT_TRUE(GameManager::instance->Clock().GuestLost());
 }
 
 TEST_F(OrderTest, TraverSpeedsTheDayUpWhenServedWhileTheStallIsInTrouble) {

@@ -50,12 +50,12 @@ TEST_F(VisitTest, TheNextGuestComesAfterTheIntervalOfUnpausedPlay) {
     ASSERT_GT(interval, 1.f);
     Mgr().visitTime = interval;
 
-    GameManager::instance->isTimeStop = true;
+    GameManager::instance->Clock().Stop();
     h.Advance(interval + 2);
     EXPECT_FALSE(GuestShown()) << "a paused clock holds the arrival";
     EXPECT_FLOAT_EQ(Mgr().visitTime, interval);
 
-    GameManager::instance->isTimeStop = false;
+    GameManager::instance->Clock().Resume();
     h.Advance(interval - 0.2f);
     EXPECT_FALSE(GuestShown());
     h.Advance(0.4f);
@@ -69,11 +69,11 @@ TEST_F(VisitTest, TheNextGuestComesAfterTheIntervalOfUnpausedPlay) {
 }
 
 TEST_F(VisitTest, HardModeGuestsArriveWithSixtyFivePercentOfTheirPatience) {
-    GameManager::instance->IsHardMode = true;
+    GameManager::instance->Clock().StartHardDay();
     Arrive(0);
     float w = Record(0).waitSecond;
     EXPECT_FLOAT_EQ(Ctrl().waitSecondMax, w - w * 0.35f);
-    GameManager::instance->IsHardMode = false;
+    GameManager::instance->Clock() = {};
     Ctrl().GuestOut();
     Ctrl().SetGuestActive(false);
     Arrive(1);

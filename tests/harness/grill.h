@@ -18,6 +18,7 @@
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
 #include "harness/harness.h"
+#include "harness/settlement.h"
 #include "harness/paths.h"
 #include "harness/treasures.h"
 #include "platform/engine.h"
@@ -39,10 +40,10 @@ protected:
             if (eng::Node* n = h_->Scene().Find(path)) n->SetActive(false);
         // The association screen the game opens at start is closed, as the player
         // does to open the day.
-        if (AssoPopUpController* asso = AssoPopUpController::instance; asso && asso->IsOpen())
+        if (AssoPopUpController* asso = test::Association(h_->Scene()); asso && asso->IsOpen())
             asso->CloseAssoPopUp();
         h_->Frame();
-        ASSERT_FALSE(GameManager::instance->isTimeStop);
+        ASSERT_FALSE(GameManager::instance->Clock().Stopped());
         ASSERT_NE(PenManager::instance, nullptr);
         ASSERT_NE(BurnManager::instance, nullptr);
     }
@@ -100,7 +101,11 @@ protected:
                                               [&](const auto& e) { return e.clip == clip; }));
     }
 
-    static void SetTimeStop(bool stop) { GameManager::instance->isTimeStop = stop; }
+    static void SetTimeStop(bool stop) {
+        model::DayClock& clock = GameManager::instance->Clock();
+        if (stop) clock.Stop();
+        else clock.Resume();
+    }
 
 private:
     // Declared before the harness so the scene goes first and the ports after it.

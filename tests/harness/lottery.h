@@ -10,6 +10,7 @@
 #include "core/ui_manager.h"
 #include "day/association.h"
 #include "harness/scene_test.h"
+#include "harness/settlement.h"
 #include "platform/engine.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
@@ -26,7 +27,7 @@ class LotteryTest : public test::SceneTest {
 protected:
     LottoManager& Lotto() { return *LottoManager::instance; }
     ScratchMask& Mask() { return *Lotto().scratchMask; }
-    AssoPopUpController& Asso() { return *AssoPopUpController::instance; }
+    AssoPopUpController& Asso() { return *test::Association(h.Scene()); }
 
     /// The wallet holds exactly these gems and lottery tickets.
     void Wallet(int gems, int tickets) {

@@ -15,6 +15,7 @@
 #include "day/day_manager.h"
 #include "day/settle_screen.h"
 #include "harness/harness.h"
+#include "harness/settlement.h"
 #include "harness/paths.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
@@ -59,7 +60,7 @@ protected:
     /// Ends the business day now and closes its settlement: the association screen opens.
     void EndDay() {
         bs::DayManager::instance->CloseDay();
-        ASSERT_TRUE(RunUntil([] { return bs::SettleManager::instance->IsWaitingForButton(); }, 10))
+        ASSERT_TRUE(RunUntil([this] { return test::Settlement(h.Scene())->IsWaitingForButton(); }, 10))
             << "the settlement did not finish";
         h.Tap(path::kSettleClose);
         h.Advance(0.5f);

@@ -14,6 +14,7 @@
 #include "day/day_graph.h"
 #include "day/settle_screen.h"
 #include "harness/fake_links.h"
+#include "harness/settlement.h"
 #include "harness/stall.h"
 #include "skills/skill_manager.h"
 #include "platform/ui/button.h"
@@ -30,8 +31,8 @@ struct TestSkill {
 
 class SettleTest : public StallTest {
 protected:
-    SettleManager& Settle() { return *SettleManager::instance; }
-    AssoPopUpController& Asso() { return *AssoPopUpController::instance; }
+    SettleManager& Settle() { return *test::Settlement(h.Scene()); }
+    AssoPopUpController& Asso() { return *test::Association(h.Scene()); }
 
     /// Gives the skills these points and numbers (the others none), spent from the
     /// pool through the real skill manager's rows.

@@ -376,7 +376,11 @@ private:
         // The settlement and its button, then the next association screen.
         Until(
             fmt::format("day {}: the settlement", day), [&] { return restarted() || AtAssociation(); },
-            [] { return bs::SettleManager::instance && bs::SettleManager::instance->IsWaitingForButton(); }, 60,
+            [&] {
+                eng::Node* n = Scene().Find("Managers/SettleManager");
+                auto* settle = n ? n->GetComponent<bs::SettleManager>() : nullptr;
+                return settle && settle->IsWaitingForButton();
+            }, 60,
             20000);
     }
 

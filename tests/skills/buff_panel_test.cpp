@@ -2,6 +2,7 @@
 // icons it lights for the skills with points.
 
 #include "harness/skills.h"
+#include "harness/settlement.h"
 
 #include "day/association.h"
 #include "platform/ui/image.h"
@@ -13,7 +14,7 @@ class BuffPanelTest : public SkillTest {
 protected:
     BuffPanelTest() {
         // The day is open: nothing covers the counter.
-        AssoPopUpController::instance->CloseAssoPopUp();
+        test::Association(h.Scene())->CloseAssoPopUp();
         h.Frame();
     }
     BuffCheckManager& Panel() { return *h.Node(skillpath::kBuffPanel)->GetComponent<BuffCheckManager>(); }

@@ -44,7 +44,7 @@ TEST_F(SkillEffectTest, SkillThreeAddsItsPowerToEveryPansHeat) {
     Give(3, 2);
     const float s3 = Table(3).skillPower + Table(3).skillPowerAdd;
     EXPECT_NEAR(PanRate(1), heat + s3 / 100.f, 1e-3f);
-    Game().IsHardMode = true;
+    Game().Clock().StartHardDay();
     EXPECT_NEAR(PanRate(1), heat + s3 / 100.f - 0.2f, 1e-3f) << "hard mode takes its 0.2 off the sum";
 }
 
@@ -83,7 +83,7 @@ TEST_F(SkillEffectTest, SkillsZeroAndTwoAddTheirLinesToTheSettlement) {
 
 TEST_F(SkillEffectTest, HardModeBeginsAtTheAssociationsCloseAfterThePointIsSpent) {
     Give(4, 1);
-    EXPECT_FALSE(Game().IsHardMode) << "the day already open stays a normal day";
+    EXPECT_FALSE(Game().Clock().Hard()) << "the day already open stays a normal day";
     const int gem = Game().gemP();
     CloseWith(3, 5, 1000, 240);
     TapClose();
@@ -98,8 +98,8 @@ TEST_F(SkillEffectTest, HardModeBeginsAtTheAssociationsCloseAfterThePointIsSpent
     EXPECT_TRUE(h.Visible(std::string(kAsso) + "/Pages/FirstPage/MatSelect/MatSelectGroup/Mode/HardCoreText"));
 
     StartDay();
-    EXPECT_TRUE(Game().IsHardMode);
-    EXPECT_FALSE(Game().IsHardCheck);
+    EXPECT_TRUE(Game().Clock().Hard());
+    EXPECT_FALSE(Game().Clock().GuestLost());
     Arrive(0);
     EXPECT_NEAR(Ctrl().waitSecondMax, Record(0).waitSecond * 0.65f, 1e-4f) << "guests wait 35 % less";
 
@@ -109,7 +109,7 @@ TEST_F(SkillEffectTest, HardModeBeginsAtTheAssociationsCloseAfterThePointIsSpent
     TapClose();
     EXPECT_EQ(h.Text(notice + "Head"), AssoNoticeBoard::kHead) << "without points the board greets as usual";
     StartDay();
-    EXPECT_TRUE(Game().IsHardMode);
+    EXPECT_TRUE(Game().Clock().Hard());
 }
 
 TEST_F(SkillEffectTest, AHardDayPaysGemsWithoutALostGuestAndCutsTheNetWithOne) {
@@ -117,7 +117,7 @@ TEST_F(SkillEffectTest, AHardDayPaysGemsWithoutALostGuestAndCutsTheNetWithOne) {
     CloseWith(3, 5, 1000, 240);
     TapClose();
     StartDay();
-    ASSERT_TRUE(Game().IsHardMode);
+    ASSERT_TRUE(Game().Clock().Hard());
     const int gems = Table(4).hardCorePower + Table(4).hardCorePowerAdd;
 
     // Nobody lost: the gems come with the second reward banner.
@@ -132,7 +132,7 @@ TEST_F(SkillEffectTest, AHardDayPaysGemsWithoutALostGuestAndCutsTheNetWithOne) {
     // A guest runs out of patience: the net loses S(4) % and no gems come.
     Arrive(0);
     Ctrl().waitSecond = 0.05f;
-    ASSERT_TRUE(RunUntil([&] { return Game().IsHardCheck; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return Game().Clock().GuestLost(); }, 2));
     gem = Game().gemP();
     const int gold = Game().goldP();
     CloseWith(3, 5, 1000, 240);

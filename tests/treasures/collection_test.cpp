@@ -12,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
 #include "harness/treasure_screens.h"
+#include "harness/settlement.h"
 
 namespace bs::testing {
 namespace {
@@ -23,7 +24,7 @@ class CollectionTest : public TreasureTest {
 protected:
     /// As a player does: the day opened, the top bar's encyclopedia button, the treasure tab.
     void OpenTreasurePage() {
-        if (AssoPopUpController* asso = AssoPopUpController::instance; asso && asso->IsOpen()) asso->CloseAssoPopUp();
+        if (AssoPopUpController* asso = test::Association(h.Scene()); asso && asso->IsOpen()) asso->CloseAssoPopUp();
         h.Frame();
         h.Tap("UserCanvas/TopBar/DicBtn");
         h.Tap("DicCanvas/PopUpParent/DicPopUp/TabGroup/TreasureTab");

@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "day/association.h"
 #include "harness/harness.h"
+#include "harness/settlement.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "treasures/lottery_manager.h"
@@ -60,7 +61,7 @@ TEST(LotteryScript, APlayerBuysACardAndScratchesItWithTheMouse) {
     EXPECT_NE(out.str().find(std::to_string(20 + prize)), std::string::npos) << out.str();
     EXPECT_EQ(h.ReadJson("playerData.json")["gem"], 20 + prize);
     EXPECT_TRUE(lotto.IsSoldOut());
-    EXPECT_FALSE(bs::AssoPopUpController::instance->lottoHitBox->Interactable()) << "the booth is sold out";
+    EXPECT_FALSE(test::Association(h.Scene())->lottoHitBox->Interactable()) << "the booth is sold out";
 }
 
 }  // namespace

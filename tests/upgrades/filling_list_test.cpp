@@ -3,6 +3,7 @@
 // third day end.
 
 #include "harness/upgrades.h"
+#include "harness/settlement.h"
 
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
@@ -28,9 +29,9 @@ protected:
     void EndDay() {
         ASSERT_TRUE(DayManager::instance->IsOpen());
         DayManager::instance->CloseDay();
-        for (int i = 0; i < 600 && !SettleManager::instance->IsWaitingForButton(); ++i) h.Frame();
+        for (int i = 0; i < 600 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
         h.Tap(kSettleClose);
-        ASSERT_TRUE(AssoPopUpController::instance->IsOpen());
+        ASSERT_TRUE(test::Association(h.Scene())->IsOpen());
     }
     int SavedFreeCount() { return h.ReadJson("playerData.json").value("freeCount", -1); }
     bool SavedOwned(int k) { return h.ReadJson("burnData.json")["matArr"][static_cast<size_t>(k)].get<bool>(); }

@@ -93,9 +93,13 @@ public:
         using bs::AssoPopUpController;
         using bs::DayManager;
         using bs::SettleManager;
-        auto assoOpen = [] { return AssoPopUpController::instance && AssoPopUpController::instance->IsOpen(); };
+        // The simulated player looks at the screen the way a player does: is the
+        // association's book up?
+        eng::Node* assoNode = stall_.Find("Managers/AssoPopUpController");
+        AssoPopUpController* asso = assoNode ? assoNode->GetComponent<AssoPopUpController>() : nullptr;
+        auto assoOpen = [asso] { return asso && asso->IsOpen(); };
         if (!stall_.RunUntil(assoOpen, kScreenSeconds)) return Stalled(why, "the association screen did not open");
-        if (!AssoPopUpController::instance->asso_ExitBtn || !stall_.Tap(AssoPopUpController::instance->asso_ExitBtn->GetNode()))
+        if (!asso->asso_ExitBtn || !stall_.Tap(asso->asso_ExitBtn->GetNode()))
             return Stalled(why, "the association screen's start button could not be pressed");
         DayManager* day = DayManager::instance;
         if (!day || !stall_.RunUntil([day] { return day->IsOpen() || day->isClosed; }, kScreenSeconds))
@@ -106,10 +110,11 @@ public:
             if (stall_.FramesRun() > limit) return Stalled(why, "the business day did not end within an hour of play");
             player_.DayMove(stall_);
         }
-        auto waiting = [] { return SettleManager::instance && SettleManager::instance->IsWaitingForButton(); };
+        auto waiting = [day] { return day->settleManager && day->settleManager->IsWaitingForButton(); };
         if (!stall_.RunUntil(waiting, kScreenSeconds)) return Stalled(why, "the settlement did not finish");
         const auto values = day->settleValueArr;
-        eng::Node* close = SettleManager::instance->settle_Btn ? SettleManager::instance->settle_Btn->GetNode() : nullptr;
+        SettleManager* settle = day->settleManager;
+        eng::Node* close = settle->settle_Btn ? settle->settle_Btn->GetNode() : nullptr;
         if (!stall_.Tap(close)) return Stalled(why, "the settlement's close button could not be pressed");
         if (!stall_.RunUntil(assoOpen, kScreenSeconds)) return Stalled(why, "the association screen did not open after the settlement");
 
