@@ -28,6 +28,7 @@ namespace bs {
 
 class SkyCrossfade;
 class SettleManager;
+class StockBagController;
 class DayGraph;
 
 /// What a day's close settled, kept for the settlement screen to show.
@@ -80,6 +81,8 @@ public:
     /// are fixed); set by the settlement when it starts. Without one the day stays
     /// closed with its values ready.
     SettleManager* settleManager = nullptr;
+    /// The stock bag, shown empty once the close has thrown the unsold pastries away.
+    StockBagController* stockBag = nullptr;
 
     // ---- opening and closing ------------------------------------------------------
     /// Opens a business day: clock full, day sky, the day's number. Must not be

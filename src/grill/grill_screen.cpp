@@ -160,10 +160,12 @@ eng::Node* BuildBurnPrefab(eng::Node* parent) {
 
 void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* managers = refs.managers;
-    auto* burnMgr = managers->AddChild("BurnManager")->AddComponent<BurnManager>();
+    auto* burnMgr = managers->AddChild("BurnManager")->AddComponent<BurnManager>(refs.stall);
     burnMgr->burnPref = BuildBurnPrefab;
     auto* pens = managers->AddChild("PenManager")->AddComponent<PenManager>();
     auto* bag = managers->AddChild("StockBag")->AddComponent<StockBagController>();
+    bag->stock = &refs.stall->stock;
+    refs.stockBag = bag;
     auto* mat = managers->AddChild("FillingBag")->AddComponent<FillingBagController>();
 
     BuildCounter(refs, *bag, *mat);
