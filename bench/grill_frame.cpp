@@ -166,7 +166,7 @@ void BM_StockBagDrawn_EngineAgainstRawTwin(benchmark::State& state) {
         state.SkipWithError(g.error.c_str());
         return;
     }
-    bs::StockBagController::instance->OpenBagBtnDown();
+    bs::BurnManager::instance->stockBag->OpenBagBtnDown();
     for (int i = 0; i < 60; ++i) g.ctx.Frame(kFrame);  // the bag's opening played out
     DrawnAgainstRawTwin(state, g);
 }

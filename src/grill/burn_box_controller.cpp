@@ -3,7 +3,6 @@
 #include <string>
 
 #include "grill/burn_manager.h"
-#include "grill/stock_bag_controller.h"
 #include "model/stock.h"
 #include "platform/node.h"
 #include "platform/ui/image.h"
@@ -31,10 +30,7 @@ void BurnBoxController::BurnBoxInit() {
 }
 
 int BurnBoxController::BoxIndex() const {
-    if (StockBagController* bag = StockBagController::instance)
-        for (size_t i = 0; i < bag->burnboxList.size(); ++i)
-            if (bag->burnboxList[i] == this) return static_cast<int>(i);
-    return GetNode()->SiblingIndex();
+    return index >= 0 ? index : GetNode()->SiblingIndex();
 }
 
 int BurnBoxController::SlotCount() const { return burnGroup ? burnGroup->ChildCount() : 0; }

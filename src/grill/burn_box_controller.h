@@ -30,6 +30,8 @@ public:
     eng::Node* locker = nullptr;     ///< "Locker"
     /// The stock whose queue the slots show (the bag hands it over).
     const model::Stock* stock = nullptr;
+    /// Its filling index, given by the bag (until then its place among its siblings).
+    int index = -1;
 
     /// Finds the parts by name.
     void BurnBoxInit();

@@ -74,11 +74,11 @@ void BurnManager::Awake() {
 }
 
 void BurnManager::Start() {
-    if (StockBagController* bag = StockBagController::instance) bag->SetBagInit();
+    if (StockBagController* bag = stockBag) bag->SetBagInit();
     LoadPictures();
     if (!burnPref) burnPref = BuildBurnPrefab;
     int boxes = 0, slots = kDefaultSlots;
-    if (StockBagController* bag = StockBagController::instance) {
+    if (StockBagController* bag = stockBag) {
         if (bag->burnboxList.empty()) bag->SetBurnBox();
         boxes = static_cast<int>(bag->burnboxList.size());
         if (!bag->burnboxList.empty() && bag->burnboxList.front()) slots = bag->burnboxList.front()->SlotCount();
@@ -107,7 +107,7 @@ void BurnManager::LoadPictures() {
 // ---- stock ---------------------------------------------------------------------------------
 
 int BurnManager::SlotCount(int k) const {
-    if (StockBagController* bag = StockBagController::instance)
+    if (StockBagController* bag = stockBag)
         if (BurnBoxController* box = bag->Box(k)) return box->SlotCount();
     return kDefaultSlots;
 }
@@ -127,7 +127,7 @@ void BurnManager::StockPastry(const BurnController& burn) {
         }
     }
     stock.Add(pastry);
-    if (StockBagController* bag = StockBagController::instance) bag->ShowStocked(k, burn.burnState);
+    if (StockBagController* bag = stockBag) bag->ShowStocked(k, burn.burnState);
 }
 
 // ---- pastry objects ---------------------------------------------------------------------------

@@ -28,6 +28,7 @@ namespace bs {
 
 class BurnController;
 class SelectMatNumController;
+class StockBagController;
 
 class BurnManager : public eng::Component {
 public:
@@ -60,6 +61,8 @@ public:
     /// Small filling icons for the guests' speech bubbles and the filling row.
     std::array<std::string, kFillingCount> burnMatIconArr{};
     Pool burnPool;
+    /// The stock bag that shows the stock (handed over by the grill's step).
+    StockBagController* stockBag = nullptr;
     /// Builds one pastry object (the pastry template).
     Pool::Template burnPref;
 

@@ -166,6 +166,8 @@ void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* bag = managers->AddChild("StockBag")->AddComponent<StockBagController>();
     bag->stock = &refs.stall->stock;
     refs.stockBag = bag;
+    burnMgr->stockBag = bag;
+    pens->stockBag = bag;
     auto* mat = managers->AddChild("FillingBag")->AddComponent<FillingBagController>();
 
     BuildCounter(refs, *bag, *mat);

@@ -167,7 +167,7 @@ void PenController::AddFilling() {
     burnCtrl->SetMatSprite();
     burnCtrl->SetMatActive(true);
     burnCtrl->burnType = static_cast<BurnType>(k + 1);
-    if (StockBagController* bag = StockBagController::instance) bag->SetBagButtonLabels(k);
+    if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(k);
 }
 
 void PenController::StartTurn() {

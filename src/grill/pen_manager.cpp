@@ -52,7 +52,7 @@ void PenManager::OnDestroy() {
 }
 
 void PenManager::CloseStockBag() {
-    if (StockBagController::instance) StockBagController::instance->CloseBagBtnDown();
+    if (stockBag) stockBag->CloseBagBtnDown();
 }
 
 void PenManager::CloseFillingBag() {
@@ -65,7 +65,7 @@ void PenManager::HideMosaics() {
 }
 
 bool PenManager::IsMosaicBlocked() const {
-    if (StockBagController::instance && StockBagController::instance->IsOpen()) return true;
+    if (stockBag && stockBag->IsOpen()) return true;
     if (FillingBagController::instance && FillingBagController::instance->IsOpen()) return true;
     if (pauseGame && pauseGame->popUp && pauseGame->popUp->ActiveInHierarchy()) return true;
     return Links::Lottery().IsOpen();

@@ -21,6 +21,7 @@ namespace bs {
 
 class PenController;
 class PauseGame;
+class StockBagController;
 
 class PenManager : public eng::Component, public GrillPort {
 public:
@@ -44,6 +45,8 @@ public:
 
     /// The pause button's pause, found once at start.
     PauseGame* pauseGame = nullptr;
+    /// The stock bag, closed by the grill port and blocking the mosaic while open.
+    StockBagController* stockBag = nullptr;
 
     /// End of a business day: every pan holding a pastry is emptied (the pastry is lost).
     void SetPenClear();

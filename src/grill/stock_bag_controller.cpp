@@ -16,19 +16,11 @@
 
 namespace bs {
 
-StockBagController* StockBagController::instance = nullptr;
-
-void StockBagController::Awake() { instance = this; }
-
 void StockBagController::Start() {
     if (burnboxList.empty()) SetBurnBox();
     // The counter names the filling in hand from the start (the tutorial's first
     // lines come before any filling is chosen).
     if (BurnManager::instance) SetBagButtonLabels(BurnManager::instance->burntypeNum);
-}
-
-void StockBagController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 bool StockBagController::IsOpen() const { return bag_PopUp && bag_PopUp->ActiveSelf(); }
@@ -51,6 +43,7 @@ void StockBagController::SetBurnBox() {
         if (!box) continue;
         burnboxList.push_back(box);
         box->stock = stock;
+        box->index = static_cast<int>(burnboxList.size()) - 1;
         box->BurnBoxInit();
         if (bm) box->SetBurnNameText(static_cast<int>(burnboxList.size()) - 1);
         box->SetBurnNumText(0);

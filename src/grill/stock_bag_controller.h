@@ -25,8 +25,6 @@ class BurnBoxController;
 
 class StockBagController : public eng::Component {
 public:
-    static StockBagController* instance;
-
     /// Where the boxes are, under "PopUpCanvas/PopUpParent".
     static constexpr const char* kBoxListPath = "BagPopUp/Scroll/ScrollPanel/LayOutGroup";
 
@@ -70,9 +68,7 @@ public:
     eng::Button* GetBag_Btn() const { return bag_Btn; }
     eng::Label* GetBag_NumText() const { return bag_NumText; }
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace bs

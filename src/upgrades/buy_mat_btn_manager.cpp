@@ -39,7 +39,7 @@ void BuyMatBtnManager::RefreshFilling(int idx) {
     if (!bm || idx < 0 || idx >= kFillingCount) return;
     // The card after it may have become the next one to buy, so all of them.
     RefreshButtons();
-    if (StockBagController* bag = StockBagController::instance)
+    if (StockBagController* bag = bm->stockBag)
         if (BurnBoxController* box = bag->Box(idx)) box->CheckUnLockBox();
     if (FillingBagController* fb = FillingBagController::instance)
         if (idx < static_cast<int>(fb->entries.size()) && fb->entries[idx])

@@ -39,7 +39,7 @@ TEST_F(Cues, EachKeyWorksItsPanInTheGrillsLayoutAndNotUnderAPopUp) {
     EXPECT_TRUE(Pan(0)->isTurn);
 
     // The stock bag covers the grill: the keys reach nothing under it.
-    StockBagController::instance->OpenBagBtnDown();
+    BurnManager::instance->stockBag->OpenBagBtnDown();
     H().Frames(30);
     H().Engine().PressKey(eng::Key::Digit2);
     EXPECT_FALSE(Pan(1)->isMaterial);

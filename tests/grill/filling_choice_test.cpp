@@ -147,7 +147,7 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(Quick(k)->matObj->ActiveSelf()) << k;
     EXPECT_FALSE(Quick(7)->matObj->ActiveSelf());
     // And its stock box shows what was made of it.
-    BurnBoxController* box = StockBagController::instance->Box(6);
+    BurnBoxController* box = BurnManager::instance->stockBag->Box(6);
     box->CheckUnLockBox();
     EXPECT_FALSE(box->locker->ActiveSelf());
     GameManager::instance->IsHardMode = false;

@@ -261,11 +261,11 @@ TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
     H().Frame();
     EXPECT_TRUE(pan->illusion->ActiveSelf());
 
-    StockBagController::instance->OpenBagBtnDown();
+    BurnManager::instance->stockBag->OpenBagBtnDown();
     EXPECT_FALSE(pan->illusion->ActiveSelf()) << "the bag hides every overlay";
     H().Advance(2);
     EXPECT_FALSE(pan->illusion->ActiveSelf()) << "and keeps them hidden while open";
-    StockBagController::instance->CloseBagBtnDown();
+    BurnManager::instance->stockBag->CloseBagBtnDown();
     H().Frame();
     EXPECT_TRUE(pan->illusion->ActiveSelf());
 

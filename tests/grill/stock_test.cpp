@@ -33,10 +33,10 @@ protected:
     /// What a guest does to buy n pastries of filling k: the sum of their prices.
     float Sell(int k, int n) {
         float sum = Stock().Take(k, n);
-        StockBagController::instance->ShowTaken(k);
+        BurnManager::instance->stockBag->ShowTaken(k);
         return sum;
     }
-    static BurnBoxController* Box(int k) { return StockBagController::instance->Box(k); }
+    static BurnBoxController* Box(int k) { return BurnManager::instance->stockBag->Box(k); }
     /// The icons the box shows, in slot order, up to the first hidden slot.
     static std::vector<std::string> ShownIcons(int k) {
         std::vector<std::string> out;
@@ -51,7 +51,7 @@ private:
 };
 
 TEST_F(StockTest, EveryBoxHoldsThirtyAndTheThirtyFirstPastryIsLost) {
-    ASSERT_EQ(StockBagController::instance->burnboxList.size(), 12u);
+    ASSERT_EQ(BurnManager::instance->stockBag->burnboxList.size(), 12u);
     const int capacity = Burns().SlotCount(0);
     EXPECT_EQ(capacity, 30);
     for (int i = 0; i < capacity + 1; ++i) Add(Pastry(0, BurnState::GOOD));
@@ -69,7 +69,7 @@ TEST_F(StockTest, TheMiniPanDoublesAPastryOnlyWhenBothCopiesFit) {
         SCOPED_TRACE(tc.queued);
         Stock().Clear();
         for (int i = 0; i < tc.queued; ++i) Stock().Add({1, static_cast<int>(BurnState::UNDER_B), 100});
-        StockBagController::instance->ShowTaken(1);
+        BurnManager::instance->stockBag->ShowTaken(1);
         Add(Pastry(1, BurnState::PERFECT));
         EXPECT_EQ(Stock().Count(1), tc.queued + tc.added);
         std::vector<std::string> icons = ShownIcons(1);
@@ -96,7 +96,7 @@ TEST_F(StockTest, SellingTakesTheOldestFirstAndTheSlotsShowWhatIsLeft) {
 }
 
 TEST_F(StockTest, AnOwnedFillingsBoxOpensWhenShownAndOthersStayLocked) {
-    StockBagController::instance->OpenBagBtnDown();
+    BurnManager::instance->stockBag->OpenBagBtnDown();
     EXPECT_TRUE(Box(0)->locker && !Box(0)->locker->ActiveSelf());
     EXPECT_TRUE(Box(0)->nameText->GetNode()->ActiveSelf());
     EXPECT_EQ(Box(0)->nameText->Text(), Burns().burnDataArr[0].name_ko);
@@ -119,8 +119,8 @@ TEST_F(StockTest, TheBagOpensOverTheDimmerAndATapOnTheDimmerClosesIt) {
     // Reopened, the list starts again from the first box.
     auto* list = H().Node("PopUpCanvas/PopUpParent/BagPopUp/Scroll")->GetComponent<eng::ScrollRect>();
     list->SetVerticalNormalizedPosition(0);
-    StockBagController::instance->CloseBagBtnDown();
-    StockBagController::instance->OpenBagBtnDown();
+    BurnManager::instance->stockBag->CloseBagBtnDown();
+    BurnManager::instance->stockBag->OpenBagBtnDown();
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.f, 1e-3f);
     sounds = HistorySize();
 

@@ -409,7 +409,7 @@ private:
             for (int k = 0; k < bs::kFillingCount; ++k) {
                 const int count = stock.Count(k);
                 const bs::BurnBoxController* box =
-                    bs::StockBagController::instance ? bs::StockBagController::instance->Box(k) : nullptr;
+                    bs::BurnManager::instance->stockBag ? bs::BurnManager::instance->stockBag->Box(k) : nullptr;
                 const std::string shown = box && box->numText ? box->numText->Text() : std::to_string(count);
                 if (count < 0 || count > stock.Capacity() || shown != std::to_string(count))
                     throw Failure{fmt::format("{}: filling {} has {} in stock and its box shows {}", at, k, count, shown)};
