@@ -39,6 +39,7 @@ class SoundManager;
 class PauseGame;
 class ShopController;
 class StockBagController;
+class FillingBagController;
 
 /// What the core steps built, for the steps that follow.
 struct GameSceneRefs {
@@ -84,6 +85,8 @@ struct GameSceneRefs {
     /// The stock bag (the grill's step): it shows the stall's stock, and whoever
     /// sells or throws pastries away tells it.
     StockBagController* stockBag = nullptr;
+    /// The filling bag (the grill's step): a guest may lock it.
+    FillingBagController* fillingBag = nullptr;
 
     /// The shop pop-up's five content areas "PopUpParent2/ShopPopUp/Scroll0".."Scroll4",
     /// in tab order (0 the fillings, 4 the royal-coin shop); a part fills its own tab.

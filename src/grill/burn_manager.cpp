@@ -153,7 +153,7 @@ void BurnManager::SetMatNum(int num, bool isPop) {
     if (num < 0 || num >= kFillingCount) return;
     burntypeNum = num;
     if (!isPop) return;
-    if (FillingBagController* fb = FillingBagController::instance)
+    if (FillingBagController* fb = fillingBag)
         for (size_t i = 0; i < fb->entries.size(); ++i)
             if (fb->entries[i]) fb->entries[i]->SetOutLine(static_cast<int>(i) == num);
 }

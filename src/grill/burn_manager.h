@@ -27,6 +27,7 @@ class Node;
 namespace bs {
 
 class BurnController;
+class FillingBagController;
 class SelectMatNumController;
 class StockBagController;
 
@@ -63,6 +64,8 @@ public:
     Pool burnPool;
     /// The stock bag that shows the stock (handed over by the grill's step).
     StockBagController* stockBag = nullptr;
+    /// The filling bag, whose entries outline the filling chosen (the grill's step).
+    FillingBagController* fillingBag = nullptr;
     /// Builds one pastry object (the pastry template).
     Pool::Template burnPref;
 

@@ -169,6 +169,9 @@ void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     burnMgr->stockBag = bag;
     pens->stockBag = bag;
     auto* mat = managers->AddChild("FillingBag")->AddComponent<FillingBagController>();
+    refs.fillingBag = mat;
+    burnMgr->fillingBag = mat;
+    pens->fillingBag = mat;
 
     BuildCounter(refs, *bag, *mat);
     BuildPans(refs, *pens);

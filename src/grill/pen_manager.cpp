@@ -56,7 +56,7 @@ void PenManager::CloseStockBag() {
 }
 
 void PenManager::CloseFillingBag() {
-    if (FillingBagController::instance) FillingBagController::instance->CloseMatBtnDown();
+    if (fillingBag) fillingBag->CloseMatBtnDown();
 }
 
 void PenManager::HideMosaics() {
@@ -66,7 +66,7 @@ void PenManager::HideMosaics() {
 
 bool PenManager::IsMosaicBlocked() const {
     if (stockBag && stockBag->IsOpen()) return true;
-    if (FillingBagController::instance && FillingBagController::instance->IsOpen()) return true;
+    if (fillingBag && fillingBag->IsOpen()) return true;
     if (pauseGame && pauseGame->popUp && pauseGame->popUp->ActiveInHierarchy()) return true;
     return Links::Lottery().IsOpen();
 }

@@ -22,6 +22,7 @@ namespace bs {
 class PenController;
 class PauseGame;
 class StockBagController;
+class FillingBagController;
 
 class PenManager : public eng::Component, public GrillPort {
 public:
@@ -47,6 +48,8 @@ public:
     PauseGame* pauseGame = nullptr;
     /// The stock bag, closed by the grill port and blocking the mosaic while open.
     StockBagController* stockBag = nullptr;
+    /// The filling bag, likewise.
+    FillingBagController* fillingBag = nullptr;
 
     /// End of a business day: every pan holding a pastry is emptied (the pastry is lost).
     void SetPenClear();

@@ -38,8 +38,8 @@ std::vector<PenController*> Pans() {
 }
 
 /// The stall is in trouble: the filling bag is locked, or a pan is broken or under the mosaic.
-bool StallInTrouble() {
-    if (FillingBagController::instance && FillingBagController::instance->isClosedMat) return true;
+bool StallInTrouble(const FillingBagController* fillingBag) {
+    if (fillingBag && fillingBag->isClosedMat) return true;
     for (PenController* pc : Pans())
         if (pc->isBroken || pc->isIllusion) return true;
     return false;
@@ -270,7 +270,7 @@ eng::Task GuestController::GiveUp() {
             break;
         case Name::EPONE: StateBurnPen(3, 4, false); break;
         case Name::NEWTRY:
-            if (FillingBagController::instance) FillingBagController::instance->LockMatBag();
+            if (fillingBag) fillingBag->LockMatBag();
             break;
         default: break;
     }
@@ -345,7 +345,7 @@ eng::Task GuestController::SellBurnLogic(int line) {
         co_return;
     }
     if (guestName == Name::TRAVER) {
-        if (StallInTrouble()) Links::Day().SpeedUpClock(guest::kTraverSpeedUp);
+        if (StallInTrouble(fillingBag)) Links::Day().SpeedUpClock(guest::kTraverSpeedUp);
         LeaveContent();
         co_return;
     }

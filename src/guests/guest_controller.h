@@ -27,6 +27,7 @@ namespace bs {
 class GuestAnimator;
 class GuestUIManager;
 class StockBagController;
+class FillingBagController;
 
 class GuestController : public eng::Component {
 public:
@@ -42,6 +43,8 @@ public:
     GuestUIManager* guestUIMgr = nullptr;
     /// Told which filling a sale took (handed over by the guests' step).
     StockBagController* stockBag = nullptr;
+    /// Locked by a guest who closes it, and part of the stall's trouble (the guests' step).
+    FillingBagController* fillingBag = nullptr;
 
     /// Guest index 0 .. 11 of the visit.
     int guestNum = 0;

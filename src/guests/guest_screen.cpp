@@ -154,6 +154,7 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* guestCtrl = guestNode->AddComponent<GuestController>(refs.stall);
     guestCtrl->guestUIMgr = ui;
     guestCtrl->stockBag = refs.stockBag;
+    guestCtrl->fillingBag = refs.fillingBag;
     BuildSpeech(guestNode, *ui);
     guestNode->SetActive(false);
 

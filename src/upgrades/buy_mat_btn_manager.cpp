@@ -41,7 +41,7 @@ void BuyMatBtnManager::RefreshFilling(int idx) {
     RefreshButtons();
     if (StockBagController* bag = bm->stockBag)
         if (BurnBoxController* box = bag->Box(idx)) box->CheckUnLockBox();
-    if (FillingBagController* fb = FillingBagController::instance)
+    if (FillingBagController* fb = bm->fillingBag)
         if (idx < static_cast<int>(fb->entries.size()) && fb->entries[idx])
             fb->entries[idx]->SetMaterialTextOut(bm->burnDataArr[idx].name_ko);
     bm->RefreshOfferedFillings();

@@ -93,8 +93,8 @@ TEST(LargeText, EveryLabelOfTheMainScreensStaysInsideItsBox) {
         {"the shop", [] { UIManager::instance->OpenShopBtnDown(); }, [] { UIManager::instance->CloseShopBtnDown(); }},
         {"the stock bag", [] { BurnManager::instance->stockBag->OpenBagBtnDown(); },
          [] { BurnManager::instance->stockBag->CloseBagBtnDown(); }},
-        {"the filling bag", [] { FillingBagController::instance->OpenMatBtnDown(); },
-         [] { FillingBagController::instance->CloseMatBtnDown(); }},
+        {"the filling bag", [] { BurnManager::instance->fillingBag->OpenMatBtnDown(); },
+         [] { BurnManager::instance->fillingBag->CloseMatBtnDown(); }},
         {"the options on their comfort tab",
          [&] {
              Links::Screens(bs::Screen::Options).Open();

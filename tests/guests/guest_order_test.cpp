@@ -224,7 +224,7 @@ TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
                 EXPECT_LE(IllusionPans(), 4);
                 break;
             case guest::kMute: EXPECT_FLOAT_EQ(Mgr().visitTime, Mgr().visitTimeMax * 1.2f); break;
-            case guest::kNewtry: EXPECT_TRUE(FillingBagController::instance->isClosedMat); break;
+            case guest::kNewtry: EXPECT_TRUE(BurnManager::instance->fillingBag->isClosedMat); break;
             default: EXPECT_EQ(BrokenPans() + IllusionPans(), 0);
         }
         h.Tap(kGuestHitBox);  // too late to serve

@@ -119,7 +119,7 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     BurnBoxController* box = BurnManager::instance->stockBag->Box(1);
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->locker->ActiveSelf());
-    MaterialSelectButton* entry = FillingBagController::instance->entries[1];
+    MaterialSelectButton* entry = BurnManager::instance->fillingBag->entries[1];
     EXPECT_EQ(entry->materialText->Text(), "Lv.1 " + second.name_ko);
     EXPECT_TRUE(QuickIconShown(1)) << "the quick button shows without waiting for the row to be shown again";
 
