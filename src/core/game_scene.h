@@ -40,6 +40,7 @@ class PauseGame;
 class ShopController;
 class StockBagController;
 class FillingBagController;
+class TakeOffTiming;
 
 /// What the core steps built, for the steps that follow.
 struct GameSceneRefs {
@@ -87,6 +88,9 @@ struct GameSceneRefs {
     StockBagController* stockBag = nullptr;
     /// The filling bag (the grill's step): a guest may lock it.
     FillingBagController* fillingBag = nullptr;
+    /// The day's take-off timing (the grill's step): the day clears it, the
+    /// settlement shows it.
+    TakeOffTiming* takeOffTiming = nullptr;
 
     /// The shop pop-up's five content areas "PopUpParent2/ShopPopUp/Scroll0".."Scroll4",
     /// in tab order (0 the fillings, 4 the royal-coin shop); a part fills its own tab.

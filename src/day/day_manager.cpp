@@ -105,7 +105,7 @@ void DayManager::SetDayInit() {
     ++daysOpened_;
     isClosed = false;
     stall_->Reopen();
-    if (TakeOffTiming::instance) TakeOffTiming::instance->tally.Clear();  // a new day's take-offs
+    if (takeOffTiming) takeOffTiming->tally.Clear();  // a new day's take-offs
     if (dayText) dayText->SetText(day::DayLabel(stall_->calendar.Today(), dayStr));
     time = day::DayLength(DataBaseManager::Values().DayTime, Links::Treasures().Power(5));
     timeMax = time;

@@ -29,6 +29,7 @@ namespace bs {
 class SkyCrossfade;
 class SettleManager;
 class StockBagController;
+class TakeOffTiming;
 class DayGraph;
 
 /// What a day's close settled, kept for the settlement screen to show.
@@ -83,6 +84,8 @@ public:
     SettleManager* settleManager = nullptr;
     /// The stock bag, shown empty once the close has thrown the unsold pastries away.
     StockBagController* stockBag = nullptr;
+    /// The day's take-off timing, cleared when a day opens.
+    TakeOffTiming* takeOffTiming = nullptr;
 
     // ---- opening and closing ------------------------------------------------------
     /// Opens a business day: clock full, day sky, the day's number. Must not be

@@ -176,7 +176,7 @@ void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     BuildCounter(refs, *bag, *mat);
     BuildPans(refs, *pens);
     BuildFillingRow(refs);
-    BuildTakeOffTiming(refs);
+    refs.takeOffTiming = pens->takeOffTiming = BuildTakeOffTiming(refs);
     BuildStockBag(refs, *bag);
     BuildFillingBag(refs, *mat);
 

@@ -177,7 +177,8 @@ void PenController::StartTurn() {
 }
 
 void PenController::TakeOff() {
-    if (burnCtrl && TakeOffTiming::instance) TakeOffTiming::instance->Record(PanIndex(), burnCtrl->persent);
+    if (TakeOffTiming* timing = PenManager::instance ? PenManager::instance->takeOffTiming : nullptr)
+        if (burnCtrl) timing->Record(PanIndex(), burnCtrl->persent);
     if (burnCtrl) burnCtrl->BurnEnd();
     SetBurnClear();
     SetPenClear();

@@ -23,6 +23,7 @@ class PenController;
 class PauseGame;
 class StockBagController;
 class FillingBagController;
+class TakeOffTiming;
 
 class PenManager : public eng::Component, public GrillPort {
 public:
@@ -50,6 +51,8 @@ public:
     StockBagController* stockBag = nullptr;
     /// The filling bag, likewise.
     FillingBagController* fillingBag = nullptr;
+    /// Counts each pan's take-offs and shows their markers (the grill's step).
+    TakeOffTiming* takeOffTiming = nullptr;
 
     /// End of a business day: every pan holding a pastry is emptied (the pastry is lost).
     void SetPenClear();

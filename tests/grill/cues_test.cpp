@@ -92,7 +92,7 @@ TEST_F(Cues, ATakeOffIsTimedAgainstTheBestWindowAndItsMarkerShowsOverThePan) {
                           {99, Timing::Late}};
     for (const Case& c : cases) EXPECT_EQ(TimingOf(d, c.persent), c.timing) << c.persent;
 
-    TakeOffTiming& timing = *TakeOffTiming::instance;
+    TakeOffTiming& timing = *PenManager::instance->takeOffTiming;
     timing.tally.Clear();
     CookOn(2);
     FramesUntil(2, lo + 2 * q);
