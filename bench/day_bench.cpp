@@ -78,7 +78,7 @@ struct Game {
         bs::GuestController& g = *bs::GuestManager::instance->guestCtrl;
         if (g.guest->ActiveSelf() && g.guestName != bs::GuestName::NONE && g.isTextEnd && !g.IsServing() &&
             !g.HasGivenUp()) {
-            std::vector<int> stock = bs::GuestController::Stocks();
+            std::vector<int> stock = g.Stocks();
             bs::guest::Order order = g.CurrentOrder();
             if (g.guestName == bs::GuestName::OZ) order.mats[0] = bs::guest::LargestStock(stock);
             if (bs::guest::ServeLine(order, stock) >= 0) {
@@ -91,7 +91,7 @@ struct Game {
             bs::PenController& pan = *bs::PenManager::instance->Pan(p);
             if (pan.isTurning || pan.isBroken) continue;
             bool takeOff = pan.isTurn && pan.burnCtrl && burn.doneness.Window(pan.burnCtrl->persent) >= 2;
-            bool prepare = !pan.isTurn && (pan.isDough || burn.burnList[0].size() < 15);
+            bool prepare = !pan.isTurn && (pan.isDough || burn.Stock().Count(0) < 15);
             if (takeOff || prepare) {
                 Tap("BurnCanvas/Grill/PenParent/Pen" + std::to_string(p));
                 return;

@@ -75,9 +75,8 @@ struct BusyGrill {
                 b->typeNum = k;
                 b->burnState = states[i % 6];
                 b->price = 100;
-                bm.SetBurnList(b, true);
-                bm.SetBurnNum(b, true, k);
-                obj->SetParent(bm.ParkedRoot());
+                bm.StockPastry(*b);
+                bm.burnPool.PushObject(obj);
             }
         }
     }
@@ -96,7 +95,7 @@ void BM_MainScreenUpdate_TwelvePansCookingFullStock(benchmark::State& state) {
     int cooking = 0;
     for (int p = 0; p < bs::kPanCount; ++p) cooking += bs::PenManager::instance->Pan(p)->isTurn;
     state.counters["pans_cooking"] = cooking;
-    state.counters["stock"] = static_cast<double>(bs::BurnManager::instance->typeBurnNumArr[0]) * bs::kFillingCount;
+    state.counters["stock"] = static_cast<double>(bs::BurnManager::instance->Stock().Count(0)) * bs::kFillingCount;
 }
 // 3000 frames: 50 s of play, inside one business day.
 BENCHMARK(BM_MainScreenUpdate_TwelvePansCookingFullStock)->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -169,7 +168,7 @@ void BM_StockBagDrawn_EngineAgainstRawTwin(benchmark::State& state) {
         state.SkipWithError(g.error.c_str());
         return;
     }
-    bs::StockBagController::instance->OpenBagBtnDown();
+    bs::BurnManager::instance->stockBag->OpenBagBtnDown();
     for (int i = 0; i < 60; ++i) g.ctx.Frame(kFrame);  // the bag's opening played out
     DrawnAgainstRawTwin(state, g);
 }

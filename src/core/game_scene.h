@@ -39,6 +39,9 @@ class SoundManager;
 class PauseGame;
 class ShopController;
 class AssoPopUpController;
+class StockBagController;
+class FillingBagController;
+class TakeOffTiming;
 
 /// What the core steps built, for the steps that follow.
 struct GameSceneRefs {
@@ -80,6 +83,15 @@ struct GameSceneRefs {
     eng::Node* fillingBagBtn = nullptr;  ///< the counter's filling bag button
     eng::Node* grill = nullptr;          ///< the grill of the twelve pans (drawn scaled)
     eng::Node* guestSlot = nullptr;      ///< the guest's touch area
+
+    /// The stock bag (the grill's step): it shows the stall's stock, and whoever
+    /// sells or throws pastries away tells it.
+    StockBagController* stockBag = nullptr;
+    /// The filling bag (the grill's step): a guest may lock it.
+    FillingBagController* fillingBag = nullptr;
+    /// The day's take-off timing (the grill's step): the day clears it, the
+    /// settlement shows it.
+    TakeOffTiming* takeOffTiming = nullptr;
 
     /// The shop pop-up's five content areas "PopUpParent2/ShopPopUp/Scroll0".."Scroll4",
     /// in tab order (0 the fillings, 4 the royal-coin shop); a part fills its own tab.

@@ -5,6 +5,7 @@
 #include "day/association.h"
 #include "grill/burn_manager.h"
 #include "grill/select_mat_num_controller.h"
+#include "grill/stock_bag_controller.h"
 #include "guests/guest_manager.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
@@ -58,8 +59,7 @@ settle::Input DayManager::GatherCloseInput() const {
     in.profit = Rank(0);
     in.leftover = Rank(2);
     in.hardCore = Rank(4);
-    if (BurnManager* bm = BurnManager::instance)
-        for (const auto& queue : bm->burnList) in.leftoverPastries += static_cast<int>(queue.size());
+    in.leftoverPastries = stall_->stock.Total();
     in.isHardMode = stall_->clock.Hard();
     in.isHardCheck = stall_->clock.GuestLost();
     if (SelectMatNumController* s = Selector(association)) {
@@ -103,7 +103,7 @@ void DayManager::SetDayInit() {
     ++daysOpened_;
     isClosed = false;
     stall_->Reopen();
-    if (TakeOffTiming::instance) TakeOffTiming::instance->tally.Clear();  // a new day's take-offs
+    if (takeOffTiming) takeOffTiming->tally.Clear();  // a new day's take-offs
     if (dayText) dayText->SetText(day::DayLabel(stall_->calendar.Today(), dayStr));
     time = day::DayLength(DataBaseManager::Values().DayTime, Links::Treasures().Power(5));
     timeMax = time;
@@ -208,14 +208,8 @@ void DayManager::SettleTheDay() {
         SaveLoadManager::SaveGuestDataToJson(gm->guestData);
         if (!SaveLoadManager::HasKey(PrefKey::FirstLike)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstLike);
     }
-    // The unsold pastries are thrown away.
-    if (BurnManager* bm = BurnManager::instance) {
-        for (int k = 0; k < static_cast<int>(bm->burnList.size()); ++k) {
-            if (bm->burnList[static_cast<size_t>(k)].empty()) continue;
-            bm->burnList[static_cast<size_t>(k)].clear();
-            bm->SetBurnNum(false, k);
-        }
-    }
+    // The stall's close threw the unsold pastries away; the bag shows it.
+    if (stockBag && close.input.leftoverPastries > 0) stockBag->ShowEmptied();
     Links::Bank().SettleInterest();
     Links::Fillings().StartFreeFillingCountdown();
     commit.SetInt(PrefKey::OpenDay, stall_->calendar.Today());

@@ -29,6 +29,8 @@ namespace bs {
 class SkyCrossfade;
 class SettleManager;
 class AssoPopUpController;
+class StockBagController;
+class TakeOffTiming;
 class DayGraph;
 
 /// What a day's close settled, kept for the settlement screen to show.
@@ -84,6 +86,10 @@ public:
     /// The association screen, whose filling-count choice the close reads; set by the
     /// settlement with its own pointer.
     AssoPopUpController* association = nullptr;
+    /// The stock bag, shown empty once the close has thrown the unsold pastries away.
+    StockBagController* stockBag = nullptr;
+    /// The day's take-off timing, cleared when a day opens.
+    TakeOffTiming* takeOffTiming = nullptr;
 
     // ---- opening and closing ------------------------------------------------------
     /// Opens a business day: clock full, day sky, the day's number. Must not be

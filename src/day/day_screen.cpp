@@ -33,6 +33,8 @@ eng::Node* Scenery(eng::Node* parent, std::string name, const std::string& sprit
 
 void BuildDay(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* day = refs.managers->AddChild("DayManager")->AddComponent<DayManager>(refs.stall);
+    day->stockBag = refs.stockBag;
+    day->takeOffTiming = refs.takeOffTiming;
 
     // Behind everything else on the guests' canvas, in drawing order.
     eng::Node* sky = ui::Stretched(refs.guestCanvas, "Sky");

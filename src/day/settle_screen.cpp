@@ -141,7 +141,7 @@ eng::Task SettleManager::SetSettleTextOut() {
     }
 
     if (accuracyText) {
-        const TakeOffTiming* timing = TakeOffTiming::instance;
+        const TakeOffTiming* timing = takeOffTiming;
         TypeInto(accuracyText, AccuracyText(timing ? timing->tally : TimingTally{}));
     }
     // The close has recorded the day already; the graph only shows it.
@@ -323,6 +323,7 @@ DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
 
 void BuildSettlement(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* settle = refs.managers->AddChild("SettleManager")->AddComponent<SettleManager>();
+    settle->takeOffTiming = refs.takeOffTiming;
     DayGraph* graph = BuildSettlePopUp(refs, *settle);
     BuildAssociationScreen(refs, graph);
     settle->association = refs.association;

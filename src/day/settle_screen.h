@@ -52,6 +52,8 @@ public:
     DayGraph* dayGraph = nullptr;
     /// The day's take-off timing, under the six lines ("AccuracyLine/Text").
     eng::Label* accuracyText = nullptr;
+    /// Where the day's take-offs were counted (handed over by the settlement's step).
+    const TakeOffTiming* takeOffTiming = nullptr;
 
     /// Started by the day clock when the day closes.
     void OpenSettlePopUp();

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "grill/burn_controller.h"
 #include "grill/burn_manager.h"
-#include "grill/stock_bag_controller.h"
+#include "model/stock.h"
 #include "platform/node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -31,10 +30,7 @@ void BurnBoxController::BurnBoxInit() {
 }
 
 int BurnBoxController::BoxIndex() const {
-    if (StockBagController* bag = StockBagController::instance)
-        for (size_t i = 0; i < bag->burnboxList.size(); ++i)
-            if (bag->burnboxList[i] == this) return static_cast<int>(i);
-    return GetNode()->SiblingIndex();
+    return index >= 0 ? index : GetNode()->SiblingIndex();
 }
 
 int BurnBoxController::SlotCount() const { return burnGroup ? burnGroup->ChildCount() : 0; }
@@ -88,13 +84,12 @@ void BurnBoxController::SetBurnGroup(bool isActive, BurnState state) {
         RefillFromQueue();
         return;
     }
-    BurnManager* bm = BurnManager::instance;
     int first = ShownSlots();
     eng::Node* slot = Slot(first);
     if (!slot) return;  // every slot shown: the pastry did not fit
     SetBurnIcon(state, slot);
     slot->SetActive(true);
-    int queued = bm ? static_cast<int>(bm->burnList[BoxIndex()].size()) : 0;
+    int queued = stock ? stock->Count(BoxIndex()) : 0;
     if (ShownSlots() < queued) {  // a mini-pan double
         if (eng::Node* next = Slot(first + 1)) {
             SetBurnIcon(state, next);
@@ -109,14 +104,13 @@ void BurnBoxController::SetBurnGroup(bool isActive) {
 
 void BurnBoxController::RefillFromQueue() {
     for (int i = 0; i < SlotCount(); ++i) Slot(i)->SetActive(false);
-    BurnManager* bm = BurnManager::instance;
     int k = BoxIndex();
-    if (!bm || k < 0 || k >= kFillingCount) return;
-    const auto& queue = bm->burnList[k];
-    for (size_t i = 0; i < queue.size(); ++i) {
-        eng::Node* slot = Slot(static_cast<int>(i));
+    if (!stock || k < 0 || k >= kFillingCount) return;
+    int i = 0;
+    for (const model::Pastry& p : stock->Queue(k)) {
+        eng::Node* slot = Slot(i++);
         if (!slot) break;
-        SetBurnIcon(queue[i] ? queue[i]->burnState : BurnState::NONE, slot);
+        SetBurnIcon(static_cast<BurnState>(p.doneness), slot);
         slot->SetActive(true);
     }
 }

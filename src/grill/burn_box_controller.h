@@ -17,6 +17,10 @@ class Node;
 
 namespace bs {
 
+namespace model {
+class Stock;
+}
+
 class BurnBoxController : public eng::Component {
 public:
     eng::Image* profile = nullptr;   ///< "BurnProfile"
@@ -24,6 +28,10 @@ public:
     eng::Label* numText = nullptr;   ///< "NumBackGround/BurnNumText"
     eng::Node* burnGroup = nullptr;  ///< "BurnGroup": the slots
     eng::Node* locker = nullptr;     ///< "Locker"
+    /// The stock whose queue the slots show (the bag hands it over).
+    const model::Stock* stock = nullptr;
+    /// Its filling index, given by the bag (until then its place among its siblings).
+    int index = -1;
 
     /// Finds the parts by name.
     void BurnBoxInit();

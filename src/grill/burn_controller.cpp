@@ -103,8 +103,7 @@ void BurnController::BurnEnd() {
     if (!burnMgr) return;
     burnState = burnMgr->doneness.StateAt(persent, burnPicture, burnState);
     SetPrice(burnState);
-    burnMgr->SetBurnList(this, true);
-    burnMgr->SetBurnNum(this, true, typeNum);
+    burnMgr->StockPastry(*this);
 }
 
 void BurnController::SetPrice(State state) {

@@ -1,7 +1,7 @@
 #pragma once
 // One pastry (붕어빵): made when batter is poured on a pan, it carries its filling
 // and its progress towards doneness; taken off the pan it fixes its doneness state
-// and selling price and joins the stock. The node is pooled (BurnManager): every
+// and selling price and joins the stock as a value. The node is pooled (BurnManager): every
 // time it is shown again it starts fresh.
 
 #include "grill/doneness.h"

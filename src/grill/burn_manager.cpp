@@ -45,6 +45,9 @@ void FillFromFolder(std::array<std::string, N>& out, const char* folder, const s
 
 // ---- lifecycle -------------------------------------------------------------------------
 
+BurnManager::BurnManager(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
+
 void BurnManager::Awake() {
     instance = this;
     if (!DataBaseManager::IsLoaded()) DataBaseManager::Load();
@@ -54,8 +57,6 @@ void BurnManager::Awake() {
         doneness.burnTimeArr = v.BurnTime;
         doneness.burnPriceArr = v.BurnPrice;
     }
-    for (auto& q : burnList) q.clear();
-    typeBurnNumArr.fill(0);
     burnData = SaveLoadManager::LoadBurnDataAtStart();
     for (int i = 0; i < kFillingCount; ++i) {
         IsLockArr[i] = burnData.matArr[i];
@@ -63,8 +64,9 @@ void BurnManager::Awake() {
     }
 
     eng::Node* n = GetNode();
-    parked_ = n->Find("Parked");
-    if (!parked_) parked_ = n->AddChild("Parked");
+    // An empty node where pastries once waited while stocked; the scene's layout
+    // keeps it until the tree is next reshaped.
+    if (!n->Find("Parked")) n->AddChild("Parked");
     poolRoot_ = n->Find("BurnPool");
     if (!poolRoot_) poolRoot_ = n->AddChild("BurnPool");
     // Kept hidden: pooled pastries wake only when a pan takes them.
@@ -72,11 +74,11 @@ void BurnManager::Awake() {
 }
 
 void BurnManager::Start() {
-    if (StockBagController* bag = StockBagController::instance) bag->SetBagInit();
+    if (StockBagController* bag = stockBag) bag->SetBagInit();
     LoadPictures();
     if (!burnPref) burnPref = BuildBurnPrefab;
     int boxes = 0, slots = kDefaultSlots;
-    if (StockBagController* bag = StockBagController::instance) {
+    if (StockBagController* bag = stockBag) {
         if (bag->burnboxList.empty()) bag->SetBurnBox();
         boxes = static_cast<int>(bag->burnboxList.size());
         if (!bag->burnboxList.empty() && bag->burnboxList.front()) slots = bag->burnboxList.front()->SlotCount();
@@ -105,55 +107,27 @@ void BurnManager::LoadPictures() {
 // ---- stock ---------------------------------------------------------------------------------
 
 int BurnManager::SlotCount(int k) const {
-    if (StockBagController* bag = StockBagController::instance)
+    if (StockBagController* bag = stockBag)
         if (BurnBoxController* box = bag->Box(k)) return box->SlotCount();
     return kDefaultSlots;
 }
 
-void BurnManager::SetBurnList(BurnController* burnCtrl, bool isAdd) {
-    if (!burnCtrl) return;
-    int k = burnCtrl->typeNum;
+void BurnManager::StockPastry(const BurnController& burn) {
+    const int k = burn.typeNum;
     if (k < 0 || k >= kFillingCount) return;
-    auto& queue = burnList[k];
-    if (!isAdd) {
-        auto it = std::find(queue.begin(), queue.end(), burnCtrl);
-        if (it != queue.end()) queue.erase(it);
-        return;
-    }
-    const int capacity = SlotCount(k);
-    const int size = static_cast<int>(queue.size());
+    model::Stock& stock = stall_->stock;
+    const int capacity = std::min(SlotCount(k), stock.Capacity());
+    const int size = stock.Count(k);
     if (size >= capacity) return;  // full: the pastry is lost, its filling already paid for
+    const model::Pastry pastry{k, static_cast<int>(burn.burnState), burn.price};
     if (std::optional<float> p6 = Links::Treasures().Power(6)) {
         if (GameManager::Choose({100.f - *p6, *p6}) == 1 && size <= capacity - 2) {
-            queue.push_back(burnCtrl);  // the same pastry once more: sold and paid twice
-            if (PenController* pan = burnCtrl->Pan()) pan->ShowBonusLabel("+ 미니 붕어빵 팬");
+            stock.Add(pastry);  // the same pastry once more: sold and paid twice
+            if (PenController* pan = burn.Pan()) pan->ShowBonusLabel("+ 미니 붕어빵 팬");
         }
     }
-    queue.push_back(burnCtrl);
-}
-
-void BurnManager::SetBurnNum(BurnController* burnCtrl, bool isAdd, int typeNum) {
-    if (typeNum < 0 || typeNum >= kFillingCount) return;
-    int count = static_cast<int>(burnList[typeNum].size());
-    typeBurnNumArr[typeNum] = count;
-    StockBagController* bag = StockBagController::instance;
-    BurnBoxController* box = bag ? bag->Box(typeNum) : nullptr;
-    if (box) box->SetBurnNumText(count);
-    if (bag) bag->SetBagButtonLabels(typeNum);
-    if (box) box->SetBurnGroup(isAdd, burnCtrl ? burnCtrl->burnState : BurnState::NONE);
-    if (!isAdd) RecycleParked();
-}
-
-void BurnManager::SetBurnNum(bool isAdd, int typeNum) {
-    if (typeNum < 0 || typeNum >= kFillingCount) return;
-    int count = static_cast<int>(burnList[typeNum].size());
-    typeBurnNumArr[typeNum] = count;
-    StockBagController* bag = StockBagController::instance;
-    BurnBoxController* box = bag ? bag->Box(typeNum) : nullptr;
-    if (box) box->SetBurnNumText(count);
-    if (bag) bag->SetBagCountLabel(count);
-    if (box) box->SetBurnGroup(isAdd);
-    if (!isAdd) RecycleParked();
+    stock.Add(pastry);
+    if (StockBagController* bag = stockBag) bag->ShowStocked(k, burn.burnState);
 }
 
 // ---- pastry objects ---------------------------------------------------------------------------
@@ -167,32 +141,10 @@ void BurnManager::UseObject(eng::Node* obj, eng::Node* pan) {
     obj->SetActive(true);
 }
 
-bool BurnManager::InStock(const BurnController* b) const {
-    if (!b) return false;
-    for (const auto& q : burnList)
-        if (std::find(q.begin(), q.end(), b) != q.end()) return true;
-    return false;
-}
-
 void BurnManager::UseComplete(eng::Node* obj) {
     if (!obj) return;
     obj->SetActive(false);
-    obj->SetParent(parked_);
-    // Sold-out or dropped pastries are made again from the pool instead of piling
-    // up under the manager day after day.
-    if (!InStock(obj->GetComponent<BurnController>())) burnPool.PushObject(obj);
-}
-
-void BurnManager::RecycleParked() {
-    if (!parked_ || parked_->ChildCount() == 0) return;
-    std::vector<const BurnController*> stocked;
-    for (const auto& q : burnList) stocked.insert(stocked.end(), q.begin(), q.end());
-    std::sort(stocked.begin(), stocked.end());
-    for (int i = parked_->ChildCount() - 1; i >= 0; --i) {
-        eng::Node* obj = parked_->GetChild(i);
-        const BurnController* b = obj->GetComponent<BurnController>();
-        if (!std::binary_search(stocked.begin(), stocked.end(), b)) burnPool.PushObject(obj);
-    }
+    burnPool.PushObject(obj);
 }
 
 // ---- filling choice -----------------------------------------------------------------------------
@@ -201,7 +153,7 @@ void BurnManager::SetMatNum(int num, bool isPop) {
     if (num < 0 || num >= kFillingCount) return;
     burntypeNum = num;
     if (!isPop) return;
-    if (FillingBagController* fb = FillingBagController::instance)
+    if (FillingBagController* fb = fillingBag)
         for (size_t i = 0; i < fb->entries.size(); ++i)
             if (fb->entries[i]) fb->entries[i]->SetOutLine(static_cast<int>(i) == num);
 }

@@ -3,10 +3,13 @@
 // fillings the player owns and their levels (burnData.json), the filling records,
 // the pastry pictures, the pool of pastry objects and the selected filling.
 //
-// The stock lives only while the scene runs: it starts empty and the settlement
-// throws away what was not sold.
+// The stock itself is the stall's (model::Stock): this manager puts a finished
+// pastry into it and keeps the pastry objects, which go back to the pool as soon as
+// they leave their pan. The stock lives only while the scene runs: it starts empty
+// and the settlement throws away what was not sold.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "core/save_records.h"
 #include "grill/doneness.h"
 #include "grill/pool.h"
+#include "model/stall.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -23,11 +27,17 @@ class Node;
 namespace bs {
 
 class BurnController;
+class FillingBagController;
 class SelectMatNumController;
+class StockBagController;
 
 class BurnManager : public eng::Component {
 public:
     static BurnManager* instance;
+
+    /// The pastries go into `stall`'s stock (the main scene's, handed over by the
+    /// grill's step), or into one of its own when made alone.
+    explicit BurnManager(std::shared_ptr<model::Stall> stall = nullptr);
 
     /// Slots of a stock box when no box is laid out: a box holds at most 30 pastries.
     static constexpr int kDefaultSlots = 30;
@@ -41,11 +51,6 @@ public:
     /// Filling levels as loaded at start.
     std::array<int, kFillingCount> IsLvArr{};
     int upLvMax = 120;
-    /// The stock, one queue per filling index, oldest first. A pastry doubled by the
-    /// mini pan is in its queue twice.
-    std::array<std::vector<BurnController*>, kFillingCount> burnList;
-    /// Stock count per filling, refreshed on every change.
-    std::array<int, kFillingCount> typeBurnNumArr{};
     /// The filling new pastries receive.
     int burntypeNum = 0;
     /// Doneness windows ("BurnTime_0".."4") and price factors ("BurnPrice").
@@ -57,18 +62,20 @@ public:
     /// Small filling icons for the guests' speech bubbles and the filling row.
     std::array<std::string, kFillingCount> burnMatIconArr{};
     Pool burnPool;
+    /// The stock bag that shows the stock (handed over by the grill's step).
+    StockBagController* stockBag = nullptr;
+    /// The filling bag, whose entries outline the filling chosen (the grill's step).
+    FillingBagController* fillingBag = nullptr;
     /// Builds one pastry object (the pastry template).
     Pool::Template burnPref;
 
     // ---- stock -------------------------------------------------------------------
-    /// Adds a finished pastry to its filling's queue (dropped when the queue is
-    /// full; doubled by the mini pan) or removes the given entry (first occurrence).
-    void SetBurnList(BurnController* burnCtrl, bool isAdd);
-    /// Refreshes the count, the bag button's two labels and the box's slots after
-    /// an add or a removal.
-    void SetBurnNum(BurnController* burnCtrl, bool isAdd, int typeNum);
-    /// The same after removals, without the bag button's name label.
-    void SetBurnNum(bool isAdd, int typeNum);
+    /// Puts a pastry just taken off into the stock (lost when its filling's queue is
+    /// full, its filling already paid for; twice when the mini pan doubles it) and
+    /// shows it in the stock bag.
+    void StockPastry(const BurnController& burn);
+    /// The stall's stock (every queue, oldest first).
+    const model::Stock& Stock() const { return stall_->stock; }
     /// Stock capacity of filling k: the slot count of its box.
     int SlotCount(int k) const;
 
@@ -76,11 +83,9 @@ public:
     /// Places a pooled pastry on a pan: first child of the pan, mirrored (-1, 1, 1),
     /// at position 0, shown.
     void UseObject(eng::Node* obj, eng::Node* pan);
-    /// Parks a pastry that left its pan: under BurnManager, hidden. A pastry that is
-    /// not (or no longer) in the stock goes back to the pool.
+    /// A pastry object that left its pan goes back to the pool: what was sold or
+    /// stocked of it is a value in the stock now.
     void UseComplete(eng::Node* obj);
-    /// Puts every parked pastry that is in no queue back into the pool.
-    void RecycleParked();
 
     // ---- filling choice -------------------------------------------------------------
     /// Selects filling `num`; with `isPop`, outlines its entry in the filling bag.
@@ -107,15 +112,12 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    eng::Node* ParkedRoot() const { return parked_; }
-
 private:
     void LoadPictures();
-    bool InStock(const BurnController* b) const;
 
     mutable SelectMatNumController* selectMatNumCtrl = nullptr;
-    eng::Node* parked_ = nullptr;
     eng::Node* poolRoot_ = nullptr;
+    std::shared_ptr<model::Stall> stall_;
 };
 
 }  // namespace bs

@@ -13,23 +13,16 @@
 
 namespace bs {
 
-FillingBagController* FillingBagController::instance = nullptr;
-
 namespace {
 const eng::Color kLockedGrey{0.5f, 0.5f, 0.5f, 1.f};
 }
 
 void FillingBagController::Awake() {
-    instance = this;
     if (entries.empty())
         if (eng::Scene* s = GetScene())
             if (eng::Node* list = s->Find(std::string("PopUpCanvas/PopUpParent/") + kEntryListPath))
                 for (int i = 0; i < list->ChildCount(); ++i)
                     if (auto* e = list->GetChild(i)->GetComponent<MaterialSelectButton>()) entries.push_back(e);
-}
-
-void FillingBagController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 bool FillingBagController::IsOpen() const { return mat_PopUp && mat_PopUp->ActiveSelf(); }

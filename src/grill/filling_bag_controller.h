@@ -18,7 +18,6 @@ class MaterialSelectButton;
 
 class FillingBagController : public eng::Component {
 public:
-    static FillingBagController* instance;
 
     /// Where the entries are, under "PopUpCanvas/PopUpParent".
     static constexpr const char* kEntryListPath = "MatPopUp/Scroll/ScrollPanel/LayOutGroup";
@@ -47,7 +46,6 @@ public:
     eng::Button* GetMat_Btn() const { return mat_Btn; }
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     eng::Task OpenNextFrame();

@@ -160,16 +160,23 @@ eng::Node* BuildBurnPrefab(eng::Node* parent) {
 
 void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* managers = refs.managers;
-    auto* burnMgr = managers->AddChild("BurnManager")->AddComponent<BurnManager>();
+    auto* burnMgr = managers->AddChild("BurnManager")->AddComponent<BurnManager>(refs.stall);
     burnMgr->burnPref = BuildBurnPrefab;
     auto* pens = managers->AddChild("PenManager")->AddComponent<PenManager>();
     auto* bag = managers->AddChild("StockBag")->AddComponent<StockBagController>();
+    bag->stock = &refs.stall->stock;
+    refs.stockBag = bag;
+    burnMgr->stockBag = bag;
+    pens->stockBag = bag;
     auto* mat = managers->AddChild("FillingBag")->AddComponent<FillingBagController>();
+    refs.fillingBag = mat;
+    burnMgr->fillingBag = mat;
+    pens->fillingBag = mat;
 
     BuildCounter(refs, *bag, *mat);
     BuildPans(refs, *pens);
     BuildFillingRow(refs);
-    BuildTakeOffTiming(refs);
+    refs.takeOffTiming = pens->takeOffTiming = BuildTakeOffTiming(refs);
     BuildStockBag(refs, *bag);
     BuildFillingBag(refs, *mat);
 

@@ -32,7 +32,7 @@ void MatBagController::OnEnable() {
     BurnManager* bm = BurnManager::instance;
     if (bm && bm->burntypeNum == idx) {
         bm->SetMatNum(idx, false);
-        if (StockBagController* bag = StockBagController::instance) bag->SetBagButtonLabels(idx);
+        if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(idx);
         SetOutline(true);
     } else {
         SetOutline(false);
@@ -56,7 +56,7 @@ void MatBagController::MatBtnDown() {
     BurnManager* bm = BurnManager::instance;
     if (!bm) return;
     bm->SetMatNum(idx, false);
-    if (StockBagController* bag = StockBagController::instance) bag->SetBagButtonLabels(idx);
+    if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(idx);
     std::vector<MatBagController*> row;
     if (eng::Node* parent = GetNode()->Parent()) parent->GetComponentsInChildren(row);
     for (MatBagController* other : row)

@@ -167,7 +167,7 @@ void PenController::AddFilling() {
     burnCtrl->SetMatSprite();
     burnCtrl->SetMatActive(true);
     burnCtrl->burnType = static_cast<BurnType>(k + 1);
-    if (StockBagController* bag = StockBagController::instance) bag->SetBagButtonLabels(k);
+    if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(k);
 }
 
 void PenController::StartTurn() {
@@ -177,7 +177,8 @@ void PenController::StartTurn() {
 }
 
 void PenController::TakeOff() {
-    if (burnCtrl && TakeOffTiming::instance) TakeOffTiming::instance->Record(PanIndex(), burnCtrl->persent);
+    if (TakeOffTiming* timing = PenManager::instance ? PenManager::instance->takeOffTiming : nullptr)
+        if (burnCtrl) timing->Record(PanIndex(), burnCtrl->persent);
     if (burnCtrl) burnCtrl->BurnEnd();
     SetBurnClear();
     SetPenClear();

@@ -52,11 +52,11 @@ void PenManager::OnDestroy() {
 }
 
 void PenManager::CloseStockBag() {
-    if (StockBagController::instance) StockBagController::instance->CloseBagBtnDown();
+    if (stockBag) stockBag->CloseBagBtnDown();
 }
 
 void PenManager::CloseFillingBag() {
-    if (FillingBagController::instance) FillingBagController::instance->CloseMatBtnDown();
+    if (fillingBag) fillingBag->CloseMatBtnDown();
 }
 
 void PenManager::HideMosaics() {
@@ -65,8 +65,8 @@ void PenManager::HideMosaics() {
 }
 
 bool PenManager::IsMosaicBlocked() const {
-    if (StockBagController::instance && StockBagController::instance->IsOpen()) return true;
-    if (FillingBagController::instance && FillingBagController::instance->IsOpen()) return true;
+    if (stockBag && stockBag->IsOpen()) return true;
+    if (fillingBag && fillingBag->IsOpen()) return true;
     if (pauseGame && pauseGame->popUp && pauseGame->popUp->ActiveInHierarchy()) return true;
     return Links::Lottery().IsOpen();
 }

@@ -21,6 +21,9 @@ namespace bs {
 
 class PenController;
 class PauseGame;
+class StockBagController;
+class FillingBagController;
+class TakeOffTiming;
 
 class PenManager : public eng::Component, public GrillPort {
 public:
@@ -44,6 +47,12 @@ public:
 
     /// The pause button's pause, found once at start.
     PauseGame* pauseGame = nullptr;
+    /// The stock bag, closed by the grill port and blocking the mosaic while open.
+    StockBagController* stockBag = nullptr;
+    /// The filling bag, likewise.
+    FillingBagController* fillingBag = nullptr;
+    /// Counts each pan's take-offs and shows their markers (the grill's step).
+    TakeOffTiming* takeOffTiming = nullptr;
 
     /// End of a business day: every pan holding a pastry is emptied (the pastry is lost).
     void SetPenClear();

@@ -8,6 +8,7 @@
 #include "grill/burn_manager.h"
 #include "core/links/links.h"
 #include "grill/pen_manager.h"
+#include "model/stock.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/ui/label.h"
@@ -15,19 +16,11 @@
 
 namespace bs {
 
-StockBagController* StockBagController::instance = nullptr;
-
-void StockBagController::Awake() { instance = this; }
-
 void StockBagController::Start() {
     if (burnboxList.empty()) SetBurnBox();
     // The counter names the filling in hand from the start (the tutorial's first
     // lines come before any filling is chosen).
     if (BurnManager::instance) SetBagButtonLabels(BurnManager::instance->burntypeNum);
-}
-
-void StockBagController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 bool StockBagController::IsOpen() const { return bag_PopUp && bag_PopUp->ActiveSelf(); }
@@ -49,6 +42,8 @@ void StockBagController::SetBurnBox() {
         auto* box = list->GetChild(i)->GetComponent<BurnBoxController>();
         if (!box) continue;
         burnboxList.push_back(box);
+        box->stock = stock;
+        box->index = static_cast<int>(burnboxList.size()) - 1;
         box->BurnBoxInit();
         if (bm) box->SetBurnNameText(static_cast<int>(burnboxList.size()) - 1);
         box->SetBurnNumText(0);
@@ -59,7 +54,33 @@ void StockBagController::SetBagButtonLabels(int k) {
     BurnManager* bm = BurnManager::instance;
     if (!bm || k < 0 || k >= kFillingCount) return;
     if (bag_NameText) bag_NameText->SetText(bm->burnDataArr[k].name_ko + " 붕어빵");
-    SetBagCountLabel(bm->typeBurnNumArr[k]);
+    SetBagCountLabel(stock ? stock->Count(k) : 0);
+}
+
+void StockBagController::ShowStocked(int k, BurnState state) {
+    BurnBoxController* box = Box(k);
+    if (box) box->SetBurnNumText(stock ? stock->Count(k) : 0);
+    SetBagButtonLabels(k);
+    if (box) box->SetBurnGroup(true, state);
+}
+
+void StockBagController::ShowTaken(int k) {
+    const int count = stock ? stock->Count(k) : 0;
+    BurnBoxController* box = Box(k);
+    if (box) box->SetBurnNumText(count);
+    // Sold out, the button keeps the name it had and only its count drops to 0.
+    if (count > 0) SetBagButtonLabels(k);
+    else SetBagCountLabel(0);
+    if (box) box->SetBurnGroup(false);
+}
+
+void StockBagController::ShowEmptied() {
+    for (BurnBoxController* box : burnboxList) {
+        if (!box) continue;
+        box->SetBurnNumText(0);
+        box->SetBurnGroup(false);
+    }
+    SetBagCountLabel(0);
 }
 
 void StockBagController::SetBagCountLabel(int count) {

@@ -1,10 +1,12 @@
 #pragma once
 // The stock bag: the main screen's bag button with its two labels (the filling
 // last handled and its stock count) and the bag pop-up with one box per filling.
+// It shows the stall's stock; whoever changes the stock tells it which filling moved.
 
 #include <string>
 #include <vector>
 
+#include "grill/doneness.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -15,12 +17,14 @@ class Node;
 
 namespace bs {
 
+namespace model {
+class Stock;
+}
+
 class BurnBoxController;
 
 class StockBagController : public eng::Component {
 public:
-    static StockBagController* instance;
-
     /// Where the boxes are, under "PopUpCanvas/PopUpParent".
     static constexpr const char* kBoxListPath = "BagPopUp/Scroll/ScrollPanel/LayOutGroup";
 
@@ -32,6 +36,8 @@ public:
     eng::Node* bag_Head = nullptr;
     /// The boxes in filling order, built at start.
     std::vector<BurnBoxController*> burnboxList;
+    /// What the bag shows: the stall's stock (handed over by the grill's step).
+    const model::Stock* stock = nullptr;
 
     /// The bag button's count reads "0 개".
     void SetBagInit();
@@ -50,12 +56,19 @@ public:
     void SetBagCountLabel(int count);
     BurnBoxController* Box(int k) const;
 
+    /// A pastry of filling k in state `state` has just been stocked (once, or twice
+    /// when doubled): its box and count, and the bag button names filling k.
+    void ShowStocked(int k, BurnState state);
+    /// Pastries of filling k have just been sold: its box and count; the bag button
+    /// names filling k while some are left, else only its count reads 0.
+    void ShowTaken(int k);
+    /// The unsold pastries were thrown away: every box empty, the bag's count 0.
+    void ShowEmptied();
+
     eng::Button* GetBag_Btn() const { return bag_Btn; }
     eng::Label* GetBag_NumText() const { return bag_NumText; }
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace bs

@@ -44,14 +44,6 @@ int TimingTally::SharePercent() const {
     return static_cast<int>((static_cast<long long>(Count(Timing::Good)) + Count(Timing::Perfect)) * 100 / total);
 }
 
-TakeOffTiming* TakeOffTiming::instance = nullptr;
-
-void TakeOffTiming::Awake() { instance = this; }
-
-void TakeOffTiming::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void TakeOffTiming::Start() { LayOutGauges(); }
 
 void TakeOffTiming::LayOutGauges() {

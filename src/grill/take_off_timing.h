@@ -48,7 +48,6 @@ struct TimingTally {
 
 class TakeOffTiming : public eng::Component {
 public:
-    static TakeOffTiming* instance;
     static constexpr float kShowSeconds = 1.2f;
     static constexpr float kFadeSeconds = 0.3f;
 
@@ -69,10 +68,8 @@ public:
     /// A pastry taken off pan `pan` at progress `persent`: counted, and its marker shown.
     Timing Record(int pan, float persent);
 
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void LayOutGauges();

@@ -11,6 +11,7 @@
 #include "core/links/links.h"
 #include "grill/pen_controller.h"
 #include "grill/pen_manager.h"
+#include "grill/stock_bag_controller.h"
 #include "guests/guest_animator.h"
 #include "guests/guest_manager.h"
 #include "guests/guest_ui_manager.h"
@@ -37,8 +38,8 @@ std::vector<PenController*> Pans() {
 }
 
 /// The stall is in trouble: the filling bag is locked, or a pan is broken or under the mosaic.
-bool StallInTrouble() {
-    if (FillingBagController::instance && FillingBagController::instance->isClosedMat) return true;
+bool StallInTrouble(const FillingBagController* fillingBag) {
+    if (fillingBag && fillingBag->isClosedMat) return true;
     for (PenController* pc : Pans())
         if (pc->isBroken || pc->isIllusion) return true;
     return false;
@@ -67,6 +68,9 @@ void GuestController::GuestInit() {
     if (!guestUIMgr && guest->Parent()) guestUIMgr = guest->Parent()->GetComponentInChildren<GuestUIManager>();
     bound_ = true;
 }
+
+GuestController::GuestController(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
 void GuestController::Awake() {
     if (!bound_) GuestInit();
@@ -134,10 +138,9 @@ float GuestController::TypingTime() const { return guest::TypingTime(textSpeed, 
 
 guest::Order GuestController::CurrentOrder() const { return {guestPatern, wantedMatNumList, wantedNumList}; }
 
-std::vector<int> GuestController::Stocks() {
+std::vector<int> GuestController::Stocks(const model::Stock& stock) {
     std::vector<int> s(guest::kFillingCount, 0);
-    if (BurnManager* bm = BurnManager::instance)
-        for (size_t k = 0; k < s.size(); ++k) s[k] = static_cast<int>(bm->burnList[k].size());
+    for (size_t k = 0; k < s.size(); ++k) s[k] = stock.Count(static_cast<int>(k));
     return s;
 }
 
@@ -266,7 +269,7 @@ eng::Task GuestController::GiveUp() {
             break;
         case Name::EPONE: StateBurnPen(3, 4, false); break;
         case Name::NEWTRY:
-            if (FillingBagController::instance) FillingBagController::instance->LockMatBag();
+            if (fillingBag) fillingBag->LockMatBag();
             break;
         default: break;
     }
@@ -341,7 +344,7 @@ eng::Task GuestController::SellBurnLogic(int line) {
         co_return;
     }
     if (guestName == Name::TRAVER) {
-        if (StallInTrouble()) Links::Day().SpeedUpClock(guest::kTraverSpeedUp);
+        if (StallInTrouble(fillingBag)) Links::Day().SpeedUpClock(guest::kTraverSpeedUp);
         LeaveContent();
         co_return;
     }
@@ -411,17 +414,13 @@ void GuestController::FadeOut(const std::string& look) {
 }
 
 void GuestController::SellBurn(int mat, int count) {
-    BurnManager* bm = BurnManager::instance;
-    if (!bm || mat < 0 || mat >= guest::kFillingCount) return;
-    auto& queue = bm->burnList[static_cast<size_t>(mat)];
-    count = std::clamp(count, 0, static_cast<int>(queue.size()));
-    float sum = 0;
-    for (int i = 0; i < count; ++i) sum += queue[static_cast<size_t>(i)]->price;
-    for (int i = 0; i < count; ++i) bm->SetBurnList(queue.front(), false);
-    if (queue.empty()) bm->SetBurnNum(false, mat);
-    else bm->SetBurnNum(queue.front(), false, mat);
+    if (mat < 0 || mat >= guest::kFillingCount) return;
+    model::Stall& stall = *stall_;
+    count = std::clamp(count, 0, stall.stock.Count(mat));
+    const float sum = stall.stock.Take(mat, count);
+    if (stockBag) stockBag->ShowTaken(mat);
     Sfx("GetGold");
-    Links::Day().AddSettleValue(day::kSold, count);
+    stall.ledger.AddSold(count);
     if (GuestManager::instance) GuestManager::instance->bestBurnNumArr[static_cast<size_t>(mat)] += 1;
     PaytoBurn(sum);
 }
@@ -429,7 +428,7 @@ void GuestController::SellBurn(int mat, int count) {
 void GuestController::PaytoBurn(float sum) {
     float factor = GuestManager::instance ? GuestManager::instance->addPrice : 1.f;
     int pay = guest::Payment(sum, isAddOrder, factor, Links::Treasures().Power(0));
-    Links::Day().AddSettleValue(day::kTakings, pay);
+    stall_->ledger.AddTakings(pay);
 }
 
 void GuestController::StateBurnPen(int min, int max, bool broken) {

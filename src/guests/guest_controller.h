@@ -8,10 +8,12 @@
 // breaking pans, casting the mosaic, slowing the next visit or locking the filling
 // bag. TRAVER speeds the day clock up when served while the stall is in trouble.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "guests/guest_rules.h"
+#include "model/stall.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -24,6 +26,8 @@ namespace bs {
 
 class GuestAnimator;
 class GuestUIManager;
+class StockBagController;
+class FillingBagController;
 
 class GuestController : public eng::Component {
 public:
@@ -32,7 +36,15 @@ public:
 
     static constexpr float kLeaveFadeSeconds = 0.4f;
 
+    /// The guest buys from `stall`'s stock and pays into its ledger (the main
+    /// scene's, handed over by the guests' step), or one of its own when made alone.
+    explicit GuestController(std::shared_ptr<model::Stall> stall = nullptr);
+
     GuestUIManager* guestUIMgr = nullptr;
+    /// Told which filling a sale took (handed over by the guests' step).
+    StockBagController* stockBag = nullptr;
+    /// Locked by a guest who closes it, and part of the stall's trouble (the guests' step).
+    FillingBagController* fillingBag = nullptr;
 
     /// Guest index 0 .. 11 of the visit.
     int guestNum = 0;
@@ -101,7 +113,9 @@ public:
     /// The current order as one value (shape, fillings, counts).
     guest::Order CurrentOrder() const;
     /// Stock count of every filling now.
-    static std::vector<int> Stocks();
+    std::vector<int> Stocks() const { return Stocks(stall_->stock); }
+    /// Stock count of every filling of `stock`.
+    static std::vector<int> Stocks(const model::Stock& stock);
 
     /// Shows the idle, happy or angry picture of the guest.
     void ShowIdle();
@@ -115,6 +129,7 @@ public:
     void OnDisable() override;
 
 private:
+    std::shared_ptr<model::Stall> stall_;
     eng::Task SpeechSequence(std::string line);
     eng::Task CheckWaitTimer();
     eng::Task GiveUp();

@@ -151,7 +151,10 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     Picture(guestNode, ui->guestIdle_spriteArr[0]);
     guestNode->color = eng::Color::White().WithAlpha(0);
     guestNode->AddComponent<GuestAnimator>();
-    guestNode->AddComponent<GuestController>()->guestUIMgr = ui;
+    auto* guestCtrl = guestNode->AddComponent<GuestController>(refs.stall);
+    guestCtrl->guestUIMgr = ui;
+    guestCtrl->stockBag = refs.stockBag;
+    guestCtrl->fillingBag = refs.fillingBag;
     BuildSpeech(guestNode, *ui);
     guestNode->SetActive(false);
 

@@ -39,9 +39,9 @@ void BuyMatBtnManager::RefreshFilling(int idx) {
     if (!bm || idx < 0 || idx >= kFillingCount) return;
     // The card after it may have become the next one to buy, so all of them.
     RefreshButtons();
-    if (StockBagController* bag = StockBagController::instance)
+    if (StockBagController* bag = bm->stockBag)
         if (BurnBoxController* box = bag->Box(idx)) box->CheckUnLockBox();
-    if (FillingBagController* fb = FillingBagController::instance)
+    if (FillingBagController* fb = bm->fillingBag)
         if (idx < static_cast<int>(fb->entries.size()) && fb->entries[idx])
             fb->entries[idx]->SetMaterialTextOut(bm->burnDataArr[idx].name_ko);
     bm->RefreshOfferedFillings();

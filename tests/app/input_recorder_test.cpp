@@ -106,7 +106,7 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
     while (!day.isClosed && moves < 40000) {
         ++moves;
         bs::GuestController& g = *bs::GuestManager::instance->guestCtrl;
-        std::vector<int> stock = bs::GuestController::Stocks();
+        std::vector<int> stock = g.Stocks();
         if (g.guest->ActiveSelf() && g.isTextEnd && !g.IsServing() && !g.HasGivenUp() && !g.wantedMatNumList.empty()) {
             bs::guest::Order order = g.CurrentOrder();
             if (g.guestName == bs::GuestName::OZ) order.mats[0] = bs::guest::LargestStock(stock);

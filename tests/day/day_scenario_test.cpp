@@ -18,7 +18,7 @@ protected:
     void Move() {
         GuestController& g = Ctrl();
         if (GuestShown() && g.guestName != GuestName::NONE && g.isTextEnd && !g.IsServing() && !g.HasGivenUp()) {
-            std::vector<int> stock = GuestController::Stocks();
+            std::vector<int> stock = g.Stocks();
             guest::Order order = g.CurrentOrder();
             if (g.guestName == GuestName::OZ) order.mats[0] = guest::LargestStock(stock);
             if (guest::ServeLine(order, stock) >= 0) {

@@ -77,7 +77,7 @@ TEST_F(SettleTest, ClosingPaysTheDayAndHandsOverToTheAssociation) {
     EXPECT_TRUE(Prefs().HasKey(PrefKey::FirstLike));
     EXPECT_TRUE(Prefs().HasKey(PrefKey::DayPlaying));
     EXPECT_EQ(Stock(0), 0);
-    EXPECT_EQ(Burn().typeBurnNumArr[0], 0);
+    EXPECT_EQ(h.Text("BurnCanvas/Counter/BagInfo/NumText"), "0 개") << "the bag shows the stock thrown away";
 
     // The association names the next day, with the clock paused.
     EXPECT_TRUE(h.Visible(kAsso));

@@ -29,7 +29,7 @@ protected:
     void Move() {
         GuestController& g = Guest();
         if (GuestShown() && g.guestName != GuestName::NONE && g.isTextEnd && !g.IsServing() && !g.HasGivenUp()) {
-            std::vector<int> stock = GuestController::Stocks();
+            std::vector<int> stock = g.Stocks();
             guest::Order order = g.CurrentOrder();
             if (g.guestName == GuestName::OZ) order.mats[0] = guest::LargestStock(stock);
             if (guest::ServeLine(order, stock) >= 0) {
@@ -41,7 +41,7 @@ protected:
             PenController& pan = Pan(p);
             if (pan.isTurning || pan.isBroken) continue;
             bool takeOff = pan.isTurn && pan.burnCtrl && Burn().doneness.Window(pan.burnCtrl->persent) >= 2;
-            bool prepare = !pan.isTurn && (pan.isDough || Burn().burnList[0].size() < 15);
+            bool prepare = !pan.isTurn && (pan.isDough || Burn().Stock().Count(0) < 15);
             if (takeOff || prepare) {
                 h.Tap(fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p));
                 return;

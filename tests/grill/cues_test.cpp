@@ -39,7 +39,7 @@ TEST_F(Cues, EachKeyWorksItsPanInTheGrillsLayoutAndNotUnderAPopUp) {
     EXPECT_TRUE(Pan(0)->isTurn);
 
     // The stock bag covers the grill: the keys reach nothing under it.
-    StockBagController::instance->OpenBagBtnDown();
+    BurnManager::instance->stockBag->OpenBagBtnDown();
     H().Frames(30);
     H().Engine().PressKey(eng::Key::Digit2);
     EXPECT_FALSE(Pan(1)->isMaterial);
@@ -92,7 +92,7 @@ TEST_F(Cues, ATakeOffIsTimedAgainstTheBestWindowAndItsMarkerShowsOverThePan) {
                           {99, Timing::Late}};
     for (const Case& c : cases) EXPECT_EQ(TimingOf(d, c.persent), c.timing) << c.persent;
 
-    TakeOffTiming& timing = *TakeOffTiming::instance;
+    TakeOffTiming& timing = *PenManager::instance->takeOffTiming;
     timing.tally.Clear();
     CookOn(2);
     FramesUntil(2, lo + 2 * q);

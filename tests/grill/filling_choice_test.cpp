@@ -64,7 +64,7 @@ protected:
         return H().Node(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k))
             ->GetComponent<MatBagController>();
     }
-    static MaterialSelectButton* Entry(int k) { return FillingBagController::instance->entries[k]; }
+    static MaterialSelectButton* Entry(int k) { return BurnManager::instance->fillingBag->entries[k]; }
     void ShowRow() {
         // The row is shown again when a pop-up closes; that is when it refreshes.
         eng::Node* row = H().Scene().Find("MatCanvas/MatRow");
@@ -127,7 +127,7 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     // No re-show of the row: the choice itself refreshes it.
     for (int k = 0; k < 7; ++k) EXPECT_EQ(Quick(k)->matObj->ActiveSelf(), k < 5) << k;
 
-    FillingBagController::instance->OpenMatBtnDown();
+    BurnManager::instance->fillingBag->OpenMatBtnDown();
     H().Frame();
     EXPECT_EQ(Entry(3)->buyText->Text().rfind("제작 비용 : ", 0), 0u);
     EXPECT_EQ(Entry(6)->buyText->Text(), "???");
@@ -143,12 +143,12 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     GameManager::instance->Clock().StartHardDay();
     Entry(6)->MatBtnDown();
     EXPECT_EQ(Burns().burntypeNum, 6);
-    FillingBagController::instance->CloseMatBtnDown();
+    BurnManager::instance->fillingBag->CloseMatBtnDown();
     H().Frame();
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(Quick(k)->matObj->ActiveSelf()) << k;
     EXPECT_FALSE(Quick(7)->matObj->ActiveSelf());
     // And its stock box shows what was made of it.
-    BurnBoxController* box = StockBagController::instance->Box(6);
+    BurnBoxController* box = BurnManager::instance->stockBag->Box(6);
     box->CheckUnLockBox();
     EXPECT_FALSE(box->locker->ActiveSelf());
     GameManager::instance->Clock() = {};
@@ -241,8 +241,8 @@ TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {
 
 TEST_F(FillingChoiceTest, PressingTheBagButtonTwiceInOneFrameOpensItOnce) {
     size_t sounds = HistorySize();
-    FillingBagController::instance->OpenMatBtnDown();
-    FillingBagController::instance->OpenMatBtnDown();
+    BurnManager::instance->fillingBag->OpenMatBtnDown();
+    BurnManager::instance->fillingBag->OpenMatBtnDown();
     EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp")) << "the bag opens on the next frame";
     H().Frame();
     EXPECT_TRUE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));
@@ -257,7 +257,7 @@ TEST_F(FillingChoiceTest, PressingTheBagButtonTwiceInOneFrameOpensItOnce) {
 }
 
 TEST_F(FillingChoiceTest, ALockedBagIgnoresItsButtonForTwentySecondsEvenWithTheClockPaused) {
-    FillingBagController* bag = FillingBagController::instance;
+    FillingBagController* bag = BurnManager::instance->fillingBag;
     bag->LockMatBag();
     EXPECT_NE(bag->mat_Btn->GetNode()->color, eng::Color::White());
     SetTimeStop(true);  // the lock counts on regardless

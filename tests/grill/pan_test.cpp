@@ -48,10 +48,10 @@ TEST_F(GrillTest, TakingOffInWindowTwoGivesGoodForThePlainPictureAndPerfectForTh
         Tap(0);
         ++taken;
 
-        const auto& queue = Burns().burnList[0];
+        const auto& queue = Burns().Stock().Queue(0);
         ASSERT_EQ(static_cast<int>(queue.size()), taken);
-        EXPECT_EQ(queue.back()->burnState, c.state);
-        EXPECT_FLOAT_EQ(queue.back()->price, c.price);
+        EXPECT_EQ(static_cast<BurnState>(queue.back().doneness), c.state);
+        EXPECT_FLOAT_EQ(queue.back().price, c.price);
         EXPECT_EQ(Played("SetBurn", sounds), 2);
         EXPECT_EQ(Played("RotatePen", sounds), 1);
         EXPECT_EQ(Played("TouchBurn", sounds), 1);
@@ -61,7 +61,7 @@ TEST_F(GrillTest, TakingOffInWindowTwoGivesGoodForThePlainPictureAndPerfectForTh
     }
     EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NameText"), redbean.name_ko + " 붕어빵");
     EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NumText"), "2 개");
-    EXPECT_EQ(Burns().typeBurnNumArr[0], 2);
+    EXPECT_EQ(Burns().Stock().Count(0), 2);
 }
 
 TEST_F(GrillTest, ThePastryPictureFollowsTheWindowsAndRingsOnEachChange) {
@@ -82,9 +82,9 @@ TEST_F(GrillTest, ThePastryPictureFollowsTheWindowsAndRingsOnEachChange) {
     // The first picture is set by the frame that ended the turn.
     EXPECT_EQ(Played("Grilled", sounds), 4);
     Tap(0);
-    const BurnController* b = Burns().burnList[0].back();
-    EXPECT_EQ(b->burnState, BurnState::BURNT_A);
-    EXPECT_FLOAT_EQ(b->price, static_cast<float>(TruncToInt(Burns().burnDataArr[0].sell_price * Table().burnPriceArr[0])));
+    const model::Pastry& b = Burns().Stock().Queue(0).back();
+    EXPECT_EQ(static_cast<BurnState>(b.doneness), BurnState::BURNT_A);
+    EXPECT_FLOAT_EQ(b.price, static_cast<float>(TruncToInt(Burns().burnDataArr[0].sell_price * Table().burnPriceArr[0])));
 }
 
 // Between any two frames a touch may take the pastry off: the state it would get
@@ -118,7 +118,7 @@ TEST_F(GrillTest, ThePictureAndTheTakeOffStateAgreeOnEveryFrame) {
     const int shown = Pan(0)->burnCtrl->burnPicture;
     ASSERT_TRUE(shown == BurnPicture::Good || shown == BurnPicture::Perfect) << shown;
     Tap(0);
-    EXPECT_EQ(Burns().burnList[0].back()->burnState, stateOf(shown));
+    EXPECT_EQ(static_cast<BurnState>(Burns().Stock().Queue(0).back().doneness), stateOf(shown));
 }
 
 TEST_F(GrillTest, AddingTheFillingCountsItsCostAndUsesTheSelectedFilling) {
@@ -180,10 +180,10 @@ TEST_F(GrillTest, TheHalfSecondTurnIgnoresEveryTouch) {
     EXPECT_NEAR(static_cast<float>(frames) * kDt, 0.5f, 3 * kDt);
     EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
     EXPECT_TRUE(SpriteIs(PanSprite(0), "0_turned"));
-    EXPECT_TRUE(Burns().burnList[0].empty());
+    EXPECT_TRUE((Burns().Stock().Count(0) == 0));
     EXPECT_EQ(Pan(0)->burnCtrl->burn->localScale, eng::Vec3(1, 1, 1));
     Tap(0);
-    EXPECT_EQ(Burns().burnList[0].size(), 1u);
+    EXPECT_EQ(Burns().Stock().Count(0), 1);
 }
 
 TEST_F(GrillTest, ABreakLosesThePastryAndLastsTwentySecondsOfUnpausedPlay) {
@@ -204,7 +204,7 @@ TEST_F(GrillTest, ABreakLosesThePastryAndLastsTwentySecondsOfUnpausedPlay) {
     H().Advance(0.4f);
     EXPECT_FALSE(Pan(0)->isBroken);
     EXPECT_TRUE(SpriteIs(PanSprite(0), "1_empty"));
-    EXPECT_TRUE(Burns().burnList[0].empty()) << "the broken pan's pastry is lost";
+    EXPECT_TRUE((Burns().Stock().Count(0) == 0)) << "the broken pan's pastry is lost";
 }
 
 TEST_F(GrillTest, ABreakDuringTheTurnLeavesThePanBrokenNotCooking) {
@@ -234,7 +234,7 @@ TEST_F(GrillTest, HidingTheGrillMidTurnNeitherStrandsThePanNorLosesThePastry) {
     H().Advance(1);
     EXPECT_GT(Pan(0)->burnCtrl->persent, before) << "cooking goes on once the grill is back";
     Tap(0);
-    EXPECT_EQ(Burns().burnList[0].size(), 1u);
+    EXPECT_EQ(Burns().Stock().Count(0), 1);
 }
 
 TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
@@ -261,11 +261,11 @@ TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
     H().Frame();
     EXPECT_TRUE(pan->illusion->ActiveSelf());
 
-    StockBagController::instance->OpenBagBtnDown();
+    BurnManager::instance->stockBag->OpenBagBtnDown();
     EXPECT_FALSE(pan->illusion->ActiveSelf()) << "the bag hides every overlay";
     H().Advance(2);
     EXPECT_FALSE(pan->illusion->ActiveSelf()) << "and keeps them hidden while open";
-    StockBagController::instance->CloseBagBtnDown();
+    BurnManager::instance->stockBag->CloseBagBtnDown();
     H().Frame();
     EXPECT_TRUE(pan->illusion->ActiveSelf());
 
@@ -295,7 +295,7 @@ TEST_F(GrillTest, ClosingTheDayClearsThePansAndEndsBreaksAndMosaicsAtOnce) {
     EXPECT_FALSE(Pan(6)->isIllusion);
     EXPECT_FALSE(Pan(6)->illusion->ActiveSelf());
     EXPECT_TRUE(SpriteIs(PanSprite(5), "1_empty"));
-    EXPECT_TRUE(Burns().burnList[0].empty());
+    EXPECT_TRUE((Burns().Stock().Count(0) == 0));
 }
 
 TEST_F(GrillTest, SuperProteinTakesEveryTurnedPastryOffInWindowTwo) {
@@ -303,15 +303,15 @@ TEST_F(GrillTest, SuperProteinTakesEveryTurnedPastryOffInWindowTwo) {
     for (Case c : {Case{100, true}, Case{0, false}}) {
         SCOPED_TRACE(c.power);
         OwnTreasures({{7, c.power}});
-        size_t before = Burns().burnList[0].size();
+        const int before = Burns().Stock().Count(0);
         size_t sounds = HistorySize();
         CookOn(3);
         H().Frame();
-        EXPECT_EQ(Burns().burnList[0].size(), before + (c.instant ? 1 : 0));
+        EXPECT_EQ(Burns().Stock().Count(0), before + (c.instant ? 1 : 0));
         EXPECT_EQ(Pan(3)->isDough, !c.instant);
         EXPECT_EQ(Played("TouchBurn", sounds), 1) << "played at the turn's end with the treasure";
         if (c.instant) {
-            BurnState s = Burns().burnList[0].back()->burnState;
+            BurnState s = static_cast<BurnState>(Burns().Stock().Queue(0).back().doneness);
             EXPECT_TRUE(s == BurnState::GOOD || s == BurnState::PERFECT);
             EXPECT_EQ(H().Text("UserCanvas/SafeArea/TextEffectArea/ProtinArea/ProtinText3"), "+ 슈퍼 프로틴");
         } else {
@@ -341,7 +341,7 @@ TEST_F(GrillTest, EmptyingAllPansAtTheDaysEndLosesWhatWasOnThem) {
         EXPECT_FALSE(Pan(p)->isDough);
         EXPECT_TRUE(SpriteIs(PanSprite(p), "1_empty"));
     }
-    EXPECT_TRUE(Burns().burnList[0].empty());
+    EXPECT_TRUE((Burns().Stock().Count(0) == 0));
     // The pans work again at once.
     Tap(0);
     EXPECT_TRUE(Pan(0)->isDough);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/game_manager.h"
 #include "grill/burn_box_controller.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/ui/label.h"
@@ -26,21 +27,16 @@ protected:
         return b;
     }
     /// What BurnEnd does with a pastry taken off.
-    void Add(BurnController* b) {
-        Burns().SetBurnList(b, true);
-        Burns().SetBurnNum(b, true, b->typeNum);
-    }
+    void Add(BurnController* b) { Burns().StockPastry(*b); }
+    /// The scene's stock, as a guest buys from it.
+    static model::Stock& Stock() { return GameManager::instance->Stall().stock; }
     /// What a guest does to buy n pastries of filling k: the sum of their prices.
     float Sell(int k, int n) {
-        auto& queue = Burns().burnList[k];
-        float sum = 0;
-        for (int i = 0; i < n; ++i) sum += queue[i]->price;
-        for (int i = 0; i < n; ++i) Burns().SetBurnList(queue.front(), false);
-        if (queue.empty()) Burns().SetBurnNum(false, k);
-        else Burns().SetBurnNum(queue.front(), false, k);
+        float sum = Stock().Take(k, n);
+        BurnManager::instance->stockBag->ShowTaken(k);
         return sum;
     }
-    static BurnBoxController* Box(int k) { return StockBagController::instance->Box(k); }
+    static BurnBoxController* Box(int k) { return BurnManager::instance->stockBag->Box(k); }
     /// The icons the box shows, in slot order, up to the first hidden slot.
     static std::vector<std::string> ShownIcons(int k) {
         std::vector<std::string> out;
@@ -55,12 +51,11 @@ private:
 };
 
 TEST_F(StockTest, EveryBoxHoldsThirtyAndTheThirtyFirstPastryIsLost) {
-    ASSERT_EQ(StockBagController::instance->burnboxList.size(), 12u);
+    ASSERT_EQ(BurnManager::instance->stockBag->burnboxList.size(), 12u);
     const int capacity = Burns().SlotCount(0);
     EXPECT_EQ(capacity, 30);
     for (int i = 0; i < capacity + 1; ++i) Add(Pastry(0, BurnState::GOOD));
-    EXPECT_EQ(Burns().burnList[0].size(), static_cast<size_t>(capacity));
-    EXPECT_EQ(Burns().typeBurnNumArr[0], capacity);
+    EXPECT_EQ(Burns().Stock().Count(0), capacity);
     EXPECT_EQ(ShownIcons(0).size(), static_cast<size_t>(capacity));
     EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NumText"), "30 개");
     EXPECT_EQ(Box(0)->numText->Text(), "30");
@@ -72,12 +67,11 @@ TEST_F(StockTest, TheMiniPanDoublesAPastryOnlyWhenBothCopiesFit) {
     struct Case { int queued; int added; };
     for (Case tc : {Case{0, 2}, Case{c - 2, 2}, Case{c - 1, 1}, Case{c, 0}}) {
         SCOPED_TRACE(tc.queued);
-        auto& queue = Burns().burnList[1];
-        queue.clear();
-        for (int i = 0; i < tc.queued; ++i) queue.push_back(Pastry(1, BurnState::UNDER_B));
-        Burns().SetBurnNum(false, 1);
+        Stock().Clear();
+        for (int i = 0; i < tc.queued; ++i) Stock().Add({1, static_cast<int>(BurnState::UNDER_B), 100});
+        BurnManager::instance->stockBag->ShowTaken(1);
         Add(Pastry(1, BurnState::PERFECT));
-        EXPECT_EQ(static_cast<int>(queue.size()), tc.queued + tc.added);
+        EXPECT_EQ(Stock().Count(1), tc.queued + tc.added);
         std::vector<std::string> icons = ShownIcons(1);
         ASSERT_EQ(static_cast<int>(icons.size()), tc.queued + tc.added);
         for (int i = tc.queued; i < tc.queued + tc.added; ++i) EXPECT_EQ(icons[i], Icon(BurnState::PERFECT));
@@ -90,7 +84,7 @@ TEST_F(StockTest, SellingTakesTheOldestFirstAndTheSlotsShowWhatIsLeft) {
     OwnTreasures({});
     Add(Pastry(2, BurnState::GOOD, 100));
     Add(Pastry(2, BurnState::BURNT_A, 30));
-    ASSERT_EQ(Burns().burnList[2].size(), 4u);
+    ASSERT_EQ(Stock().Count(2), 4);
 
     // A doubled pastry is sold and paid for twice.
     EXPECT_FLOAT_EQ(Sell(2, 2), 60);
@@ -102,7 +96,7 @@ TEST_F(StockTest, SellingTakesTheOldestFirstAndTheSlotsShowWhatIsLeft) {
 }
 
 TEST_F(StockTest, AnOwnedFillingsBoxOpensWhenShownAndOthersStayLocked) {
-    StockBagController::instance->OpenBagBtnDown();
+    BurnManager::instance->stockBag->OpenBagBtnDown();
     EXPECT_TRUE(Box(0)->locker && !Box(0)->locker->ActiveSelf());
     EXPECT_TRUE(Box(0)->nameText->GetNode()->ActiveSelf());
     EXPECT_EQ(Box(0)->nameText->Text(), Burns().burnDataArr[0].name_ko);
@@ -125,8 +119,8 @@ TEST_F(StockTest, TheBagOpensOverTheDimmerAndATapOnTheDimmerClosesIt) {
     // Reopened, the list starts again from the first box.
     auto* list = H().Node("PopUpCanvas/PopUpParent/BagPopUp/Scroll")->GetComponent<eng::ScrollRect>();
     list->SetVerticalNormalizedPosition(0);
-    StockBagController::instance->CloseBagBtnDown();
-    StockBagController::instance->OpenBagBtnDown();
+    BurnManager::instance->stockBag->CloseBagBtnDown();
+    BurnManager::instance->stockBag->OpenBagBtnDown();
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.f, 1e-3f);
     sounds = HistorySize();
 
@@ -148,12 +142,15 @@ TEST_F(StockTest, PastryObjectsAreReusedInsteadOfPilingUp) {
         }
     EXPECT_EQ(Burns().burnPool.MadeCount(), made);
 
-    // A sold pastry goes back to the pool once no queue holds it.
+    // A pastry taken off is a value in the stock: its object is back in the pool
+    // at once, hidden, while the stock still holds the pastry.
+    const int ready = Burns().burnPool.ReadyCount();
     CookOn(0);
     Tap(0);
-    ASSERT_EQ(Burns().ParkedRoot()->ChildCount(), 1);
+    ASSERT_EQ(Burns().Stock().Count(0), 1);
+    EXPECT_EQ(Burns().burnPool.ReadyCount(), ready);
+    EXPECT_EQ(Pan(0)->burnCtrl, nullptr);
     Sell(0, 1);
-    EXPECT_EQ(Burns().ParkedRoot()->ChildCount(), 0);
     EXPECT_EQ(Burns().burnPool.MadeCount(), made);
 }
 

@@ -22,7 +22,7 @@ TEST_F(OrderTest, ServingPaysThePricesIntoTheDaysTakingsAndTheGuestLeavesContent
     EXPECT_EQ(Day().settleValueArr[day::kSold], 3);
     EXPECT_EQ(Mgr().bestBurnNumArr[0], 1) << "one per order line, not per pastry";
     EXPECT_EQ(Stock(0), 1);
-    EXPECT_EQ(Burn().burnList[0].front()->price, 80) << "the oldest pastries go first";
+    EXPECT_EQ(Burn().Stock().Queue(0).front().price, 80) << "the oldest pastries go first";
     EXPECT_EQ(Sprite(), Happy(1));
     EXPECT_FALSE(h.Visible("GuestCanvas/GuestArea/Guest/Speech"));
     EXPECT_EQ(GameManager::instance->goldP(), gold) << "nothing goes to the wallet during the day";
@@ -83,8 +83,7 @@ TEST_F(OrderTest, AnOrOrderServesTheFirstLineTheStockCovers) {
     };
     const Case cases[] = {{3, 4, 3, 0}, {4, 4, 0, 4}};
     for (const Case& c : cases) {
-        Burn().burnList[2].clear();
-        Burn().burnList[5].clear();
+        GameManager::instance->Stall().stock.Clear();
         ExtraOrders(1, false);
         Arrive(1);
         SetOrder(OrderPatern::C, {2, 5}, {4, 4});
@@ -225,7 +224,7 @@ TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
                 EXPECT_LE(IllusionPans(), 4);
                 break;
             case guest::kMute: EXPECT_FLOAT_EQ(Mgr().visitTime, Mgr().visitTimeMax * 1.2f); break;
-            case guest::kNewtry: EXPECT_TRUE(FillingBagController::instance->isClosedMat); break;
+            case guest::kNewtry: EXPECT_TRUE(BurnManager::instance->fillingBag->isClosedMat); break;
             default: EXPECT_EQ(BrokenPans() + IllusionPans(), 0);
         }
         h.Tap(kGuestHitBox);  // too late to serve

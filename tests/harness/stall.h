@@ -54,11 +54,11 @@ protected:
             b->burnType = static_cast<BurnType>(k + 1);
             b->burnState = BurnState::GOOD;
             b->price = price;
-            Burn().SetBurnList(b, true);
-            Burn().SetBurnNum(b, true, k);
+            Burn().StockPastry(*b);
+            Burn().burnPool.PushObject(n);
         }
     }
-    int Stock(int k) { return static_cast<int>(Burn().burnList[static_cast<size_t>(k)].size()); }
+    int Stock(int k) { return Burn().Stock().Count(k); }
 
     /// Brings guest `index` to the stall as the next arrival (ordering `wanted`
     /// pastries when given) and waits until it has arrived and stated its order.

@@ -49,7 +49,10 @@
 #include "core/ui_manager.h"
 #include "day/day_manager.h"
 #include "day/settle_screen.h"
+#include "grill/burn_box_controller.h"
 #include "grill/burn_manager.h"
+#include "grill/stock_bag_controller.h"
+#include "platform/ui/label.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
@@ -406,11 +409,14 @@ private:
 
         // Stock.
         if (bs::BurnManager* burn = bs::BurnManager::instance) {
+            const bs::model::Stock& stock = burn->Stock();
             for (int k = 0; k < bs::kFillingCount; ++k) {
-                const int count = burn->typeBurnNumArr[static_cast<std::size_t>(k)];
-                const auto queue = burn->burnList[static_cast<std::size_t>(k)].size();
-                if (count < 0 || static_cast<std::size_t>(count) != queue)
-                    throw Failure{fmt::format("{}: filling {} counts {} in stock for a queue of {}", at, k, count, queue)};
+                const int count = stock.Count(k);
+                const bs::BurnBoxController* box =
+                    bs::BurnManager::instance->stockBag ? bs::BurnManager::instance->stockBag->Box(k) : nullptr;
+                const std::string shown = box && box->numText ? box->numText->Text() : std::to_string(count);
+                if (count < 0 || count > stock.Capacity() || shown != std::to_string(count))
+                    throw Failure{fmt::format("{}: filling {} has {} in stock and its box shows {}", at, k, count, shown)};
             }
         }
 

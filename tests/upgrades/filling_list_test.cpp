@@ -117,10 +117,10 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     EXPECT_EQ(h.Text(Card(2, "PriceBack/PriceText")),
               UIManager::GetThousandCommaText(Burns().burnDataArr[2].buy_price));
     // The stock box, the filling bag's entry and the filling row know it too.
-    BurnBoxController* box = StockBagController::instance->Box(1);
+    BurnBoxController* box = BurnManager::instance->stockBag->Box(1);
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->locker->ActiveSelf());
-    MaterialSelectButton* entry = FillingBagController::instance->entries[1];
+    MaterialSelectButton* entry = BurnManager::instance->fillingBag->entries[1];
     EXPECT_EQ(entry->materialText->Text(), "Lv.1 " + second.name_ko);
     EXPECT_TRUE(QuickIconShown(1)) << "the quick button shows without waiting for the row to be shown again";
 
@@ -151,7 +151,7 @@ TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
     OpenShop();
     EXPECT_EQ(h.Text(Card(1, "PriceBack/PriceText")), "강화하기");
     EXPECT_EQ(h.Text(Card(2, "DayText")), "3일 뒤, 무료 획득") << "filling 2 is the next to buy";
-    EXPECT_EQ(StockBagController::instance->Box(1)->locker->ActiveSelf(), false);
+    EXPECT_EQ(BurnManager::instance->stockBag->Box(1)->locker->ActiveSelf(), false);
 }
 
 TEST_F(FillingListTest, TheCountdownWaitsForTheFirstCloseAndStopsWhenAllAreOwned) {

@@ -110,13 +110,13 @@ TEST_F(FirstDaysTest, AGoodFirstDayBuysTheSecondFillingAndRaisesTheFirstForTheNe
     // The next day: both pastries cost and sell at their fillings' levels now.
     ASSERT_TRUE(DayManager::instance->IsOpen());
     EXPECT_EQ(DayManager::instance->settleValueArr[day::kFillingCost], red.MatPriceAt(2) + veg.MatPriceAt(1));
-    ASSERT_EQ(Burns().burnList[0].size(), 1u);
-    ASSERT_EQ(Burns().burnList[1].size(), 1u);
-    const BurnController* a = Burns().burnList[0].front();
-    const BurnController* b = Burns().burnList[1].front();
-    EXPECT_EQ(a->price, Burns().doneness.Price(a->burnState, red.sell_price, red.up_sell_price, 2, {}, {}));
-    EXPECT_GT(a->price, Burns().doneness.Price(a->burnState, red.sell_price, red.up_sell_price, 1, {}, {}));
-    EXPECT_EQ(b->price, Burns().doneness.Price(b->burnState, veg.sell_price, veg.up_sell_price, 1, {}, {}));
+    ASSERT_EQ(Burns().Stock().Count(0), 1);
+    ASSERT_EQ(Burns().Stock().Count(1), 1);
+    const model::Pastry* a = &Burns().Stock().Queue(0).front();
+    const model::Pastry* b = &Burns().Stock().Queue(1).front();
+    EXPECT_EQ(a->price, Burns().doneness.Price(static_cast<BurnState>(a->doneness), red.sell_price, red.up_sell_price, 2, {}, {}));
+    EXPECT_GT(a->price, Burns().doneness.Price(static_cast<BurnState>(a->doneness), red.sell_price, red.up_sell_price, 1, {}, {}));
+    EXPECT_EQ(b->price, Burns().doneness.Price(static_cast<BurnState>(b->doneness), veg.sell_price, veg.up_sell_price, 1, {}, {}));
 
     h.Restart();
     EXPECT_TRUE(BurnManager::instance->IsLockArr[1]);

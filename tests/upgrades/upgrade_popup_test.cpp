@@ -123,8 +123,8 @@ TEST_F(UpgradePopUpTest, APaidUpgradeRaisesTheLevelEverywhereAndShowsItsResult) 
     EXPECT_EQ(Burns().burnData.matLvArr[0], 2);
     EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0].get<int>(), 2);
     EXPECT_EQ(h.Text(Card(0, "LvBar/MatText")), "Lv.2 / Lv.120");
-    EXPECT_EQ(FillingBagController::instance->entries[0]->materialText->Text(), "Lv.2 팥");
-    EXPECT_EQ(FillingBagController::instance->entries[0]->buyText->Text(),
+    EXPECT_EQ(BurnManager::instance->fillingBag->entries[0]->materialText->Text(), "Lv.2 팥");
+    EXPECT_EQ(BurnManager::instance->fillingBag->entries[0]->buyText->Text(),
               fmt::format("제작 비용 : {}", Red().MatPriceAt(2)));
 
     // The pop-up under the result is ready for the next level, no currency chosen.

@@ -77,7 +77,7 @@ void CasualPlayer::DayMove(SimStall& stall) {
         stall.Frame();
         return;
     }
-    std::vector<int> stock = bs::GuestController::Stocks();
+    std::vector<int> stock = bs::GuestController::Stocks(bm->Stock());
     bs::GuestController* guest = WaitingGuest();
 
     // Serve as soon as the stock covers the order.
