@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/component.h"
 
@@ -138,12 +139,19 @@ void Scene::NumberNodes() {
     if (numberedVersion_ == structureVersion_) return;
     numberedVersion_ = structureVersion_;
     ++numbering_;
+    // The tree's shape changes often (a node made or gone), so this walks the child
+    // lists themselves, in tree order, with a stack kept from one numbering to the next.
+    static thread_local std::vector<Node*> stack;
+    stack.clear();
+    stack.push_back(root_.get());
     unsigned next = 0;
-    auto number = [&](Node* n) {
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
         n->order_ = next++;
         n->orderGen_ = numbering_;
-    };
-    WalkAll(root_.get(), number);
+        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+    }
 }
 
 unsigned long long Scene::OrderKey(const Component* c) {
@@ -181,7 +189,15 @@ void Scene::RunTimers() {
     for (Component* c : timers_)
         if (c->awoken_ && !c->destroyed_) pass_.push_back({OrderKey(c), c});
     auto byKey = [](const Timed& a, const Timed& b) { return a.key < b.key; };
-    std::sort(pass_.begin(), pass_.end(), byKey);
+    if (!std::is_sorted(pass_.begin(), pass_.end(), byKey)) {
+        std::sort(pass_.begin(), pass_.end(), byKey);
+        // The list keeps the tree order, so the next frames, with the same tree and
+        // the same components, find the step sorted already (keys are unique, so the
+        // order is the same whichever order they were listed in).
+        std::stable_partition(timers_.begin(), timers_.end(),
+                              [](const Component* c) { return c->awoken_ && !c->destroyed_; });
+        for (size_t i = 0; i < pass_.size(); ++i) timers_[i] = pass_[i].c;
+    }
     inTimerPass_ = true;
     joined_.clear();
     const float dt = time_.deltaTime, realDt = time_.unscaledDeltaTime;

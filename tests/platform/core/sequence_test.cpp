@@ -181,6 +181,39 @@ TEST_F(Sequences, DelayedCallsRunInTreeOrderAndOneGivenDuringTheStepJoinsItWhenI
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(Sequences, RunningSequencesFollowTheTreeFrameAfterFrameAsNodesMoveAndAppear) {
+    // Sequences that step every frame stay listed across frames; the step must still
+    // follow the tree as it is in each frame, and one that was listed before its node
+    // was first shown joins in its place once shown.
+    auto forever = [this](std::string name) -> eng::Task {
+        for (;;) {
+            co_await eng::NextFrame();
+            log.push_back(name);
+        }
+    };
+    // Listed first, though hidden and last in the tree; the others listed against the
+    // tree's order.
+    eng::Node* later = scene.Root()->AddChild("d");
+    later->SetActive(false);
+    later->AddComponent<Host>()->Invoke("d", 0, [this] { log.push_back("d"); });
+    std::vector<eng::Node*> nodes;
+    std::vector<Host*> hosts;
+    for (const char* name : {"a", "b", "c"}) {
+        nodes.push_back(scene.Root()->AddChild(name));
+        hosts.push_back(nodes.back()->AddComponent<Host>());
+    }
+    later->SetSiblingIndex(4);
+    for (int i = 2; i >= 0; --i) hosts[static_cast<size_t>(i)]->StartSequence(forever(nodes[static_cast<size_t>(i)]->Name()));
+    EXPECT_EQ(Frames(2), (std::vector<std::string>{"a b c", "a b c"}));
+    nodes[2]->SetSiblingIndex(0);
+    EXPECT_EQ(Frames(2), (std::vector<std::string>{"c a b", "c a b"})) << "moved, and the next frame as it was";
+    later->SetSiblingIndex(1);
+    later->SetActive(true);
+    EXPECT_EQ(Frames(2), (std::vector<std::string>{"c d a b", "c a b"}));
+    nodes[0]->SetSiblingIndex(4);
+    EXPECT_EQ(Frames(1), (std::vector<std::string>{"c b a"}));
+}
+
 TEST_F(Sequences, ATimerOnANodeDestroyedDuringTheStepDoesNotRun) {
     eng::Node* x = scene.Root()->AddChild("X");
     Host* hx = x->AddComponent<Host>();
