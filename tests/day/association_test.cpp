@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "harness/managers.h"
 #include "harness/settle.h"
 
 #include "core/ui_manager.h"
@@ -137,7 +138,7 @@ TEST_F(AssoTest, ClosingOpensAFreshDay) {
 }
 
 TEST_F(AssoTest, TheHardCoreSkillTurnsHardModeOnForGood) {
-    SkillManager& skills = *SkillManager::instance;
+    SkillManager& skills = test::ManagerOf<SkillManager>(h, "SkillManager");
     SkillController& hardCore = *skills.skillCtrlArr[SkillManager::kHardCoreSkill];
     skills.SetSP(1);
     hardCore.UpBtnDown(&skills);

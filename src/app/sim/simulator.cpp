@@ -126,7 +126,7 @@ public:
         d.takings = values[bs::day::kTakings];
         d.net = values[bs::day::kNet];
         for (auto& part : parts_) {
-            part->AppendCells(d.partCells);
+            part->AppendCells(stall_, d.partCells);
             part->AppendGains(d.gains);
         }
         *out = std::move(d);
