@@ -16,14 +16,12 @@
 
 namespace bs {
 
-LottoManager* LottoManager::instance = nullptr;
 
 namespace {
 bool AssoOpen() { return AssoPopUpController::instance && AssoPopUpController::instance->IsOpen(); }
 }  // namespace
 
 void LottoManager::Awake() {
-    instance = this;
     Links::Install<LotteryPort>(*this);
     Links::Install(Screen::Lottery, screen_);
 }
@@ -40,7 +38,6 @@ void LottoManager::Start() {
 void LottoManager::OnDestroy() {
     Links::Remove<LotteryPort>(*this);
     Links::Remove(Screen::Lottery, screen_);
-    if (instance == this) instance = nullptr;
 }
 
 bool LottoManager::IsCardShown() const { return lottoTicket && lottoTicket->ActiveSelf(); }
