@@ -245,7 +245,7 @@ int PickOfGrade(const TreasurePort& t, int g) {
 }  // namespace
 
 int GambleManager::SetGambleResult(int g, TreasureManager::Gain* gain) {
-    TreasureManager* tm = TreasureManager::instance;
+    TreasureManager* tm = treasureMgr;
     if (!tm) return -1;
     const int k = PickOfGrade(*tm, g);
     const TreasureManager::Gain got = tm->Obtain(k);
@@ -259,7 +259,7 @@ int GambleManager::SetGambleResult(int g, TreasureManager::Gain* gain) {
 
 void GambleManager::Draw(Kind kind) {
     GameManager* gm = GameManager::instance;
-    if (!gm || !TreasureManager::instance) return;
+    if (!gm || !treasureMgr) return;
     const bool gold = kind == Kind::Gold;
     const int n = gold ? GoldDrawCount() : GemDrawCount();
     bool tickets = false;
@@ -347,7 +347,7 @@ eng::Task GambleManager::CheckingAD() {
     co_await eng::WaitUntil([] { return AdsManager::instance && AdsManager::instance->isReward; });
     AdsManager::instance->isReward = false;
     adWait_ = 0;
-    if (!TreasureManager::instance) co_return;
+    if (!treasureMgr) co_return;
     TreasureManager::Gain g = TreasureManager::Gain::Piece;
     const int k = SetGambleResult(GameManager::Choose(persentGemArr), &g);
     if (movie) {

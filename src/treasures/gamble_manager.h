@@ -75,6 +75,8 @@ public:
     /// The box-opening show.
     eng::Node* moviePopUp = nullptr;
     MovieController* movie = nullptr;
+    /// The collection the draws add to (set with the scene).
+    TreasureManager* treasureMgr = nullptr;
     /// Every label that shows the mileage total (the draw screen's and the upgrade pop-up's).
     std::vector<eng::Label*> mileTexts;
 
