@@ -26,7 +26,6 @@
 
 namespace bs {
 
-GambleManager* GambleManager::instance = nullptr;
 
 namespace {
 
@@ -46,7 +45,6 @@ const std::string& Icon(int i) {
 // ---- lifecycle -------------------------------------------------------------------------------
 
 void GambleManager::Awake() {
-    instance = this;
     Links::Install<DrawPort>(*this);
     Links::Install(Screen::Draw, screen_);
 }
@@ -69,7 +67,6 @@ void GambleManager::Start() {
 void GambleManager::OnDestroy() {
     Links::Remove<DrawPort>(*this);
     Links::Remove(Screen::Draw, screen_);
-    if (instance == this) instance = nullptr;
 }
 
 // ---- prices -----------------------------------------------------------------------------------

@@ -41,7 +41,6 @@ class MovieController;
 
 class GambleManager : public eng::Component, public DrawPort {
 public:
-    static GambleManager* instance;
     static constexpr int kMaxDraws = 10;
     /// Mileage a ten-draw adds, whatever paid for it.
     static constexpr int kTenDrawMileage = 10;
