@@ -25,7 +25,8 @@ struct Card {
 
     bool Start() {
         if (!bench::StartHeadlessGame(ctx, data, 1234, &error)) return false;
-        bs::LottoManager* lotto = bs::LottoManager::instance;
+        eng::Node* node = ctx.Engine().CurrentScene()->Find("Managers/LottoManager");
+        bs::LottoManager* lotto = node ? node->GetComponent<bs::LottoManager>() : nullptr;
         if (!lotto) {
             error = "the lottery is missing from the main scene";
             return false;

@@ -36,10 +36,7 @@ eng::Label* LabelOf(eng::Node* row, const char* name) {
 
 // ---- the book ---------------------------------------------------------------------------------
 
-BankManager* BankPaper::Bank() const {
-    if (bankUIMgr && bankUIMgr->GetBankMgr()) return bankUIMgr->GetBankMgr();
-    return BankManager::instance;
-}
+BankManager* BankPaper::Bank() const { return bankUIMgr ? bankUIMgr->GetBankMgr() : nullptr; }
 
 void BankPaper::SetRateMinMax(float min, float max) {
     rateMin = min;
@@ -139,7 +136,7 @@ void BankPaper::WriteLine(int index, std::string_view order, const Orders& words
 void InOutManager::Init() {
     SetRateMinMax(bank::kInOutRateMin, bank::kInOutRateMax);
     BankManager* b = Bank();
-    UserBankDataCheck(b ? b->bankData.inout_Rate : 0.f);
+    UserBankDataCheck(b ? b->Books().DepositRate() : 0.f);
 }
 
 void InOutManager::SetRates(float rate) {
@@ -150,7 +147,7 @@ void InOutManager::SetRates(float rate) {
 void InOutManager::SetGoldText(int index, std::string_view order) {
     BankManager* b = Bank();
     WriteLine(index, order, {bank::kDeposit, bank::kWithdraw, bank::kDepositInterest},
-              bankUIMgr ? bankUIMgr->GetInOutInputGold() : 0, b ? b->bankData.inout_Rate : 0.f,
+              bankUIMgr ? bankUIMgr->GetInOutInputGold() : 0, b ? b->Books().DepositRate() : 0.f,
               &BankManager::SetBankGold, saidFull_, "the deposit interest");
 }
 
@@ -164,7 +161,7 @@ int InOutManager::Total() const {
 void LoanManager::Init() {
     SetRateMinMax(bank::kLoanRateMin, bank::kLoanRateMax);
     BankManager* b = Bank();
-    UserBankDataCheck(b ? b->bankData.loan_Rate : 0.f);
+    UserBankDataCheck(b ? b->Books().LoanRate() : 0.f);
 }
 
 void LoanManager::SetRates(float rate) {
@@ -175,7 +172,7 @@ void LoanManager::SetRates(float rate) {
 void LoanManager::SetGoldText(int index, std::string_view order) {
     BankManager* b = Bank();
     WriteLine(index, order, {bank::kBorrow, bank::kRepay, bank::kLoanInterest},
-              bankUIMgr ? bankUIMgr->GetLoanInputGold() : 0, b ? b->bankData.loan_Rate : 0.f,
+              bankUIMgr ? bankUIMgr->GetLoanInputGold() : 0, b ? b->Books().LoanRate() : 0.f,
               &BankManager::SetLoanGold, saidFull_, "the loan interest");
 }
 

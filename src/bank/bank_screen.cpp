@@ -344,7 +344,7 @@ void BuildExchange(eng::Node* pop, BankUIManager& ui) {
 }  // namespace
 
 void BuildBank(eng::Scene& /*scene*/, GameSceneRefs& refs) {
-    auto* bank = refs.managers->AddChild("BankManager")->AddComponent<BankManager>();
+    auto* bank = refs.managers->AddChild("BankManager")->AddComponent<BankManager>(refs.stall);
     auto* ui = refs.managers->AddChild("BankUIManager")->AddComponent<BankUIManager>();
     auto* inout = refs.managers->AddChild("InOutManager")->AddComponent<InOutManager>();
     auto* loan = refs.managers->AddChild("LoanManager")->AddComponent<LoanManager>();

@@ -16,8 +16,6 @@
 
 namespace bs {
 
-BankUIManager* BankUIManager::instance = nullptr;
-
 namespace {
 
 void SetAlpha(eng::Node* node, float alpha) {
@@ -28,16 +26,12 @@ void SetAlpha(eng::Node* node, float alpha) {
 
 // ---- lifecycle ----------------------------------------------------------------------------------
 
-void BankUIManager::Awake() {
-    instance = this;
-    Links::Install(Screen::Bank, bankScreen_);
-}
+void BankUIManager::Awake() { Links::Install(Screen::Bank, bankScreen_); }
 
 void BankUIManager::Start() { ResetCounter(); }
 
 void BankUIManager::OnDestroy() {
     Links::Remove(Screen::Bank, bankScreen_);
-    if (instance == this) instance = nullptr;
 }
 
 bool BankUIManager::IsOpen() const { return bankPopUp && bankPopUp->ActiveSelf(); }

@@ -34,8 +34,6 @@ class LoanManager;
 
 class BankUIManager : public eng::Component {
 public:
-    static BankUIManager* instance;
-
     static constexpr const char* kGreeting = "무엇을 도와드릴까요?";
     static constexpr const char* kExchanged = "환전되었습니다.";
     /// Seconds a failed operation's tip stays.

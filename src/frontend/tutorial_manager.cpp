@@ -24,8 +24,6 @@
 
 namespace bs {
 
-TutorialManager* TutorialManager::instance = nullptr;
-
 const std::array<std::string_view, TutorialManager::kLineCount> TutorialManager::kLines{
     "안녕하세요. 사장님~! 붕어빵 협회에서 왔어요!\n장사를 처음하는 사장님들을 위해\n협회에서 약간의 도움을 드리고 있어요~",
     "저희는 붕어빵 속재료 \"팥\"을 무료로 제공하고 있어요!\n하단에 배치되어 있는\n[속재료 보관함] 버튼을 눌러보세요!",
@@ -100,7 +98,6 @@ void TutorialManager::StoreEnd() {
 // ---- lifecycle ----------------------------------------------------------------------------
 
 void TutorialManager::Awake() {
-    instance = this;
     Links::Install<TutorialPort>(*this);
     for (int i = 0; i < kLineCount; ++i) tutStrArr[static_cast<size_t>(i)] = std::string(kLines[static_cast<size_t>(i)]);
     eng::IPrefs* p = eng::GetServices().prefs;
@@ -137,7 +134,6 @@ void TutorialManager::Start() {
 
 void TutorialManager::OnDestroy() {
     Links::Remove<TutorialPort>(*this);
-    if (instance == this) instance = nullptr;
 }
 
 // ---- touches and reports ----------------------------------------------------------------------

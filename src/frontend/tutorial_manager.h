@@ -38,8 +38,6 @@ class AssoPopUpController;
 
 class TutorialManager : public eng::Component, public TutorialPort {
 public:
-    static TutorialManager* instance;
-
     static constexpr int kLineCount = 19;
     /// The last step: the end.
     static constexpr int kEndStep = 29;

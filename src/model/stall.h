@@ -1,12 +1,14 @@
 #pragma once
-// The stall as plain values: the wallet, the day numbering, the day's accounts and
-// the pastries waiting to be sold. The main scene owns one (GameSceneRefs::stall)
-// and hands it to the parts it builds; screens show it and call its verbs. Nothing
+// The stall as plain values: the wallet, the day numbering, the day's accounts,
+// the pastries waiting to be sold and the bank's accounts. The main scene owns one
+// (GameSceneRefs::stall) and hands it to the parts it builds; screens show it and
+// call its verbs. Nothing
 // here knows a node, a component, the engine or a file: the parts that own the saves
 // write what the close changed, as one commit.
 
 #include <optional>
 
+#include "model/bank.h"
 #include "model/calendar.h"
 #include "model/day_clock.h"
 #include "model/ledger.h"
@@ -34,6 +36,8 @@ public:
     DayClock clock;
     Ledger ledger;
     Stock stock;
+    /// The royal bank's savings and debt with their rates.
+    Bank bank;
 
     /// Opens a business day: its accounts start at zero.
     void OpenDay() { ledger.Clear(); }

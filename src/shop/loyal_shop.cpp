@@ -83,13 +83,6 @@ void TicketCountView::Update() {
 
 // ---- the confirmation --------------------------------------------------------------------------
 
-LoyalManager* LoyalManager::instance = nullptr;
-
-void LoyalManager::Awake() { instance = this; }
-
-void LoyalManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void LoyalManager::SetTargetText(int loyal, int ticket) {
     if (loyalText) loyalText->SetText(std::to_string(loyal));

@@ -55,7 +55,6 @@ public:
 
 class LoyalManager : public eng::Component {
 public:
-    static LoyalManager* instance;
 
     eng::Node* popUp = nullptr;
     eng::Node* back = nullptr;
@@ -80,8 +79,6 @@ public:
     void YesBtnDown();
     void NoBtnDown();
 
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 /// The tickets in hand, shown on the royal tab: lottery, gold-draw, gem-draw.

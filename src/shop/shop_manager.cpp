@@ -8,16 +8,10 @@
 
 namespace bs {
 
-ShopManager* ShopManager::instance = nullptr;
-
-void ShopManager::Awake() {
-    instance = this;
-    Links::Install<ShopPort>(*this);
-}
+void ShopManager::Awake() { Links::Install<ShopPort>(*this); }
 
 void ShopManager::OnDestroy() {
     Links::Remove<ShopPort>(*this);
-    if (instance == this) instance = nullptr;
 }
 
 void ShopManager::Exchange() {

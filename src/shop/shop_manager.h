@@ -16,7 +16,6 @@ class LoyalManager;
 class ShopManager : public eng::Component, public ShopPort {
 public:
     static constexpr int kExchangeCount = 6;
-    static ShopManager* instance;
 
     /// The exchange buttons (tab 1), the daily bonus (tab 2) and the ad (tab 3).
     std::array<PurchaseBtn*, kExchangeCount> exchangeBtnArr{};

@@ -50,10 +50,6 @@ void BuffCheckManager::Awake() {
     }
 }
 
-void BuffCheckManager::Start() {
-    if (!skillMgr) skillMgr = SkillManager::instance;
-}
-
 int BuffCheckManager::Points(int k) const { return skillMgr ? skillMgr->Points(k) : Links::Skills().Points(k); }
 
 bool BuffCheckManager::IconAnimating(int k) const {

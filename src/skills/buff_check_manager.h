@@ -43,7 +43,7 @@ public:
     /// The dim tint of a skill's inner picture while the panel is out.
     static constexpr const char* kDimColor = "2A2A2A";
 
-    /// The skills (set with the scene; SkillManager::instance otherwise).
+    /// The skills (set with the scene; the skills' port otherwise).
     SkillManager* skillMgr = nullptr;
     /// The panel's own button (the tab), taken at creation.
     eng::Button* btn = nullptr;
@@ -64,7 +64,6 @@ public:
     void BtnDown();
 
     void Awake() override;
-    void Start() override;
 
 private:
     void SlideStarts(bool opening);

@@ -117,10 +117,7 @@ void SkillController::ResetBtnDown(SkillManager* mgr) {
 
 // ---- the manager ------------------------------------------------------------------------------
 
-SkillManager* SkillManager::instance = nullptr;
-
 void SkillManager::Awake() {
-    instance = this;
     Links::Install<SkillPort>(*this);
     Links::Install(Screen::Skills, skillScreen_);
     if (!tradeBoxMgr) tradeBoxMgr = GetNode()->GetComponent<TradeBoxManager>();
@@ -138,7 +135,6 @@ void SkillManager::Awake() {
 void SkillManager::OnDestroy() {
     Links::Remove<SkillPort>(*this);
     Links::Remove(Screen::Skills, skillScreen_);
-    if (instance == this) instance = nullptr;
 }
 
 void SkillManager::ReadRecords() {

@@ -79,8 +79,6 @@ public:
     /// What a refused take-back or purchase says: the pool would pass its cap.
     static constexpr const char* kPoolFullText = "SP는 최대 25까지 보유할 수 있습니다.\n스킬에 먼저 사용해 주세요.";
 
-    static SkillManager* instance;
-
     /// The saved record: the pool, the points bought in each trade box, the points per skill.
     SkillData skillData;
     /// The five skill rows, in skill order (set with the scene).

@@ -224,7 +224,7 @@ constexpr float kPanelScale = 0.532f;
 constexpr float kPanelW = 620 * kPanelScale, kPanelH = 170 * kPanelScale, kTabW = 76 * kPanelScale;
 constexpr float kTabTouchExtra = 24;
 
-void BuildBuffPanel(GameSceneRefs& refs) {
+void BuildBuffPanel(GameSceneRefs& refs, SkillManager& mgr) {
     // At the counter's right edge, beside its plate; the mask keeps the part slid
     // out of sight from showing in a wide window's margin.
     eng::Node* area = ui::Place(refs.burnCanvas, "BuffArea", 1080 - kPanelW, 820 - kPanelH * 0.5f, kPanelW, kPanelH);
@@ -236,6 +236,7 @@ void BuildBuffPanel(GameSceneRefs& refs) {
     button->transition = eng::Selectable::Transition::None;
     panel->AddComponent<eng::RightSideController>();
     auto* buff = panel->AddComponent<BuffCheckManager>();
+    buff->skillMgr = &mgr;
     buff->btn = button;
     buff->openX = 0;
     buff->closedX = closedX;
@@ -276,7 +277,7 @@ void BuildSkills(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     boxes->skillMgr = mgr;
     BuildSkillPopUp(refs, *mgr, *boxes);
     BuildSpPopUp(refs, *mgr, *boxes);
-    BuildBuffPanel(refs);
+    BuildBuffPanel(refs, *mgr);
 }
 
 }  // namespace bs

@@ -26,7 +26,6 @@
 
 namespace bs {
 
-GambleManager* GambleManager::instance = nullptr;
 
 namespace {
 
@@ -46,7 +45,6 @@ const std::string& Icon(int i) {
 // ---- lifecycle -------------------------------------------------------------------------------
 
 void GambleManager::Awake() {
-    instance = this;
     Links::Install<DrawPort>(*this);
     Links::Install(Screen::Draw, screen_);
 }
@@ -69,7 +67,6 @@ void GambleManager::Start() {
 void GambleManager::OnDestroy() {
     Links::Remove<DrawPort>(*this);
     Links::Remove(Screen::Draw, screen_);
-    if (instance == this) instance = nullptr;
 }
 
 // ---- prices -----------------------------------------------------------------------------------
@@ -245,7 +242,7 @@ int PickOfGrade(const TreasurePort& t, int g) {
 }  // namespace
 
 int GambleManager::SetGambleResult(int g, TreasureManager::Gain* gain) {
-    TreasureManager* tm = TreasureManager::instance;
+    TreasureManager* tm = treasureMgr;
     if (!tm) return -1;
     const int k = PickOfGrade(*tm, g);
     const TreasureManager::Gain got = tm->Obtain(k);
@@ -259,7 +256,7 @@ int GambleManager::SetGambleResult(int g, TreasureManager::Gain* gain) {
 
 void GambleManager::Draw(Kind kind) {
     GameManager* gm = GameManager::instance;
-    if (!gm || !TreasureManager::instance) return;
+    if (!gm || !treasureMgr) return;
     const bool gold = kind == Kind::Gold;
     const int n = gold ? GoldDrawCount() : GemDrawCount();
     bool tickets = false;
@@ -347,7 +344,7 @@ eng::Task GambleManager::CheckingAD() {
     co_await eng::WaitUntil([] { return AdsManager::instance && AdsManager::instance->isReward; });
     AdsManager::instance->isReward = false;
     adWait_ = 0;
-    if (!TreasureManager::instance) co_return;
+    if (!treasureMgr) co_return;
     TreasureManager::Gain g = TreasureManager::Gain::Piece;
     const int k = SetGambleResult(GameManager::Choose(persentGemArr), &g);
     if (movie) {

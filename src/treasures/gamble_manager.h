@@ -41,7 +41,6 @@ class MovieController;
 
 class GambleManager : public eng::Component, public DrawPort {
 public:
-    static GambleManager* instance;
     static constexpr int kMaxDraws = 10;
     /// Mileage a ten-draw adds, whatever paid for it.
     static constexpr int kTenDrawMileage = 10;
@@ -75,6 +74,8 @@ public:
     /// The box-opening show.
     eng::Node* moviePopUp = nullptr;
     MovieController* movie = nullptr;
+    /// The collection the draws add to (set with the scene).
+    TreasureManager* treasureMgr = nullptr;
     /// Every label that shows the mileage total (the draw screen's and the upgrade pop-up's).
     std::vector<eng::Label*> mileTexts;
 

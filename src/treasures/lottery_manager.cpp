@@ -16,10 +16,8 @@
 
 namespace bs {
 
-LottoManager* LottoManager::instance = nullptr;
 
 void LottoManager::Awake() {
-    instance = this;
     Links::Install<LotteryPort>(*this);
     Links::Install(Screen::Lottery, screen_);
 }
@@ -36,7 +34,6 @@ void LottoManager::Start() {
 void LottoManager::OnDestroy() {
     Links::Remove<LotteryPort>(*this);
     Links::Remove(Screen::Lottery, screen_);
-    if (instance == this) instance = nullptr;
 }
 
 bool LottoManager::IsCardShown() const { return lottoTicket && lottoTicket->ActiveSelf(); }

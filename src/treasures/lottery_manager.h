@@ -34,7 +34,6 @@ class AssoPopUpController;
 
 class LottoManager : public eng::Component, public LotteryPort {
 public:
-    static LottoManager* instance;
     static constexpr int kRanks = 6;
 
     /// Rank index of the current card, 0 to 5 (shown as index + 1 and "등").

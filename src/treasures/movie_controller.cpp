@@ -27,8 +27,7 @@ std::string BoxSprite(bool big, const char* part, int grade) {
            ".svg";
 }
 
-int GradeOf(int k) {
-    TreasureManager* tm = TreasureManager::instance;
+int GradeOf(const TreasureManager* tm, int k) {
     return tm && k >= 0 && k < treasure::kCount ? tm->Record(k).gradeNum : 4;
 }
 
@@ -143,7 +142,7 @@ void MovieController::SetGuestRenderer() {
 }
 
 void MovieController::SetBoxGruopRenderer() {
-    const int grade = GradeOf(IsMul ? treasureIdxArr[0] : treasureIdx);
+    const int grade = GradeOf(treasureMgr, IsMul ? treasureIdxArr[0] : treasureIdx);
     if (eng::Image* lid = ImageOf(boxGroup, "Lid")) lid->SetSprite(BoxSprite(true, "lid", grade));
     if (eng::Image* base = ImageOf(boxGroup, "Base")) base->SetSprite(BoxSprite(true, "base", grade));
 }
@@ -151,7 +150,7 @@ void MovieController::SetBoxGruopRenderer() {
 void MovieController::SetBoxGroupArrRender() {
     for (int i = 0; i < boxCount && i < kBoxes; ++i) {
         eng::Node* b = boxGroupArr[static_cast<size_t>(i)];
-        const int grade = GradeOf(treasureIdxArr[static_cast<size_t>(i)]);
+        const int grade = GradeOf(treasureMgr, treasureIdxArr[static_cast<size_t>(i)]);
         if (eng::Image* lid = ImageOf(b, "Lid")) lid->SetSprite(BoxSprite(false, "lid", grade));
         if (eng::Image* base = ImageOf(b, "Base")) base->SetSprite(BoxSprite(false, "base", grade));
     }
@@ -192,7 +191,7 @@ void MovieController::FlashLight() {
 // ---- the single opening ----------------------------------------------------------------------------
 
 eng::Task MovieController::OpenBoxLogic() {
-    TreasureManager* tm = TreasureManager::instance;
+    TreasureManager* tm = treasureMgr;
     const int k = treasureIdx;
     const Treasure& r = tm ? tm->Record(k) : TreasurePort::NullTwin().Record(k);
     Show(touchGroup, false);
@@ -231,7 +230,7 @@ eng::Task MovieController::OpenBoxLogic() {
 std::string MovieController::BatchLabel(int k, Gain g) const {
     if (g == Gain::Max) {
         std::string text = mileStr;
-        std::string m = std::to_string(treasure::MaxLevelMileage(GradeOf(k)));
+        std::string m = std::to_string(treasure::MaxLevelMileage(GradeOf(treasureMgr, k)));
         for (std::size_t at = text.find('N'); at != std::string::npos; at = text.find('N', at + m.size()))
             text.replace(at, 1, m);
         return text;
@@ -263,7 +262,7 @@ eng::Task MovieController::OpenBoxArrLogic() {
         eng::DoLocalJump(b, home, 150, 1, 0.3f);
         co_await eng::WaitSeconds(0.15f);
     }
-    TreasureManager* tm = TreasureManager::instance;
+    TreasureManager* tm = treasureMgr;
     for (int i = 0; i < n; ++i) {
         eng::Node* b = boxGroupArr[static_cast<size_t>(i)];
         if (!b) continue;

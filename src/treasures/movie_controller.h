@@ -80,6 +80,8 @@ public:
     eng::Button* okBtn = nullptr;
     std::array<eng::Node*, kBoxes> boxGroupArr{};
     GambleManager* gambleMgr = nullptr;
+    /// The collection whose records the boxes show (set with the scene).
+    TreasureManager* treasureMgr = nullptr;
 
     /// The show is waiting for the tap on the box.
     bool WaitingForTap() const;

@@ -62,7 +62,7 @@ void TreasureController::SetTreasureInit(const Treasure& record) {
 }
 
 void TreasureController::SetTreasureInit() {
-    if (TreasureManager::instance) TreasureManager::instance->LevelUp(index);
+    if (treasureMgr) treasureMgr->LevelUp(index);
 }
 
 void TreasureController::SetTextOut() {
@@ -88,8 +88,8 @@ void TreasureController::SetTextOut() {
 }
 
 void TreasureController::TileBtnDown() {
-    if (!isActive || !TreasureManager::instance) return;
-    TreasureManager::instance->OpenTreausrePopUp(index);
+    if (!isActive || !treasureMgr) return;
+    treasureMgr->OpenTreausrePopUp(index);
 }
 
 // ---- the manager: lifecycle -------------------------------------------------------------------

@@ -33,6 +33,8 @@ class TreasureManager;
 /// treasure index. It mirrors the collection: level, owned, at the maximum.
 class TreasureController : public eng::Component {
 public:
+    /// The collection the tile belongs to (set with the scene).
+    TreasureManager* treasureMgr = nullptr;
     int index = -1;
     int lv = 0;
     bool isActive = false;

@@ -27,8 +27,8 @@ using treasure_ui::kSoft;
 class TreasurePageCount : public eng::Component {
 public:
     eng::Label* text = nullptr;
+    const TreasureManager* tm = nullptr;
     void OnEnable() override {
-        TreasureManager* tm = TreasureManager::instance;
         if (!text || !tm) return;
         int owned = 0;
         for (int k = 0; k < DataBaseManager::kTreasureCount; ++k) owned += tm->IsOwned(k) ? 1 : 0;
@@ -39,6 +39,7 @@ public:
 void BuildTreasurePage(eng::Node* page, TreasureManager& tm) {
     if (!page) return;
     auto* count = page->AddComponent<TreasurePageCount>();
+    count->tm = &tm;
     count->text = ui::AddLabel(ui::Place(page, "CountText", 0, 0, 920, 70), "", 38, kSoft);
     count->text->bold = true;
 
@@ -60,6 +61,7 @@ void BuildTreasurePage(eng::Node* page, TreasureManager& tm) {
         eng::Node* lock = ui::Centered(tile, "Lock", 66, 80, 0, 35);
         ui::AddImage(lock, "Sprite/UI/lock.svg")->raycastTarget = false;
         auto* ctrl = tile->AddComponent<TreasureController>();
+        ctrl->treasureMgr = &tm;
         btn->onClick.AddListener([ctrl] { ctrl->TileBtnDown(); });
         tm.treasureBox.push_back(ctrl);
     }
@@ -114,6 +116,8 @@ void BuildTreasures(eng::Scene& /*scene*/, GameSceneRefs& refs) {
 
     GambleManager* gamble = BuildDrawScreen(refs);
     MovieController* movie = BuildMovie(refs);
+    if (gamble) gamble->treasureMgr = tm;
+    if (movie) movie->treasureMgr = tm;
     if (gamble && movie) {
         gamble->movie = movie;
         gamble->moviePopUp = movie->GetNode();

@@ -19,10 +19,11 @@ namespace bs {
 
 namespace {
 
+/// The collection a box shows, through the pop-up that owns the boxes.
+TreasureManager* Collection(const TreasureUpgradeManager* up) { return up ? up->treasureMgr : nullptr; }
+
 constexpr float kArrowLow = -5, kArrowHigh = 5;
 constexpr float kPopUpPictureScale = 1.2f;
-
-TreasureManager* Collection() { return TreasureManager::instance; }
 
 eng::Label* LabelAt(eng::Node* n, const char* path) {
     eng::Node* c = n ? n->Find(path) : nullptr;
@@ -62,7 +63,7 @@ void TreasureUpBox::SetBoxLine(bool on) { Show(boxLine, on); }
 bool TreasureUpBox::Selectable() const { return backBtn && backBtn->Interactable(); }
 
 void TreasureUpBox::SetBoxInit() {
-    TreasureManager* tm = Collection();
+    TreasureManager* tm = Collection(treasureUpMgr);
     if (!tm) return;
     if (treasureImg) treasureImg->SetSprite(tm->SpriteOf(index));
     if (treasureNameText) treasureNameText->SetText(tm->Record(index).name_ko);
@@ -86,7 +87,7 @@ void TreasureUpBox::SetLvBar(int now, int max) {
 }
 
 void TreasureUpBox::TreasureBoxInit() {
-    TreasureManager* tm = Collection();
+    TreasureManager* tm = Collection(treasureUpMgr);
     if (!tm) return;
     SetUpObjOff();
     const int level = tm->Level(index);
@@ -141,7 +142,7 @@ void TreasureUpBox::SelectBox() {
     if (treasureUpMgr->upBtn) treasureUpMgr->upBtn->SetInteractable(true);
     treasureUpMgr->CheckBox(index);
     treasureUpMgr->SetIndex(index);
-    const int level = Collection() ? Collection()->Level(index) : 0;
+    const int level = Collection(treasureUpMgr) ? Collection(treasureUpMgr)->Level(index) : 0;
     treasureUpMgr->SetTargetPieces(treasure::Band(level).pieces);
     Sfx("UIButton");
 }
@@ -165,7 +166,6 @@ bool TreasureUpgradeManager::CanPay(const treasure::UpgradeBand& band) {
 }
 
 void TreasureUpgradeManager::Start() {
-    treasureMgr = TreasureManager::instance;
     if (treasureUpBoxMgr) treasureUpBoxMgr->Init();
     for (int i = 0; i < 3; ++i)
         if (eng::Toggle* t = toggleArr[static_cast<size_t>(i)])
@@ -203,7 +203,7 @@ void TreasureUpgradeManager::SetPopUp(bool on) {
 // ---- filling the pop-up ----------------------------------------------------------------------
 
 void TreasureUpgradeManager::SetTreasureInit() {
-    TreasureManager* tm = Collection();
+    TreasureManager* tm = treasureMgr;
     if (!tm || index < 0) return;
     lv = tm->Level(index);
     SetTreasureImg();
@@ -216,16 +216,16 @@ void TreasureUpgradeManager::SetTreasureInit() {
 }
 
 void TreasureUpgradeManager::SetTreasureImg() {
-    if (!popTreasureImg || !Collection()) return;
-    popTreasureImg->SetSprite(Collection()->SpriteOf(index));
+    if (!popTreasureImg || !treasureMgr) return;
+    popTreasureImg->SetSprite(treasureMgr->SpriteOf(index));
     popTreasureImg->SetNativeSize(kPopUpPictureScale);
-    const int grade = Collection()->Record(index).gradeNum;
+    const int grade = treasureMgr->Record(index).gradeNum;
     if (popGradeFrame && grade >= 1 && grade <= 4)
         popGradeFrame->SetSprite("Sprite/Treasure/Grade/grade" + std::to_string(grade) + ".svg");
 }
 
 void TreasureUpgradeManager::SetTreasureNameText() {
-    const Treasure& r = Collection()->Record(index);
+    const Treasure& r = treasureMgr->Record(index);
     if (popNameText) popNameText->SetText(r.name_ko);
     std::string_view color = treasure::GradeColor(r.gradeNum);
     for (eng::Outline* o : treasureNameLineArr)
@@ -250,7 +250,7 @@ void TreasureUpgradeManager::SetTreasureToggleANDTargetPieces() {
 }
 
 void TreasureUpgradeManager::SetTreasurePieces() {
-    const int pieces = Collection() ? Collection()->Pieces(index) : 0;
+    const int pieces = treasureMgr ? treasureMgr->Pieces(index) : 0;
     if (pieceText) pieceText->SetText(std::to_string(pieces) + " / " + std::to_string(targetPieces));
     if (pieceBarFill)
         pieceBarFill->fillAmount =
@@ -258,9 +258,9 @@ void TreasureUpgradeManager::SetTreasurePieces() {
 }
 
 void TreasureUpgradeManager::SetTreasurePowerText() {
-    if (p1Text) p1Text->SetText(Collection()->PowerTextOf(index, lv));
+    if (p1Text) p1Text->SetText(treasureMgr->PowerTextOf(index, lv));
     if (p2Text)
-        p2Text->SetText(lv < TreasureManager::treasureLvMax ? Collection()->PowerTextOf(index, lv + 1) : std::string());
+        p2Text->SetText(lv < TreasureManager::treasureLvMax ? treasureMgr->PowerTextOf(index, lv + 1) : std::string());
 }
 
 // ---- choosing the currency --------------------------------------------------------------------
@@ -315,7 +315,7 @@ void TreasureUpgradeManager::YesBtnDown() {
 
 void TreasureUpgradeManager::TryPowerUp(int amount, Currency currency) {
     GameManager* gm = GameManager::instance;
-    TreasureManager* tm = Collection();
+    TreasureManager* tm = treasureMgr;
     if (!gm || !tm || index < 0 || targetPieces <= 0) return;
     const int balance = currency == kGold ? gm->goldP() : currency == kLoyal ? gm->loyalP() : gm->mileP();
     if (balance < amount || tm->Pieces(index) < targetPieces) {

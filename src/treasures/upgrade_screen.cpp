@@ -43,6 +43,7 @@ eng::Image* Bar(eng::Node* parent, const std::string& name, float w, float h, fl
 void BuildList(eng::Node* page, TreasureUpgradeManager& mgr, TreasureManager& tm) {
     auto* boxes = page->AddComponent<TreasureUpBoxManager>();
     mgr.treasureUpBoxMgr = boxes;
+    mgr.treasureMgr = &tm;
     eng::Node* grid = ui::Centered(page, "Grid", 700, 770, 0, 25);
     ui::AddGridLayout(grid, {220, 180}, {20, 16}, 3);
     for (int k = 0; k < DataBaseManager::kTreasureCount; ++k) {

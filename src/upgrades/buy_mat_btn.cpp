@@ -190,7 +190,7 @@ void BuyMatBtn::BuyBtnUp() {
         return;
     }
     if (level >= bm->upLvMax) return;
-    MatUpgradeManager* up = matUpMgr ? matUpMgr : MatUpgradeManager::instance;
+    MatUpgradeManager* up = matUpMgr;
     if (!up) return;
     const Burn& rec = bm->burnDataArr[index];
     up->OpenUpgradePopUp();

@@ -53,7 +53,7 @@ public:
     std::string soldOutSprite = "Sprite/Upgrade/price_max.svg";
     eng::Color whiteColor = eng::Color::White();
     eng::Color grayColor{0.5f, 0.5f, 0.5f, 1};
-    /// The upgrade pop-up (MatUpgradeManager::instance when not set).
+    /// The upgrade pop-up (set with the scene).
     MatUpgradeManager* matUpMgr = nullptr;
 
     /// Shows the filling's current state: owned, next to buy, locked or maxed.

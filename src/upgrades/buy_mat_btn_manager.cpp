@@ -15,18 +15,12 @@
 
 namespace bs {
 
-BuyMatBtnManager* BuyMatBtnManager::instance = nullptr;
-
-void BuyMatBtnManager::Awake() {
-    instance = this;
-    Links::Install<FillingsPort>(*this);
-}
+void BuyMatBtnManager::Awake() { Links::Install<FillingsPort>(*this); }
 
 void BuyMatBtnManager::Start() { RefreshButtons(); }
 
 void BuyMatBtnManager::OnDestroy() {
     Links::Remove<FillingsPort>(*this);
-    if (instance == this) instance = nullptr;
 }
 
 void BuyMatBtnManager::RefreshButtons() {

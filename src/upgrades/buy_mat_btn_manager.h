@@ -21,7 +21,6 @@ class BuyMatBtn;
 
 class BuyMatBtnManager : public eng::Component, public FillingsPort {
 public:
-    static BuyMatBtnManager* instance;
     /// Day ends between two free fillings.
     static constexpr int kFreeEvery = 3;
 

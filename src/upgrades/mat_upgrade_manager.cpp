@@ -25,7 +25,6 @@
 
 namespace bs {
 
-MatUpgradeManager* MatUpgradeManager::instance = nullptr;
 
 namespace {
 
@@ -52,17 +51,12 @@ void NoticeShortage() {
 
 // ---- lifecycle ------------------------------------------------------------------------------
 
-void MatUpgradeManager::Awake() { instance = this; }
-
 void MatUpgradeManager::Start() {
     // The pop-up opens with no currency chosen, as after every attempt.
     ResetUI();
     Show(resultPopUp, false);
 }
 
-void MatUpgradeManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 bool MatUpgradeManager::IsOpen() const { return Shown(upgradePopUp); }
 
@@ -219,7 +213,7 @@ void MatUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
 }
 
 void MatUpgradeManager::RefreshFilling() {
-    if (BuyMatBtnManager* list = BuyMatBtnManager::instance) list->RefreshFilling(targetIdx);
+    if (buyMatBtnMgr) buyMatBtnMgr->RefreshFilling(targetIdx);
 }
 
 void MatUpgradeManager::ResetUI() {

@@ -30,10 +30,12 @@ class Toggle;
 namespace bs {
 
 class BuyMatBtn;
+class BuyMatBtnManager;
 
 class MatUpgradeManager : public eng::Component {
 public:
-    static MatUpgradeManager* instance;
+    /// The fillings' list whose card shows the new level (set with the scene).
+    BuyMatBtnManager* buyMatBtnMgr = nullptr;
 
     // ---- state ----------------------------------------------------------------------
     BuyMatBtn* target = nullptr;  ///< the card that opened the pop-up
@@ -117,9 +119,7 @@ public:
     int SharePercent() const;
     bool IsOpen() const;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     eng::Task ResultAnim(eng::Node* group, bool success);

@@ -247,6 +247,7 @@ void BuildResultPopUp(GameSceneRefs& refs, MatUpgradeManager& up) {
 void BuildUpgrades(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* list = refs.managers->AddChild("BuyMatBtnManager")->AddComponent<BuyMatBtnManager>();
     auto* up = refs.managers->AddChild("MatUpgradeManager")->AddComponent<MatUpgradeManager>();
+    up->buyMatBtnMgr = list;
     if (eng::Node* tab = refs.shopTabs[ShopController::kFillingTab]) BuildList(tab, *list);
     for (BuyMatBtn* b : list->buyMatBtnArr)
         if (b) b->matUpMgr = up;

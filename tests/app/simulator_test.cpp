@@ -24,6 +24,7 @@
 #include "day/association.h"
 #include "harness/fake_links.h"
 #include "upgrades/upgrade_rules.h"
+#include "platform/node.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ class ShopStandIn final : public app::SimPart {
 public:
     std::string_view Name() const override { return "stand-in"; }
     std::vector<std::string> Columns() const override { return {"stand_in_bought"}; }
-    void AppendCells(std::vector<std::string>& row) const override { row.push_back(std::to_string(bought)); }
+    void AppendCells(app::SimStall&, std::vector<std::string>& row) const override { row.push_back(std::to_string(bought)); }
     bool SpendOnce(app::SimStall& stall) override {
         bs::GameManager* gm = bs::GameManager::instance;
         eng::Node* asso = stall.Find("Managers/AssoPopUpController");
@@ -322,7 +323,7 @@ class RoyalStandIn final : public app::SimPart {
 public:
     std::string_view Name() const override { return "royal stand-in"; }
     std::vector<std::string> Columns() const override { return {}; }
-    void AppendCells(std::vector<std::string>&) const override {}
+    void AppendCells(app::SimStall&, std::vector<std::string>&) const override {}
     bool SpendOnce(app::SimStall&) override {
         if (given) return false;
         given = true;
@@ -365,11 +366,11 @@ class BankGift final : public app::SimPart {
 public:
     std::string_view Name() const override { return "bank gift"; }
     std::vector<std::string> Columns() const override { return {}; }
-    void AppendCells(std::vector<std::string>&) const override {}
-    void BeforeSpending(app::SimStall&) override {
+    void AppendCells(app::SimStall&, std::vector<std::string>&) const override {}
+    void BeforeSpending(app::SimStall& stall) override {
         if (given) return;
         given = true;
-        bs::BankManager::instance->SetBankGold(kGift);
+        stall.Find("Managers/BankManager")->GetComponent<bs::BankManager>()->SetBankGold(kGift);
     }
     static constexpr int kGift = 20'000;
     bool given = false;

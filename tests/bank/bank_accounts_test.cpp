@@ -36,8 +36,8 @@ TEST_F(BankTest, TheFirstStartOpensTheAccountAndARestartKeepsIt) {
     h.Restart();
 
     EXPECT_EQ(Bank().GetBankGold(), 400);
-    EXPECT_EQ(Bank().bankData.inout_Rate, inRate) << "a rate changes only at a settlement";
-    EXPECT_EQ(Bank().bankData.loan_Rate, loanRate);
+    EXPECT_EQ(Bank().Books().DepositRate(), inRate) << "a rate changes only at a settlement";
+    EXPECT_EQ(Bank().Books().LoanRate(), loanRate);
     EXPECT_EQ(Game().goldP(), 600);
     EXPECT_EQ(h.Text(kBalance), "400");
     EXPECT_EQ(Row(kInOut, 0), "(empty)") << "the books start empty each run";
@@ -59,7 +59,7 @@ TEST_F(BankRecordTest, ASavedRateOfZeroIsDrawnAgain) {
     h.WriteDataFile("prefs.json", R"({"FirstBank": 1})");
     h.WriteDataFile("bankData.json", R"({"bankGold": 70, "inout_Rate": 0, "loanGold": 30, "loan_Rate": 5.5})");
     h.Start();
-    const BankData& d = BankManager::instance->bankData;
+    const BankData d = test::ManagerOf<BankManager>(h, "BankManager").Record();
     EXPECT_EQ(d.bankGold, 70);
     EXPECT_EQ(d.loanGold, 30);
     EXPECT_EQ(d.loan_Rate, 5.5f);
@@ -93,7 +93,7 @@ TEST_F(BankRecordTest, AnAccountBelowZeroOrAnOddRateIsADamagedRecord) {
     h.WriteDataFile("bankData.json.bak", R"({"bankGold": 250, "inout_Rate": 0.5, "loanGold": 0, "loan_Rate": 6})");
     h.WriteDataFile("bankData.json", R"({"bankGold": -250, "inout_Rate": 0.5, "loanGold": 0, "loan_Rate": 6})");
     h.Start();
-    EXPECT_EQ(BankManager::instance->GetBankGold(), 250);
+    EXPECT_EQ(test::ManagerOf<BankManager>(h, "BankManager").GetBankGold(), 250);
     EXPECT_TRUE(h.ReadDataFile("bankData.json.corrupt"));
 }
 
@@ -101,7 +101,7 @@ TEST_F(BankRecordTest, AnAccountBelowZeroOrAnOddRateIsADamagedRecord) {
 
 class BankSettleTest : public SettleTest {
 protected:
-    BankManager& Bank() { return *BankManager::instance; }
+    BankManager& Bank() { return test::ManagerOf<BankManager>(h, "BankManager"); }
     /// Ends the day with nothing sold and closes its settlement.
     void Settle() {
         CloseWith(0, 0, 0, 0);
@@ -113,7 +113,7 @@ protected:
 TEST_F(BankSettleTest, TheDepositEarnsTheDaysRateAndANewOneIsDrawn) {
     Bank().SetBankGold(10'000);
     Bank().SetBankInOutRate(0.5f);
-    const float loanRate = Bank().bankData.loan_Rate;
+    const float loanRate = Bank().Books().LoanRate();
     const int gold = Game().goldP();
     Settle();
 
@@ -122,13 +122,13 @@ TEST_F(BankSettleTest, TheDepositEarnsTheDaysRateAndANewOneIsDrawn) {
     EXPECT_EQ(Row(kInOut, 0), day + "일 | 통장이자 | +￦ 50 | ￦ 10,050") << "the day the association names";
     EXPECT_EQ(Bank().GetBankGold(), 10'050);
     EXPECT_EQ(Game().goldP(), gold) << "interest stays in the bank";
-    const float rate = Bank().bankData.inout_Rate;
+    const float rate = Bank().Books().DepositRate();
     EXPECT_NE(rate, 0.5f);
     EXPECT_GE(rate, bank::kInOutRateMin);
     EXPECT_LE(rate, bank::kInOutRateMax);
     EXPECT_EQ(h.Text(kInOutRate), bank::RateText(rate));
     EXPECT_EQ(h.ReadJson("bankData.json")["bankGold"], 10'050);
-    EXPECT_EQ(Bank().bankData.loan_Rate, loanRate) << "no debt: no loan line and the same rate";
+    EXPECT_EQ(Bank().Books().LoanRate(), loanRate) << "no debt: no loan line and the same rate";
     EXPECT_EQ(Row(kLoan, 0), "(empty)");
 }
 
@@ -137,22 +137,22 @@ TEST_F(BankSettleTest, ASmallBalanceStillGetsItsLineOfZero) {
     Bank().SetBankInOutRate(0.5f);
     Settle();
     EXPECT_NE(Row(kInOut, 0).find("통장이자 | +￦ 0 | ￦ 150"), std::string::npos) << Row(kInOut, 0);
-    EXPECT_NE(Bank().bankData.inout_Rate, 0.5f) << "the account held money: a new rate";
+    EXPECT_NE(Bank().Books().DepositRate(), 0.5f) << "the account held money: a new rate";
 }
 
 TEST_F(BankSettleTest, TheDebtGrowsByItsInterestAndTheGoldDoesNotPayIt) {
     Bank().SetLoanGold(1'000);
     Bank().SetBankLoanRate(8.f);
-    const float inRate = Bank().bankData.inout_Rate;
+    const float inRate = Bank().Books().DepositRate();
     const int gold = Game().goldP();
     Settle();
     EXPECT_NE(Row(kLoan, 0).find("대출이자 | +￦ 80 | ￦ 1,080"), std::string::npos) << Row(kLoan, 0);
     EXPECT_EQ(Bank().GetLoanGold(), 1'080);
     EXPECT_EQ(h.Text(kDebt), "1,080 금화");
     EXPECT_EQ(Game().goldP(), gold);
-    EXPECT_GE(Bank().bankData.loan_Rate, bank::kLoanRateMin);
-    EXPECT_LE(Bank().bankData.loan_Rate, bank::kLoanRateMax);
-    EXPECT_EQ(Bank().bankData.inout_Rate, inRate) << "an empty deposit keeps its rate";
+    EXPECT_GE(Bank().Books().LoanRate(), bank::kLoanRateMin);
+    EXPECT_LE(Bank().Books().LoanRate(), bank::kLoanRateMax);
+    EXPECT_EQ(Bank().Books().DepositRate(), inRate) << "an empty deposit keeps its rate";
     EXPECT_EQ(Row(kInOut, 0), "(empty)");
 }
 

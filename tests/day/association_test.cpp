@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "harness/managers.h"
 #include "harness/settle.h"
 #include "harness/settlement.h"
 
@@ -139,7 +140,7 @@ TEST_F(AssoTest, ClosingOpensAFreshDay) {
 }
 
 TEST_F(AssoTest, TheHardCoreSkillTurnsHardModeOnForGood) {
-    SkillManager& skills = *SkillManager::instance;
+    SkillManager& skills = test::ManagerOf<SkillManager>(h, "SkillManager");
     SkillController& hardCore = *skills.skillCtrlArr[SkillManager::kHardCoreSkill];
     skills.SetSP(1);
     hardCore.UpBtnDown(&skills);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "harness/managers.h"
 #include "harness/settle.h"
 #include "harness/settlement.h"
 
@@ -175,7 +176,7 @@ TEST(DayCloseAfterTheTutorial, AQuitAtTheAssociationMovesOnToDayTwo) {
 
     h.Restart();
     h.Engine().SetDrawEveryFrame(false);
-    EXPECT_FALSE(TutorialManager::instance->IsRunning());
+    EXPECT_FALSE(test::ManagerOf<TutorialManager>(h, "TutorialManager").IsRunning());
     EXPECT_EQ(h.Text(kAssoDayText), "D + 2") << "day 1 was settled: it is not played again";
     h.Tap(std::string(kAsso) + "/ExitBtn");
     EXPECT_EQ(h.Text(kTopBarDay), "2 일");

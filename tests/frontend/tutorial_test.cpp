@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "harness/managers.h"
 #include "app/script_runner.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
@@ -60,7 +61,7 @@ class TutorialTest : public ::testing::Test {
 protected:
     TutorialTest() : h(FirstStart()) {}
 
-    TutorialManager& Tut() { return *TutorialManager::instance; }
+    TutorialManager& Tut() { return test::ManagerOf<TutorialManager>(h, "TutorialManager"); }
     int Step() { return Tut().tutNum; }
     PenController& Pan(int p) { return *PenManager::instance->Pan(p); }
     GuestController& Guest() { return *GuestManager::instance->guestCtrl; }
@@ -322,9 +323,9 @@ TEST_F(TutorialTest, QuittingMidwayStartsItAgainFromTheFirstLine) {
 // Every start after the end opens the association screen, the game clock paused.
 TEST(TutorialLaterStarts, OpenTheAssociationScreenWithTheClockPaused) {
     test::Harness h;  // starts past the tutorial, as a player who finished it
-    ASSERT_TRUE(TutorialManager::instance);
-    EXPECT_FALSE(TutorialManager::instance->IsRunning());
-    EXPECT_FALSE(TutorialManager::instance->WantsOwnGuest());
+    const TutorialManager& tut = test::ManagerOf<TutorialManager>(h, "TutorialManager");
+    EXPECT_FALSE(tut.IsRunning());
+    EXPECT_FALSE(tut.WantsOwnGuest());
     EXPECT_TRUE(h.Visible(kAsso));
     EXPECT_TRUE(h.Visible("AssoCanvas/PopUpParent/PopUpBackGround"));
     EXPECT_TRUE(GameManager::instance->Clock().Stopped());
@@ -436,7 +437,7 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
 
     // Quit during day 3: the next start names day 3 and plays it again.
     h.Restart();
-    EXPECT_FALSE(TutorialManager::instance->IsRunning());
+    EXPECT_FALSE(test::ManagerOf<TutorialManager>(h, "TutorialManager").IsRunning());
     EXPECT_EQ(h.Text(kAssoDayText), "D + 3");
     h.Tap(kAssoExit);
     EXPECT_EQ(h.Text(kTopBarDay), "3 일");

@@ -11,6 +11,7 @@
 #include "bank/bank_paper.h"
 #include "bank/bank_ui_manager.h"
 #include "day/association.h"
+#include "harness/managers.h"
 #include "harness/scene_test.h"
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
@@ -66,8 +67,8 @@ inline std::string BookRow(test::Harness& h, const std::string& window, int r) {
 
 class BankTest : public test::SceneTest {
 protected:
-    BankManager& Bank() { return *BankManager::instance; }
-    BankUIManager& Counter() { return *BankUIManager::instance; }
+    BankManager& Bank() { return test::ManagerOf<BankManager>(h, "BankManager"); }
+    BankUIManager& Counter() { return test::ManagerOf<BankUIManager>(h, "BankUIManager"); }
 
     /// Turns the association's carousel to the bank and touches it, as a player
     /// does; with `settle`, waits until the service buttons take touches.

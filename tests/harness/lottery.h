@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/managers.h"
 #include "core/data_base_manager.h"
 #include "core/ui_manager.h"
 #include "day/association.h"
@@ -25,7 +26,7 @@ using namespace test::path;
 
 class LotteryTest : public test::SceneTest {
 protected:
-    LottoManager& Lotto() { return *LottoManager::instance; }
+    LottoManager& Lotto() { return test::ManagerOf<LottoManager>(h, "LottoManager"); }
     ScratchMask& Mask() { return *Lotto().scratchMask; }
     AssoPopUpController& Asso() { return *test::Association(h.Scene()); }
 

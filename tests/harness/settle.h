@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/managers.h"
 #include "core/pref_keys.h"
 #include "day/association.h"
 #include "day/day_graph.h"
@@ -37,7 +38,7 @@ protected:
     /// Gives the skills these points and numbers (the others none), spent from the
     /// pool through the real skill manager's rows.
     void SetSkills(std::map<int, TestSkill> given) {
-        SkillManager& mgr = *SkillManager::instance;
+        SkillManager& mgr = test::ManagerOf<SkillManager>(h, "SkillManager");
         for (int k = 0; k < SkillManager::kSkillCount; ++k)
             while (mgr.skillCtrlArr[static_cast<size_t>(k)]->getPoints > 0)
                 mgr.skillCtrlArr[static_cast<size_t>(k)]->DownBtnDown(&mgr);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/managers.h"
 #include "app/app_context.h"
 #include "core/ads_manager.h"
 #include "core/links/links.h"
@@ -30,8 +31,8 @@ using namespace test::path;
 
 class ShopTest : public test::SceneTest {
 protected:
-    ShopManager& Shop() { return *ShopManager::instance; }
-    LoyalManager& Loyal() { return *LoyalManager::instance; }
+    ShopManager& Shop() { return test::ManagerOf<ShopManager>(h, "ShopManager"); }
+    LoyalManager& Loyal() { return test::ManagerOf<LoyalManager>(h, "LoyalManager"); }
     eng::InstantAdPresenter& Presenter() { return *h.Context().AdPresenter(); }
 
     /// Opens the shop on tab k, as the association's facility and a tab press do.

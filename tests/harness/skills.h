@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/managers.h"
 #include "core/links/links.h"
 #include "core/pref_keys.h"
 #include "core/ui_manager.h"
@@ -23,7 +24,7 @@ namespace bs::testing {
 
 class SkillTest : public test::SceneTest {
 protected:
-    SkillManager& Mgr() { return *SkillManager::instance; }
+    SkillManager& Mgr() { return test::ManagerOf<SkillManager>(h, "SkillManager"); }
     TradeBoxManager& Boxes() { return *Mgr().tradeBoxMgr; }
     SkillController& Row(int k) { return *Mgr().skillCtrlArr[static_cast<size_t>(k)]; }
     TradeBoxController& Box(TradeBoxController::Type t) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/managers.h"
 #include "core/links/links.h"
 #include "core/ui_manager.h"
 #include "harness/scene_test.h"
@@ -40,8 +41,8 @@ inline constexpr const char* kMovieOk = "PopUpCanvas/PopUpParent2/MoviePopUp/OkB
 class TreasureTest : public test::SceneTest {
 protected:
     TreasureManager& Tm() { return *TreasureManager::instance; }
-    GambleManager& Draws() { return *GambleManager::instance; }
-    MovieController& Movie() { return *GambleManager::instance->movie; }
+    GambleManager& Draws() { return test::ManagerOf<GambleManager>(h, "GambleManager"); }
+    MovieController& Movie() { return *Draws().movie; }
 
     /// Every draw, of any kind, gives treasure k: it alone is left in its grade,
     /// and the odds of every kind now pick that grade.

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "harness/managers.h"
 #include "core/links/links.h"
 #include "core/ui_manager.h"
 #include "day/association.h"
@@ -42,8 +43,9 @@ protected:
     static std::string Up(const std::string& part) { return std::string(kUp) + "/" + part; }
 
     BurnManager& Burns() { return *BurnManager::instance; }
-    MatUpgradeManager& Pop() { return *MatUpgradeManager::instance; }
-    BuyMatBtn& Btn(int k) { return *BuyMatBtnManager::instance->buyMatBtnArr[static_cast<size_t>(k)]; }
+    MatUpgradeManager& Pop() { return test::ManagerOf<MatUpgradeManager>(h, "MatUpgradeManager"); }
+    BuyMatBtnManager& List() { return test::ManagerOf<BuyMatBtnManager>(h, "BuyMatBtnManager"); }
+    BuyMatBtn& Btn(int k) { return *List().buyMatBtnArr[static_cast<size_t>(k)]; }
 
     /// Opens the shop over the association screen (its facility does the same).
     void OpenShop() {
@@ -56,7 +58,7 @@ protected:
         Burns().IsLockArr[static_cast<size_t>(k)] = level > 0;
         Burns().burnData.matArr[static_cast<size_t>(k)] = level > 0;
         Burns().burnData.matLvArr[static_cast<size_t>(k)] = level;
-        BuyMatBtnManager::instance->RefreshButtons();
+        List().RefreshButtons();
     }
     /// Taps filling k's card: the upgrade pop-up opens for an owned filling.
     void OpenUpgrade(int k) {

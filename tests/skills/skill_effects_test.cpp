@@ -2,6 +2,7 @@
 // records: faster pans, quicker guests, the settlement's bonus lines, and hard
 // mode switched on at the association's close with its gems and its cut.
 
+#include "harness/managers.h"
 #include "harness/settle.h"
 
 #include "core/reward_popup.h"
@@ -14,7 +15,7 @@ namespace {
 
 class SkillEffectTest : public SettleTest {
 protected:
-    SkillManager& Skills() { return *SkillManager::instance; }
+    SkillManager& Skills() { return test::ManagerOf<SkillManager>(h, "SkillManager"); }
     /// Spends `n` points on skill k, as the skill screen's Up button does.
     void Give(int k, int n) {
         Skills().SetSP(n);

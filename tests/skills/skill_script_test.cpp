@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/managers.h"
 #include "app/script_runner.h"
 #include "core/game_manager.h"
 #include "harness/harness.h"
@@ -65,7 +66,7 @@ TEST(SkillScript, APlayerBuysPointsAndSpendsThemThroughTheScreens) {
               "보통 팬 기준 굽는 속도 +7.5%\n"
               "0\n"                     // 1,000 gold less the first gold point
               "5\n");                   // 30 gems less 25
-    bs::SkillManager& skills = *bs::SkillManager::instance;
+    bs::SkillManager& skills = test::ManagerOf<bs::SkillManager>(h, "SkillManager");
     EXPECT_EQ(skills.Points(0), 1);
     EXPECT_EQ(skills.Points(3), 2);
     EXPECT_EQ(h.ReadJson("skillData.json")["getSPArr"], nlohmann::json::array({1, 0, 0, 2, 0}));

@@ -2,6 +2,7 @@
 // pop-up's Yes, what a draw does to the collection and the wallet, the ten-draw's
 // mileage, the free ad draw with its stored day, and the odds.
 
+#include "harness/managers.h"
 #include "harness/treasures.h"
 #include "core/ads_manager.h"
 #include "core/pref_keys.h"
@@ -197,8 +198,9 @@ TEST(AdDrawDay, OneUsedOnNewYearsEveIsBackOnNewYearsDay) {
         h.Engine().SetDrawEveryFrame(false);
         Links::Screens(Screen::Draw).Open();
         h.Frame();
-        EXPECT_EQ(GambleManager::instance->isClear, c.used);
-        EXPECT_EQ(GambleManager::instance->ADBtn->Interactable(), !c.used);
+        const GambleManager& draws = test::ManagerOf<GambleManager>(h, "GambleManager");
+        EXPECT_EQ(draws.isClear, c.used);
+        EXPECT_EQ(draws.ADBtn->Interactable(), !c.used);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/managers.h"
 #include "app/script_runner.h"
 #include "core/data_base_manager.h"
 #include "core/game_manager.h"
@@ -55,7 +56,7 @@ TEST(LotteryScript, APlayerBuysACardAndScratchesItWithTheMouse) {
     const int code = runner.Run(h.Engine(), [&](float dt) { h.Frame(dt); }, out, &error);
     ASSERT_EQ(code, 0) << error << "\n" << out.str();
 
-    const bs::LottoManager& lotto = *bs::LottoManager::instance;
+    const bs::LottoManager& lotto = test::ManagerOf<bs::LottoManager>(h, "LottoManager");
     const int prize = bs::DataBaseManager::Values().lottoReward[static_cast<size_t>(lotto.lottoGrade)];
     EXPECT_EQ(bs::GameManager::instance->gemP(), 20 + prize);
     EXPECT_NE(out.str().find(std::to_string(20 + prize)), std::string::npos) << out.str();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "harness/managers.h"
 #include "grill/doneness.h"
 #include "harness/stall.h"
 #include "core/links/links.h"
@@ -74,6 +75,8 @@ public:
         h.Tap(kGuestHitBox);
         return static_cast<float>(Takings());
     }
+    /// The gold draw's price for one draw, as the draw screen asks it.
+    float GoldDrawPrice() { return static_cast<float>(test::ManagerOf<GambleManager>(h, "GambleManager").GoldPrice(1)); }
     /// A finished pastry of filling 0 at level 1 in the given state: its price.
     float PriceOf(BurnState state) {
         eng::Node* n = Burn().burnPool.PopObject();
@@ -211,7 +214,7 @@ std::vector<PowerCase> Cases() {
          Fixed(24), Fixed(26)},
         // ...and the gold draw costs B % less: 0.6 % of 5,000 at level 1.
         {"GoldenMouldLowersTheGoldDrawPrice", 11, 1, std::nullopt,
-         [](PowerTest&) { return static_cast<float>(GambleManager::instance->GoldPrice(1)); }, Fixed(5000),
+         [](PowerTest& t) { return t.GoldDrawPrice(); }, Fixed(5000),
          Fixed(4970)},
     };
 }

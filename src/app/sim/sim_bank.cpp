@@ -1,6 +1,6 @@
-// The bank part of the simulator. Its columns are read from BankManager; the
-// greedy player uses the counter as a person does, through the association's bank
-// facility, the service buttons and the amount fields.
+// The bank part of the simulator. Its columns are read from the stall's bank
+// accounts; the greedy player uses the counter as a person does, through the
+// association's bank facility, the service buttons and the amount fields.
 //
 // How the greedy player banks, between two days:
 //   1. Before anything is bought, it takes the whole deposit out (the day's interest
@@ -23,7 +23,6 @@
 #include <fmt/format.h>
 
 #include "app/sim/sim_stall.h"
-#include "bank/bank_manager.h"
 #include "bank/bank_rules.h"
 #include "bank/bank_ui_manager.h"
 #include "core/data_base_manager.h"
@@ -80,7 +79,8 @@ OpPlace PlaceOf(Op op) {
 /// The counter opened from the association, one operation typed and pressed, and
 /// everything closed again. True when the counter took it.
 bool AtTheCounter(SimStall& stall, Op op, int amount) {
-    bs::BankUIManager* ui = bs::BankUIManager::instance;
+    eng::Node* counter = stall.Find("Managers/BankUIManager");
+    bs::BankUIManager* ui = counter ? counter->GetComponent<bs::BankUIManager>() : nullptr;
     if (!ui) return false;
     bs::Links::Screens(bs::Screen::Bank).Open();
     if (!stall.RunUntil([ui] { return ui->IsReady(); }, kScreenSeconds)) return false;
@@ -145,42 +145,43 @@ public:
                 "bank_loan_interest"};
     }
 
-    void AppendCells(std::vector<std::string>& row) const override {
-        const bs::BankManager* bank = bs::BankManager::instance;
-        if (!bank) {
+    void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
+        bs::GameManager* gm = bs::GameManager::instance;
+        if (!gm || !bs::Links::Bank().Present()) {
             row.insert(row.end(), 6, "");
             return;
         }
-        row.push_back(std::to_string(bank->GetBankGold()));
-        row.push_back(std::to_string(bank->GetLoanGold()));
-        row.push_back(fmt::format("{:.3f}", bank->bankData.inout_Rate));
-        row.push_back(fmt::format("{:.3f}", bank->bankData.loan_Rate));
-        row.push_back(std::to_string(bank->lastDepositInterest));
-        row.push_back(std::to_string(bank->lastLoanInterest));
+        const bs::model::Bank& bank = gm->Stall().bank;
+        row.push_back(std::to_string(bank.Balance()));
+        row.push_back(std::to_string(bank.Debt()));
+        row.push_back(fmt::format("{:.3f}", bank.DepositRate()));
+        row.push_back(fmt::format("{:.3f}", bank.LoanRate()));
+        row.push_back(std::to_string(bank.LastDepositInterest()));
+        row.push_back(std::to_string(bank.LastLoanInterest()));
     }
 
     void BeforeSpending(SimStall& stall) override {
-        bs::BankManager* bank = bs::BankManager::instance;
         bs::GameManager* gm = bs::GameManager::instance;
         bs::BurnManager* bm = bs::BurnManager::instance;
-        if (!bank || !gm || !bm) return;
+        if (!gm || !bm || !bs::Links::Bank().Present()) return;
+        const bs::model::Bank* bank = &gm->Stall().bank;
         // The savings out, as much as the field takes at a time and the purse holds.
-        for (int round = 0; round < kMaxVisits && bank->GetBankGold() > 0; ++round) {
+        for (int round = 0; round < kMaxVisits && bank->Balance() > 0; ++round) {
             const long long room = std::numeric_limits<int>::max() - static_cast<long long>(gm->goldP());
-            const int out = static_cast<int>(std::min<long long>({bank->GetBankGold(), kFieldMax, room}));
+            const int out = static_cast<int>(std::min<long long>({bank->Balance(), kFieldMax, room}));
             if (out <= 0 || !AtTheCounter(stall, Op::Withdraw, out)) break;
         }
         // A loan when the room makes the next filling affordable today.
         if (std::optional<int> price = NextFillingPrice(*bm); price && gm->goldP() >= 0 && gm->goldP() < *price) {
             const int shortfall = *price - gm->goldP();
-            if (shortfall <= bank->LoanRoom() && shortfall <= kLoanFieldMax) AtTheCounter(stall, Op::Borrow, shortfall);
+            if (shortfall <= bs::Links::Bank().LoanRoom() && shortfall <= kLoanFieldMax) AtTheCounter(stall, Op::Borrow, shortfall);
         }
     }
 
     bool SpendOnce(SimStall& stall) override {
         bs::GameManager* gm = bs::GameManager::instance;
         bs::BurnManager* bm = bs::BurnManager::instance;
-        if (!gm || !bm || !bs::BankManager::instance) return false;
+        if (!gm || !bm || !bs::Links::Bank().Present()) return false;
         // Royal gold for the cheapest upgrade paid in it, when the gold is there.
         const int need = RoyalShortfall(*bm, *gm);
         if (need <= 0) return false;
@@ -189,15 +190,15 @@ public:
     }
 
     void AfterSpending(SimStall& stall) override {
-        bs::BankManager* bank = bs::BankManager::instance;
         bs::GameManager* gm = bs::GameManager::instance;
-        if (!bank || !gm) return;
+        if (!gm || !bs::Links::Bank().Present()) return;
+        const bs::model::Bank* bank = &gm->Stall().bank;
         // The debt first: its rate is ten times the deposit's.
-        if (bank->GetLoanGold() > 0 && gm->goldP() > 0)
-            AtTheCounter(stall, Op::Repay, std::min({gm->goldP(), bank->GetLoanGold(), kLoanFieldMax}));
+        if (bank->Debt() > 0 && gm->goldP() > 0)
+            AtTheCounter(stall, Op::Repay, std::min({gm->goldP(), bank->Debt(), kLoanFieldMax}));
         for (int round = 0; round < kMaxVisits && gm->goldP() > 0; ++round) {
             const int in = std::min(gm->goldP(), kFieldMax);
-            if (bank->GetBankGold() > std::numeric_limits<int>::max() - in || !AtTheCounter(stall, Op::Deposit, in)) break;
+            if (bank->Balance() > std::numeric_limits<int>::max() - in || !AtTheCounter(stall, Op::Deposit, in)) break;
         }
     }
 

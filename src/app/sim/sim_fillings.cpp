@@ -64,7 +64,7 @@ std::optional<Choice> Choose(const bs::BurnManager& bm, const bs::GameManager& g
 
 /// The list scrolled until card k can be tapped, as a player scrolls to find it.
 bs::BuyMatBtn* ReachCard(SimStall& stall, int k) {
-    bs::BuyMatBtnManager* list = bs::BuyMatBtnManager::instance;
+    bs::BuyMatBtnManager* list = stall.Manager<bs::BuyMatBtnManager>("BuyMatBtnManager");
     bs::BuyMatBtn* card = list ? list->buyMatBtnArr[static_cast<size_t>(k)] : nullptr;
     eng::Node* scrollNode = stall.Find(kList);
     auto* scroll = scrollNode ? scrollNode->GetComponent<eng::ScrollRect>() : nullptr;
@@ -86,7 +86,7 @@ bool NoticeGone(SimStall& stall) {
 /// One upgrade attempt on the open pop-up: the currency, the slider to the end, Yes,
 /// and the result waited out and tapped away. True when the price was taken.
 bool Attempt(SimStall& stall, bool royal) {
-    bs::MatUpgradeManager* up = bs::MatUpgradeManager::instance;
+    bs::MatUpgradeManager* up = stall.Manager<bs::MatUpgradeManager>("MatUpgradeManager");
     bs::GameManager* gm = bs::GameManager::instance;
     if (!up || !gm || !up->matPersentExpBar) return false;
     if (!stall.Tap(fmt::format("{}/ToggleGroup/{}", kUp, royal ? "LoyalToggle" : "GoldToggle"))) return false;
@@ -110,7 +110,7 @@ bool SpendOnFillings(SimStall& stall) {
     bs::BurnManager* bm = bs::BurnManager::instance;
     bs::GameManager* gm = bs::GameManager::instance;
     bs::UIManager* ui = bs::UIManager::instance;
-    if (!bm || !gm || !ui || !bs::BuyMatBtnManager::instance) return false;
+    if (!bm || !gm || !ui || !stall.Manager<bs::BuyMatBtnManager>("BuyMatBtnManager")) return false;
     std::optional<Choice> choice = Choose(*bm, *gm);
     if (!choice) return false;
 
@@ -120,7 +120,7 @@ bool SpendOnFillings(SimStall& stall) {
     auto closeAll = [&] {
         NoticeGone(stall);
         if (ui->judgePopUp && ui->judgePopUp->ActiveSelf()) stall.Tap("PopUpCanvas/PopUpParent3/JudgePopUp/NoBtn");
-        if (bs::MatUpgradeManager* up = bs::MatUpgradeManager::instance; up && up->IsOpen())
+        if (bs::MatUpgradeManager* up = stall.Manager<bs::MatUpgradeManager>("MatUpgradeManager"); up && up->IsOpen())
             stall.Tap(fmt::format("{}/NoBtn", kUp));
         if (ui->shop_PopUp && ui->shop_PopUp->ActiveSelf()) stall.Tap(fmt::format("{}/CloseBtn", kShop));
     };

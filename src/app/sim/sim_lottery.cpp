@@ -31,9 +31,9 @@ public:
         return {"lotto_cards", "lotto_rank", "lotto_gems_won", "lot_tickets"};
     }
 
-    void AppendCells(std::vector<std::string>& row) const override {
+    void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
         const bs::GameManager* gm = bs::GameManager::instance;
-        if (!bs::LottoManager::instance || !gm) {
+        if (!bs::Links::Lottery().Present() || !gm) {
             row.insert(row.end(), 4, "");
             return;
         }
@@ -47,7 +47,7 @@ public:
     void AppendGains(std::vector<SimGain>& /*gains*/) override { rankToday_ = 0; }
 
     bool SpendOnce(SimStall& stall) override {
-        bs::LottoManager* lotto = bs::LottoManager::instance;
+        bs::LottoManager* lotto = stall.Manager<bs::LottoManager>("LottoManager");
         const bs::GameManager* gm = bs::GameManager::instance;
         if (!lotto || !gm || lotto->IsSoldOut()) return false;
         const bool waiting = lotto->StoredCard() >= 0;

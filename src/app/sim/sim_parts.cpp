@@ -46,7 +46,7 @@ public:
         return c;
     }
 
-    void AppendCells(std::vector<std::string>& row) const override {
+    void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
         const bs::BurnManager* bm = bs::BurnManager::instance;
         if (!bm) {
             row.insert(row.end(), static_cast<size_t>(bs::kFillingCount) + 1, "");
@@ -98,7 +98,7 @@ public:
         return c;
     }
 
-    void AppendCells(std::vector<std::string>& row) const override {
+    void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
         const bs::TreasurePort& t = bs::Links::Treasures();
         if (!t.Present()) {
             row.insert(row.end(), kCount + 1, "");
@@ -158,7 +158,7 @@ public:
         return c;
     }
 
-    void AppendCells(std::vector<std::string>& row) const override {
+    void AppendCells(SimStall& stall, std::vector<std::string>& row) const override {
         const bs::SkillPort& s = bs::Links::Skills();
         if (!s.Present()) {
             row.insert(row.end(), kCount + 5, "");
@@ -168,7 +168,7 @@ public:
         for (int k = 0; k < kCount; ++k) total += s.Points(k);
         row.push_back(std::to_string(total));
         for (int k = 0; k < kCount; ++k) row.push_back(std::to_string(s.Points(k)));
-        const bs::SkillManager* mgr = bs::SkillManager::instance;
+        const bs::SkillManager* mgr = stall.Manager<bs::SkillManager>("SkillManager");
         if (!mgr) {
             row.insert(row.end(), 4, "");
             return;
@@ -180,7 +180,7 @@ public:
     }
 
     bool SpendOnce(SimStall& stall) override {
-        bs::SkillManager* mgr = bs::SkillManager::instance;
+        bs::SkillManager* mgr = stall.Manager<bs::SkillManager>("SkillManager");
         if (!mgr || !mgr->tradeBoxMgr) return false;
         const int want = Wanted(*mgr);
         if (want < 0) return false;

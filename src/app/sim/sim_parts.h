@@ -38,7 +38,7 @@ public:
     virtual std::vector<std::string> Columns() const = 0;
     /// Appends one cell per column, read from the game now (after the day's
     /// settlement and the player's spending). An empty cell means "not measured".
-    virtual void AppendCells(std::vector<std::string>& row) const = 0;
+    virtual void AppendCells(SimStall& stall, std::vector<std::string>& row) const = 0;
     /// Appends what was gained since the last call (the first call, at the start of
     /// the run, only takes note of what the player owns already).
     virtual void AppendGains(std::vector<SimGain>& /*gains*/) {}

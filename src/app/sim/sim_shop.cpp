@@ -42,9 +42,9 @@ public:
         return {"daily_bonuses", "ads_watched", "royal_offers_bought", "gold_tickets", "gem_tickets"};
     }
 
-    void AppendCells(std::vector<std::string>& row) const override {
+    void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
         const bs::GameManager* gm = bs::GameManager::instance;
-        if (!bs::ShopManager::instance || !gm) {
+        if (!bs::Links::Shop().Present() || !gm) {
             row.insert(row.end(), 5, "");
             return;
         }
@@ -54,14 +54,14 @@ public:
 
     // Before anything is bought: what the shop gives for nothing, so it is there to spend.
     void BeforeSpending(SimStall& stall) override {
-        bs::ShopManager* shop = bs::ShopManager::instance;
+        bs::ShopManager* shop = stall.Manager<bs::ShopManager>("ShopManager");
         if (!shop || !bs::GameManager::instance) return;
         if (shop->dailyBtn && shop->dailyBtn->IsDailyBonusAvailable()) TakeBonus(stall, *shop);
         if (!bs::GameManager::instance->IsDelay && shop->adBtn) WatchAd(stall, *shop);
     }
 
     bool SpendOnce(SimStall& stall) override {
-        bs::ShopManager* shop = bs::ShopManager::instance;
+        bs::ShopManager* shop = stall.Manager<bs::ShopManager>("ShopManager");
         bs::GameManager* gm = bs::GameManager::instance;
         if (!shop || !gm || !shop->loyalMgr) return false;
         int cheapest = -1;
@@ -103,7 +103,7 @@ private:
     static bool Close(SimStall& stall, bool result) {
         bs::UIManager* ui = bs::UIManager::instance;
         stall.RunUntil([ui] { return !ui || !ui->noticePopUp || !ui->noticePopUp->ActiveSelf(); }, kScreenSeconds);
-        if (bs::LoyalManager::instance && bs::LoyalManager::instance->IsOpen())
+        if (const bs::LoyalManager* loyal = stall.Manager<bs::LoyalManager>("LoyalManager"); loyal && loyal->IsOpen())
             stall.Tap(std::string(bs::shoppath::kLoyalPopUp) + "/NoBtn");
         if (ui && ui->shop_PopUp && ui->shop_PopUp->ActiveSelf()) stall.Tap(std::string(bs::shoppath::kShop) + "/CloseBtn");
         return result;

@@ -6,13 +6,14 @@
 // (what a person reads off the screen).
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/math.h"
+#include "platform/node.h"
 
 namespace eng {
 class Engine;
-class Node;
 class Scene;
 }  // namespace eng
 
@@ -30,6 +31,13 @@ public:
     eng::Scene& Scene();
     /// A node by path, or nullptr.
     eng::Node* Find(std::string_view path);
+    /// A part's manager as the scene holds it (the component on "Managers/<name>"),
+    /// or nullptr when the scene has none: what the player reads a part's state from.
+    template <class T>
+    T* Manager(std::string_view name) {
+        eng::Node* n = Find(std::string("Managers/").append(name));
+        return n ? n->GetComponent<T>() : nullptr;
+    }
 
     /// One frame of 1/60 s. The fixed clock moves on with it: the player plays
     /// without a break, so the calendar moves as fast as the game's time.

@@ -62,7 +62,8 @@ void CloseDraws(SimStall& stall) {
 
 /// Watches the show that a draw started, to its OK button.
 bool WatchShow(SimStall& stall) {
-    bs::MovieController* movie = bs::GambleManager::instance ? bs::GambleManager::instance->movie : nullptr;
+    bs::GambleManager* draws = stall.Manager<bs::GambleManager>("GambleManager");
+    bs::MovieController* movie = draws ? draws->movie : nullptr;
     if (!movie) return false;
     if (!stall.RunUntil([&] { return movie->WaitingForTap(); }, kShowSeconds)) return false;
     if (!stall.Tap(At(kShow, "BoxGroup/HitRange"))) return false;
@@ -113,7 +114,7 @@ bool Upgrade(SimStall& stall, int k, int currency) {
 
 bool SpendOnTreasures(SimStall& stall) {
     bs::TreasureManager* tm = bs::TreasureManager::instance;
-    bs::GambleManager* draws = bs::GambleManager::instance;
+    bs::GambleManager* draws = stall.Manager<bs::GambleManager>("GambleManager");
     bs::GameManager* gm = bs::GameManager::instance;
     if (!tm || !draws || !gm) return false;
 

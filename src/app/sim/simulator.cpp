@@ -131,7 +131,7 @@ public:
         d.takings = values[bs::day::kTakings];
         d.net = values[bs::day::kNet];
         for (auto& part : parts_) {
-            part->AppendCells(d.partCells);
+            part->AppendCells(stall_, d.partCells);
             part->AppendGains(d.gains);
         }
         // Kept for every day of the run: no room to spare in each.
