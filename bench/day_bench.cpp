@@ -19,10 +19,10 @@
 #include "app/app_context.h"
 #include "headless_game.h"
 #include "day/day_manager.h"
-#include "grill/burn_controller.h"
-#include "grill/burn_manager.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pastry_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "guests/guest_controller.h"
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
@@ -45,7 +45,7 @@ struct Game {
 
     bool Start() {
         if (!bench::StartHeadlessGame(ctx, data, 1234, &error)) return false;
-        if (!bs::DayManager::instance || !bs::PenManager::instance || !bs::GuestManager::instance) {
+        if (!bs::DayManager::instance || !bs::PanManager::instance || !bs::GuestManager::instance) {
             error = "the day, the grill or the guests are missing from the main scene";
             return false;
         }
@@ -80,18 +80,18 @@ struct Game {
             !g.HasGivenUp()) {
             std::vector<int> stock = g.Stocks();
             bs::guest::Order order = g.CurrentOrder();
-            if (g.guestName == bs::GuestName::OZ) order.mats[0] = bs::guest::LargestStock(stock);
+            if (g.guestName == bs::GuestName::OZ) order.fillings[0] = bs::guest::LargestStock(stock);
             if (bs::guest::ServeLine(order, stock) >= 0) {
                 Tap(kGuestHitBox);
                 return;
             }
         }
-        bs::BurnManager& burn = *bs::BurnManager::instance;
+        bs::PastryManager& pastry = *bs::PastryManager::instance;
         for (int p = 0; p < bs::kPanCount; ++p) {
-            bs::PenController& pan = *bs::PenManager::instance->Pan(p);
+            bs::PanController& pan = *bs::PanManager::instance->Pan(p);
             if (pan.isTurning || pan.isBroken) continue;
-            bool takeOff = pan.isTurn && pan.burnCtrl && burn.doneness.Window(pan.burnCtrl->persent) >= 2;
-            bool prepare = !pan.isTurn && (pan.isDough || burn.Stock().Count(0) < 15);
+            bool takeOff = pan.isTurn && pan.pastryCtrl && pastry.doneness.Window(pan.pastryCtrl->percent) >= 2;
+            bool prepare = !pan.isTurn && (pan.isDough || pastry.Stock().Count(0) < 15);
             if (takeOff || prepare) {
                 Tap("BurnCanvas/Grill/PenParent/Pen" + std::to_string(p));
                 return;

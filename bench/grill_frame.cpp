@@ -20,10 +20,10 @@
 
 #include "app/app_context.h"
 #include "day/association.h"
-#include "grill/burn_controller.h"
-#include "grill/burn_manager.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pastry_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_target.h"
@@ -35,8 +35,8 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 /// Closes the association screen the game opens at start, as the player does.
-void CloseAssociation(bs::AssoPopUpController* asso) {
-    if (asso && asso->IsOpen()) asso->CloseAssoPopUp();
+void CloseAssociation(bs::AssociationPopUpController* association) {
+    if (association && association->IsOpen()) association->CloseAssociationPopUp();
 }
 
 /// The game, headless, with the grill busy.
@@ -47,16 +47,16 @@ struct BusyGrill {
 
     bool Start() {
         if (!bench::StartHeadlessGame(ctx, data, 7, &error)) return false;
-        eng::Node* asso = ctx.Engine().CurrentScene()->Find("Managers/AssoPopUpController");
-        CloseAssociation(asso ? asso->GetComponent<bs::AssoPopUpController>() : nullptr);
+        eng::Node* association = ctx.Engine().CurrentScene()->Find("Managers/AssoPopUpController");
+        CloseAssociation(association ? association->GetComponent<bs::AssociationPopUpController>() : nullptr);
         ctx.Frame(kFrame);
-        if (!bs::BurnManager::instance || !bs::PenManager::instance) {
+        if (!bs::PastryManager::instance || !bs::PanManager::instance) {
             error = "the grill is not on the main scene";
             return false;
         }
         FillStock();
         for (int p = 0; p < bs::kPanCount; ++p) {
-            bs::PenController* pan = bs::PenManager::instance->Pan(p);
+            bs::PanController* pan = bs::PanManager::instance->Pan(p);
             for (int touch = 0; touch < 3; ++touch) pan->Press();  // pour, fill, turn
         }
         for (int i = 0; i < 40; ++i) ctx.Frame(kFrame);  // past the turn
@@ -65,18 +65,18 @@ struct BusyGrill {
 
     /// Every queue at its capacity, with pastries of every doneness.
     static void FillStock() {
-        bs::BurnManager& bm = *bs::BurnManager::instance;
-        const bs::BurnState states[] = {bs::BurnState::UNDER_A, bs::BurnState::UNDER_B, bs::BurnState::GOOD,
-                                        bs::BurnState::PERFECT, bs::BurnState::BURNT_B, bs::BurnState::BURNT_A};
+        bs::PastryManager& bm = *bs::PastryManager::instance;
+        const bs::Doneness states[] = {bs::Doneness::UNDER_A, bs::Doneness::UNDER_B, bs::Doneness::GOOD,
+                                        bs::Doneness::PERFECT, bs::Doneness::BURNT_B, bs::Doneness::BURNT_A};
         for (int k = 0; k < bs::kFillingCount; ++k) {
             for (int i = 0; i < bm.SlotCount(k); ++i) {
-                eng::Node* obj = bm.burnPool.PopObject();
-                auto* b = obj->GetComponent<bs::BurnController>();
+                eng::Node* obj = bm.pastryPool.PopObject();
+                auto* b = obj->GetComponent<bs::PastryController>();
                 b->typeNum = k;
-                b->burnState = states[i % 6];
+                b->pastryState = states[i % 6];
                 b->price = 100;
                 bm.StockPastry(*b);
-                bm.burnPool.PushObject(obj);
+                bm.pastryPool.PushObject(obj);
             }
         }
     }
@@ -93,9 +93,9 @@ void BM_MainScreenUpdate_TwelvePansCookingFullStock(benchmark::State& state) {
     eng::Scene* scene = g.ctx.Engine().CurrentScene();
     for (auto _ : state) scene->Tick(kFrame);
     int cooking = 0;
-    for (int p = 0; p < bs::kPanCount; ++p) cooking += bs::PenManager::instance->Pan(p)->isTurn;
+    for (int p = 0; p < bs::kPanCount; ++p) cooking += bs::PanManager::instance->Pan(p)->isTurn;
     state.counters["pans_cooking"] = cooking;
-    state.counters["stock"] = static_cast<double>(bs::BurnManager::instance->Stock().Count(0)) * bs::kFillingCount;
+    state.counters["stock"] = static_cast<double>(bs::PastryManager::instance->Stock().Count(0)) * bs::kFillingCount;
 }
 // 3000 frames: 50 s of play, inside one business day.
 BENCHMARK(BM_MainScreenUpdate_TwelvePansCookingFullStock)->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -168,7 +168,7 @@ void BM_StockBagDrawn_EngineAgainstRawTwin(benchmark::State& state) {
         state.SkipWithError(g.error.c_str());
         return;
     }
-    bs::BurnManager::instance->stockBag->OpenBagBtnDown();
+    bs::PastryManager::instance->stockBag->OpenBagBtnDown();
     for (int i = 0; i < 60; ++i) g.ctx.Frame(kFrame);  // the bag's opening played out
     DrawnAgainstRawTwin(state, g);
 }

@@ -62,7 +62,7 @@ void Drag(benchmark::State& state, int step) {
             if (y >= m.Height()) y = m.scratchRadius;
         }
         benchmark::DoNotOptimize(m.Scratch(x, y));
-        if (m.Persentage() > 50) {
+        if (m.Percentage() > 50) {
             state.PauseTiming();
             m.Reset();
             m.Scratch(x, y);

@@ -9,7 +9,7 @@
 #include "core/game_manager.h"
 #include "core/ui_util.h"
 #include "day/association.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "platform/node.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
@@ -25,7 +25,7 @@ constexpr const char* kTexts[4] = {"DayText", "OrderText", "GoldText", "ResultTe
 /// The business day the association names: the stored day, or the one after it
 /// once this run has opened a day (so a line booked at a settlement belongs to the
 /// day about to start, as the association says).
-int CurrentDay() { return AssoPopUpController::ComingDay(); }
+int CurrentDay() { return AssociationPopUpController::ComingDay(); }
 
 eng::Label* LabelOf(eng::Node* row, const char* name) {
     eng::Node* n = row ? row->Find(name) : nullptr;
@@ -182,8 +182,8 @@ int LoanManager::Total() const {
 }
 
 int LoanManager::CurrentLimit() {
-    const BurnManager* bm = BurnManager::instance;
-    return bm ? bank::LoanLimit(bm->IsLockArr, bm->burnData.matLvArr) : 0;
+    const PastryManager* bm = PastryManager::instance;
+    return bm ? bank::LoanLimit(bm->IsOwnedArr, bm->fillingData.fillingLvArr) : 0;
 }
 
 void LoanManager::SetLoanGold() {

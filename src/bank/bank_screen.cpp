@@ -166,11 +166,11 @@ void BuildCounter(eng::Node* pop, BankUIManager& ui, GameSceneRefs& refs) {
         eng::Label* l = Text(amount, "0", 40, ui::kInk, true, eng::TextAnchor::MiddleRight);
         l->wordWrap = false;
         if (i == 0) ui.goldText = l;
-        else ui.loyalText = l;
+        else ui.royalText = l;
     }
     if (refs.uiManager) {
         refs.uiManager->AddGoldCopy(ui.goldText);
-        refs.uiManager->AddLoyalCopy(ui.loyalText);
+        refs.uiManager->AddRoyalCopy(ui.royalText);
     }
 
     // The banker's bubble grows up from its tail.
@@ -323,10 +323,10 @@ void BuildExchange(eng::Node* pop, BankUIManager& ui) {
     eng::Node* arrow = ui::Place(under, "Arrow", 400, 125, 120, 90);
     Picture(arrow, "Sprite/Bank/exchange_arrow.svg");
     arrow->localRotation.z = 90;  // pointing down, from the gold to the royal gold
-    ui.exchange_loyalField = fieldRow("LoyalGroup", "LoyalField", "Sprite/Icon/royal.svg", 230, "받을 로열 골드");
+    ui.exchange_royalField = fieldRow("LoyalGroup", "LoyalField", "Sprite/Icon/royal.svg", 230, "받을 로열 골드");
     // The royal field only shows what the gold buys.
-    ui.exchange_loyalField->SetInteractable(false);
-    ui.exchange_loyalField->disabledColor = eng::Color::White();
+    ui.exchange_royalField->SetInteractable(false);
+    ui.exchange_royalField->disabledColor = eng::Color::White();
 
     eng::Node* btn = ui::Place(under, "ExchangeBtn", 250, 370, 320, 110);
     ui::AddTextButton(btn, "Sprite/UI/btn_orange.svg", "환전하기", 46)->onClick.AddListener([&ui] {
@@ -336,9 +336,9 @@ void BuildExchange(eng::Node* pop, BankUIManager& ui) {
 
     eng::InputField* gold = ui.exchange_goldFiled;
     WatchMinus(ui, gold);
-    gold->onValueChanged.AddListener([&ui](const std::string&) { ui.ExchangeGoldForLoyal(); });
+    gold->onValueChanged.AddListener([&ui](const std::string&) { ui.ExchangeGoldForRoyal(); });
     gold->onEndEdit.AddListener([&ui](const std::string&) { ui.ExchangeGoldFieldChange(); });
-    WatchMinus(ui, ui.exchange_loyalField);
+    WatchMinus(ui, ui.exchange_royalField);
 }
 
 }  // namespace

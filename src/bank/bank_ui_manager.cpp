@@ -106,7 +106,7 @@ void BankUIManager::ExitBtnDown() {
     // A window left open is closed with the counter, fields emptied.
     for (eng::Node* w : {bank_inoutPopUp, bank_loanPopUp, bank_exchangePopUp}) Show(w, false);
     for (eng::InputField* f :
-         {inout_inField, inout_outField, loan_inField, loan_outField, exchange_goldFiled, exchange_loyalField})
+         {inout_inField, inout_outField, loan_inField, loan_outField, exchange_goldFiled, exchange_royalField})
         Clear(f);
     HideTips();
     Show(bank_popBack, false);
@@ -153,9 +153,9 @@ void BankUIManager::OepnLoanBtnDown() {
 }
 void BankUIManager::CloseLoanBtnDown() { CloseWindow(bank_loanPopUp, loan_tipTextObj, {loan_inField, loan_outField}); }
 
-void BankUIManager::OpenExchangeBtnDown() { OpenWindow(bank_exchangePopUp, {exchange_goldFiled, exchange_loyalField}); }
+void BankUIManager::OpenExchangeBtnDown() { OpenWindow(bank_exchangePopUp, {exchange_goldFiled, exchange_royalField}); }
 void BankUIManager::CloseExchangeBtnDown() {
-    CloseWindow(bank_exchangePopUp, exchange_tipTextObj, {exchange_goldFiled, exchange_loyalField});
+    CloseWindow(bank_exchangePopUp, exchange_tipTextObj, {exchange_goldFiled, exchange_royalField});
 }
 
 // ---- the five operations ------------------------------------------------------------------------------
@@ -232,16 +232,16 @@ void BankUIManager::ExchangeBtnDown() {
     // A press straight after typing pays only whole royal gold, as the end of the
     // edit would have rounded the field.
     ExchangeGoldFieldChange();
-    if (HasPoint(exchange_goldFiled)) return FailTip(exchange_tipTextObj, {exchange_goldFiled, exchange_loyalField});
+    if (HasPoint(exchange_goldFiled)) return FailTip(exchange_tipTextObj, {exchange_goldFiled, exchange_royalField});
     std::optional<int> gold = Amount(exchange_goldFiled);
     if (!gold) return;
-    bank::Exchange ex = bank::ExchangeGold(gm->goldP(), gm->loyalP(), *gold);
-    if (!ex.ok) return FailTip(exchange_tipTextObj, {exchange_goldFiled, exchange_loyalField});
+    bank::Exchange ex = bank::ExchangeGold(gm->goldP(), gm->royalP(), *gold);
+    if (!ex.ok) return FailTip(exchange_tipTextObj, {exchange_goldFiled, exchange_royalField});
     exchange_inputGold = ex.paid;
     gm->SetUserGold(-ex.paid);
-    gm->SetUserLoyalGold(ex.royal);
+    gm->SetUserRoyalGold(ex.royal);
     Clear(exchange_goldFiled);
-    Clear(exchange_loyalField);
+    Clear(exchange_royalField);
     if (UIManager* ui = UIManager::instance) ui->ShowNotice(kExchanged);
     Sfx("GetReward");
 }
@@ -268,10 +268,10 @@ void BankUIManager::ChangeInputField(eng::InputField* field) {
     if (text.find('-') != std::string::npos) field->SetTextWithoutNotify(bank::WithoutMinus(text));
 }
 
-void BankUIManager::ExchangeGoldForLoyal() {
-    if (!exchange_goldFiled || !exchange_loyalField) return;
+void BankUIManager::ExchangeGoldForRoyal() {
+    if (!exchange_goldFiled || !exchange_royalField) return;
     std::optional<int> gold = bank::ParseAmount(exchange_goldFiled->Text());
-    exchange_loyalField->SetText(gold ? std::to_string(bank::RoyalFor(*gold)) : "");
+    exchange_royalField->SetText(gold ? std::to_string(bank::RoyalFor(*gold)) : "");
 }
 
 void BankUIManager::ExchangeGoldFieldChange() {
@@ -314,7 +314,7 @@ void BankUIManager::RefreshWallet() {
         goldText->SetText(UIManager::GetThousandCommaText(gm->goldP()));
         if (gm->goldP() < 0) goldText->GetNode()->color = UIManager::kDebtColor;
     }
-    if (loyalText) loyalText->SetText(UIManager::GetThousandCommaText(gm->loyalP()));
+    if (royalText) royalText->SetText(UIManager::GetThousandCommaText(gm->royalP()));
 }
 
 }  // namespace bs

@@ -55,7 +55,7 @@ public:
     eng::Node* bank_popBack = nullptr;
     /// The player's gold and royal gold on the counter (copies of the top bar's).
     eng::Label* goldText = nullptr;
-    eng::Label* loyalText = nullptr;
+    eng::Label* royalText = nullptr;
 
     // ---- deposit and withdrawal --------------------------------------------------------
     eng::Node* bank_inoutPopUp = nullptr;
@@ -87,7 +87,7 @@ public:
     eng::Node* exchange_upGroup = nullptr;
     eng::Node* exchange_underGroup = nullptr;
     eng::InputField* exchange_goldFiled = nullptr;
-    eng::InputField* exchange_loyalField = nullptr;
+    eng::InputField* exchange_royalField = nullptr;
     eng::Node* exchange_tipTextObj = nullptr;
     int exchange_inputGold = 0;
     ExchangeManager* exchangeMgr = nullptr;
@@ -115,7 +115,7 @@ public:
     /// Every amount field's change: any "-" is taken out.
     void ChangeInputField(eng::InputField* field);
     /// The exchange gold field's change: the royal field shows what it buys.
-    void ExchangeGoldForLoyal();
+    void ExchangeGoldForRoyal();
     /// The exchange gold field's end of editing: rounded down to a multiple of 100.
     void ExchangeGoldFieldChange();
 

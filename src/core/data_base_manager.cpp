@@ -30,13 +30,13 @@ long long StepsAbove1(int level) { return static_cast<long long>(level) - 1; }
 
 }  // namespace
 
-int Burn::MatPriceAt(int level) const {
-    return PriceAt(mat_price, up_mat_price * static_cast<float>(StepsAbove1(level)));
+int Filling::FillingPriceAt(int level) const {
+    return PriceAt(filling_price, up_filling_price * static_cast<float>(StepsAbove1(level)));
 }
-int Burn::SellPriceAt(int level) const {
+int Filling::SellPriceAt(int level) const {
     return PriceAt(sell_price, up_sell_price * static_cast<float>(StepsAbove1(level)));
 }
-int Burn::UpPriceAt(int level) const {
+int Filling::UpPriceAt(int level) const {
     return PriceAt(up_price, static_cast<double>(up_AddPrice) * static_cast<double>(StepsAbove1(level)));
 }
 
@@ -56,8 +56,8 @@ struct Table {
 };
 
 struct State {
-    Table game, burn, guest, treasure, skill, lotto, tradeBox, shopTable;
-    std::array<Burn, DataBaseManager::kBurnCount> burns;
+    Table game, pastry, guest, treasure, skill, lotto, tradeBox, shopTable;
+    std::array<Filling, DataBaseManager::kFillingKinds> fillingRecords;
     std::array<Guest, DataBaseManager::kGuestCount> guests;
     std::array<Treasure, DataBaseManager::kTreasureCount> treasures;
     std::array<Skill, DataBaseManager::kSkillCount> skills;
@@ -227,16 +227,16 @@ void IntColumn(Checker& c, const Table& t, const std::string& col, std::array<in
 }
 
 void ReadRecords(Checker& c, State& s) {
-    for (int k = 0; k < DataBaseManager::kBurnCount && !c.error; ++k) {
-        Burn& b = s.burns[k];
-        RecordReader r(c, s.burn, std::to_string(k), 8);
+    for (int k = 0; k < DataBaseManager::kFillingKinds && !c.error; ++k) {
+        Filling& b = s.fillingRecords[k];
+        RecordReader r(c, s.pastry, std::to_string(k), 8);
         r.Text("name_ko", b.name_ko);
-        r.Int("mat_price", b.mat_price);
+        r.Int("mat_price", b.filling_price);
         r.Int("sell_price", b.sell_price);
         r.Int("buy_price", b.buy_price);
         r.Int("up_price", b.up_price);
         r.Int("up_AddPrice", b.up_AddPrice);
-        r.Float("up_mat_price", b.up_mat_price);
+        r.Float("up_mat_price", b.up_filling_price);
         r.Float("up_sell_price", b.up_sell_price);
     }
     for (int k = 0; k < DataBaseManager::kGuestCount && !c.error; ++k) {
@@ -245,7 +245,7 @@ void ReadRecords(Checker& c, State& s) {
         r.Text("name_ko", g.name_ko);
         r.Int("wantedMin", g.wantedMin);
         r.Int("wantedMax", g.wantedMax);
-        r.Float("addOrderPersent", g.addOrderPersent);
+        r.Float("addOrderPersent", g.addOrderPercent);
         r.Float("waitSecond", g.waitSecond);
         r.Text("order_ko", g.order_ko);
         r.Text("wait_ko1", g.wait_ko1);
@@ -290,9 +290,9 @@ void ReadValues(Checker& c, State& s) {
     std::array<float, 1> one{};
     FloatColumn(c, g, "DayTime", one);
     v.DayTime = one[0];
-    for (int i = 0; i < 5; ++i) FloatColumn(c, g, "BurnTime_" + std::to_string(i), v.BurnTime[i]);
-    FloatColumn(c, g, "BurnPrice", v.BurnPrice);
-    FloatColumn(c, g, "BurnValue", v.BurnValue);
+    for (int i = 0; i < 5; ++i) FloatColumn(c, g, "BurnTime_" + std::to_string(i), v.PastryTime[i]);
+    FloatColumn(c, g, "BurnPrice", v.PastryPrice);
+    FloatColumn(c, g, "BurnValue", v.PastryValue);
     FloatColumn(c, g, "VisitSec", one);
     v.VisitSec = one[0];
     FloatColumn(c, g, "AddSec", one);
@@ -301,16 +301,16 @@ void ReadValues(Checker& c, State& s) {
     v.AddPrice = one[0];
     std::array<int, 1> oneInt{};
     IntColumn(c, g, "Gamble_gold", oneInt);
-    v.Gamble_gold = oneInt[0];
+    v.Draw_gold = oneInt[0];
     IntColumn(c, g, "Gamble_gem", oneInt);
-    v.Gamble_gem = oneInt[0];
+    v.Draw_gem = oneInt[0];
     // The table holds the draw chances as fractions; the game works in percent.
-    FloatColumn(c, g, "GamblePersent_gold", v.GamblePersent_gold, 100.f);
-    FloatColumn(c, g, "GamblePersent_gem", v.GamblePersent_gem, 100.f);
+    FloatColumn(c, g, "GamblePersent_gold", v.DrawPercent_gold, 100.f);
+    FloatColumn(c, g, "GamblePersent_gem", v.DrawPercent_gem, 100.f);
     FloatColumn(c, s.guest, "Like", v.Like);
     std::vector<std::string> grades = c.Column(s.treasure, "GradeName", 4);
     for (std::size_t i = 0; i < grades.size() && !c.error; ++i) v.GradeName[i] = grades[i];
-    FloatColumn(c, s.lotto, "Persent", v.lottoPersent);
+    FloatColumn(c, s.lotto, "Persent", v.lottoPercent);
     IntColumn(c, s.lotto, "Reward", v.lottoReward);
     IntColumn(c, s.lotto, "Price_Gem", oneInt);
     v.lottoPrice = oneInt[0];
@@ -350,7 +350,7 @@ void ReadShop(Checker& c, State& s) {
     atLeastOne("ChangeGold", shop.changeGold);
     atLeastOne("GoldReward", shop.goldReward);
     atLeastOne("GemReward", shop.gemReward);
-    atLeastOne("TargetLoyal", shop.targetLoyal);
+    atLeastOne("TargetLoyal", shop.targetRoyal);
     atLeastOne("TargetTicket", shop.targetTicket);
     std::array<int, 2> daily{};
     IntColumn(c, t, "DailyBonus", daily);
@@ -358,13 +358,13 @@ void ReadShop(Checker& c, State& s) {
     shop.dailyGem = daily[1];
     std::vector<std::string> kinds = c.Column(t, "LoyalType", ShopTable::kCount);
     for (int i = 0; i < ShopTable::kCount && !c.error; ++i)
-        c.OneOf(t, "LoyalType", i, kinds[static_cast<std::size_t>(i)], "LoyalType", DataBaseManager::kLoyalTypeNames,
-                ShopTable::kCount, shop.loyalType[static_cast<std::size_t>(i)]);
+        c.OneOf(t, "LoyalType", i, kinds[static_cast<std::size_t>(i)], "LoyalType", DataBaseManager::kRoyalTypeNames,
+                ShopTable::kCount, shop.royalType[static_cast<std::size_t>(i)]);
 }
 
 const Table* TableFor(const State& s, std::string_view path) {
     if (path == DataBaseManager::kGameTable) return &s.game;
-    if (path == DataBaseManager::kBurnTable) return &s.burn;
+    if (path == DataBaseManager::kFillingTable) return &s.pastry;
     if (path == DataBaseManager::kGuestTable) return &s.guest;
     if (path == DataBaseManager::kTreasureTable) return &s.treasure;
     if (path == DataBaseManager::kSkillTable) return &s.skill;
@@ -395,7 +395,7 @@ std::optional<std::string> DataBaseManager::Load(const eng::Resources& res) {
     auto s = std::make_unique<State>();
     Checker c;
     c.LoadTable(res, kGameTable, s->game);
-    c.LoadTable(res, kBurnTable, s->burn);
+    c.LoadTable(res, kFillingTable, s->pastry);
     c.LoadTable(res, kGuestTable, s->guest);
     c.LoadTable(res, kTreasureTable, s->treasure);
     c.LoadTable(res, kSkillTable, s->skill);
@@ -414,7 +414,7 @@ std::optional<std::string> DataBaseManager::Load(const eng::Resources& res) {
 
 bool DataBaseManager::IsLoaded() { return g_loaded; }
 
-const std::array<Burn, DataBaseManager::kBurnCount>& DataBaseManager::Burns() { return Current().burns; }
+const std::array<Filling, DataBaseManager::kFillingKinds>& DataBaseManager::Fillings() { return Current().fillingRecords; }
 const std::array<Guest, DataBaseManager::kGuestCount>& DataBaseManager::Guests() { return Current().guests; }
 const std::array<Treasure, DataBaseManager::kTreasureCount>& DataBaseManager::Treasures() {
     return Current().treasures;
@@ -427,7 +427,7 @@ const std::array<TradeBoxTable, DataBaseManager::kTradeBoxCount>& DataBaseManage
 
 const ShopTable& DataBaseManager::Shop() { return Current().shop; }
 
-std::vector<std::string> DataBaseManager::SetBurn(int burnIdx) { return Lookup(kBurnTable, std::to_string(burnIdx), 8); }
+std::vector<std::string> DataBaseManager::SetPastry(int pastryIdx) { return Lookup(kFillingTable, std::to_string(pastryIdx), 8); }
 std::vector<std::string> DataBaseManager::SetGuest(int guestIdx) {
     return Lookup(kGuestTable, std::to_string(guestIdx), 17);
 }

@@ -24,18 +24,18 @@ class Resources;
 namespace bs {
 
 /// One filling (table "Csv/Burn/Burn_data"). Filling index k is column "k".
-struct Burn {
+struct Filling {
     std::string name_ko;
-    int mat_price = 0;   ///< cost per pastry at level 1
+    int filling_price = 0;   ///< cost per pastry at level 1
     int sell_price = 0;  ///< pastry price at level 1
     int buy_price = 0;   ///< first purchase
     int up_price = 0;    ///< upgrade from level 1
     int up_AddPrice = 0; ///< upgrade price increase per further level
-    float up_mat_price = 0;
+    float up_filling_price = 0;
     float up_sell_price = 0;
 
     /// Cost per pastry at level L >= 1 (the fraction is dropped).
-    int MatPriceAt(int level) const;
+    int FillingPriceAt(int level) const;
     /// Price of a pastry at level L >= 1.
     int SellPriceAt(int level) const;
     /// Price of the upgrade from level L >= 1.
@@ -47,7 +47,7 @@ struct Guest {
     std::string name_ko;
     int wantedMin = 0;
     int wantedMax = 0;            ///< inclusive
-    float addOrderPersent = 0;    ///< as written in the table (a fraction)
+    float addOrderPercent = 0;    ///< as written in the table (a fraction)
     float waitSecond = 0;
     std::string order_ko;         ///< "N" stands for the number ordered
     std::string wait_ko1;
@@ -102,9 +102,9 @@ struct ShopTable {
     std::array<int, kCount> goldReward{};    ///< "GoldReward": an ad's gold rewards
     std::array<int, kCount> gemReward{};     ///< "GemReward": an ad's gem rewards
     int dailyGold = 0, dailyGem = 0;         ///< "DailyBonus": row 0 gold, row 1 gems
-    /// "LoyalType": the kind of each royal offer, its index in kLoyalTypeNames.
-    std::array<int, kCount> loyalType{};
-    std::array<int, kCount> targetLoyal{};   ///< "TargetLoyal": its price in royal gold
+    /// "LoyalType": the kind of each royal offer, its index in kRoyalTypeNames.
+    std::array<int, kCount> royalType{};
+    std::array<int, kCount> targetRoyal{};   ///< "TargetLoyal": its price in royal gold
     std::array<int, kCount> targetTicket{};  ///< "TargetTicket": the tickets it gives
 };
 
@@ -113,19 +113,19 @@ struct ShopTable {
 struct GameValues {
     std::array<int, 3> Starting{};                   ///< starting gold, gems, mileage
     float DayTime = 0;                               ///< business day, seconds
-    std::array<std::array<float, 2>, 5> BurnTime{};  ///< "BurnTime_0".."BurnTime_4"
-    std::array<float, 3> BurnPrice{};
-    std::array<float, 3> BurnValue{};
+    std::array<std::array<float, 2>, 5> PastryTime{};  ///< "BurnTime_0".."BurnTime_4"
+    std::array<float, 3> PastryPrice{};
+    std::array<float, 3> PastryValue{};
     float VisitSec = 0;
     float AddSec = 0;
     float AddPrice = 0;
-    int Gamble_gold = 0;
-    int Gamble_gem = 0;
-    std::array<float, 4> GamblePersent_gold{};  ///< percent (the table's fractions x 100)
-    std::array<float, 4> GamblePersent_gem{};   ///< percent
+    int Draw_gold = 0;
+    int Draw_gem = 0;
+    std::array<float, 4> DrawPercent_gold{};  ///< percent (the table's fractions x 100)
+    std::array<float, 4> DrawPercent_gem{};   ///< percent
     std::array<float, 2> Like{};
     std::array<std::string, 4> GradeName{};
-    std::array<float, 6> lottoPersent{};  ///< "Persent", percent
+    std::array<float, 6> lottoPercent{};  ///< "Persent", percent
     std::array<int, 6> lottoReward{};     ///< "Reward", gems
     int lottoPrice = 0;                   ///< "Price_Gem", first row
 };
@@ -133,7 +133,7 @@ struct GameValues {
 class DataBaseManager {
 public:
     static constexpr const char* kGameTable = "Csv/Common/Game_data";
-    static constexpr const char* kBurnTable = "Csv/Burn/Burn_data";
+    static constexpr const char* kFillingTable = "Csv/Burn/Burn_data";
     static constexpr const char* kGuestTable = "Csv/Guest/Guest_data";
     static constexpr const char* kTreasureTable = "Csv/Treasure/Treasure_data";
     static constexpr const char* kSkillTable = "Csv/Skill/Skill_data";
@@ -141,13 +141,13 @@ public:
     static constexpr const char* kTradeBoxTable = "Csv/Skill/TradeBox_data";
     static constexpr const char* kShopTable = "Csv/Shop/Shop_data";
 
-    static constexpr int kBurnCount = 12, kGuestCount = 12, kTreasureCount = 12, kSkillCount = 5;
+    static constexpr int kFillingKinds = 12, kGuestCount = 12, kTreasureCount = 12, kSkillCount = 5;
     /// The trade boxes in their type order: mileage, gold, gems.
     static constexpr int kTradeBoxCount = 3;
     static constexpr const char* kTradeBoxColumns[kTradeBoxCount] = {"MILE", "GOLD", "GEM"};
     /// The royal offers' kinds as the shop table writes them: lottery, gold-draw and
     /// gem-draw tickets, then the same three as the bigger offer of their kind.
-    static constexpr const char* kLoyalTypeNames[ShopTable::kCount] = {"LOT", "GOL", "GEM", "LOTS", "GOLS", "GEMS"};
+    static constexpr const char* kRoyalTypeNames[ShopTable::kCount] = {"LOT", "GOL", "GEM", "LOTS", "GOLS", "GEMS"};
 
     /// Reads and checks every table through the installed resources (or `res`).
     /// No value on success; otherwise one line such as
@@ -158,7 +158,7 @@ public:
     static bool IsLoaded();
 
     // ---- the typed records and values (valid after a successful Load) --------------
-    static const std::array<Burn, kBurnCount>& Burns();
+    static const std::array<Filling, kFillingKinds>& Fillings();
     static const std::array<Guest, kGuestCount>& Guests();
     static const std::array<Treasure, kTreasureCount>& Treasures();
     static const std::array<Skill, kSkillCount>& Skills();
@@ -169,7 +169,7 @@ public:
     // ---- column lookups: element i is the text of row i ------------------------------
     // They read the tables checked at Load; a column or row count that was not
     // checked there gives the empty list (never part of a column).
-    static std::vector<std::string> SetBurn(int burnIdx);          ///< 8 rows
+    static std::vector<std::string> SetPastry(int pastryIdx);          ///< 8 rows
     static std::vector<std::string> SetGuest(int guestIdx);        ///< 17 rows
     static std::vector<std::string> SetTreasure(int treasureIdx);  ///< 6 rows
     static std::vector<std::string> SetSkill(int idx);             ///< 7 rows

@@ -141,8 +141,8 @@ void GameManager::LoadWallet() {
     SetUserGoldTicket(0);
     SetUserGemTicket(0);
     SetUserLotTicket(0);
-    SetUserLoyalGold(0);
-    for (int i = 0; i < static_cast<int>(playerData.loyalBuyArr.size()); ++i) SetUserLoyalBuyBtn(i, 0);
+    SetUserRoyalGold(0);
+    for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()); ++i) SetUserRoyalBuyBtn(i, 0);
     if (!SaveLoadManager::HasKey(PrefKey::FirstPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstPlaying);
 }
 
@@ -167,19 +167,19 @@ void GameManager::Save() {
     playerData.goldTicket = w.Get(Currency::GoldTicket);
     playerData.gemTicket = w.Get(Currency::GemTicket);
     playerData.lotTicket = w.Get(Currency::LotteryTicket);
-    playerData.loyalGold = w.Get(Currency::RoyalGold);
-    for (int i = 0; i < static_cast<int>(playerData.loyalBuyArr.size()) && i < model::kRoyalOfferCount; ++i)
-        playerData.loyalBuyArr[static_cast<std::size_t>(i)] = w.RoyalOffer(i);
+    playerData.royalGold = w.Get(Currency::RoyalGold);
+    for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()) && i < model::kRoyalOfferCount; ++i)
+        playerData.royalBuyArr[static_cast<std::size_t>(i)] = w.RoyalOffer(i);
     SaveLoadManager::SavePlayerDataToJson(playerData);
 }
 
 void GameManager::FillWalletFromRecord() {
     std::array<int, model::kCurrencyCount> a{playerData.gold,      playerData.gem,       playerData.mileage,
                                              playerData.goldTicket, playerData.gemTicket, playerData.lotTicket,
-                                             playerData.loyalGold};
+                                             playerData.royalGold};
     std::array<int, model::kRoyalOfferCount> offers{};
-    for (int i = 0; i < static_cast<int>(playerData.loyalBuyArr.size()) && i < model::kRoyalOfferCount; ++i)
-        offers[static_cast<std::size_t>(i)] = playerData.loyalBuyArr[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()) && i < model::kRoyalOfferCount; ++i)
+        offers[static_cast<std::size_t>(i)] = playerData.royalBuyArr[static_cast<std::size_t>(i)];
     Wallet().Fill(a, offers);
 }
 
@@ -192,9 +192,9 @@ GameManager::Moves GameManager::Moved() const {
     m.goldTicket = w.Moved(Currency::GoldTicket);
     m.gemTicket = w.Moved(Currency::GemTicket);
     m.lotTicket = w.Moved(Currency::LotteryTicket);
-    m.loyalGold = w.Moved(Currency::RoyalGold);
-    for (int i = 0; i < static_cast<int>(m.loyalBuyArr.size()); ++i)
-        m.loyalBuyArr[static_cast<std::size_t>(i)] = w.MovedRoyalOffer(i);
+    m.royalGold = w.Moved(Currency::RoyalGold);
+    for (int i = 0; i < static_cast<int>(m.royalBuyArr.size()); ++i)
+        m.royalBuyArr[static_cast<std::size_t>(i)] = w.MovedRoyalOffer(i);
     return m;
 }
 
@@ -212,7 +212,7 @@ void GameManager::Show(Currency c) {
         case Currency::GoldTicket: ui->SetGoldTicketText(v); break;
         case Currency::GemTicket: ui->SetGemTicketText(v); break;
         case Currency::LotteryTicket: ui->SetLotTicketText(v); break;
-        case Currency::RoyalGold: ui->SetLoyalText(v); break;
+        case Currency::RoyalGold: ui->SetRoyalText(v); break;
         case Currency::Mileage: break;
     }
 }
@@ -241,10 +241,10 @@ void GameManager::SetUserMile(int mile) { Add(Currency::Mileage, mile); }
 void GameManager::SetUserGoldTicket(int count) { Add(Currency::GoldTicket, count); }
 void GameManager::SetUserGemTicket(int count) { Add(Currency::GemTicket, count); }
 void GameManager::SetUserLotTicket(int count) { Add(Currency::LotteryTicket, count); }
-void GameManager::SetUserLoyalGold(int gold) { Add(Currency::RoyalGold, gold); }
+void GameManager::SetUserRoyalGold(int gold) { Add(Currency::RoyalGold, gold); }
 
-void GameManager::SetUserLoyalBuyBtn(int index, int count) {
-    if (index < 0 || index >= static_cast<int>(playerData.loyalBuyArr.size())) return;
+void GameManager::SetUserRoyalBuyBtn(int index, int count) {
+    if (index < 0 || index >= static_cast<int>(playerData.royalBuyArr.size())) return;
     bool held = false;
     Wallet().AddRoyalOffer(index, count, &held);
     if (held) eng::Log("a wallet total would go past {}; it stays there", count > 0 ? model::kAmountMax : model::kAmountMin);
@@ -259,24 +259,24 @@ void GameManager::SetUserDataCloud() {
     SetUserGoldTicket(0);
     SetUserGemTicket(0);
     SetUserLotTicket(0);
-    SetUserLoyalGold(0);
-    for (int i = 0; i < static_cast<int>(playerData.loyalBuyArr.size()); ++i) SetUserLoyalBuyBtn(i, 0);
+    SetUserRoyalGold(0);
+    for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()); ++i) SetUserRoyalBuyBtn(i, 0);
 }
 
 // ---- helpers -------------------------------------------------------------------------------
 
-int GameManager::Choose(std::span<const float> persent) {
+int GameManager::Choose(std::span<const float> percent) {
     eng::Random* random = eng::GetServices().random;
     float r = random ? random->Value() * 100.f : 0.f;
-    return Choose(persent, r);
+    return Choose(percent, r);
 }
 
-int GameManager::Choose(std::span<const float> persent, float r) {
-    for (std::size_t i = 0; i < persent.size(); ++i) {
-        if (r < persent[i]) return static_cast<int>(i);
-        r -= persent[i];
+int GameManager::Choose(std::span<const float> percent, float r) {
+    for (std::size_t i = 0; i < percent.size(); ++i) {
+        if (r < percent[i]) return static_cast<int>(i);
+        r -= percent[i];
     }
-    return persent.empty() ? 0 : static_cast<int>(persent.size()) - 1;
+    return percent.empty() ? 0 : static_cast<int>(percent.size()) - 1;
 }
 
 std::array<int, 2> GameManager::SetTime(float time) {
@@ -347,7 +347,7 @@ void GameManager::OpenQuitPopUp() {
     bool alreadyOpen = quitPopUp && quitPopUp->ActiveSelf();
     if (s && !alreadyOpen) timeScaleBeforeQuit_ = s->TimeScale();
     if (quitPopUp) quitPopUp->SetActive(true);
-    if (matScroll) matScroll->SetEnabled(false);
+    if (fillingScroll) fillingScroll->SetEnabled(false);
     if (s) {
         s->SetTimeScale(0);
         Links::Grill().HideMosaics();
@@ -364,7 +364,7 @@ void GameManager::NoBtnDown() {
     clickCount = 0;
     clickWindowOpen_ = false;
     if (quitPopUp) quitPopUp->SetActive(false);
-    if (matScroll) matScroll->SetEnabled(true);
+    if (fillingScroll) fillingScroll->SetEnabled(true);
     // Back to the time the game had: a game paused before the back key stays paused.
     if (eng::Scene* s = GetScene()) s->SetTimeScale(timeScaleBeforeQuit_);
     timeScaleBeforeQuit_ = 1;

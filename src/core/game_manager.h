@@ -45,8 +45,8 @@ public:
     /// it was loaded as plus these; the random soak checks that nothing changes it
     /// behind the operations' back and that a restart loads what they left.
     struct Moves {
-        long long gold = 0, gem = 0, mileage = 0, goldTicket = 0, gemTicket = 0, lotTicket = 0, loyalGold = 0;
-        std::array<long long, 6> loyalBuyArr{};
+        long long gold = 0, gem = 0, mileage = 0, goldTicket = 0, gemTicket = 0, lotTicket = 0, royalGold = 0;
+        std::array<long long, 6> royalBuyArr{};
     };
     Moves Moved() const;
     model::Wallet& Wallet() { return stall_->wallet; }
@@ -65,7 +65,7 @@ public:
 
     eng::Node* quitPopUp = nullptr;
     /// The filling row's scroll list; frozen while the quit pop-up is open.
-    eng::Component* matScroll = nullptr;
+    eng::Component* fillingScroll = nullptr;
     /// The label of the shop's rewarded-ad button (a node with a Label).
     eng::Node* adRewardBtnText = nullptr;
 
@@ -82,7 +82,7 @@ public:
     int goldP() const { return Wallet().Get(model::Currency::Gold); }
     int gemP() const { return Wallet().Get(model::Currency::Gem); }
     int mileP() const { return Wallet().Get(model::Currency::Mileage); }
-    int loyalP() const { return Wallet().Get(model::Currency::RoyalGold); }
+    int royalP() const { return Wallet().Get(model::Currency::RoyalGold); }
 
     // ---- wallet: signed changes, no affordability check, saved at once -------------
     /// The one wallet operation: adds `n` of `c` (held at the int's edge), shows the
@@ -100,21 +100,21 @@ public:
     void SetUserGoldTicket(int count);
     void SetUserGemTicket(int count);
     void SetUserLotTicket(int count);
-    void SetUserLoyalGold(int gold);
+    void SetUserRoyalGold(int gold);
     /// Out-of-range indices are ignored.
-    void SetUserLoyalBuyBtn(int index, int count);
+    void SetUserRoyalBuyBtn(int index, int count);
     /// Every wallet operation with 0: shows and saves a record put in place from elsewhere.
     void SetUserDataCloud();
 
     // ---- shared helpers ---------------------------------------------------------------
     /// Weighted pick over percentages (normally summing to 100), with the Random service.
-    static int Choose(std::span<const float> persent);
-    static int Choose(std::initializer_list<float> persent) {
-        return Choose(std::span<const float>(persent.begin(), persent.size()));
+    static int Choose(std::span<const float> percent);
+    static int Choose(std::initializer_list<float> percent) {
+        return Choose(std::span<const float>(percent.begin(), percent.size()));
     }
     /// The same with a given draw r in [0, 100]: the first i with r < persent[i] after
     /// subtracting the earlier entries; the last index when none matches.
-    static int Choose(std::span<const float> persent, float r);
+    static int Choose(std::span<const float> percent, float r);
     /// Seconds to {minutes, seconds}; 0 or less (or not a number) gives {0, 0}.
     static std::array<int, 2> SetTime(float time);
     /// "RRGGBB" or "RRGGBBAA", "#" and "0x" ignored. Text that is not hex gives

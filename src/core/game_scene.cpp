@@ -33,8 +33,8 @@ namespace {
 // Sorting orders of the canvases: pop-ups over the encyclopedia and the association
 // screen (both open pop-ups of their own), the tutorial over the pop-ups, pause and
 // quit over everything so they can always be answered.
-constexpr int kGuestOrder = 0, kBurnOrder = 10, kMatOrder = 20, kUserOrder = 30, kDicOrder = 40,
-              kAssoOrder = 50, kPopUpOrder = 60, kTutorialOrder = 70, kSystemOrder = 100;
+constexpr int kGuestOrder = 0, kPastryOrder = 10, kFillingOrder = 20, kUserOrder = 30, kDicOrder = 40,
+              kAssociationOrder = 50, kPopUpOrder = 60, kTutorialOrder = 70, kSystemOrder = 100;
 
 // ---- the data tables' error screen ------------------------------------------------------------
 
@@ -106,7 +106,7 @@ void BuildTopBar(GameSceneRefs& refs, UIManager& ui) {
     // Gold keeps its brown (red in debt); a light rim makes it read on the dark plate.
     ui.goldText->GetNode()->AddComponent<eng::Outline>(ui::kCream, eng::Vec2{2, 2});
     ui.gemText = Counter(bar, "Gem", "Sprite/Icon/gem.svg", 282, 8, 220, 64, 45, 56, 38);
-    ui.loyalText = Counter(bar, "Loyal", "Sprite/Icon/royal.svg", 512, 8, 220, 64, 56, 56, 38);
+    ui.royalText = Counter(bar, "Loyal", "Sprite/Icon/royal.svg", 512, 8, 220, 64, 56, 56, 38);
     // Row two: the tickets, the day and the clock.
     ui.goldTicketText = Counter(bar, "GoldTicket", "Sprite/Icon/ticket_gold.svg", 12, 80, 150, 62, 60, 40, 32);
     ui.gemTicketText = Counter(bar, "GemTicket", "Sprite/Icon/ticket_gem.svg", 170, 80, 150, 62, 60, 40, 32);
@@ -183,8 +183,8 @@ void BuildShopPopUp(GameSceneRefs& refs, UIManager& ui) {
 
     tabs->boxLayer = ui::Place(shop, "BoxLayer", 0, 330, 960, 1100);
     ui::AddImage(tabs->boxLayer, "Sprite/Shop/box_layer.svg");
-    tabs->loyalBox = ui::Place(shop, "LoyalBox", 0, 330, 960, 1100);
-    ui::AddImage(tabs->loyalBox, "Sprite/Shop/loyal_box.svg");
+    tabs->royalBox = ui::Place(shop, "LoyalBox", 0, 330, 960, 1100);
+    ui::AddImage(tabs->royalBox, "Sprite/Shop/loyal_box.svg");
 
     ui::AddImage(ui::Place(shop, "Header", 160, 0, 640, 130), "Sprite/UI/popup_header.svg");
     ui::AddLabel(ui::Place(shop, "Title", 180, 5, 600, 110), "상점", 56, eng::Color::White())->bold = true;
@@ -230,7 +230,7 @@ void BuildPricePopUp(GameSceneRefs& refs, UIManager& ui) {
     // Read before business day 1 begins: its clock waits.
     pop->AddComponent<TimeCheck>();
     TextAt(pop, "Title", "붕어빵 가격", 700, 90, 0, 240, 50)->bold = true;
-    const auto& f = DataBaseManager::Values().BurnPrice;
+    const auto& f = DataBaseManager::Values().PastryPrice;
     auto factor = [](float v) { return fmt::format("{:g}", v); };
     TextAt(pop, "Text",
            "잘 구울수록 비싸게 팔려요!\n\n황금빛으로 완벽하게: 값의 ×" + factor(f[2]) + "\n알맞게 노릇하게: 값 그대로\n조금 덜 익거나 조금 타면: ×" +
@@ -249,19 +249,19 @@ void BuildJudgePopUp(GameSceneRefs& refs, UIManager& ui) {
     eng::Node* pop = Panel(refs.popUpParent[2], "JudgePopUp", "Sprite/UI/popup_small.svg", 800, 560);
     ui.judgePopUp = pop;
 
-    eng::Node* mat = Area(pop, "MatArea");
-    TextAt(mat, "NameText", "", 700, 80, 0, 170, 46)->bold = true;
-    TextAt(mat, "PriceText", "", 500, 70, 0, 90, 40);
-    TextAt(mat, "QuestionText", "구매하시겠습니까?", 700, 70, 0, 0, 40);
-    TextAt(mat, "PriceChangeText", "", 700, 60, 0, 40, 32)->GetNode()->SetActive(false);
-    ui.judge_matArea = mat;
+    eng::Node* filling = Area(pop, "MatArea");
+    TextAt(filling, "NameText", "", 700, 80, 0, 170, 46)->bold = true;
+    TextAt(filling, "PriceText", "", 500, 70, 0, 90, 40);
+    TextAt(filling, "QuestionText", "구매하시겠습니까?", 700, 70, 0, 0, 40);
+    TextAt(filling, "PriceChangeText", "", 700, 60, 0, 40, 32)->GetNode()->SetActive(false);
+    ui.judge_fillingArea = filling;
 
-    eng::Node* gamble = Area(pop, "GambleArea");
-    TextAt(gamble, "NameText", "", 700, 80, 0, 170, 46)->bold = true;
-    ui::AddImage(ui::Centered(gamble, "Icon", 65, 73, -170, 90), ui.iconArr[0])->preserveAspect = true;
-    TextAt(gamble, "PriceText", "", 420, 70, 30, 90, 40);
-    TextAt(gamble, "QuestionText", "진행하시겠습니까?", 700, 70, 0, 0, 40);
-    ui.judge_gambleArea = gamble;
+    eng::Node* draw = Area(pop, "GambleArea");
+    TextAt(draw, "NameText", "", 700, 80, 0, 170, 46)->bold = true;
+    ui::AddImage(ui::Centered(draw, "Icon", 65, 73, -170, 90), ui.iconArr[0])->preserveAspect = true;
+    TextAt(draw, "PriceText", "", 420, 70, 30, 90, 40);
+    TextAt(draw, "QuestionText", "진행하시겠습니까?", 700, 70, 0, 0, 40);
+    ui.judge_drawArea = draw;
 
     eng::Node* ad = Area(pop, "ADArea");
     TextAt(ad, "Text", "광고를 보고 무료로\n뽑기를 하시겠습니까?", 700, 200, 0, 100, 42);
@@ -300,7 +300,7 @@ void BuildPauseAndQuit(GameSceneRefs& refs, GameManager& gm) {
 
     auto* pg = refs.pauseBtn->GetNode()->AddComponent<PauseGame>();
     pg->popUp = pause;
-    pg->matCanvas = refs.matCanvas;
+    pg->fillingCanvas = refs.fillingCanvas;
     refs.pauseGame = pg;
     refs.pauseBtn->onClick.AddListener([pg] { pg->PauseToGame(); });
     resume->onClick.AddListener([pg] { pg->ResumeToGame(); });
@@ -337,11 +337,11 @@ void BuildTables(eng::Scene& scene, GameSceneRefs& refs) {
 
 void BuildCanvases(eng::Scene& scene, GameSceneRefs& refs) {
     refs.guestCanvas = eng::Canvas::Create(scene, "GuestCanvas", kGuestOrder);
-    refs.burnCanvas = eng::Canvas::Create(scene, "BurnCanvas", kBurnOrder);
-    refs.matCanvas = eng::Canvas::Create(scene, "MatCanvas", kMatOrder);
+    refs.pastryCanvas = eng::Canvas::Create(scene, "BurnCanvas", kPastryOrder);
+    refs.fillingCanvas = eng::Canvas::Create(scene, "MatCanvas", kFillingOrder);
     refs.userCanvas = eng::Canvas::Create(scene, "UserCanvas", kUserOrder);
     refs.dicCanvas = eng::Canvas::Create(scene, "DicCanvas", kDicOrder);
-    refs.assoCanvas = eng::Canvas::Create(scene, "AssoCanvas", kAssoOrder);
+    refs.associationCanvas = eng::Canvas::Create(scene, "AssoCanvas", kAssociationOrder);
     refs.popUpCanvas = eng::Canvas::Create(scene, "PopUpCanvas", kPopUpOrder);
     refs.tutorialCanvas = eng::Canvas::Create(scene, "TutorialCanvas", kTutorialOrder);
     refs.systemCanvas = eng::Canvas::Create(scene, "SystemCanvas", kSystemOrder);
@@ -359,7 +359,7 @@ void BuildShell(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     refs.gameManager = refs.managers->AddChild("GameManager")->AddComponent<GameManager>(refs.stall);
     refs.uiManager = refs.managers->AddChild("UIManager")->AddComponent<UIManager>();
     UIManager& ui = *refs.uiManager;
-    ui.matCanvas = refs.matCanvas;
+    ui.fillingCanvas = refs.fillingCanvas;
 
     BuildTopBar(refs, ui);
     BuildEffectLabels(refs, ui);

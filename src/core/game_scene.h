@@ -38,7 +38,7 @@ class UIManager;
 class SoundManager;
 class PauseGame;
 class ShopController;
-class AssoPopUpController;
+class AssociationPopUpController;
 class StockBagController;
 class FillingBagController;
 class TakeOffTiming;
@@ -51,11 +51,11 @@ struct GameSceneRefs {
 
     // Canvases (root children), in drawing order from the bottom.
     eng::Node* guestCanvas = nullptr;     ///< "GuestCanvas": sky, street, the guest
-    eng::Node* burnCanvas = nullptr;      ///< "BurnCanvas": counter and the grill
-    eng::Node* matCanvas = nullptr;       ///< "MatCanvas": the filling row (hidden under pop-ups)
+    eng::Node* pastryCanvas = nullptr;      ///< "BurnCanvas": counter and the grill
+    eng::Node* fillingCanvas = nullptr;       ///< "MatCanvas": the filling row (hidden under pop-ups)
     eng::Node* userCanvas = nullptr;      ///< "UserCanvas": top bar, effect labels, buttons
     eng::Node* dicCanvas = nullptr;       ///< "DicCanvas": the encyclopedia
-    eng::Node* assoCanvas = nullptr;      ///< "AssoCanvas": the association screen
+    eng::Node* associationCanvas = nullptr;      ///< "AssoCanvas": the association screen
     eng::Node* popUpCanvas = nullptr;     ///< "PopUpCanvas": pop-ups over everything above
     eng::Node* tutorialCanvas = nullptr;  ///< "TutorialCanvas": the tutorial's overlay
     eng::Node* systemCanvas = nullptr;    ///< "SystemCanvas": pause and quit, always on top
@@ -99,7 +99,7 @@ struct GameSceneRefs {
     ShopController* shopController = nullptr;
 
     /// The association screen between business days (set by the settlement's step).
-    AssoPopUpController* association = nullptr;
+    AssociationPopUpController* association = nullptr;
 
     GameManager* gameManager = nullptr;
     UIManager* uiManager = nullptr;

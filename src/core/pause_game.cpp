@@ -11,7 +11,7 @@ namespace bs {
 
 void PauseGame::PauseToGame() {
     if (popUp) popUp->SetActive(true);
-    if (matCanvas) matCanvas->SetActive(false);
+    if (fillingCanvas) fillingCanvas->SetActive(false);
     if (eng::Scene* s = GetScene()) {
         Links::Grill().HideMosaics();
         s->SetTimeScale(0);
@@ -20,7 +20,7 @@ void PauseGame::PauseToGame() {
 
 void PauseGame::ResumeToGame() {
     if (popUp) popUp->SetActive(false);
-    if (matCanvas) matCanvas->SetActive(true);
+    if (fillingCanvas) fillingCanvas->SetActive(true);
     if (eng::Scene* s = GetScene()) s->SetTimeScale(1);
 }
 
@@ -62,18 +62,18 @@ void PauseGame::OnDisable() {
 namespace {
 // The association pop-up; absent until the association screen is built, and then
 // simply never open.
-bool AssoOpen() {
+bool AssociationOpen() {
     UIManager* ui = UIManager::instance;
-    return ui && ui->asso_PopUp && ui->asso_PopUp->ActiveSelf();
+    return ui && ui->association_PopUp && ui->association_PopUp->ActiveSelf();
 }
 }  // namespace
 
 void TimeCheck::OnEnable() {
-    if (GameManager::instance && !AssoOpen()) GameManager::instance->Clock().Stop();
+    if (GameManager::instance && !AssociationOpen()) GameManager::instance->Clock().Stop();
 }
 
 void TimeCheck::OnDisable() {
-    if (GameManager::instance && !AssoOpen()) GameManager::instance->Clock().Resume();
+    if (GameManager::instance && !AssociationOpen()) GameManager::instance->Clock().Resume();
 }
 
 }  // namespace bs

@@ -14,7 +14,7 @@ public:
     static constexpr float kFreezeDelay = 0.35f;
 
     eng::Node* popUp = nullptr;      ///< the pause pop-up; null: this sits on its own pop-up
-    eng::Node* matCanvas = nullptr;  ///< the filling canvas
+    eng::Node* fillingCanvas = nullptr;  ///< the filling canvas
 
     void PauseToGame();
     void ResumeToGame();

@@ -15,8 +15,8 @@ namespace bs::PrefKey {
 inline constexpr std::string_view FirstPlaying = "FirstPlaying";
 /// Flag. Set by the first saved change of the filling record (a filling bought,
 /// given free by the association or upgraded); from then on "burnData.json" is
-/// loaded at start. Absent: new BurnData. Owner: the grill's stock (BurnManager).
-inline constexpr std::string_view FirstMat = "FirstMat";
+/// loaded at start. Absent: new FillingData. Owner: the grill's stock (PastryManager).
+inline constexpr std::string_view FirstFilling = "FirstMat";
 /// Flag. The first settlement saved "guestData.json". Absent: new GuestData.
 /// Owner: GuestManager.
 inline constexpr std::string_view FirstLike = "FirstLike";
@@ -60,13 +60,13 @@ inline constexpr std::string_view AdMon = "AdMon";
 inline constexpr std::string_view AdDay = "AdDay";
 /// Ints. Month and day on which the draw screen's once-a-day ad draw was used; written
 /// when it is used and when the app is left, read when the draw screen opens.
-/// Absent: the offer is available. Owner: the draw screen (GambleManager).
+/// Absent: the offer is available. Owner: the draw screen (DrawManager).
 inline constexpr std::string_view Mon = "Mon";
 inline constexpr std::string_view Day = "Day";
 /// Int, yyyymmdd. The full date of the day the ad draw was used, written beside
 /// Mon/Day (kept for records of older versions) when it is used, so the turn of the
 /// year gives the draw back. Deleted with Mon/Day at the day rollover. Owner: the
-/// draw screen (GambleManager).
+/// draw screen (DrawManager).
 inline constexpr std::string_view AdDrawDate = "AdDrawDate";
 
 // ---- once-a-day offers ----------------------------------------------------------------
@@ -77,9 +77,9 @@ inline constexpr std::string_view DailyBonus_mon = "DailyBonus_mon";
 inline constexpr std::string_view DailyBonus_day = "DailyBonus_day";
 /// Ints. Date of the last royal-coin shop purchase. Absent: offers available.
 /// Owner: the royal-coin shop.
-inline constexpr std::string_view LoyalYear = "LoyalYear";
-inline constexpr std::string_view LoyalMon = "LoyalMon";
-inline constexpr std::string_view LoyalDay = "LoyalDay";
+inline constexpr std::string_view RoyalYear = "LoyalYear";
+inline constexpr std::string_view RoyalMon = "LoyalMon";
+inline constexpr std::string_view RoyalDay = "LoyalDay";
 /// Ints. The player chose not to see the patch notes again today; DontMon/DontDay hold
 /// that date. Absent: patch notes shown. Owner: the title scene.
 inline constexpr std::string_view DontSee = "DontSee";

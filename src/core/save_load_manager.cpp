@@ -71,8 +71,8 @@ bool IsReadableRecord(const char* name, Parse parse) {
 bool SaveLoadManager::SavePlayerDataToJson(const PlayerData& d) { return SaveRecord(kPlayerFile, ToJson(d)); }
 PlayerData SaveLoadManager::LoadDataPlayerToJson() { return LoadRecord<PlayerData>(kPlayerFile, PlayerDataFromJson); }
 
-bool SaveLoadManager::SaveBurnDataToJson(const BurnData& d) { return SaveRecord(kBurnFile, ToJson(d)); }
-BurnData SaveLoadManager::LoadDataBurnToJson() { return LoadRecord<BurnData>(kBurnFile, BurnDataFromJson); }
+bool SaveLoadManager::SaveFillingDataToJson(const FillingData& d) { return SaveRecord(kFillingFile, ToJson(d)); }
+FillingData SaveLoadManager::LoadFillingDataToJson() { return LoadRecord<FillingData>(kFillingFile, FillingDataFromJson); }
 
 bool SaveLoadManager::SaveGuestDataToJson(const GuestData& d) { return SaveRecord(kGuestFile, ToJson(d)); }
 GuestData SaveLoadManager::LoadDataGuestToJson() { return LoadRecord<GuestData>(kGuestFile, GuestDataFromJson); }
@@ -91,24 +91,24 @@ SkillData SaveLoadManager::LoadSPDataToJson() { return LoadRecord<SkillData>(kSk
 bool SaveLoadManager::SaveBankDataToJson(const BankData& d) { return SaveRecord(kBankFile, ToJson(d)); }
 BankData SaveLoadManager::LoadBankDataToJson() { return LoadRecord<BankData>(kBankFile, BankDataFromJson); }
 
-bool SaveLoadManager::RepairBurnData(BurnData& d) {
+bool SaveLoadManager::RepairFillingData(FillingData& d) {
     bool changed = false;
-    for (std::size_t i = 0; i < d.matArr.size(); ++i) {
-        if (d.matArr[i] && d.matLvArr[i] <= 0) {
-            d.matLvArr[i] = 1;
+    for (std::size_t i = 0; i < d.fillingArr.size(); ++i) {
+        if (d.fillingArr[i] && d.fillingLvArr[i] <= 0) {
+            d.fillingLvArr[i] = 1;
             changed = true;
         }
     }
     return changed;
 }
 
-BurnData SaveLoadManager::LoadBurnDataAtStart() {
-    BurnData d;
-    if (HasKey(PrefKey::FirstMat)) {
-        d = LoadDataBurnToJson();
-        RepairBurnData(d);
+FillingData SaveLoadManager::LoadFillingDataAtStart() {
+    FillingData d;
+    if (HasKey(PrefKey::FirstFilling)) {
+        d = LoadFillingDataToJson();
+        RepairFillingData(d);
     }
-    SaveBurnDataToJson(d);
+    SaveFillingDataToJson(d);
     return d;
 }
 
@@ -127,9 +127,9 @@ std::vector<std::string_view> SaveLoadManager::RebuildKeysFromRecords() {
     answer(PrefKey::FirstPlaying, [] { return IsReadableRecord<PlayerData>(kPlayerFile, PlayerDataFromJson); });
     // The filling record is written at every start, also before its key exists; only
     // a record that holds more than the defaults needs the key to be loaded.
-    answer(PrefKey::FirstMat, [] {
-        std::optional<BurnData> d = ReadRecord<BurnData>(kBurnFile, BurnDataFromJson, false);
-        return d && *d != BurnData{};
+    answer(PrefKey::FirstFilling, [] {
+        std::optional<FillingData> d = ReadRecord<FillingData>(kFillingFile, FillingDataFromJson, false);
+        return d && *d != FillingData{};
     });
     answer(PrefKey::FirstLike, [] { return IsReadableRecord<GuestData>(kGuestFile, GuestDataFromJson); });
     answer(PrefKey::FirstTreasure, [] { return IsReadableRecord<TreasureData>(kTreasureFile, TreasureDataFromJson); });
@@ -205,7 +205,7 @@ namespace {
 
 // The files a close may write: the records and nothing else.
 bool IsRecordName(const std::string& name) {
-    for (const char* n : {SaveLoadManager::kPlayerFile, SaveLoadManager::kBurnFile, SaveLoadManager::kGuestFile,
+    for (const char* n : {SaveLoadManager::kPlayerFile, SaveLoadManager::kFillingFile, SaveLoadManager::kGuestFile,
                           SaveLoadManager::kTreasureFile, SaveLoadManager::kDayGoldFile, SaveLoadManager::kSkillFile,
                           SaveLoadManager::kBankFile})
         if (name == n) return true;

@@ -31,7 +31,7 @@ namespace bs {
 class SaveLoadManager {
 public:
     static constexpr const char* kPlayerFile = "playerData.json";
-    static constexpr const char* kBurnFile = "burnData.json";
+    static constexpr const char* kFillingFile = "burnData.json";
     static constexpr const char* kGuestFile = "guestData.json";
     static constexpr const char* kTreasureFile = "treasureData.json";
     static constexpr const char* kDayGoldFile = "daygoldData.json";
@@ -40,8 +40,8 @@ public:
 
     static bool SavePlayerDataToJson(const PlayerData& playerData);
     static PlayerData LoadDataPlayerToJson();
-    static bool SaveBurnDataToJson(const BurnData& burnData);
-    static BurnData LoadDataBurnToJson();
+    static bool SaveFillingDataToJson(const FillingData& fillingData);
+    static FillingData LoadFillingDataToJson();
     static bool SaveGuestDataToJson(const GuestData& guestData);
     static GuestData LoadDataGuestToJson();
     static bool SaveTreasureDataToJson(const TreasureData& treasureData);
@@ -54,12 +54,12 @@ public:
     static BankData LoadBankDataToJson();
 
     /// The filling record as a start-up finds it: with "FirstMat" the saved record,
-    /// repaired; without it the new record. Saved in both cases. BurnManager copies
+    /// repaired; without it the new record. Saved in both cases. PastryManager copies
     /// the result into its live owned flags and levels.
-    static BurnData LoadBurnDataAtStart();
+    static FillingData LoadFillingDataAtStart();
     /// An owned filling always has level 1 or more (a level of 0 on an owned filling
     /// is raised to 1). True when something changed.
-    static bool RepairBurnData(BurnData& burnData);
+    static bool RepairFillingData(FillingData& fillingData);
 
     /// Run once at the start of the main scene, before any owner reads its key: a
     /// record file that is on disk and readable while its first-run key is missing

@@ -74,8 +74,8 @@ struct Fields<PlayerData> {
         Field{"goldTicket", &R::goldTicket},
         Field{"gemTicket", &R::gemTicket},
         Field{"lotTicket", &R::lotTicket},
-        Field{"loyalGold", &R::loyalGold},
-        Field{"loyalBuyArr", &R::loyalBuyArr},
+        Field{"loyalGold", &R::royalGold},
+        Field{"loyalBuyArr", &R::royalBuyArr},
         // The countdown starts at the new record's value and only goes down from there.
         Field{"freeCount", &R::freeCount, Within(0, PlayerData{}.freeCount)},
         Field{"lottoCard", &R::lottoCard},
@@ -83,11 +83,11 @@ struct Fields<PlayerData> {
 };
 
 template <>
-struct Fields<BurnData> {
-    using R = BurnData;
+struct Fields<FillingData> {
+    using R = FillingData;
     static constexpr auto all = std::tuple{
-        Field{"matArr", &R::matArr},
-        Field{"matLvArr", &R::matLvArr, kLevel},
+        Field{"matArr", &R::fillingArr},
+        Field{"matLvArr", &R::fillingLvArr, kLevel},
     };
 };
 
@@ -303,7 +303,7 @@ std::optional<R> RecordFromJson(const nlohmann::json& j, std::string* error) {
 }
 
 template std::optional<PlayerData> RecordFromJson(const nlohmann::json&, std::string*);
-template std::optional<BurnData> RecordFromJson(const nlohmann::json&, std::string*);
+template std::optional<FillingData> RecordFromJson(const nlohmann::json&, std::string*);
 template std::optional<GuestData> RecordFromJson(const nlohmann::json&, std::string*);
 template std::optional<TreasureData> RecordFromJson(const nlohmann::json&, std::string*);
 template std::optional<DayData> RecordFromJson(const nlohmann::json&, std::string*);
@@ -329,7 +329,7 @@ std::optional<R> FromText(std::string_view text, std::string* error) {
 }  // namespace
 
 nlohmann::ordered_json ToJson(const PlayerData& r) { return Write(r); }
-nlohmann::ordered_json ToJson(const BurnData& r) { return Write(r); }
+nlohmann::ordered_json ToJson(const FillingData& r) { return Write(r); }
 nlohmann::ordered_json ToJson(const GuestData& r) { return Write(r); }
 nlohmann::ordered_json ToJson(const TreasureData& r) { return Write(r); }
 nlohmann::ordered_json ToJson(const DayData& r) { return Write(r); }
@@ -337,7 +337,7 @@ nlohmann::ordered_json ToJson(const SkillData& r) { return Write(r); }
 nlohmann::ordered_json ToJson(const BankData& r) { return Write(r); }
 
 std::optional<PlayerData> PlayerDataFromJson(const Json& j, std::string* e) { return RecordFromJson<PlayerData>(j, e); }
-std::optional<BurnData> BurnDataFromJson(const Json& j, std::string* e) { return RecordFromJson<BurnData>(j, e); }
+std::optional<FillingData> FillingDataFromJson(const Json& j, std::string* e) { return RecordFromJson<FillingData>(j, e); }
 std::optional<GuestData> GuestDataFromJson(const Json& j, std::string* e) { return RecordFromJson<GuestData>(j, e); }
 std::optional<TreasureData> TreasureDataFromJson(const Json& j, std::string* e) {
     return RecordFromJson<TreasureData>(j, e);
@@ -347,7 +347,7 @@ std::optional<SkillData> SkillDataFromJson(const Json& j, std::string* e) { retu
 std::optional<BankData> BankDataFromJson(const Json& j, std::string* e) { return RecordFromJson<BankData>(j, e); }
 
 std::optional<PlayerData> PlayerDataFromText(std::string_view t, std::string* e) { return FromText<PlayerData>(t, e); }
-std::optional<BurnData> BurnDataFromText(std::string_view t, std::string* e) { return FromText<BurnData>(t, e); }
+std::optional<FillingData> FillingDataFromText(std::string_view t, std::string* e) { return FromText<FillingData>(t, e); }
 std::optional<GuestData> GuestDataFromText(std::string_view t, std::string* e) { return FromText<GuestData>(t, e); }
 std::optional<TreasureData> TreasureDataFromText(std::string_view t, std::string* e) {
     return FromText<TreasureData>(t, e);

@@ -27,8 +27,8 @@ struct PlayerData {
     int goldTicket = 0;
     int gemTicket = 0;
     int lotTicket = 0;  ///< scratch-lottery tickets
-    int loyalGold = 0;  ///< royal gold, the royal-coin shop's currency
-    std::array<int, 6> loyalBuyArr{};  ///< 1 once that royal-coin offer was bought today
+    int royalGold = 0;  ///< royal gold, the royal-coin shop's currency
+    std::array<int, 6> royalBuyArr{};  ///< 1 once that royal-coin offer was bought today
     int freeCount = 3;  ///< association openings left until the next free filling
     /// Rank index (0 is the first rank) of a scratch card bought and not yet
     /// revealed, -1 for none: its prize is paid on revealing, so it waits here
@@ -38,12 +38,12 @@ struct PlayerData {
     bool operator==(const PlayerData&) const = default;
 };
 
-/// Owned fillings ("burnData.json", owned by BurnManager). Index k is filling k.
-struct BurnData {
-    std::array<bool, 12> matArr{true};
-    std::array<int, 12> matLvArr{1};  ///< 0 = not owned
+/// Owned fillings ("burnData.json", owned by PastryManager). Index k is filling k.
+struct FillingData {
+    std::array<bool, 12> fillingArr{true};
+    std::array<int, 12> fillingLvArr{1};  ///< 0 = not owned
 
-    bool operator==(const BurnData&) const = default;
+    bool operator==(const FillingData&) const = default;
 };
 
 /// Affinity with each guest ("guestData.json", owned by GuestManager).
@@ -96,7 +96,7 @@ struct BankData {
 
 // JSON text of a record, members in field order (ordered_json keeps the order).
 nlohmann::ordered_json ToJson(const PlayerData& r);
-nlohmann::ordered_json ToJson(const BurnData& r);
+nlohmann::ordered_json ToJson(const FillingData& r);
 nlohmann::ordered_json ToJson(const GuestData& r);
 nlohmann::ordered_json ToJson(const TreasureData& r);
 nlohmann::ordered_json ToJson(const DayData& r);
@@ -113,11 +113,11 @@ inline constexpr float kMaxBankRate = 100;
 // elements it lacks and a long one has its extra elements ignored. A member of the
 // wrong kind (text where a number belongs, a number out of the int range...) makes
 // the whole record unreadable: no value, and `*error` names the member. Levels
-// (`matLvArr`, `lvArr`) must lie within 0 to kMaxLevel; a memento date
+// (`fillingLvArr`, `lvArr`) must lie within 0 to kMaxLevel; a memento date
 // (`heartDateArr`) is 0 or a real calendar date yyyymmdd from the year 2000 on; the
 // bank's balance and debt are never negative and its rates lie within 0 to kMaxBankRate.
 std::optional<PlayerData> PlayerDataFromJson(const nlohmann::json& j, std::string* error);
-std::optional<BurnData> BurnDataFromJson(const nlohmann::json& j, std::string* error);
+std::optional<FillingData> FillingDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<GuestData> GuestDataFromJson(const nlohmann::json& j, std::string* error);
 std::optional<TreasureData> TreasureDataFromJson(const nlohmann::json& j, std::string* error);
 /// Keeps the newest kMaxDays entries when a file holds more.
@@ -132,7 +132,7 @@ std::optional<R> RecordFromJson(const nlohmann::json& j, std::string* error);
 // The same readers over the bytes of a file: the JSON is parsed first (nesting
 // deeper than eng::kMaxJsonDepth is refused). Never throws.
 std::optional<PlayerData> PlayerDataFromText(std::string_view text, std::string* error);
-std::optional<BurnData> BurnDataFromText(std::string_view text, std::string* error);
+std::optional<FillingData> FillingDataFromText(std::string_view text, std::string* error);
 std::optional<GuestData> GuestDataFromText(std::string_view text, std::string* error);
 std::optional<TreasureData> TreasureDataFromText(std::string_view text, std::string* error);
 std::optional<DayData> DayDataFromText(std::string_view text, std::string* error);

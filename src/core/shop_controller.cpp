@@ -33,8 +33,8 @@ void ShopController::SetLooks(int k, bool animate) {
             tab->localScale = selected ? eng::Vec3{1.05f, 1.05f, 1} : eng::Vec3{0.95f, 0.95f, 1};
         }
     }
-    Show(boxLayer, k != kLoyalTab);
-    Show(loyalBox, k == kLoyalTab);
+    Show(boxLayer, k != kRoyalTab);
+    Show(royalBox, k == kRoyalTab);
 }
 
 void ShopController::TabBtnDown(int k) {

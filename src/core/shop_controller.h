@@ -28,8 +28,8 @@ public:
     static constexpr int kTabCount = 5;
     /// The filling list (buying fillings and raising their levels).
     static constexpr int kFillingTab = 0;
-    /// The royal-coin shop, shown on loyalBox instead of boxLayer.
-    static constexpr int kLoyalTab = 4;
+    /// The royal-coin shop, shown on royalBox instead of boxLayer.
+    static constexpr int kRoyalTab = 4;
     static constexpr float kSwitchSeconds = 0.6f;
 
     /// The tab buttons in tab order ("TabGroup/TabBtn<k>", each with an "icon" child).
@@ -45,7 +45,7 @@ public:
     /// The content panel shown with tabs 0 to 3.
     eng::Node* boxLayer = nullptr;
     /// The royal-coin shop's panel, shown with tab 4.
-    eng::Node* loyalBox = nullptr;
+    eng::Node* royalBox = nullptr;
 
     /// Tab k was pressed: shows its area and gives the tabs their looks.
     void TabBtnDown(int k);

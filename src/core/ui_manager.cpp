@@ -110,10 +110,10 @@ void UIManager::SetGemText(int gem) {
     for (eng::Label* copy : gemTextCopies) SetLabel(copy, text);
 }
 
-void UIManager::SetLoyalText(int gold) {
+void UIManager::SetRoyalText(int gold) {
     std::string text = GetThousandCommaText(gold);
-    SetLabel(loyalText, text);
-    for (eng::Label* copy : loyalTextCopies) SetLabel(copy, text);
+    SetLabel(royalText, text);
+    for (eng::Label* copy : royalTextCopies) SetLabel(copy, text);
 }
 
 void UIManager::SetGoldTicketText(int count) { SetLabel(goldTicketText, GetThousandCommaText(count)); }
@@ -131,15 +131,15 @@ void UIManager::AddGoldCopy(eng::Label* label) {
 void UIManager::AddGemCopy(eng::Label* label) {
     if (label && gemTextCopies.size() < kGemCopies) gemTextCopies.push_back(label);
 }
-void UIManager::AddLoyalCopy(eng::Label* label) {
-    if (label && loyalTextCopies.size() < kLoyalCopies) loyalTextCopies.push_back(label);
+void UIManager::AddRoyalCopy(eng::Label* label) {
+    if (label && royalTextCopies.size() < kRoyalCopies) royalTextCopies.push_back(label);
 }
 
 // ---- background tiers ---------------------------------------------------------------------
 
 void UIManager::SetTier(eng::Node* tier, bool active) {
     Show(tier, active);
-    Show(matCanvas, !active);
+    Show(fillingCanvas, !active);
 }
 
 void UIManager::SetBackGround(bool active) { SetTier(popBackGround, active); }
@@ -149,7 +149,7 @@ void UIManager::SetBackGround4(bool active) { SetTier(popBackGround4, active); }
 
 void UIManager::PopBackGroundBtnDown() {
     if (IsOpen(bag_PopUp)) Links::Grill().CloseStockBag();
-    else if (IsOpen(mat_PopUp)) Links::Grill().CloseFillingBag();
+    else if (IsOpen(filling_PopUp)) Links::Grill().CloseFillingBag();
 }
 
 // ---- notice ---------------------------------------------------------------------------------
@@ -161,7 +161,7 @@ eng::Task UIManager::OpenNoticePopUp(float seconds) {
     co_await eng::WaitRealSeconds(seconds);
     Show(noticePopUp, false);
     SetBackGround4(false);
-    Show(matCanvas, false);
+    Show(fillingCanvas, false);
 }
 
 void UIManager::ShowNotice(std::string_view text, float seconds) {
@@ -198,27 +198,27 @@ eng::Task UIManager::ShowFileNotices(std::vector<std::string> texts) {
 // ---- confirm pop-up ----------------------------------------------------------------------------
 
 void UIManager::ShowJudgeArea(JudgeArea area) {
-    Show(judge_matArea, area == JudgeArea::Mat);
-    Show(judge_gambleArea, area == JudgeArea::Gamble);
+    Show(judge_fillingArea, area == JudgeArea::Filling);
+    Show(judge_drawArea, area == JudgeArea::Draw);
     Show(judge_ADArea, area == JudgeArea::AD);
     Show(judge_shopArea, area == JudgeArea::Shop);
     Show(judge_LottoArea, area == JudgeArea::Lotto);
 }
 
-void UIManager::SetJudgeMatArea(std::string_view name, std::string_view price) {
-    ShowJudgeArea(JudgeArea::Mat);
-    SetLabel(LabelAt(judge_matArea, "NameText"), std::string(name));
-    SetLabel(LabelAt(judge_matArea, "PriceText"), std::string(price));
-    if (eng::Label* q = LabelAt(judge_matArea, "QuestionText")) {
+void UIManager::SetJudgeFillingArea(std::string_view name, std::string_view price) {
+    ShowJudgeArea(JudgeArea::Filling);
+    SetLabel(LabelAt(judge_fillingArea, "NameText"), std::string(name));
+    SetLabel(LabelAt(judge_fillingArea, "PriceText"), std::string(price));
+    if (eng::Label* q = LabelAt(judge_fillingArea, "QuestionText")) {
         q->SetText("구매하시겠습니까?");
         q->GetNode()->SetLocalPosition({0, 0});
     }
-    if (eng::Node* change = judge_matArea ? judge_matArea->Find("PriceChangeText") : nullptr) change->SetActive(false);
+    if (eng::Node* change = judge_fillingArea ? judge_fillingArea->Find("PriceChangeText") : nullptr) change->SetActive(false);
 }
 
-void UIManager::SetJudgeGambleArea(std::string_view name, std::string_view price) {
-    ShowJudgeArea(JudgeArea::Gamble);
-    if (eng::Node* icon = judge_gambleArea ? judge_gambleArea->Find("Icon") : nullptr) {
+void UIManager::SetJudgeDrawArea(std::string_view name, std::string_view price) {
+    ShowJudgeArea(JudgeArea::Draw);
+    if (eng::Node* icon = judge_drawArea ? judge_drawArea->Find("Icon") : nullptr) {
         if (auto* img = icon->GetComponent<eng::Image>()) {
             if (name.find("골드 뽑기") != std::string_view::npos) {
                 img->SetSprite(iconArr[0]);
@@ -229,9 +229,9 @@ void UIManager::SetJudgeGambleArea(std::string_view name, std::string_view price
             }
         }
     }
-    SetLabel(LabelAt(judge_gambleArea, "NameText"), std::string(name));
-    SetLabel(LabelAt(judge_gambleArea, "PriceText"), std::string(price) + " 소모");
-    SetLabel(LabelAt(judge_gambleArea, "QuestionText"), "진행하시겠습니까?");
+    SetLabel(LabelAt(judge_drawArea, "NameText"), std::string(name));
+    SetLabel(LabelAt(judge_drawArea, "PriceText"), std::string(price) + " 소모");
+    SetLabel(LabelAt(judge_drawArea, "QuestionText"), "진행하시겠습니까?");
 }
 
 void UIManager::SetJudgeADArea() { ShowJudgeArea(JudgeArea::AD); }
@@ -251,13 +251,13 @@ void UIManager::OpenJudgePopUp() {
 }
 
 void UIManager::ClearPendingConfirmation() {
-    isBuyMat = false;
-    buyMatIdx = -1;
-    matBtnObj = nullptr;
-    isGamble_gold = false;
-    isGamble_gem = false;
-    gamble_price = -1;
-    isGamble_AD = false;
+    isBuyFilling = false;
+    buyFillingIdx = -1;
+    fillingBtnObj = nullptr;
+    isDraw_gold = false;
+    isDraw_gem = false;
+    draw_price = -1;
+    isDraw_AD = false;
     isShop = false;
     changeGem = -1;
     changeGold = -1;
@@ -266,10 +266,10 @@ void UIManager::ClearPendingConfirmation() {
 void UIManager::CloseJudgePopUp() {
     Show(judgePopUp, false);
     SetBackGround3(false);
-    Show(matCanvas, false);
+    Show(fillingCanvas, false);
     ClearPendingConfirmation();
-    Show(judge_matArea, false);
-    Show(judge_gambleArea, false);
+    Show(judge_fillingArea, false);
+    Show(judge_drawArea, false);
     Show(judge_ADArea, false);
     Show(judge_shopArea, false);
     Show(judge_LottoArea, false);
@@ -284,36 +284,36 @@ void UIManager::YesBtnDown() {
     FillingsPort& fillings = Links::Fillings();
     DrawPort& draws = Links::Draws();
     if (!isShop) {
-        if (isBuyMat) {
-            const auto& burns = DataBaseManager::Burns();
-            if (gm && fillings.Present() && buyMatIdx >= 0 && buyMatIdx < static_cast<int>(burns.size())) {
-                int price = burns[buyMatIdx].buy_price;
+        if (isBuyFilling) {
+            const auto& fillingRecords = DataBaseManager::Fillings();
+            if (gm && fillings.Present() && buyFillingIdx >= 0 && buyFillingIdx < static_cast<int>(fillingRecords.size())) {
+                int price = fillingRecords[buyFillingIdx].buy_price;
                 if (gm->goldP() < price) {
                     ShowNotice(notice_No);
                 } else {
                     gm->SetUserGold(-price);
-                    fillings.CompletePurchase(buyMatIdx);
-                    if (!SaveLoadManager::HasKey(PrefKey::FirstMat)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstMat);
+                    fillings.CompletePurchase(buyFillingIdx);
+                    if (!SaveLoadManager::HasKey(PrefKey::FirstFilling)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstFilling);
                     ShowNotice(notice_Yes);
                 }
             }
-        } else if (isGamble_gold) {
+        } else if (isDraw_gold) {
             if (gm && draws.Present()) {
                 int count = draws.GoldDrawCount();
                 int tickets = gm->playerData.goldTicket;
-                bool affordable = (tickets > 0 && tickets >= count) || gm->goldP() >= gamble_price;
+                bool affordable = (tickets > 0 && tickets >= count) || gm->goldP() >= draw_price;
                 if (affordable) draws.DrawWithGold();
                 else ShowNotice(notice_No);
             }
-        } else if (isGamble_gem) {
+        } else if (isDraw_gem) {
             if (gm && draws.Present()) {
                 int count = draws.GemDrawCount();
                 int tickets = gm->playerData.gemTicket;
-                bool affordable = (tickets > 0 && tickets >= count) || gm->gemP() >= gamble_price;
+                bool affordable = (tickets > 0 && tickets >= count) || gm->gemP() >= draw_price;
                 if (affordable) draws.DrawWithGem();
                 else ShowNotice(notice_No);
             }
-        } else if (isGamble_AD) {
+        } else if (isDraw_AD) {
             draws.WatchAdForDraw();
         }
     } else if (IsOpen(judge_shopArea)) {
@@ -338,7 +338,7 @@ void UIManager::ShopScreen::Open() {
 void UIManager::CloseShopBtnDown() {
     Show(shop_PopUp, false);
     SetBackGround2(false);
-    if (IsOpen(asso_PopUp)) Show(matCanvas, false);
+    if (IsOpen(association_PopUp)) Show(fillingCanvas, false);
     PlayButtonSound();
 }
 
@@ -352,7 +352,7 @@ void UIManager::ClosePricePop() {
     if (Links::Tutorial().IsRunning()) return;
     Show(tutBack, false);
     Show(pricePop, false);
-    Show(matCanvas, true);
+    Show(fillingCanvas, true);
 }
 
 }  // namespace bs

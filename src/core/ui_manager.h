@@ -8,7 +8,7 @@
 // The screen elements are built by the "GameScene" builder (core/game_scene.cpp)
 // and handed over as direct references. Screens of later subsystems register
 // their copies of the counters (AddGoldCopy...) and the pop-ups this shell must
-// know about (bag_PopUp, mat_PopUp, asso_PopUp). The Yes step, the tier-1 tap and
+// know about (bag_PopUp, filling_PopUp, association_PopUp). The Yes step, the tier-1 tap and
 // the tutorial test reach the later parts through their ports (core/links); the
 // shell installs itself as the shop screen.
 
@@ -32,11 +32,11 @@ class UIManager : public eng::Component {
 public:
     static UIManager* instance;
 
-    static constexpr int kGoldCopies = 8, kGemCopies = 5, kLoyalCopies = 3;
+    static constexpr int kGoldCopies = 8, kGemCopies = 5, kRoyalCopies = 3;
     static constexpr eng::Color kDebtColor{1, 0, 0, 1};
 
     // ---- screen elements -------------------------------------------------------------
-    eng::Node* matCanvas = nullptr;  ///< the filling canvas, hidden while a pop-up is open
+    eng::Node* fillingCanvas = nullptr;  ///< the filling canvas, hidden while a pop-up is open
     eng::Node* popBackGround = nullptr;   ///< tier 1: stock bag, filling bag, options (a button)
     eng::Node* popBackGround2 = nullptr;  ///< tier 2: shop, draw, treasure, guest profile
     eng::Node* popBackGround3 = nullptr;  ///< tier 3: confirm pop-up
@@ -46,8 +46,8 @@ public:
     std::vector<eng::Label*> goldTextCopies;  ///< up to kGoldCopies, on other screens
     eng::Label* gemText = nullptr;
     std::vector<eng::Label*> gemTextCopies;
-    eng::Label* loyalText = nullptr;
-    std::vector<eng::Label*> loyalTextCopies;
+    eng::Label* royalText = nullptr;
+    std::vector<eng::Label*> royalTextCopies;
     eng::Label* goldTicketText = nullptr;
     eng::Label* gemTicketText = nullptr;
     eng::Label* lotTicketText = nullptr;
@@ -76,8 +76,8 @@ public:
 
     eng::Node* judgePopUp = nullptr;
     eng::Button* judge_OkBtn = nullptr;
-    eng::Node* judge_matArea = nullptr;
-    eng::Node* judge_gambleArea = nullptr;
+    eng::Node* judge_fillingArea = nullptr;
+    eng::Node* judge_drawArea = nullptr;
     eng::Node* judge_ADArea = nullptr;
     eng::Node* judge_shopArea = nullptr;
     eng::Node* judge_LottoArea = nullptr;
@@ -88,21 +88,21 @@ public:
     eng::Node* tutBack = nullptr;
     /// Pop-ups of later subsystems; null until they exist.
     eng::Node* bag_PopUp = nullptr;
-    eng::Node* mat_PopUp = nullptr;
-    eng::Node* asso_PopUp = nullptr;
+    eng::Node* filling_PopUp = nullptr;
+    eng::Node* association_PopUp = nullptr;
 
     /// Floating effect labels, one per pan, under "UserCanvas/SafeArea/TextEffectArea".
     std::array<eng::Label*, 12> textProtinArr{};
     std::array<eng::Label*, 12> textDoubleArr{};
 
     // ---- pending confirmation: what Yes will do -------------------------------------
-    bool isBuyMat = false;
-    int buyMatIdx = -1;
-    eng::Node* matBtnObj = nullptr;
-    bool isGamble_gold = false;
-    bool isGamble_gem = false;
-    int gamble_price = -1;
-    bool isGamble_AD = false;
+    bool isBuyFilling = false;
+    int buyFillingIdx = -1;
+    eng::Node* fillingBtnObj = nullptr;
+    bool isDraw_gold = false;
+    bool isDraw_gem = false;
+    int draw_price = -1;
+    bool isDraw_AD = false;
     bool isShop = false;
     int changeGem = -1;
     int changeGold = -1;
@@ -112,7 +112,7 @@ public:
     static std::string GetThousandCommaText(int value);
     void SetGoldText(int gold);
     void SetGemText(int gem);
-    void SetLoyalText(int gold);
+    void SetRoyalText(int gold);
     void SetGoldTicketText(int count);
     void SetGemTicketText(int count);
     void SetLotTicketText(int count);
@@ -120,7 +120,7 @@ public:
     void SetTimeText(float seconds);
     void AddGoldCopy(eng::Label* label);
     void AddGemCopy(eng::Label* label);
-    void AddLoyalCopy(eng::Label* label);
+    void AddRoyalCopy(eng::Label* label);
 
     // ---- background tiers (each also sets the filling canvas to the opposite) -----
     void SetBackGround(bool active);
@@ -137,11 +137,11 @@ public:
     void ShowNotice(std::string_view text, float seconds = 1.f);
 
     // ---- confirm pop-up ------------------------------------------------------------
-    enum class JudgeArea { Mat, Gamble, AD, Shop, Lotto };
+    enum class JudgeArea { Filling, Draw, AD, Shop, Lotto };
     /// Shows one area and hides the other four.
     void ShowJudgeArea(JudgeArea area);
-    void SetJudgeMatArea(std::string_view name, std::string_view price);
-    void SetJudgeGambleArea(std::string_view name, std::string_view price);
+    void SetJudgeFillingArea(std::string_view name, std::string_view price);
+    void SetJudgeDrawArea(std::string_view name, std::string_view price);
     void SetJudgeADArea();
     void SetJudgeShopArea(int gemPrice, int goldPrice);
     void OpenJudgePopUp();

@@ -1,5 +1,5 @@
 #include "day/association.h"
-#include "grill/select_mat_num_controller.h"
+#include "grill/select_filling_num_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,8 @@
 #include "core/links/links.h"
 #include "day/day_manager.h"
 #include "day/settlement.h"
-#include "grill/burn_manager.h"
-#include "grill/mat_bag_controller.h"
+#include "grill/pastry_manager.h"
+#include "grill/quick_filling_button.h"
 #include "guests/guest_manager.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -42,13 +42,13 @@ constexpr eng::Vec3 kTurned{0, 90, 0};
 
 // ---- pages ----------------------------------------------------------------------------------
 
-void AssoPage::Bind() {
+void AssociationPage::Bind() {
     if (!delayHitObj) delayHitObj = GetNode()->Find("DelayHit");
 }
 
-void AssoPageManager::AssoPagesInit() {
-    for (size_t i = 0; i < asso_pageArr.size(); ++i) {
-        AssoPage* p = asso_pageArr[i];
+void AssociationPageManager::AssociationPagesInit() {
+    for (size_t i = 0; i < association_pageArr.size(); ++i) {
+        AssociationPage* p = association_pageArr[i];
         if (!p) continue;
         p->Bind();
         Show(p->delayHitObj, false);
@@ -56,28 +56,28 @@ void AssoPageManager::AssoPagesInit() {
     }
 }
 
-eng::Node* AssoPageManager::PageNode(int i) const {
-    if (i < 0 || i >= static_cast<int>(asso_pageArr.size()) || !asso_pageArr[static_cast<size_t>(i)]) return nullptr;
-    return asso_pageArr[static_cast<size_t>(i)]->GetNode();
+eng::Node* AssociationPageManager::PageNode(int i) const {
+    if (i < 0 || i >= static_cast<int>(association_pageArr.size()) || !association_pageArr[static_cast<size_t>(i)]) return nullptr;
+    return association_pageArr[static_cast<size_t>(i)]->GetNode();
 }
 
-eng::Node* AssoPageManager::Cat(int i) const {
+eng::Node* AssociationPageManager::Cat(int i) const {
     eng::Node* page = PageNode(i);
     return page ? page->Find("Cat") : nullptr;
 }
 
-int AssoPageManager::CheckAssoActivePage() const {
-    for (size_t i = 0; i < asso_pageArr.size(); ++i)
-        if (asso_pageArr[i] && asso_pageArr[i]->GetNode()->ActiveSelf()) return static_cast<int>(i);
+int AssociationPageManager::CheckAssociationActivePage() const {
+    for (size_t i = 0; i < association_pageArr.size(); ++i)
+        if (association_pageArr[i] && association_pageArr[i]->GetNode()->ActiveSelf()) return static_cast<int>(i);
     return -1;
 }
 
-void AssoPageManager::HitPageActive(int i) {
-    if (i < 0 || i >= static_cast<int>(asso_pageArr.size()) || !asso_pageArr[static_cast<size_t>(i)]) return;
-    Show(asso_pageArr[static_cast<size_t>(i)]->delayHitObj, true);
+void AssociationPageManager::HitPageActive(int i) {
+    if (i < 0 || i >= static_cast<int>(association_pageArr.size()) || !association_pageArr[static_cast<size_t>(i)]) return;
+    Show(association_pageArr[static_cast<size_t>(i)]->delayHitObj, true);
 }
 
-void AssoPageManager::FrontPageAnimation(int t, int n) {
+void AssociationPageManager::FrontPageAnimation(int t, int n) {
     eng::Node* from = PageNode(t);
     eng::Node* to = PageNode(n);
     if (!from || !to) return;
@@ -90,7 +90,7 @@ void AssoPageManager::FrontPageAnimation(int t, int n) {
     StartSequence(Turn(t, n, true));
 }
 
-void AssoPageManager::BackPageAnimation(int t, int n) {
+void AssociationPageManager::BackPageAnimation(int t, int n) {
     eng::Node* from = PageNode(t);
     eng::Node* to = PageNode(n);
     if (!from || !to) return;
@@ -104,7 +104,7 @@ void AssoPageManager::BackPageAnimation(int t, int n) {
     StartSequence(Turn(t, n, false));
 }
 
-eng::Task AssoPageManager::Turn(int t, int n, bool forward) {
+eng::Task AssociationPageManager::Turn(int t, int n, bool forward) {
     co_await eng::WaitSeconds(pageDelayTime);
     eng::Node* from = PageNode(t);
     if (forward) from->localRotation = {0, 0, 0};
@@ -112,13 +112,13 @@ eng::Task AssoPageManager::Turn(int t, int n, bool forward) {
     co_await eng::WaitSeconds(clearDelayTime);
     pending_.reset();
     IsAnimation = false;
-    Show(asso_pageArr[static_cast<size_t>(t)]->delayHitObj, false);
-    Show(asso_pageArr[static_cast<size_t>(n)]->delayHitObj, false);
+    Show(association_pageArr[static_cast<size_t>(t)]->delayHitObj, false);
+    Show(association_pageArr[static_cast<size_t>(n)]->delayHitObj, false);
     int withCat = forward ? n : t;
     if (withCat == 1) Show(Cat(withCat), true);
 }
 
-void AssoPageManager::FinishTurn() {
+void AssociationPageManager::FinishTurn() {
     if (!pending_) return;
     Pending p = *pending_;
     pending_.reset();
@@ -131,17 +131,17 @@ void AssoPageManager::FinishTurn() {
         }
     Show(from, false);
     Show(to, true);
-    Show(asso_pageArr[static_cast<size_t>(p.t)]->delayHitObj, false);
-    Show(asso_pageArr[static_cast<size_t>(p.n)]->delayHitObj, false);
+    Show(association_pageArr[static_cast<size_t>(p.t)]->delayHitObj, false);
+    Show(association_pageArr[static_cast<size_t>(p.n)]->delayHitObj, false);
     Show(Cat(1), true);
     IsAnimation = false;
 }
 
-void AssoPageManager::OnDisable() { FinishTurn(); }
+void AssociationPageManager::OnDisable() { FinishTurn(); }
 
 // ---- tabs -------------------------------------------------------------------------------------
 
-void AssoTapBtn::Bind(int index) {
+void AssociationTapBtn::Bind(int index) {
     btnIdx = index;
     rect = GetNode();
     image = rect->GetComponent<eng::Image>();
@@ -153,17 +153,17 @@ void AssoTapBtn::Bind(int index) {
     }
 }
 
-void AssoTapBtnManager::AssoTapBtnsInit() {
-    for (size_t i = 0; i < asso_tapBtnArr.size(); ++i) {
-        if (!asso_tapBtnArr[i]) continue;
-        asso_tapBtnArr[i]->Bind(static_cast<int>(i));
+void AssociationTapBtnManager::AssociationTapBtnsInit() {
+    for (size_t i = 0; i < association_tapBtnArr.size(); ++i) {
+        if (!association_tapBtnArr[i]) continue;
+        association_tapBtnArr[i]->Bind(static_cast<int>(i));
         TapAnimation(i == 0, static_cast<int>(i));
     }
 }
 
-void AssoTapBtnManager::TapAnimation(bool _isActive, int _idx) {
-    if (_idx < 0 || _idx >= static_cast<int>(asso_tapBtnArr.size())) return;
-    AssoTapBtn* tab = asso_tapBtnArr[static_cast<size_t>(_idx)];
+void AssociationTapBtnManager::TapAnimation(bool _isActive, int _idx) {
+    if (_idx < 0 || _idx >= static_cast<int>(association_tapBtnArr.size())) return;
+    AssociationTapBtn* tab = association_tapBtnArr[static_cast<size_t>(_idx)];
     if (!tab || !tab->rect) return;
     const TextStat& look = _isActive ? activeText : notactiveText;
     tab->rect->SetSize(look.size);
@@ -176,18 +176,18 @@ void AssoTapBtnManager::TapAnimation(bool _isActive, int _idx) {
         if (o) o->SetEnabled(_isActive);
 }
 
-void AssoTapBtn::TapBtnEvent(AssoManager* assoMgr) {
-    if (!assoMgr || !assoMgr->assoPageMgr || !assoMgr->assoTapBtnMgr) return;
-    AssoPageManager* pages = assoMgr->assoPageMgr;
+void AssociationTapBtn::TapBtnEvent(AssociationManager* associationMgr) {
+    if (!associationMgr || !associationMgr->associationPageMgr || !associationMgr->associationTapBtnMgr) return;
+    AssociationPageManager* pages = associationMgr->associationPageMgr;
     if (pages->GetIsAnim()) return;
-    const int t = pages->CheckAssoActivePage();
+    const int t = pages->CheckAssociationActivePage();
     const int n = btnIdx;
     pages->SetIsAnim(true);
     if (n != t && t >= 0) {
         if (n < t) pages->BackPageAnimation(t, n);
         else pages->FrontPageAnimation(t, n);
-        assoMgr->assoTapBtnMgr->TapAnimation(false, t);
-        assoMgr->assoTapBtnMgr->TapAnimation(true, n);
+        associationMgr->associationTapBtnMgr->TapAnimation(false, t);
+        associationMgr->associationTapBtnMgr->TapAnimation(true, n);
         pages->HitPageActive(t);
         pages->HitPageActive(n);
     } else {
@@ -284,34 +284,34 @@ bool Page2Manager::OnMove(eng::Node* focused, eng::Vec2 direction) {
 
 // ---- the pop-up -------------------------------------------------------------------------------
 
-std::string AssoManager::DayLabel(int comingDay) { return fmt::format("D + {}", comingDay); }
+std::string AssociationManager::DayLabel(int comingDay) { return fmt::format("D + {}", comingDay); }
 
-void AssoManager::Awake() {
-    if (!assoPageMgr) assoPageMgr = GetNode()->GetComponent<AssoPageManager>();
-    if (!assoTapBtnMgr) assoTapBtnMgr = GetNode()->GetComponent<AssoTapBtnManager>();
+void AssociationManager::Awake() {
+    if (!associationPageMgr) associationPageMgr = GetNode()->GetComponent<AssociationPageManager>();
+    if (!associationTapBtnMgr) associationTapBtnMgr = GetNode()->GetComponent<AssociationTapBtnManager>();
     // The builder laid the pages and tabs out; binding again only finds their parts.
-    if (assoPageMgr)
-        for (AssoPage* p : assoPageMgr->asso_pageArr)
+    if (associationPageMgr)
+        for (AssociationPage* p : associationPageMgr->association_pageArr)
             if (p) p->Bind();
-    if (assoTapBtnMgr)
-        for (size_t i = 0; i < assoTapBtnMgr->asso_tapBtnArr.size(); ++i)
-            if (AssoTapBtn* t = assoTapBtnMgr->asso_tapBtnArr[i]) t->Bind(static_cast<int>(i));
+    if (associationTapBtnMgr)
+        for (size_t i = 0; i < associationTapBtnMgr->association_tapBtnArr.size(); ++i)
+            if (AssociationTapBtn* t = associationTapBtnMgr->association_tapBtnArr[i]) t->Bind(static_cast<int>(i));
 }
 
-void AssoManager::OnEnable() {
-    if (assoPageMgr) assoPageMgr->SetIsAnim(false);
-    if (dayText) dayText->SetText(DayLabel(AssoPopUpController::ComingDay()));
+void AssociationManager::OnEnable() {
+    if (associationPageMgr) associationPageMgr->SetIsAnim(false);
+    if (dayText) dayText->SetText(DayLabel(AssociationPopUpController::ComingDay()));
 }
 
 // ---- the notice board ------------------------------------------------------------------------
 
-std::string AssoNoticeBoard::HardBody(int gems, float cutPercent) {
+std::string AssociationNoticeBoard::HardBody(int gems, float cutPercent) {
     return fmt::format("손님을 놓치지 않으면 보석 {}개!\n한 명이라도 놓치면 순수익 -{}%\n"
                        "손님의 인내 시간은 35% 줄고\n팬의 화력은 약해집니다.",
                        gems, cutPercent);
 }
 
-void AssoNoticeBoard::OnEnable() {
+void AssociationNoticeBoard::OnEnable() {
     SkillPort& skills = Links::Skills();
     const int points = skills.Points(4);
     const bool hard = points > 0;
@@ -323,7 +323,7 @@ void AssoNoticeBoard::OnEnable() {
 
 // ---- the ledger -------------------------------------------------------------------------------
 
-void AssoLedgerPage::OnEnable() {
+void AssociationLedgerPage::OnEnable() {
     std::vector<int> values = graph ? graph->valueList : std::vector<int>{};
     // The graph reads its record the first time it is drawn; before that, the file.
     if (graph && !graph->IsInit) {
@@ -357,76 +357,76 @@ void AssoLedgerPage::OnEnable() {
 
 // ---- opening and closing ----------------------------------------------------------------------
 
-AssoPopUpController::AssoPopUpController(std::shared_ptr<model::Stall> stall)
+AssociationPopUpController::AssociationPopUpController(std::shared_ptr<model::Stall> stall)
     : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
-int AssoPopUpController::ComingDay() {
+int AssociationPopUpController::ComingDay() {
     if (DayManager* dm = DayManager::instance) return dm->Calendar().Today();
     model::Calendar c;
     c.Load(SaveLoadManager::StoredOpenDay());
     return c.Today();
 }
 
-void AssoPopUpController::Awake() {
+void AssociationPopUpController::Awake() {
     // The shell learns of the screen before anything starts, so the day clock waits
     // for this screen to open the first day.
-    if (UIManager::instance) UIManager::instance->asso_PopUp = asso_PopUp;
+    if (UIManager::instance) UIManager::instance->association_PopUp = association_PopUp;
 }
 
-void AssoPopUpController::Start() {
-    if (asso_ExitBtn) asso_ExitBtn->onClick.AddListener([this] { CloseAssoPopUp(); });
+void AssociationPopUpController::Start() {
+    if (association_ExitBtn) association_ExitBtn->onClick.AddListener([this] { CloseAssociationPopUp(); });
     // The tutorial decides what the start shows (itself, or this screen); a scene
     // without it opens this screen here.
     if (!Links::Tutorial().Present()) OpenAtStart();
 }
 
-void AssoPopUpController::ShowLotterySoldOut(bool soldOut, const std::string& sprite) {
+void AssociationPopUpController::ShowLotterySoldOut(bool soldOut, const std::string& sprite) {
     if (lottoHitBox) lottoHitBox->SetInteractable(!soldOut);
     if (lottoImage) lottoImage->SetSprite(sprite);
     Show(lottoSoldOut, soldOut);
 }
 
-bool AssoPopUpController::IsOpen() const { return asso_PopUp && asso_PopUp->ActiveSelf(); }
+bool AssociationPopUpController::IsOpen() const { return association_PopUp && association_PopUp->ActiveSelf(); }
 
-void AssoPopUpController::OpenAtStart() {
-    Show(asso_Back, true);
-    Show(asso_PopUp, true);
+void AssociationPopUpController::OpenAtStart() {
+    Show(association_Back, true);
+    Show(association_PopUp, true);
     stall_->clock.Stop();
 }
 
-void AssoPopUpController::OpenAssoPopUp() {
-    Show(asso_PopUp, true);
-    Show(asso_Back, true);
+void AssociationPopUpController::OpenAssociationPopUp() {
+    Show(association_PopUp, true);
+    Show(association_Back, true);
     stall_->clock.Stop();
     Sfx("OpenBag");
 }
 
-void AssoPopUpController::ResetLottery() {
+void AssociationPopUpController::ResetLottery() {
     Links::Lottery().NewDay();
     if (lottoHitBox) lottoHitBox->SetInteractable(true);
     if (lottoImage) lottoImage->SetSprite(lottoOnSprite);
     Show(lottoSoldOut, false);
 }
 
-void AssoPopUpController::ResetFillingChoice() {
-    if (BurnManager::instance) {
-        BurnManager::instance->burntypeNum = 0;
+void AssociationPopUpController::ResetFillingChoice() {
+    if (PastryManager::instance) {
+        PastryManager::instance->fillingTypeNum = 0;
         // Hard mode has just been decided: it may offer every owned filling again.
-        BurnManager::instance->RefreshOfferedFillings();
+        PastryManager::instance->RefreshOfferedFillings();
     }
     // The filling row shows the first filling selected again.
-    if (matCanvas) {
-        std::vector<MatBagController*> buttons;
-        matCanvas->GetComponentsInChildren<MatBagController>(buttons);
-        for (MatBagController* b : buttons)
-            if (b->idx == 0 && b->IsActiveAndEnabled()) b->MatBtnDown();
+    if (fillingCanvas) {
+        std::vector<QuickFillingButton*> buttons;
+        fillingCanvas->GetComponentsInChildren<QuickFillingButton>(buttons);
+        for (QuickFillingButton* b : buttons)
+            if (b->idx == 0 && b->IsActiveAndEnabled()) b->FillingBtnDown();
     }
 }
 
-void AssoPopUpController::CloseAssoPopUp() {
+void AssociationPopUpController::CloseAssociationPopUp() {
     if (!IsOpen()) return;
-    Show(asso_PopUp, false);
-    Show(asso_Back, false);
+    Show(association_PopUp, false);
+    Show(association_Back, false);
     Sfx("UIButton");
     // No screen marker carries the pause here: the flag is cleared with the close.
     stall_->clock.Resume();
@@ -440,7 +440,7 @@ void AssoPopUpController::CloseAssoPopUp() {
     Links::Tutorial().SetFirst();
     ResetLottery();
 
-    if (matCanvas && !matCanvas->ActiveSelf()) matCanvas->SetActive(true);
+    if (fillingCanvas && !fillingCanvas->ActiveSelf()) fillingCanvas->SetActive(true);
 
     if (Links::Skills().Points(4) > 0) stall_->clock.StartHardDay();
     for (eng::Node* mark : settle_skill_iconArr) Show(mark, false);
@@ -449,10 +449,10 @@ void AssoPopUpController::CloseAssoPopUp() {
         dm->SetSettleValueClear();
         dm->SetDayInit();
     }
-    if (GuestManager::instance) GuestManager::instance->ResetBestBurn();
+    if (GuestManager::instance) GuestManager::instance->ResetBestPastry();
     // The book may close on a page other than the choice's, after fillings were
     // bought: the day must open with the choice that fits what is owned now.
-    if (selectMatNumCtrl) selectMatNumCtrl->ShowForOwned();
+    if (selectFillingNumCtrl) selectFillingNumCtrl->ShowForOwned();
     ResetFillingChoice();
 }
 

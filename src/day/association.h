@@ -34,12 +34,12 @@ class Scrollbar;
 
 namespace bs {
 
-class AssoManager;
+class AssociationManager;
 class DayGraph;
-class SelectMatNumController;
+class SelectFillingNumController;
 
 /// One page of the book.
-class AssoPage : public eng::Component {
+class AssociationPage : public eng::Component {
 public:
     /// Child "DelayHit": shown during a turn, it blocks touches on the page.
     eng::Node* delayHitObj = nullptr;
@@ -52,18 +52,18 @@ public:
 };
 
 /// The pages and their turning.
-class AssoPageManager : public eng::Component {
+class AssociationPageManager : public eng::Component {
 public:
-    std::vector<AssoPage*> asso_pageArr;  ///< in tab order
+    std::vector<AssociationPage*> association_pageArr;  ///< in tab order
     /// A page turn is running: touches on the tabs are ignored.
     bool IsAnimation = false;
     float pageDelayTime = 0.7f;   ///< seconds of a page turn
     float clearDelayTime = 0.1f;  ///< seconds after it before the turn counts as finished
 
     /// Binds every page and shows the first alone.
-    void AssoPagesInit();
+    void AssociationPagesInit();
     /// Index of the first shown page, -1 if none.
-    int CheckAssoActivePage() const;
+    int CheckAssociationActivePage() const;
     /// Page t folds away to reveal page n (n > t).
     void FrontPageAnimation(int t, int n);
     /// Page n folds in over page t (n < t).
@@ -90,25 +90,25 @@ private:
 };
 
 /// The bookmark tabs and their two looks.
-class AssoTapBtnManager : public eng::Component {
+class AssociationTapBtnManager : public eng::Component {
 public:
     struct TextStat {
         eng::Vec2 size;
         std::string color;  ///< six hex digits
         int fontSize = 0;
     };
-    std::vector<class AssoTapBtn*> asso_tapBtnArr;
+    std::vector<class AssociationTapBtn*> association_tapBtnArr;
     TextStat activeText{{156, 153}, "543430", 52};
     TextStat notactiveText{{137, 153}, "805f55", 50};
 
     /// Binds every tab (its position becomes its index) and marks the first active.
-    void AssoTapBtnsInit();
+    void AssociationTapBtnsInit();
     /// Gives tab idx the active or the inactive look.
     void TapAnimation(bool _isActive, int _idx);
 };
 
 /// One bookmark tab: touching it turns to its page.
-class AssoTapBtn : public eng::Component {
+class AssociationTapBtn : public eng::Component {
 public:
     eng::Node* rect = nullptr;                   ///< the tab's rectangle
     eng::Label* text = nullptr;                  ///< child "Text"
@@ -117,7 +117,7 @@ public:
     int btnIdx = -1;
 
     void Bind(int index);
-    void TapBtnEvent(AssoManager* assoMgr);
+    void TapBtnEvent(AssociationManager* associationMgr);
 };
 
 /// The second page's carousel of facilities.
@@ -171,17 +171,17 @@ private:
 };
 
 /// The association pop-up itself.
-class AssoManager : public eng::Component {
+class AssociationManager : public eng::Component {
 public:
-    AssoPageManager* assoPageMgr = nullptr;
-    AssoTapBtnManager* assoTapBtnMgr = nullptr;
+    AssociationPageManager* associationPageMgr = nullptr;
+    AssociationTapBtnManager* associationTapBtnMgr = nullptr;
     eng::Label* dayText = nullptr;
 
-    /// "D + " and the coming day (AssoPopUpController::ComingDay).
+    /// "D + " and the coming day (AssociationPopUpController::ComingDay).
     static std::string DayLabel(int comingDay);
 
-    AssoPageManager* GetAssoPageMgr() const { return assoPageMgr; }
-    AssoTapBtnManager* GetAssoTapBtnMgr() const { return assoTapBtnMgr; }
+    AssociationPageManager* GetAssociationPageMgr() const { return associationPageMgr; }
+    AssociationTapBtnManager* GetAssociationTapBtnMgr() const { return associationTapBtnMgr; }
 
     void Awake() override;
     void OnEnable() override;
@@ -189,7 +189,7 @@ public:
 
 /// The first page's notice board: the association's greeting, or, while the
 /// hard-core skill has points, what the coming hard-mode day promises and risks.
-class AssoNoticeBoard : public eng::Component {
+class AssociationNoticeBoard : public eng::Component {
 public:
     eng::Label* head = nullptr;
     eng::Label* body = nullptr;
@@ -206,7 +206,7 @@ public:
 };
 
 /// The week's ledger on the third page: the graph's record, newest first.
-class AssoLedgerPage : public eng::Component {
+class AssociationLedgerPage : public eng::Component {
 public:
     std::array<eng::Label*, 7> rows{};
     eng::Label* emptyText = nullptr;
@@ -218,20 +218,20 @@ public:
 /// Opens and closes the association screen: after each settlement and at start,
 /// and on closing advances the day number, sets hard mode and opens the next day.
 /// Lives on the managers' node so it is there before the pop-up is first shown.
-class AssoPopUpController : public eng::Component {
+class AssociationPopUpController : public eng::Component {
 public:
     /// The screen stops the stall's clock while it is open and decides the day's
     /// hard mode when it closes (the main scene's stall, handed over by its step;
     /// one of its own when made alone).
-    explicit AssoPopUpController(std::shared_ptr<model::Stall> stall = nullptr);
+    explicit AssociationPopUpController(std::shared_ptr<model::Stall> stall = nullptr);
 
-    eng::Node* asso_PopUp = nullptr;    ///< "AssoCanvas/PopUpParent/AssoPopUp"
-    eng::Node* asso_Back = nullptr;     ///< "AssoCanvas/PopUpParent/PopUpBackGround"
-    eng::Button* asso_ExitBtn = nullptr;
-    eng::Node* matCanvas = nullptr;
+    eng::Node* association_PopUp = nullptr;    ///< "AssoCanvas/PopUpParent/AssoPopUp"
+    eng::Node* association_Back = nullptr;     ///< "AssoCanvas/PopUpParent/PopUpBackGround"
+    eng::Button* association_ExitBtn = nullptr;
+    eng::Node* fillingCanvas = nullptr;
     /// The settlement's three skill marks, hidden when the next day opens.
     std::array<eng::Node*, 3> settle_skill_iconArr{};
-    SelectMatNumController* selectMatNumCtrl = nullptr;
+    SelectFillingNumController* selectFillingNumCtrl = nullptr;
     /// This screen's lottery parts: the facility's touch area and its picture.
     eng::Button* lottoHitBox = nullptr;
     eng::Image* lottoImage = nullptr;
@@ -245,9 +245,9 @@ public:
     /// Shows the screen at the start of the game and pauses the game clock.
     void OpenAtStart();
     /// Shows the screen after a settlement: pauses the game clock.
-    void OpenAssoPopUp();
+    void OpenAssociationPopUp();
     /// The start button: the next business day opens.
-    void CloseAssoPopUp();
+    void CloseAssociationPopUp();
     bool IsOpen() const;
 
     /// The business day this screen names and opens when closed: the calendar's

@@ -11,7 +11,7 @@
 #include "core/ui_util.h"
 #include "day/association.h"
 #include "day/day_graph.h"
-#include "grill/select_mat_num_controller.h"
+#include "grill/select_filling_num_controller.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -46,7 +46,7 @@ eng::Node* Page(eng::Node* book, const std::string& name, const std::string& tit
     page->sizeDelta = {kPageW, kPageH};
     page->anchoredPosition = {-kPageW * 0.5f - 4, -4};
     ui::AddImage(page, "Sprite/Asso/page.svg");
-    page->AddComponent<AssoPage>();
+    page->AddComponent<AssociationPage>();
     Text(page, "Title", title, 600, 90, 0, 480, 54, kTitle)->bold = true;
     return page;
 }
@@ -59,14 +59,14 @@ void DelayHit(eng::Node* page) {
     hit->SetActive(false);
 }
 
-void BuildFirstPage(eng::Node* page, AssoPopUpController& ctrl) {
+void BuildFirstPage(eng::Node* page, AssociationPopUpController& ctrl) {
     // The association's notice board.
     eng::Node* notice = ui::Centered(page, "Notice", 680, 340, 0, 230);
     ui::AddImage(notice, "Sprite/UI/panel_inner.svg");
-    auto* board = notice->AddComponent<AssoNoticeBoard>();
-    board->head = Text(notice, "Head", AssoNoticeBoard::kHead, 600, 70, 0, 118, 42, kTitle);
+    auto* board = notice->AddComponent<AssociationNoticeBoard>();
+    board->head = Text(notice, "Head", AssociationNoticeBoard::kHead, 600, 70, 0, 118, 42, kTitle);
     board->head->bold = true;
-    board->body = Text(notice, "Body", AssoNoticeBoard::kBody, 620, 220, 0, -40, 34, kSoft);
+    board->body = Text(notice, "Body", AssociationNoticeBoard::kBody, 620, 220, 0, -40, 34, kSoft);
     board->seal = ui::Centered(notice, "HardSeal", 96, 96, -250, 118);
     ui::AddImage(board->seal, "Sprite/Skill/hard_seal.svg");
     board->seal->SetActive(false);
@@ -78,8 +78,8 @@ void BuildFirstPage(eng::Node* page, AssoPopUpController& ctrl) {
     eng::Node* box = ui::Centered(group, "Box", 200, 110, 0, 60);
     ui::AddImage(box, "Sprite/UI/num_plate.svg");
     Text(box, "NumText", "3", 180, 100, 0, 0, 60, eng::Color::White())->bold = true;
-    auto* selector = select->AddComponent<SelectMatNumController>();
-    ctrl.selectMatNumCtrl = selector;
+    auto* selector = select->AddComponent<SelectFillingNumController>();
+    ctrl.selectFillingNumCtrl = selector;
     eng::Node* left = ui::Centered(group, "LeftBtn", 96, 96, -190, 60);
     ui::AddButton(left, "Sprite/UI/arrow_left.svg")->onClick.AddListener([selector] {
         Sfx("UIButton");
@@ -123,7 +123,7 @@ constexpr Facility kFacilities[Page2Manager::SIZE] = {
 constexpr Screen kFacilityScreens[Page2Manager::SIZE] = {Screen::Draw, Screen::Shop, Screen::Skills,
                                                          Screen::Lottery, Screen::Bank};
 
-void BuildSecondPage(eng::Node* page, AssoPopUpController& ctrl) {
+void BuildSecondPage(eng::Node* page, AssociationPopUpController& ctrl) {
     auto* p2 = page->AddComponent<Page2Manager>();
 
     // The cat and what it says about the facility in the middle.
@@ -196,7 +196,7 @@ void BuildSecondPage(eng::Node* page, AssoPopUpController& ctrl) {
 }
 
 void BuildThirdPage(eng::Node* page, DayGraph* graph) {
-    auto* ledger = page->AddComponent<AssoLedgerPage>();
+    auto* ledger = page->AddComponent<AssociationLedgerPage>();
     ledger->graph = graph;
     Text(page, "Head", "최근 일주일의 순수익", 680, 60, 0, 380, 36, kSoft);
     for (int k = 0; k < 7; ++k) {
@@ -214,10 +214,10 @@ void BuildThirdPage(eng::Node* page, DayGraph* graph) {
 
 // One bookmark tab more, under the last one, turning to the page of its place.
 void AddTab(eng::Node* pop, const std::string& label) {
-    auto* asso = pop->GetComponent<AssoManager>();
-    auto* tabs = pop->GetComponent<AssoTapBtnManager>();
+    auto* association = pop->GetComponent<AssociationManager>();
+    auto* tabs = pop->GetComponent<AssociationTapBtnManager>();
     eng::Node* tabGroup = pop->Find("TapGroup");
-    const int i = static_cast<int>(tabs->asso_tapBtnArr.size());
+    const int i = static_cast<int>(tabs->association_tapBtnArr.size());
     eng::Node* tab = tabGroup->AddChild(fmt::format("TapBtn{}", i));
     tab->SetAnchor({0, 1});
     tab->pivot = {0, 1};
@@ -231,32 +231,32 @@ void AddTab(eng::Node* pop, const std::string& label) {
     text->GetComponent<eng::Label>()->bold = true;
     text->AddComponent<eng::Outline>(eng::Color::White(), eng::Vec2{2, 2});
     text->AddComponent<eng::Outline>(eng::Color::FromBytes(0xF3, 0xDF, 0xBE), eng::Vec2{4, 4});
-    auto* tb = tab->AddComponent<AssoTapBtn>();
-    tabs->asso_tapBtnArr.push_back(tb);
-    btn->onClick.AddListener([tb, asso] { tb->TapBtnEvent(asso); });
+    auto* tb = tab->AddComponent<AssociationTapBtn>();
+    tabs->association_tapBtnArr.push_back(tb);
+    btn->onClick.AddListener([tb, association] { tb->TapBtnEvent(association); });
 }
 
 }  // namespace
 
 void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
-    auto* ctrl = refs.managers->AddChild("AssoPopUpController")->AddComponent<AssoPopUpController>(refs.stall);
+    auto* ctrl = refs.managers->AddChild("AssoPopUpController")->AddComponent<AssociationPopUpController>(refs.stall);
     refs.association = ctrl;
-    ctrl->matCanvas = refs.matCanvas;
+    ctrl->fillingCanvas = refs.fillingCanvas;
 
-    eng::Node* parent = ui::Stretched(refs.assoCanvas, "PopUpParent");
+    eng::Node* parent = ui::Stretched(refs.associationCanvas, "PopUpParent");
     eng::Node* back = ui::Dimmer(parent, "PopUpBackGround");
     back->SetActive(false);
-    ctrl->asso_Back = back;
+    ctrl->association_Back = back;
 
     // The pop-up is the book; its children draw in order, pages first.
     eng::Node* pop = ui::Centered(parent, "AssoPopUp", kBookW, kBookH, kBookX, kBookY);
     ui::AddImage(pop, "Sprite/Asso/book.svg");
-    auto* pages = pop->AddComponent<AssoPageManager>();
-    auto* tabs = pop->AddComponent<AssoTapBtnManager>();
-    auto* asso = pop->AddComponent<AssoManager>();
-    asso->assoPageMgr = pages;
-    asso->assoTapBtnMgr = tabs;
-    ctrl->asso_PopUp = pop;
+    auto* pages = pop->AddComponent<AssociationPageManager>();
+    auto* tabs = pop->AddComponent<AssociationTapBtnManager>();
+    auto* association = pop->AddComponent<AssociationManager>();
+    association->associationPageMgr = pages;
+    association->associationTapBtnMgr = tabs;
+    ctrl->association_PopUp = pop;
 
     // The pages share one holder, so a turning page can be laid on top of the others
     // without covering the tabs.
@@ -269,43 +269,43 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     BuildThirdPage(third, graph);
     for (eng::Node* page : {first, second, third}) {
         DelayHit(page);
-        pages->asso_pageArr.push_back(page->GetComponent<AssoPage>());
+        pages->association_pageArr.push_back(page->GetComponent<AssociationPage>());
     }
-    pages->AssoPagesInit();
+    pages->AssociationPagesInit();
 
     // Bookmark tabs on the right edge; they grow outwards when active.
     ui::Centered(pop, "TapGroup", 160, 600, kBookW * 0.5f - 14, 300);
     const char* tabNames[3] = {"영업", "시설", "장부"};
     for (int i = 0; i < 3; ++i) AddTab(pop, tabNames[i]);
-    tabs->AssoTapBtnsInit();
+    tabs->AssociationTapBtnsInit();
 
     // The coming day on a ribbon across the top of the book.
     eng::Node* ribbon = ui::Centered(pop, "DayRibbon", 560, 114, 0, kBookH * 0.5f + 10);
     ui::AddImage(ribbon, "Sprite/UI/popup_header.svg");
-    asso->dayText = Text(ribbon, "DayText", "D + 1", 500, 100, 0, 4, 60, eng::Color::White());
-    asso->dayText->bold = true;
-    asso->dayText->GetNode()->AddComponent<eng::Outline>(ui::kInk, eng::Vec2{3, 3});
+    association->dayText = Text(ribbon, "DayText", "D + 1", 500, 100, 0, 4, 60, eng::Color::White());
+    association->dayText->bold = true;
+    association->dayText->GetNode()->AddComponent<eng::Outline>(ui::kInk, eng::Vec2{3, 3});
 
     eng::Node* exit = ui::Centered(pop, "ExitBtn", 400, 130, 0, -kBookH * 0.5f + 10);
-    ctrl->asso_ExitBtn = ui::AddTextButton(exit, "Sprite/UI/btn_orange.svg", "영업 시작!", 52);
+    ctrl->association_ExitBtn = ui::AddTextButton(exit, "Sprite/UI/btn_orange.svg", "영업 시작!", 52);
 
     pop->SetActive(false);
 }
 
 eng::Node* AddAssociationPage(GameSceneRefs& refs, const std::string& name, const std::string& title,
                               const std::string& tabLabel, const std::function<void(eng::Node*)>& fill) {
-    eng::Node* pop = refs.assoCanvas ? refs.assoCanvas->Find("PopUpParent/AssoPopUp") : nullptr;
+    eng::Node* pop = refs.associationCanvas ? refs.associationCanvas->Find("PopUpParent/AssoPopUp") : nullptr;
     eng::Node* holder = pop ? pop->Find("Pages") : nullptr;
-    auto* pages = pop ? pop->GetComponent<AssoPageManager>() : nullptr;
-    auto* tabs = pop ? pop->GetComponent<AssoTapBtnManager>() : nullptr;
+    auto* pages = pop ? pop->GetComponent<AssociationPageManager>() : nullptr;
+    auto* tabs = pop ? pop->GetComponent<AssociationTapBtnManager>() : nullptr;
     if (!holder || !pages || !tabs) return nullptr;
     eng::Node* page = Page(holder, name, title);
     if (fill) fill(page);
     DelayHit(page);
-    pages->asso_pageArr.push_back(page->GetComponent<AssoPage>());
-    pages->AssoPagesInit();
+    pages->association_pageArr.push_back(page->GetComponent<AssociationPage>());
+    pages->AssociationPagesInit();
     AddTab(pop, tabLabel);
-    tabs->AssoTapBtnsInit();
+    tabs->AssociationTapBtnsInit();
     return page;
 }
 

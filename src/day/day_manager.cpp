@@ -3,8 +3,8 @@
 #include "core/data_base_manager.h"
 #include "day/day_graph.h"
 #include "day/association.h"
-#include "grill/burn_manager.h"
-#include "grill/select_mat_num_controller.h"
+#include "grill/pastry_manager.h"
+#include "grill/select_filling_num_controller.h"
 #include "grill/stock_bag_controller.h"
 #include "guests/guest_manager.h"
 #include "core/game_manager.h"
@@ -14,7 +14,7 @@
 #include "day/sky_crossfade.h"
 #include "core/links/links.h"
 #include "day/settle_screen.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_manager.h"
 #include "grill/take_off_timing.h"
 #include "platform/frame_time.h"
 #include "platform/node.h"
@@ -44,9 +44,9 @@ std::shared_ptr<model::Stall>& Ensure(std::shared_ptr<model::Stall>& stall) {
 /// Skill k as the close reads it: its points and its record.
 settle::SkillRank Rank(int k) { return {Links::Skills().Points(k), Links::Skills().Record(k)}; }
 
-SelectMatNumController* Selector(const AssoPopUpController* a) {
-    if (a && a->selectMatNumCtrl) return a->selectMatNumCtrl;
-    return BurnManager::instance ? BurnManager::instance->Selector() : nullptr;
+SelectFillingNumController* Selector(const AssociationPopUpController* a) {
+    if (a && a->selectFillingNumCtrl) return a->selectFillingNumCtrl;
+    return PastryManager::instance ? PastryManager::instance->Selector() : nullptr;
 }
 }  // namespace
 
@@ -62,9 +62,9 @@ settle::Input DayManager::GatherCloseInput() const {
     in.leftoverPastries = stall_->stock.Total();
     in.isHardMode = stall_->clock.Hard();
     in.isHardCheck = stall_->clock.GuestLost();
-    if (SelectMatNumController* s = Selector(association)) {
+    if (SelectFillingNumController* s = Selector(association)) {
         in.rangeActive = s->GetIsSelectActive();
-        in.bonusPersent = s->GetBonusPersent();
+        in.bonusPercent = s->GetBonusPercent();
     }
     return in;
 }
@@ -78,7 +78,7 @@ void DayManager::Awake() {
 void DayManager::Start() {
     // Until the association screen (or the tutorial) exists, nobody else opens the
     // first day of a run: open it here so the stall can be played.
-    bool association = UIManager::instance && UIManager::instance->asso_PopUp;
+    bool association = UIManager::instance && UIManager::instance->association_PopUp;
     if (!association && !Links::Tutorial().IsRunning() && !IsOpen()) {
         SetSettleValueClear();
         SetDayInit();
@@ -166,7 +166,7 @@ void DayManager::CloseDay() {
     isClosed = true;
     if (clockSeq_) StopSequence(clockSeq_);
     clockSeq_ = 0;
-    if (PenManager::instance) PenManager::instance->SetPenClear();
+    if (PanManager::instance) PanManager::instance->SetPanClear();
     SettleTheDay();
     if (settleManager) settleManager->OpenSettlePopUp();
     timeValue = 1;

@@ -28,7 +28,7 @@ namespace bs {
 
 class SkyCrossfade;
 class SettleManager;
-class AssoPopUpController;
+class AssociationPopUpController;
 class StockBagController;
 class TakeOffTiming;
 class DayGraph;
@@ -85,7 +85,7 @@ public:
     SettleManager* settleManager = nullptr;
     /// The association screen, whose filling-count choice the close reads; set by the
     /// settlement with its own pointer.
-    AssoPopUpController* association = nullptr;
+    AssociationPopUpController* association = nullptr;
     /// The stock bag, shown empty once the close has thrown the unsold pastries away.
     StockBagController* stockBag = nullptr;
     /// The day's take-off timing, cleared when a day opens.

@@ -90,7 +90,7 @@ eng::Task SettleManager::OpenSettle() {
     eng::DoFade(settle_PopUp, 1, kFadeSeconds).SetEase(eng::Ease::Linear);
     if (settle_Btn) Show(settle_Btn->GetNode(), false);
     if (settle_AdBtn) Show(settle_AdBtn->GetNode(), false);
-    Show(matCanvas, false);
+    Show(fillingCanvas, false);
     co_await eng::WaitSeconds(kFadeSeconds);
 
     eng::Node* contents = settle_PopUp->GetChild(0);
@@ -233,7 +233,7 @@ void SettleManager::SettleProcess(int _gold) {
         Show(l->GetNode()->Parent(), false);
     }
 
-    if (association) association->OpenAssoPopUp();
+    if (association) association->OpenAssociationPopUp();
 }
 
 // ---- the pop-up -------------------------------------------------------------------------------
@@ -253,7 +253,7 @@ DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
     settle.settle_Image = ui::AddImage(pop, "Sprite/UI/dimmer.svg");
     pop->color = eng::Color::Clear();
     settle.settle_PopUp = pop;
-    settle.matCanvas = refs.matCanvas;
+    settle.fillingCanvas = refs.fillingCanvas;
 
     eng::Node* board = ui::Centered(pop, "SettleGroup", 960, 1440, 0, -40);
     ui::AddImage(board, "Sprite/UI/popup_large.svg");

@@ -30,7 +30,7 @@ class Label;
 namespace bs {
 
 class DayGraph;
-class AssoPopUpController;
+class AssociationPopUpController;
 struct GameSceneRefs;
 
 class SettleManager : public eng::Component {
@@ -40,7 +40,7 @@ public:
     /// The pop-up: a full-screen veil whose first child holds the contents.
     eng::Node* settle_PopUp = nullptr;
     /// The association screen the close button opens (handed over by the step).
-    AssoPopUpController* association = nullptr;
+    AssociationPopUpController* association = nullptr;
     eng::Image* settle_Image = nullptr;
     /// One text per line, each inside its own line object (its parent).
     std::array<eng::Label*, 6> settleTextArr{};
@@ -48,7 +48,7 @@ public:
     eng::Button* settle_AdBtn = nullptr;
     /// Marks for skills 0, 2 and 4 when they have points.
     std::array<eng::Node*, 3> settle_skill_iconArr{};
-    eng::Node* matCanvas = nullptr;
+    eng::Node* fillingCanvas = nullptr;
     DayGraph* dayGraph = nullptr;
     /// The day's take-off timing, under the six lines ("AccuracyLine/Text").
     eng::Label* accuracyText = nullptr;

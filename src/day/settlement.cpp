@@ -27,7 +27,7 @@ model::CloseTerms Terms(const Input& in) {
     t.hardMode = in.isHardMode;
     t.hardCheck = in.isHardCheck;
     t.rangeActive = in.rangeActive;
-    t.rangePercent = in.bonusPersent;
+    t.rangePercent = in.bonusPercent;
     return t;
 }
 

@@ -48,7 +48,7 @@ struct Input {
     bool isHardCheck = false;
     /// The filling-count choice is in force, and its bonus in percent.
     bool rangeActive = false;
-    float bonusPersent = 0;
+    float bonusPercent = 0;
 };
 
 /// Unsold pastries x the whole part of S(2); 0 without points in skill 2.

@@ -62,7 +62,7 @@ void OptionManager::ExitBtnDown() {
     Show(popUp, false);
     if (UIManager* ui = UIManager::instance) {
         ui->SetBackGround(false);
-        if (ui->asso_PopUp && ui->asso_PopUp->ActiveSelf()) Show(ui->matCanvas, false);
+        if (ui->association_PopUp && ui->association_PopUp->ActiveSelf()) Show(ui->fillingCanvas, false);
     }
     Sfx("UIButton");
 }

@@ -59,7 +59,7 @@ const std::vector<RecordKind>& Kinds() {
     using S = SaveLoadManager;
     static const std::vector<RecordKind> kinds = {
         Kind(S::kPlayerFile, S::SavePlayerDataToJson),
-        Kind(S::kBurnFile, S::SaveBurnDataToJson),
+        Kind(S::kFillingFile, S::SaveFillingDataToJson),
         Kind(S::kGuestFile, S::SaveGuestDataToJson),
         Kind(S::kTreasureFile, S::SaveTreasureDataToJson),
         Kind(S::kDayGoldFile, S::SaveDayGoldDataToJson),

@@ -11,9 +11,9 @@
 #include "day/association.h"
 #include "day/day_manager.h"
 #include "day/day_rules.h"
-#include "grill/burn_controller.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "guests/guest_manager.h"
 #include "platform/node.h"
 #include "platform/services/prefs.h"
@@ -55,17 +55,17 @@ namespace {
 bool HighLine(int line) { return line >= 4 && line <= 9; }
 
 /// A pastry on the pan shows that it is done (window 2's look).
-bool ShowsDone(const PenController& pan) {
-    const BurnController* b = pan.burnCtrl;
+bool ShowsDone(const PanController& pan) {
+    const PastryController* b = pan.pastryCtrl;
     return pan.isTurn && !pan.isTurning && b && !b->isEnd &&
-           (b->burnPicture == BurnPicture::Good || b->burnPicture == BurnPicture::Perfect);
+           (b->pastryPicture == PastryPicture::Good || b->pastryPicture == PastryPicture::Perfect);
 }
 
-PenController* PanAt(int p) {
-    PenManager* pm = PenManager::instance;
-    if (!pm || p < 0 || p >= static_cast<int>(pm->penObjArr.size()) || !pm->penObjArr[static_cast<size_t>(p)])
+PanController* PanAt(int p) {
+    PanManager* pm = PanManager::instance;
+    if (!pm || p < 0 || p >= static_cast<int>(pm->panObjArr.size()) || !pm->panObjArr[static_cast<size_t>(p)])
         return nullptr;
-    return pm->penObjArr[static_cast<size_t>(p)]->GetComponent<PenController>();
+    return pm->panObjArr[static_cast<size_t>(p)]->GetComponent<PanController>();
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void TutorialManager::Awake() {
         IsTutorial = false;
         IsTutGuest = false;
         // The association screen opens over the stall at start.
-        Show(matCanvas, false);
+        Show(fillingCanvas, false);
     }
 }
 
@@ -169,7 +169,7 @@ void TutorialManager::TutorialEvent(int n) {
                     fx->SetActive(false);
                     break;
                 }
-            Show(matCanvas, false);
+            Show(fillingCanvas, false);
             TutorialReadText();
             break;
         case StepPlan::Kind::Task:
@@ -187,13 +187,13 @@ void TutorialManager::EnterTask(int n) {
     if (step.effect == 1) PointAtPan(n);
     if (step.effect >= 0 && step.effect < static_cast<int>(touchEffectArr.size()))
         Show(touchEffectArr[static_cast<size_t>(step.effect)], true);
-    if (n == 2) Show(matCanvas, true);
+    if (n == 2) Show(fillingCanvas, true);
     if (n == 21 && GuestManager::instance) GuestManager::instance->VisitGuest();
     if (n == 13) {
         // The pastry may have come done while the line before was read: its report
         // went by at the earlier step, and it now waits on the pan as it is.
         for (int p = 0; p < kPanCount; ++p)
-            if (PenController* pan = PanAt(p); pan && ShowsDone(*pan)) {
+            if (PanController* pan = PanAt(p); pan && ShowsDone(*pan)) {
                 Hook(13);
                 break;
             }
@@ -205,14 +205,14 @@ void TutorialManager::PointAtPan(int n) {
     if (!fx) return;
     // The task's pan: the first one the touch it asks for applies to (pan 4 for the
     // first pour, or when none is found).
-    PenController::Action wanted = n == 9    ? PenController::Action::AddFilling
-                                   : n == 11 ? PenController::Action::Turn
-                                   : n == 15 ? PenController::Action::TakeOff
-                                             : PenController::Action::PourBatter;
-    PenController* target = PanAt(4);
+    PanController::Action wanted = n == 9    ? PanController::Action::AddFilling
+                                   : n == 11 ? PanController::Action::Turn
+                                   : n == 15 ? PanController::Action::TakeOff
+                                             : PanController::Action::PourBatter;
+    PanController* target = PanAt(4);
     if (!target || target->PressAction() != wanted) {
         for (int p = 0; p < kPanCount; ++p)
-            if (PenController* pan = PanAt(p); pan && pan->PressAction() == wanted) {
+            if (PanController* pan = PanAt(p); pan && pan->PressAction() == wanted) {
                 target = pan;
                 break;
             }

@@ -34,7 +34,7 @@ class Node;
 
 namespace bs {
 
-class AssoPopUpController;
+class AssociationPopUpController;
 
 class TutorialManager : public eng::Component, public TutorialPort {
 public:
@@ -75,9 +75,9 @@ public:
     std::array<eng::Node*, 4> touchEffectArr{};
     /// The main screen's buttons hidden while the tutorial runs.
     std::vector<eng::Node*> btnGroup;
-    eng::Node* matCanvas = nullptr;   ///< the filling canvas
+    eng::Node* fillingCanvas = nullptr;   ///< the filling canvas
     /// The association screen, opened at start when the tutorial is done.
-    AssoPopUpController* association = nullptr;
+    AssociationPopUpController* association = nullptr;
     /// Where the text box sits: over the street for the lines about the grill,
     /// over the grill for the others (local positions under the tutorial canvas).
     eng::Vec2 textBoxHigh{}, textBoxLow{};

@@ -81,7 +81,7 @@ eng::Node* Effect(eng::Node* parent, const std::string& name, float cx, float cy
 void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* canvas = refs.tutorialCanvas;
     auto* tut = refs.managers->AddChild("TutorialManager")->AddComponent<TutorialManager>();
-    tut->matCanvas = refs.matCanvas;
+    tut->fillingCanvas = refs.fillingCanvas;
     tut->association = refs.association;
     tut->btnGroup = refs.btnGroup;
 
@@ -93,7 +93,7 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     tut->backGround = back;
 
     // The highlights, each with a hole over what its task touches.
-    const Box matBtn = Measured(refs.fillingBagBtn, {180, 760, 120, 120});
+    const Box fillingBtn = Measured(refs.fillingBagBtn, {180, 760, 120, 120});
     const Box bagBtn = Measured(refs.stockBagBtn, {40, 760, 120, 120});
     const Box grill = Measured(refs.grill, {63, 1074, 954, 846});
     const Box guest = Measured(refs.guestSlot, {70, 230, 572, 616});
@@ -102,7 +102,7 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     const float guestSide = guest.w * 0.8f / 0.9f;
     const float guestY = guest.y + guest.h * 0.38f;
     eng::Node* group = ui::Stretched(canvas, "BackGroup");
-    Highlight(group, "Back1", "Sprite/Tutorial/hole_circle.svg", Square(matBtn.cx(), matBtn.cy(), matBtn.w * 1.45f));
+    Highlight(group, "Back1", "Sprite/Tutorial/hole_circle.svg", Square(fillingBtn.cx(), fillingBtn.cy(), fillingBtn.w * 1.45f));
     Highlight(group, "Back2", "Sprite/Tutorial/hole_rect.svg",
               {grill.cx() - grill.w * 0.5f * 1000.f / 954.f, grill.cy() - grill.h * 0.5f * 900.f / 846.f,
                grill.w * 1000.f / 954.f, grill.h * 900.f / 846.f});
@@ -112,8 +112,8 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
 
     // The pointing effects; the pans' one moves to the pan each task is about.
     eng::Node* effects = ui::Stretched(canvas, "TouchEffects");
-    tut->touchEffectArr[0] = Effect(effects, "TouchEffect0", matBtn.cx(), matBtn.cy(), matBtn.w * 1.4f,
-                                    {matBtn.w * 0.42f, -8}, 75);
+    tut->touchEffectArr[0] = Effect(effects, "TouchEffect0", fillingBtn.cx(), fillingBtn.cy(), fillingBtn.w * 1.4f,
+                                    {fillingBtn.w * 0.42f, -8}, 75);
     const eng::Vec2 pan4 = eng::Vec2{grill.x + grill.w * 0.125f, grill.y + grill.h * 0.5f};
     tut->touchEffectArr[1] = Effect(effects, "TouchEffect1", pan4.x, pan4.y, 200, {0, -36}, 20);
     tut->touchEffectArr[2] = Effect(effects, "TouchEffect2", bagBtn.cx(), bagBtn.cy(), bagBtn.w * 1.4f,

@@ -4,8 +4,8 @@
 
 #include "core/game_scene.h"
 #include "core/ui_util.h"
-#include "grill/burn_box_controller.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_box_controller.h"
+#include "grill/pastry_manager.h"
 #include "grill/grill_screen.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/helpers/scroll_reset.h"
@@ -72,7 +72,7 @@ void BuildBox(eng::Node* list, int k) {
     ui::AddImage(locker, "Sprite/UI/stock_locker.svg")->raycastTarget = false;
     ui::AddImage(ui::Centered(locker, "Lock", 80, 96), "Sprite/UI/lock.svg")->raycastTarget = false;
 
-    box->AddComponent<BurnBoxController>();
+    box->AddComponent<PastryBoxController>();
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "core/comfort.h"
 #include "core/sound_manager.h"
 #include "core/ui_util.h"
-#include "grill/burn_controller.h"
+#include "grill/pastry_controller.h"
 #include "grill/doneness.h"
-#include "grill/pen_controller.h"
+#include "grill/pan_controller.h"
 #include "platform/node.h"
 #include "platform/task.h"
 #include "platform/ui/image.h"
@@ -32,18 +32,18 @@ const std::array<std::string, DonenessCue::kCueCount>& DonenessCue::GlyphSprites
 
 int DonenessCue::CueOfPicture(int picture) {
     switch (picture) {
-        case BurnPicture::UnderA: return 0;
-        case BurnPicture::UnderB: return 1;
-        case BurnPicture::Good: return 2;
-        case BurnPicture::Perfect: return 3;
-        case BurnPicture::BurntB: return 4;
-        case BurnPicture::BurntA: return 5;
+        case PastryPicture::UnderA: return 0;
+        case PastryPicture::UnderB: return 1;
+        case PastryPicture::Good: return 2;
+        case PastryPicture::Perfect: return 3;
+        case PastryPicture::BurntB: return 4;
+        case PastryPicture::BurntA: return 5;
         default: return -1;
     }
 }
 
 void DonenessCue::Awake() {
-    if (eng::Node* n = GetNode(); n && n->Parent()) pen_ = n->Parent()->GetComponent<PenController>();
+    if (eng::Node* n = GetNode(); n && n->Parent()) pan_ = n->Parent()->GetComponent<PanController>();
 }
 
 void DonenessCue::OnEnable() { StartSequence(Watch()); }
@@ -56,11 +56,11 @@ eng::Task DonenessCue::Watch() {
 }
 
 void DonenessCue::Follow() {
-    const BurnController* b = pen_ ? pen_->burnCtrl : nullptr;
-    const bool cooking = pen_ && pen_->isDough && pen_->isTurn && !pen_->isTurning && b && !b->isEnd;
-    const int cue = cooking ? CueOfPicture(b->burnPicture) : -1;
+    const PastryController* b = pan_ ? pan_->pastryCtrl : nullptr;
+    const bool cooking = pan_ && pan_->isDough && pan_->isTurn && !pan_->isTurning && b && !b->isEnd;
+    const int cue = cooking ? CueOfPicture(b->pastryPicture) : -1;
     // A new pastry starts unturned: its best window has not come yet.
-    if (!pen_ || !pen_->isTurn) chimed_ = false;
+    if (!pan_ || !pan_->isTurn) chimed_ = false;
     if (cue != shown_) {
         shown_ = cue;
         for (eng::Image* img : {outline, glyph}) {

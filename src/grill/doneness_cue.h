@@ -27,15 +27,15 @@ class Node;
 
 namespace bs {
 
-class PenController;
+class PanController;
 
 class DonenessCue : public eng::Component {
 public:
-    /// The cue of each look while cooking (BurnPicture 1 to 6), 0 under-done A ... 5 burnt A.
+    /// The cue of each look while cooking (PastryPicture 1 to 6), 0 under-done A ... 5 burnt A.
     static constexpr int kCueCount = 6;
     static const std::array<std::string, kCueCount>& OutlineSprites();
     static const std::array<std::string, kCueCount>& GlyphSprites();
-    /// The cue of pastry picture `picture` (BurnPicture), -1 for raw batter or none.
+    /// The cue of pastry picture `picture` (PastryPicture), -1 for raw batter or none.
     static int CueOfPicture(int picture);
 
     eng::Image* outline = nullptr;
@@ -51,7 +51,7 @@ public:
 
 private:
     eng::Task Watch();
-    PenController* pen_ = nullptr;
+    PanController* pan_ = nullptr;
     int shown_ = -1;
     bool chimed_ = false;  ///< this pastry has reached its best window
 };

@@ -2,10 +2,10 @@
 
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "core/links/links.h"
 #include "grill/material_select_button.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_manager.h"
 #include "platform/frame_time.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -25,50 +25,50 @@ void FillingBagController::Awake() {
                     if (auto* e = list->GetChild(i)->GetComponent<MaterialSelectButton>()) entries.push_back(e);
 }
 
-bool FillingBagController::IsOpen() const { return mat_PopUp && mat_PopUp->ActiveSelf(); }
+bool FillingBagController::IsOpen() const { return filling_PopUp && filling_PopUp->ActiveSelf(); }
 
-void FillingBagController::OpenMatBtnDown() {
-    if (isClosedMat || isDelayOpen) return;
+void FillingBagController::OpenFillingBtnDown() {
+    if (isClosedFilling || isDelayOpen) return;
     isDelayOpen = true;
     if (!StartSequence(OpenNextFrame())) isDelayOpen = false;
 }
 
 eng::Task FillingBagController::OpenNextFrame() {
     co_await eng::NextFrame();
-    if (mat_PopUp) mat_PopUp->SetActive(true);
+    if (filling_PopUp) filling_PopUp->SetActive(true);
     if (UIManager::instance) UIManager::instance->SetBackGround(true);
     Sfx("OpenBag");
-    if (BurnManager* bm = BurnManager::instance) bm->SetMatNum(bm->burntypeNum, true);
+    if (PastryManager* bm = PastryManager::instance) bm->SetFillingNum(bm->fillingTypeNum, true);
     isDelayOpen = false;
     Links::Tutorial().Hook(2);
-    if (PenManager::instance) PenManager::instance->HideMosaics();
+    if (PanManager::instance) PanManager::instance->HideMosaics();
 }
 
-void FillingBagController::CloseMatBtnDown() {
-    if (mat_PopUp) mat_PopUp->SetActive(false);
+void FillingBagController::CloseFillingBtnDown() {
+    if (filling_PopUp) filling_PopUp->SetActive(false);
     if (UIManager::instance) UIManager::instance->SetBackGround(false);
     Sfx("UIButton");
     Links::Tutorial().Hook(5);
 }
 
 void FillingBagController::TintButton(bool white) {
-    if (mat_Btn) mat_Btn->GetNode()->color = white ? eng::Color::White() : kLockedGrey;
+    if (filling_Btn) filling_Btn->GetNode()->color = white ? eng::Color::White() : kLockedGrey;
 }
 
-void FillingBagController::LockMatBag() {
-    isClosedMat = true;
+void FillingBagController::LockFillingBag() {
+    isClosedFilling = true;
     TintButton(false);
     if (lockSeq_ && IsSequenceRunning(lockSeq_)) return;  // already counting
-    lockSeq_ = StartSequence(DontOpenMatBag());
+    lockSeq_ = StartSequence(DontOpenFillingBag());
 }
 
-eng::Task FillingBagController::DontOpenMatBag() {
-    while (isClosedMat) {
+eng::Task FillingBagController::DontOpenFillingBag() {
+    while (isClosedFilling) {
         if (closeTime < closeTimeMax) {
             closeTime += Time().deltaTime;
         } else {
             closeTime = 0;
-            isClosedMat = false;
+            isClosedFilling = false;
             TintButton(true);
             break;
         }

@@ -23,27 +23,27 @@ public:
     static constexpr const char* kEntryListPath = "MatPopUp/Scroll/ScrollPanel/LayOutGroup";
 
     /// The main screen's button that opens the bag.
-    eng::Button* mat_Btn = nullptr;
-    eng::Node* mat_PopUp = nullptr;
+    eng::Button* filling_Btn = nullptr;
+    eng::Node* filling_PopUp = nullptr;
     /// An opening is under way (it shows the bag on the next frame).
     bool isDelayOpen = false;
     /// A guest has locked the bag.
-    bool isClosedMat = false;
+    bool isClosedFilling = false;
     float closeTime = 0;
     float closeTimeMax = 20;
     /// The list entries in filling order.
     std::vector<MaterialSelectButton*> entries;
 
-    void OpenMatBtnDown();
-    void CloseMatBtnDown();
+    void OpenFillingBtnDown();
+    void CloseFillingBtnDown();
     /// The lock: counts 20 s of game time (the game clock pause does not stop it),
     /// then lets the bag open again and tints the button white.
-    eng::Task DontOpenMatBag();
+    eng::Task DontOpenFillingBag();
     /// What a guest does to lock the bag: the flag, the grey button, the count.
-    void LockMatBag();
+    void LockFillingBag();
     bool IsOpen() const;
 
-    eng::Button* GetMat_Btn() const { return mat_Btn; }
+    eng::Button* GetFilling_Btn() const { return filling_Btn; }
 
     void Awake() override;
 

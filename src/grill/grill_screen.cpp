@@ -6,14 +6,14 @@
 #include "core/game_scene.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
-#include "grill/burn_controller.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pastry_manager.h"
 #include "grill/doneness_cue.h"
 #include "grill/filling_bag_controller.h"
 #include "grill/illusion_controller.h"
-#include "grill/mat_bag_controller.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/quick_filling_button.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "grill/stock_bag_controller.h"
 #include "grill/take_off_timing.h"
 #include "platform/node.h"
@@ -44,8 +44,8 @@ constexpr const char* kSmallIcons[kFillingCount] = {
     "00_redbean", "01_vegetable", "02_puff",     "03_swpotato", "04_cheese",   "05_choco",
     "06_firechick", "07_pizza",   "08_greentea", "09_mintchoco", "10_icecream", "11_berrypuff"};
 
-void BuildCounter(GameSceneRefs& refs, StockBagController& bag, FillingBagController& mat) {
-    eng::Node* counter = ui::Place(refs.burnCanvas, "Counter", 0, 700, 1080, 220);
+void BuildCounter(GameSceneRefs& refs, StockBagController& bag, FillingBagController& filling) {
+    eng::Node* counter = ui::Place(refs.pastryCanvas, "Counter", 0, 700, 1080, 220);
     ui::AddImage(counter, "Sprite/Main/counter.svg");
 
     eng::Node* bagBtn = ui::Place(counter, "BagBtn", 40, 60, 120, 120);
@@ -53,10 +53,10 @@ void BuildCounter(GameSceneRefs& refs, StockBagController& bag, FillingBagContro
     bag.bag_Btn->onClick.AddListener([&bag] { bag.OpenBagBtnDown(); });
     refs.stockBagBtn = bagBtn;
 
-    eng::Node* matBtn = ui::Place(counter, "MatBtn", 180, 60, 120, 120);
-    mat.mat_Btn = ui::AddButton(matBtn, "Sprite/UI/btn_bag_filling.svg");
-    mat.mat_Btn->onClick.AddListener([&mat] { mat.OpenMatBtnDown(); });
-    refs.fillingBagBtn = matBtn;
+    eng::Node* fillingBtn = ui::Place(counter, "MatBtn", 180, 60, 120, 120);
+    filling.filling_Btn = ui::AddButton(fillingBtn, "Sprite/UI/btn_bag_filling.svg");
+    filling.filling_Btn->onClick.AddListener([&filling] { filling.OpenFillingBtnDown(); });
+    refs.fillingBagBtn = fillingBtn;
 
     // What the bag button last showed: the filling handled and how many are in stock.
     eng::Node* info = ui::Place(counter, "BagInfo", 320, 66, 300, 108);
@@ -68,26 +68,26 @@ void BuildCounter(GameSceneRefs& refs, StockBagController& bag, FillingBagContro
     bag.bag_NumText = ui::AddLabel(num, "0 개", 32, ui::kCream);
 }
 
-void BuildPans(GameSceneRefs& refs, PenManager& pens) {
+void BuildPans(GameSceneRefs& refs, PanManager& pans) {
     // The stall's dark wood behind the scaled grill, down to the screen's edge, and
     // up under the filling row (which hides while pop-ups and the tutorial's lines
     // are shown).
-    eng::Node* back = ui::Place(refs.burnCanvas, "GrillBack", 0, 900, 1080, 1020);
+    eng::Node* back = ui::Place(refs.pastryCanvas, "GrillBack", 0, 900, 1080, 1020);
     back->color = eng::Color::FromBytes(0x6B, 0x3E, 0x1F);
     ui::AddImage(back, "")->raycastTarget = false;
-    eng::Node* grill = ui::Place(refs.burnCanvas, "Grill", kGrillX, kGrillY, kGrillW, kGrillH);
+    eng::Node* grill = ui::Place(refs.pastryCanvas, "Grill", kGrillX, kGrillY, kGrillW, kGrillH);
     grill->localScale = {kGrillScale, kGrillScale, 1};
     refs.grill = grill;
-    pens.penBorder = ui::AddImage(grill, pens.borderSprite);
-    pens.penBorder->raycastTarget = false;
+    pans.panBorder = ui::AddImage(grill, pans.borderSprite);
+    pans.panBorder->raycastTarget = false;
 
     eng::Node* parent = ui::Stretched(grill, "PenParent");
     parent->SetTag("PenParent");
     for (int p = 0; p < kPanCount; ++p) {
         PanPlace at = PanLocalPosition(p);
         eng::Node* pan = ui::Place(parent, fmt::format("Pen{}", p), at.x, at.y, PanPlace::kWidth, PanPlace::kHeight);
-        ui::AddImage(pan, pens.penSpriteArr[1]);
-        pan->AddComponent<PenController>();
+        ui::AddImage(pan, pans.panSpriteArr[1]);
+        pan->AddComponent<PanController>();
         // Keyboard play: the pans on the keys in their own 3 x 4 layout.
         pan->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{kPanKeys[p]});
         BuildDonenessCue(pan);
@@ -101,7 +101,7 @@ void BuildPans(GameSceneRefs& refs, PenManager& pens) {
 }
 
 void BuildFillingRow(GameSceneRefs& refs) {
-    eng::Node* row = ui::Place(refs.matCanvas, "MatRow", 0, 900, 1080, 170);
+    eng::Node* row = ui::Place(refs.fillingCanvas, "MatRow", 0, 900, 1080, 170);
     ui::AddImage(row, "Sprite/UI/matrow_bg.svg");
     eng::ScrollRect* sr = ui::AddScrollView(ui::Centered(row, "MatScroll", 1080, 170), /*vertical=*/false);
     sr->movementType = eng::ScrollRect::MovementType::Clamped;
@@ -111,7 +111,7 @@ void BuildFillingRow(GameSceneRefs& refs) {
         eng::Node* slot = content->AddChild(fmt::format("Mat{}", k));
         slot->sizeDelta = {130, 130};
         ui::AddImage(slot, "Sprite/UI/mat_slot.svg");
-        slot->AddComponent<MatBagController>();
+        slot->AddComponent<QuickFillingButton>();
         // The icon is the button: a filling that cannot be chosen has no icon to tap.
         eng::Node* icon = ui::Centered(slot, "Icon", 88, 88);
         ui::AddImage(icon, std::string("Sprite/Burn/BurnSmallIcon/") + kSmallIcons[k] + ".svg");
@@ -120,7 +120,7 @@ void BuildFillingRow(GameSceneRefs& refs) {
         ui::AddImage(outline, "Sprite/UI/mat_outline.svg")->raycastTarget = false;
         outline->color = eng::Color::Clear();
     }
-    if (refs.gameManager) refs.gameManager->matScroll = sr;
+    if (refs.gameManager) refs.gameManager->fillingScroll = sr;
 }
 
 }  // namespace
@@ -148,41 +148,41 @@ PanPlace PanCenter(int p) {
     return GrillToCanvas(local.x + PanPlace::kWidth * 0.5f, local.y + PanPlace::kHeight * 0.5f);
 }
 
-eng::Node* BuildBurnPrefab(eng::Node* parent) {
-    eng::Node* burn = ui::Centered(parent, "Burn", 204.3f, 284.4f);
-    ui::AddImage(burn, "Sprite/Burn/BurnIcon/0_raw.svg")->raycastTarget = false;
-    eng::Node* mat = ui::Centered(burn, "Materials", 130, 130);
-    ui::AddImage(mat, "Sprite/Burn/BurnMaterial/00_redbean.svg")->raycastTarget = false;
-    mat->SetActive(false);
-    burn->AddComponent<BurnController>();
-    return burn;
+eng::Node* BuildPastryPrefab(eng::Node* parent) {
+    eng::Node* pastry = ui::Centered(parent, "Burn", 204.3f, 284.4f);
+    ui::AddImage(pastry, "Sprite/Burn/BurnIcon/0_raw.svg")->raycastTarget = false;
+    eng::Node* filling = ui::Centered(pastry, "Materials", 130, 130);
+    ui::AddImage(filling, "Sprite/Burn/BurnMaterial/00_redbean.svg")->raycastTarget = false;
+    filling->SetActive(false);
+    pastry->AddComponent<PastryController>();
+    return pastry;
 }
 
 void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* managers = refs.managers;
-    auto* burnMgr = managers->AddChild("BurnManager")->AddComponent<BurnManager>(refs.stall);
-    burnMgr->burnPref = BuildBurnPrefab;
-    auto* pens = managers->AddChild("PenManager")->AddComponent<PenManager>();
+    auto* pastryMgr = managers->AddChild("BurnManager")->AddComponent<PastryManager>(refs.stall);
+    pastryMgr->pastryPref = BuildPastryPrefab;
+    auto* pans = managers->AddChild("PenManager")->AddComponent<PanManager>();
     auto* bag = managers->AddChild("StockBag")->AddComponent<StockBagController>();
     bag->stock = &refs.stall->stock;
     refs.stockBag = bag;
-    burnMgr->stockBag = bag;
-    pens->stockBag = bag;
-    auto* mat = managers->AddChild("FillingBag")->AddComponent<FillingBagController>();
-    refs.fillingBag = mat;
-    burnMgr->fillingBag = mat;
-    pens->fillingBag = mat;
+    pastryMgr->stockBag = bag;
+    pans->stockBag = bag;
+    auto* filling = managers->AddChild("FillingBag")->AddComponent<FillingBagController>();
+    refs.fillingBag = filling;
+    pastryMgr->fillingBag = filling;
+    pans->fillingBag = filling;
 
-    BuildCounter(refs, *bag, *mat);
-    BuildPans(refs, *pens);
+    BuildCounter(refs, *bag, *filling);
+    BuildPans(refs, *pans);
     BuildFillingRow(refs);
-    refs.takeOffTiming = pens->takeOffTiming = BuildTakeOffTiming(refs);
+    refs.takeOffTiming = pans->takeOffTiming = BuildTakeOffTiming(refs);
     BuildStockBag(refs, *bag);
-    BuildFillingBag(refs, *mat);
+    BuildFillingBag(refs, *filling);
 
     if (UIManager* ui = refs.uiManager) {
         ui->bag_PopUp = bag->bag_PopUp;
-        ui->mat_PopUp = mat->mat_PopUp;
+        ui->filling_PopUp = filling->filling_PopUp;
     }
 }
 

@@ -35,7 +35,7 @@ void BuildGrill(eng::Scene& scene, GameSceneRefs& refs);
 
 /// One pastry object (the pool's template): the pastry picture with its filling as
 /// first child, both hidden from the pointer so a touch goes to the pan.
-eng::Node* BuildBurnPrefab(eng::Node* parent);
+eng::Node* BuildPastryPrefab(eng::Node* parent);
 
 /// The stock bag pop-up "BagPopUp" (bag_screen.cpp).
 void BuildStockBag(GameSceneRefs& refs, StockBagController& bag);

@@ -9,16 +9,16 @@
 namespace bs {
 
 void IllusionController::Awake() {
-    mosaicMat = GetNode()->GetComponent<eng::Image>();
+    mosaicMaterial = GetNode()->GetComponent<eng::Image>();
     // Each overlay flickers on its own rhythm, the same on every run.
     rng_.seed(static_cast<unsigned>(std::hash<std::string>{}(GetNode()->Path())) | 1u);
 }
 
 void IllusionController::ChangeMaterial(float num) {
-    if (mosaicMat) mosaicMat->mosaic = num;
+    if (mosaicMaterial) mosaicMaterial->mosaic = num;
 }
 
-float IllusionController::Tiling() const { return mosaicMat ? mosaicMat->mosaic : 0; }
+float IllusionController::Tiling() const { return mosaicMaterial ? mosaicMaterial->mosaic : 0; }
 
 void IllusionController::Update() {
     std::uniform_real_distribution<float> tiling(0, kTilingMax);

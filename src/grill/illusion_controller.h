@@ -19,7 +19,7 @@ public:
     static constexpr float kTilingMax = 50;
 
     /// The overlay's picture, whose mosaic parameter is the material's "_Tiling".
-    eng::Image* mosaicMat = nullptr;
+    eng::Image* mosaicMaterial = nullptr;
 
     /// Sets "_Tiling" (the picture's mosaic block count).
     void ChangeMaterial(float num);

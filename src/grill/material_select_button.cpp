@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "platform/node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -31,7 +31,7 @@ void MaterialSelectButton::Init() {
     eng::Node* n = GetNode();
     image = n->GetComponent<eng::Image>();
     shadow = n->Find("Shadow");
-    if (eng::Node* c = n->Find("MatImage")) matImage = c->GetComponent<eng::Image>();
+    if (eng::Node* c = n->Find("MatImage")) fillingImage = c->GetComponent<eng::Image>();
     if (eng::Node* c = n->Find("Line")) line = c->GetComponent<eng::Image>();
     if (eng::Node* c = n->Find("MatText")) materialText = c->GetComponent<eng::Label>();
     locker = n->Find("Lock");
@@ -44,8 +44,8 @@ void MaterialSelectButton::Init() {
 void MaterialSelectButton::Awake() { Init(); }
 
 void MaterialSelectButton::OnEnable() {
-    if (BurnManager* bm = BurnManager::instance)
-        if (myIdx >= 0 && myIdx < kFillingCount) SetMaterialTextOut(bm->burnDataArr[myIdx].name_ko);
+    if (PastryManager* bm = PastryManager::instance)
+        if (myIdx >= 0 && myIdx < kFillingCount) SetMaterialTextOut(bm->fillingTable[myIdx].name_ko);
 }
 
 void MaterialSelectButton::SetOutLine(bool on) {
@@ -55,27 +55,27 @@ void MaterialSelectButton::SetOutLine(bool on) {
 
 void MaterialSelectButton::SetMaterialTextOut(std::string_view name) {
     Init();
-    BurnManager* bm = BurnManager::instance;
+    PastryManager* bm = PastryManager::instance;
     if (!bm || myIdx < 0 || myIdx >= kFillingCount) return;
-    const int level = bm->burnData.matLvArr[myIdx];
-    const Burn& rec = bm->burnDataArr[myIdx];
-    if (bm->IsLockArr[myIdx]) {
+    const int level = bm->fillingData.fillingLvArr[myIdx];
+    const Filling& rec = bm->fillingTable[myIdx];
+    if (bm->IsOwnedArr[myIdx]) {
         const int L = level < 1 ? 1 : level;
         const eng::Color ink = HexColor("c2773d");
         Tint(image, eng::Color::White());
-        Tint(matImage, eng::Color::White());
+        Tint(fillingImage, eng::Color::White());
         Tint(line, eng::Color::White());
         ShowNode(shadow, true);
         ShowNode(locker, false);
-        if (matImage) matImage->GetNode()->SetActive(true);
+        if (fillingImage) fillingImage->GetNode()->SetActive(true);
         Text(materialText, "Lv." + std::to_string(level) + " " + std::string(name), ink);
-        Text(buyText, "제작 비용 : " + std::to_string(rec.MatPriceAt(L)), ink);
+        Text(buyText, "제작 비용 : " + std::to_string(rec.FillingPriceAt(L)), ink);
         Text(sellText, "판매 비용 : " + std::to_string(rec.SellPriceAt(L)), ink);
     }
     if (bm->IsCountChoiceInForce() && !bm->IsOffered(myIdx)) {
         Tint(image, HexColor("2A2A2A"));
         ShowNode(shadow, false);
-        Tint(matImage, eng::Color::Black());
+        Tint(fillingImage, eng::Color::Black());
         Tint(line, eng::Color::Black());
         ShowNode(locker, true);
         Text(materialText, "", eng::Color::Black());
@@ -84,12 +84,12 @@ void MaterialSelectButton::SetMaterialTextOut(std::string_view name) {
     }
 }
 
-void MaterialSelectButton::MatBtnDown() {
-    BurnManager* bm = BurnManager::instance;
+void MaterialSelectButton::FillingBtnDown() {
+    PastryManager* bm = PastryManager::instance;
     if (!bm || myIdx < 0 || myIdx >= kFillingCount) return;
-    if (bm->IsOffered(myIdx)) bm->SetMatNum(myIdx, true);
+    if (bm->IsOffered(myIdx)) bm->SetFillingNum(myIdx, true);
 }
 
-void MaterialSelectButton::OnPointerClick(const eng::PointerEvent&) { MatBtnDown(); }
+void MaterialSelectButton::OnPointerClick(const eng::PointerEvent&) { FillingBtnDown(); }
 
 }  // namespace bs

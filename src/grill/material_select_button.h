@@ -24,7 +24,7 @@ public:
     int myIdx = 0;                      ///< place in the list = filling index
     eng::Image* image = nullptr;        ///< background
     eng::Node* shadow = nullptr;        ///< "Shadow"
-    eng::Image* matImage = nullptr;     ///< "MatImage"
+    eng::Image* fillingImage = nullptr;     ///< "MatImage"
     eng::Image* line = nullptr;         ///< "Line"
     eng::Label* materialText = nullptr; ///< "MatText"
     eng::Node* locker = nullptr;        ///< "Lock"
@@ -38,7 +38,7 @@ public:
     /// Refreshes the entry for the filling's current ownership, level and the day's choice.
     void SetMaterialTextOut(std::string_view name);
     /// The press: selects the filling when it may be chosen now.
-    void MatBtnDown();
+    void FillingBtnDown();
 
     void OnPointerClick(const eng::PointerEvent& ev) override;
     void Awake() override;

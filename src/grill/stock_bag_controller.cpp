@@ -4,10 +4,10 @@
 
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
-#include "grill/burn_box_controller.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_box_controller.h"
+#include "grill/pastry_manager.h"
 #include "core/links/links.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_manager.h"
 #include "model/stock.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -17,68 +17,68 @@
 namespace bs {
 
 void StockBagController::Start() {
-    if (burnboxList.empty()) SetBurnBox();
+    if (burnboxList.empty()) SetPastryBox();
     // The counter names the filling in hand from the start (the tutorial's first
     // lines come before any filling is chosen).
-    if (BurnManager::instance) SetBagButtonLabels(BurnManager::instance->burntypeNum);
+    if (PastryManager::instance) SetBagButtonLabels(PastryManager::instance->fillingTypeNum);
 }
 
 bool StockBagController::IsOpen() const { return bag_PopUp && bag_PopUp->ActiveSelf(); }
 
-BurnBoxController* StockBagController::Box(int k) const {
+PastryBoxController* StockBagController::Box(int k) const {
     if (k < 0 || k >= static_cast<int>(burnboxList.size())) return nullptr;
     return burnboxList[static_cast<size_t>(k)];
 }
 
 void StockBagController::SetBagInit() { SetBagCountLabel(0); }
 
-void StockBagController::SetBurnBox() {
+void StockBagController::SetPastryBox() {
     burnboxList.clear();
     eng::Scene* s = GetScene();
     eng::Node* list = s ? s->Find(std::string("PopUpCanvas/PopUpParent/") + kBoxListPath) : nullptr;
     if (!list) return;
-    BurnManager* bm = BurnManager::instance;
+    PastryManager* bm = PastryManager::instance;
     for (int i = 0; i < list->ChildCount(); ++i) {
-        auto* box = list->GetChild(i)->GetComponent<BurnBoxController>();
+        auto* box = list->GetChild(i)->GetComponent<PastryBoxController>();
         if (!box) continue;
         burnboxList.push_back(box);
         box->stock = stock;
         box->index = static_cast<int>(burnboxList.size()) - 1;
-        box->BurnBoxInit();
-        if (bm) box->SetBurnNameText(static_cast<int>(burnboxList.size()) - 1);
-        box->SetBurnNumText(0);
+        box->PastryBoxInit();
+        if (bm) box->SetPastryNameText(static_cast<int>(burnboxList.size()) - 1);
+        box->SetPastryNumText(0);
     }
 }
 
 void StockBagController::SetBagButtonLabels(int k) {
-    BurnManager* bm = BurnManager::instance;
+    PastryManager* bm = PastryManager::instance;
     if (!bm || k < 0 || k >= kFillingCount) return;
-    if (bag_NameText) bag_NameText->SetText(bm->burnDataArr[k].name_ko + " 붕어빵");
+    if (bag_NameText) bag_NameText->SetText(bm->fillingTable[k].name_ko + " 붕어빵");
     SetBagCountLabel(stock ? stock->Count(k) : 0);
 }
 
-void StockBagController::ShowStocked(int k, BurnState state) {
-    BurnBoxController* box = Box(k);
-    if (box) box->SetBurnNumText(stock ? stock->Count(k) : 0);
+void StockBagController::ShowStocked(int k, Doneness state) {
+    PastryBoxController* box = Box(k);
+    if (box) box->SetPastryNumText(stock ? stock->Count(k) : 0);
     SetBagButtonLabels(k);
-    if (box) box->SetBurnGroup(true, state);
+    if (box) box->SetPastryGroup(true, state);
 }
 
 void StockBagController::ShowTaken(int k) {
     const int count = stock ? stock->Count(k) : 0;
-    BurnBoxController* box = Box(k);
-    if (box) box->SetBurnNumText(count);
+    PastryBoxController* box = Box(k);
+    if (box) box->SetPastryNumText(count);
     // Sold out, the button keeps the name it had and only its count drops to 0.
     if (count > 0) SetBagButtonLabels(k);
     else SetBagCountLabel(0);
-    if (box) box->SetBurnGroup(false);
+    if (box) box->SetPastryGroup(false);
 }
 
 void StockBagController::ShowEmptied() {
-    for (BurnBoxController* box : burnboxList) {
+    for (PastryBoxController* box : burnboxList) {
         if (!box) continue;
-        box->SetBurnNumText(0);
-        box->SetBurnGroup(false);
+        box->SetPastryNumText(0);
+        box->SetPastryGroup(false);
     }
     SetBagCountLabel(0);
 }
@@ -101,7 +101,7 @@ void StockBagController::OpenBagBtnDown() {
     if (UIManager::instance) UIManager::instance->SetBackGround(true);
     SetHandleSize(bag_Head);
     Sfx("OpenBag");
-    if (PenManager::instance) PenManager::instance->HideMosaics();
+    if (PanManager::instance) PanManager::instance->HideMosaics();
     Links::Tutorial().Hook(17);
 }
 

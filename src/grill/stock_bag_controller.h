@@ -21,7 +21,7 @@ namespace model {
 class Stock;
 }
 
-class BurnBoxController;
+class PastryBoxController;
 
 class StockBagController : public eng::Component {
 public:
@@ -35,7 +35,7 @@ public:
     /// The scroll handle of the bag's list.
     eng::Node* bag_Head = nullptr;
     /// The boxes in filling order, built at start.
-    std::vector<BurnBoxController*> burnboxList;
+    std::vector<PastryBoxController*> burnboxList;
     /// What the bag shows: the stall's stock (handed over by the grill's step).
     const model::Stock* stock = nullptr;
 
@@ -44,7 +44,7 @@ public:
     void OpenBagBtnDown();
     void CloseBagBtnDown();
     /// Builds burnboxList from the bag's list and labels every box.
-    void SetBurnBox();
+    void SetPastryBox();
     /// Resets the list's scroll handle: handle 42 x 59, scrollbar size 0 (the list itself goes
     /// back to the top whenever the bag closes: its content carries a ScrollReset).
     void SetHandleSize(eng::Node* handle);
@@ -54,11 +54,11 @@ public:
     void SetBagButtonLabels(int k);
     /// Only the count label: count + " 개".
     void SetBagCountLabel(int count);
-    BurnBoxController* Box(int k) const;
+    PastryBoxController* Box(int k) const;
 
     /// A pastry of filling k in state `state` has just been stocked (once, or twice
     /// when doubled): its box and count, and the bag button names filling k.
-    void ShowStocked(int k, BurnState state);
+    void ShowStocked(int k, Doneness state);
     /// Pastries of filling k have just been sold: its box and count; the bag button
     /// names filling k while some are left, else only its count reads 0.
     void ShowTaken(int k);

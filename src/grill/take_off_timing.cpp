@@ -6,7 +6,7 @@
 
 #include "core/game_scene.h"
 #include "core/ui_util.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "grill/grill_screen.h"
 #include "platform/frame_time.h"
 #include "platform/node.h"
@@ -28,12 +28,12 @@ const eng::Color kLate = eng::Color::FromBytes(0xA8, 0x40, 0x2E);
 
 }  // namespace
 
-Timing TimingOf(const Doneness& table, float persent) {
-    const float lo = table.burnTimeArr[2][0], hi = table.burnTimeArr[2][1];
-    if (persent < lo) return Timing::Early;
-    if (persent >= hi) return Timing::Late;
+Timing TimingOf(const DonenessWindows& table, float percent) {
+    const float lo = table.pastryTimeArr[2][0], hi = table.pastryTimeArr[2][1];
+    if (percent < lo) return Timing::Early;
+    if (percent >= hi) return Timing::Late;
     const float quarter = (hi - lo) * 0.25f;
-    return persent >= lo + quarter && persent < hi - quarter ? Timing::Perfect : Timing::Good;
+    return percent >= lo + quarter && percent < hi - quarter ? Timing::Perfect : Timing::Good;
 }
 
 std::string_view TimingWord(Timing t) { return kWords[static_cast<size_t>(t)]; }
@@ -47,9 +47,9 @@ int TimingTally::SharePercent() const {
 void TakeOffTiming::Start() { LayOutGauges(); }
 
 void TakeOffTiming::LayOutGauges() {
-    BurnManager* bm = BurnManager::instance;
+    PastryManager* bm = PastryManager::instance;
     if (!bm) return;
-    const auto& t = bm->doneness.burnTimeArr;
+    const auto& t = bm->doneness.pastryTimeArr;
     // The scale runs to the end of the last window that has one, past the best one.
     scaleEnd = std::max({t[3][1], t[2][1] + 1.f, 1.f});
     const float unit = gaugeWidth / scaleEnd;
@@ -71,15 +71,15 @@ void TakeOffTiming::LayOutGauges() {
     }
 }
 
-Timing TakeOffTiming::Record(int pan, float persent) {
-    BurnManager* bm = BurnManager::instance;
-    Timing t = bm ? TimingOf(bm->doneness, persent) : Timing::Good;
+Timing TakeOffTiming::Record(int pan, float percent) {
+    PastryManager* bm = PastryManager::instance;
+    Timing t = bm ? TimingOf(bm->doneness, percent) : Timing::Good;
     tally.Add(t);
     if (pan < 0 || pan >= kPanCount) return t;
     Marker& m = markers[static_cast<size_t>(pan)];
     if (!m.root) return t;
     if (m.text) m.text->SetText(TimingWord(t));
-    if (m.tick) m.tick->anchoredPosition.x = std::clamp(persent, 0.f, scaleEnd) * gaugeWidth / scaleEnd;
+    if (m.tick) m.tick->anchoredPosition.x = std::clamp(percent, 0.f, scaleEnd) * gaugeWidth / scaleEnd;
     m.root->groupAlpha = 1;
     m.root->SetActive(true);
     m.shown = 0;
@@ -102,7 +102,7 @@ void TakeOffTiming::Update() {
 
 TakeOffTiming* BuildTakeOffTiming(GameSceneRefs& refs) {
     auto* timing = refs.managers->AddChild("TakeOffTiming")->AddComponent<TakeOffTiming>();
-    eng::Node* area = ui::Stretched(refs.burnCanvas, "TimingArea");
+    eng::Node* area = ui::Stretched(refs.pastryCanvas, "TimingArea");
     for (int p = 0; p < kPanCount; ++p) {
         PanPlace at = PanCenter(p);
         // Over the lower half of the pan, clear of the bonus labels at its top.

@@ -30,7 +30,7 @@ struct GameSceneRefs;
 enum class Timing { Early, Good, Perfect, Late };
 
 /// Where a take-off at `persent` landed against the best window of `table`.
-Timing TimingOf(const Doneness& table, float persent);
+Timing TimingOf(const DonenessWindows& table, float percent);
 /// The marker's word: "일찍", "좋음", "완벽", "늦음".
 std::string_view TimingWord(Timing t);
 
@@ -66,7 +66,7 @@ public:
     float gaugeWidth = 200;
 
     /// A pastry taken off pan `pan` at progress `persent`: counted, and its marker shown.
-    Timing Record(int pan, float persent);
+    Timing Record(int pan, float percent);
 
     void Start() override;
     void Update() override;

@@ -29,9 +29,9 @@ constexpr std::array<const char*, EncyclopediaManager::kTabCount> kTabLabels{"ì†
 constexpr float kPopW = 1000, kPopH = 1620, kPopDy = -80;
 constexpr float kPageW = 920, kPageH = 1300, kPageDy = -110;
 
-bool AssoOpen() {
+bool AssociationOpen() {
     UIManager* ui = UIManager::instance;
-    return ui && ui->asso_PopUp && ui->asso_PopUp->ActiveSelf();
+    return ui && ui->association_PopUp && ui->association_PopUp->ActiveSelf();
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ bool AssoOpen() {
 void EncyclopediaManager::DicScreen::Open() {
     // Its canvas lies under the association screen's: opened from there it would be
     // shown unseen behind it. It opens from the main screen's top bar.
-    if (AssoOpen()) return;
+    if (AssociationOpen()) return;
     m_.OpenDicBtnDown();
 }
 
@@ -55,7 +55,7 @@ bool EncyclopediaManager::IsOpen() const { return dic_PopUp && dic_PopUp->Active
 
 void EncyclopediaManager::OpenDicBtnDown() {
     SelectTab(kGuestTab);
-    if (UIManager::instance) Show(UIManager::instance->matCanvas, false);
+    if (UIManager::instance) Show(UIManager::instance->fillingCanvas, false);
     Show(dic_Back, true);
     Show(dic_PopUp, true);
     Sfx("UIButton");
@@ -64,7 +64,7 @@ void EncyclopediaManager::OpenDicBtnDown() {
 void EncyclopediaManager::CloseDicBtnDown() {
     Show(dic_PopUp, false);
     Show(dic_Back, false);
-    if (UIManager::instance && !AssoOpen()) Show(UIManager::instance->matCanvas, true);
+    if (UIManager::instance && !AssociationOpen()) Show(UIManager::instance->fillingCanvas, true);
     Sfx("UIButton");
 }
 

@@ -5,12 +5,12 @@
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
 #include "core/ui_util.h"
-#include "grill/burn_controller.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pastry_manager.h"
 #include "grill/filling_bag_controller.h"
 #include "core/links/links.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "grill/stock_bag_controller.h"
 #include "guests/guest_animator.h"
 #include "guests/guest_manager.h"
@@ -29,18 +29,18 @@ namespace bs {
 
 namespace {
 
-std::vector<PenController*> Pans() {
-    std::vector<PenController*> out;
-    if (PenManager* pm = PenManager::instance)
-        for (eng::Node* n : pm->penObjArr)
-            if (PenController* pc = n ? n->GetComponent<PenController>() : nullptr) out.push_back(pc);
+std::vector<PanController*> Pans() {
+    std::vector<PanController*> out;
+    if (PanManager* pm = PanManager::instance)
+        for (eng::Node* n : pm->panObjArr)
+            if (PanController* pc = n ? n->GetComponent<PanController>() : nullptr) out.push_back(pc);
     return out;
 }
 
 /// The stall is in trouble: the filling bag is locked, or a pan is broken or under the mosaic.
 bool StallInTrouble(const FillingBagController* fillingBag) {
-    if (fillingBag && fillingBag->isClosedMat) return true;
-    for (PenController* pc : Pans())
+    if (fillingBag && fillingBag->isClosedFilling) return true;
+    for (PanController* pc : Pans())
         if (pc->isBroken || pc->isIllusion) return true;
     return false;
 }
@@ -136,7 +136,7 @@ bool GuestController::ShowsHappyOrAngry() const {
 
 float GuestController::TypingTime() const { return guest::TypingTime(textSpeed, Links::Treasures().Power(1)); }
 
-guest::Order GuestController::CurrentOrder() const { return {guestPatern, wantedMatNumList, wantedNumList}; }
+guest::Order GuestController::CurrentOrder() const { return {guestPattern, wantedFillingNumList, wantedNumList}; }
 
 std::vector<int> GuestController::Stocks(const model::Stock& stock) {
     std::vector<int> s(guest::kFillingCount, 0);
@@ -147,31 +147,31 @@ std::vector<int> GuestController::Stocks(const model::Stock& stock) {
 void GuestController::SpeechTextOut() {
     GuestUIManager* ui = guestUIMgr;
     const Guest* rec = RecordOf(guestNum);
-    if (!ui || !rec || wantedMatNumList.empty() || wantedNumList.empty()) return;
+    if (!ui || !rec || wantedFillingNumList.empty() || wantedNumList.empty()) return;
     ui->SetGuestOrderText("");
-    ui->SetGuestLikeText(guest::LikeText(likePersent));
+    ui->SetGuestLikeText(guest::LikeText(likePercent));
     isTextEnd = false;
     std::string line = rec->order_ko;
 
-    auto icon = [](int mat) {
-        BurnManager* bm = BurnManager::instance;
-        return bm && mat >= 0 && mat < guest::kFillingCount ? bm->burnMatIconArr[static_cast<size_t>(mat)] : std::string();
+    auto icon = [](int filling) {
+        PastryManager* bm = PastryManager::instance;
+        return bm && filling >= 0 && filling < guest::kFillingCount ? bm->pastryFillingIconArr[static_cast<size_t>(filling)] : std::string();
     };
-    bool two = guestPatern != Patern::A && wantedMatNumList.size() > 1 && wantedNumList.size() > 1;
+    bool two = guestPattern != Pattern::A && wantedFillingNumList.size() > 1 && wantedNumList.size() > 1;
     Show(ui->groupA, true);
     Show(ui->speechText ? ui->speechText->GetNode() : nullptr, two);
     Show(ui->groupB, two);
     ui->SetGroupLayout(two);
     bool any = !two && guestName == Name::OZ;
-    Show(ui->groupA_matIcon ? ui->groupA_matIcon->GetNode() : nullptr, !any);
+    Show(ui->groupA_fillingIcon ? ui->groupA_fillingIcon->GetNode() : nullptr, !any);
     Show(ui->groupA_nothingTextObj, any);
     if (any) line = guest::CountLine(rec->order_ko, wantedNumList[0]);
-    else if (ui->groupA_matIcon) ui->groupA_matIcon->SetSprite(icon(wantedMatNumList[0]));
-    ui->SetGuest_GroupA_MatNumText(guest::CountText(wantedNumList[0]));
+    else if (ui->groupA_fillingIcon) ui->groupA_fillingIcon->SetSprite(icon(wantedFillingNumList[0]));
+    ui->SetGuest_GroupA_FillingNumText(guest::CountText(wantedNumList[0]));
     if (two) {
-        if (ui->groupB_matIcon) ui->groupB_matIcon->SetSprite(icon(wantedMatNumList[1]));
-        ui->SetGuest_GroupB_MatNumText(guest::CountText(wantedNumList[1]));
-        if (ui->speechText) ui->speechText->SetText(guestPatern == Patern::C ? "OR" : "AND");
+        if (ui->groupB_fillingIcon) ui->groupB_fillingIcon->SetSprite(icon(wantedFillingNumList[1]));
+        ui->SetGuest_GroupB_FillingNumText(guest::CountText(wantedNumList[1]));
+        if (ui->speechText) ui->speechText->SetText(guestPattern == Pattern::C ? "OR" : "AND");
     }
     // A speech that has not started typing yet is replaced by this one.
     if (speechSeq_) StopSequence(speechSeq_);
@@ -217,7 +217,7 @@ eng::Task GuestController::TypingText(std::string str, float speed, float timer)
     if (guestName == Name::DITE && !isDITECheck) {
         co_await eng::WaitSeconds(0.25f);
         isDITECheck = true;
-        wantedMatNumList.clear();
+        wantedFillingNumList.clear();
         wantedNumList.clear();
         if (GuestManager::instance) GuestManager::instance->SetTotalSpeech();
     }
@@ -263,13 +263,13 @@ eng::Task GuestController::GiveUp() {
     isGivenUp_ = true;
     if (GameManager* gm = GameManager::instance) gm->Clock().LoseGuest();
     switch (guestName) {
-        case Name::GENGA: StateBurnPen(1, 4, true); break;
+        case Name::GENGA: StatePastryPan(1, 4, true); break;
         case Name::MUTE:
             if (GuestManager::instance) GuestManager::instance->visitTime *= 1.2f;
             break;
-        case Name::EPONE: StateBurnPen(3, 4, false); break;
+        case Name::EPONE: StatePastryPan(3, 4, false); break;
         case Name::NEWTRY:
-            if (fillingBag) fillingBag->LockMatBag();
+            if (fillingBag) fillingBag->LockFillingBag();
             break;
         default: break;
     }
@@ -289,9 +289,9 @@ eng::Task GuestController::GiveUp() {
 
 void GuestController::GuestBtnDown() {
     if (!isTextEnd || isServing_ || isGivenUp_ || guestName == Name::NONE) return;
-    if (wantedMatNumList.empty() || wantedNumList.empty()) return;
+    if (wantedFillingNumList.empty() || wantedNumList.empty()) return;
     std::vector<int> stock = Stocks();
-    if (guestPatern == Patern::A && guestName == Name::OZ) wantedMatNumList[0] = guest::LargestStock(stock);
+    if (guestPattern == Pattern::A && guestName == Name::OZ) wantedFillingNumList[0] = guest::LargestStock(stock);
     int line = guest::ServeLine(CurrentOrder(), stock);
     if (line < 0) {
         if (!IsTyping && !IsTalking) {
@@ -303,18 +303,18 @@ void GuestController::GuestBtnDown() {
         return;
     }
     isServing_ = true;
-    StartSequence(SellBurnLogic(line));
-    if (guestPatern == Patern::A) Links::Tutorial().Hook(25);
+    StartSequence(SellPastryLogic(line));
+    if (guestPattern == Pattern::A) Links::Tutorial().Hook(25);
 }
 
-eng::Task GuestController::SellBurnLogic(int line) {
+eng::Task GuestController::SellPastryLogic(int line) {
     isServing_ = true;
     if (line == 2) {
-        SellBurn(wantedMatNumList[0], wantedNumList[0]);
-        SellBurn(wantedMatNumList[1], wantedNumList[1]);
+        SellPastry(wantedFillingNumList[0], wantedNumList[0]);
+        SellPastry(wantedFillingNumList[1], wantedNumList[1]);
     } else {
         auto l = static_cast<size_t>(line);
-        SellBurn(wantedMatNumList[l], wantedNumList[l]);
+        SellPastry(wantedFillingNumList[l], wantedNumList[l]);
     }
     if (guest::IsLate(waitSecond, waitSecondMax)) LateEffects();
     if (anim && anim->Playing()) {
@@ -326,8 +326,8 @@ eng::Task GuestController::SellBurnLogic(int line) {
 
     if (guestName == Name::NEWTRY) {
         int n = GuestManager::instance ? GuestManager::instance->OrderRange() : 1;
-        if (auto next = guest::NewtryNext(wantedMatNumList[0], n)) {
-            wantedMatNumList.assign(1, *next);
+        if (auto next = guest::NewtryNext(wantedFillingNumList[0], n)) {
+            wantedFillingNumList.assign(1, *next);
             wantedNumList.resize(1);
             if (const Guest* rec = RecordOf(guestNum); rec && GuestManager::instance)
                 waitSecond += rec->waitSecond * GuestManager::instance->addTime / 100.f;
@@ -353,11 +353,11 @@ eng::Task GuestController::SellBurnLogic(int line) {
 
 void GuestController::LateEffects() {
     switch (guestName) {
-        case Name::GENGA: StateBurnPen(1, 4, true); break;
+        case Name::GENGA: StatePastryPan(1, 4, true); break;
         case Name::MUTE:
             if (GuestManager::instance) GuestManager::instance->visitTime *= 1.2f;
             break;
-        case Name::EPONE: StateBurnPen(3, 4, false); break;
+        case Name::EPONE: StatePastryPan(3, 4, false); break;
         default: return;
     }
     if (anim) anim->Play(false);
@@ -367,7 +367,7 @@ void GuestController::LateEffects() {
 void GuestController::AddOrderCheck() {
     const Guest* rec = RecordOf(guestNum);
     GuestManager* gm = GuestManager::instance;
-    float a = rec ? guest::ExtraOrderChance(rec->addOrderPersent, Links::Treasures().Power(4)) : 0.f;
+    float a = rec ? guest::ExtraOrderChance(rec->addOrderPercent, Links::Treasures().Power(4)) : 0.f;
     float chances[2] = {a, 100.f - a};
     if (!rec || !gm || GameManager::Choose(chances) != 0) {
         LeaveContent();
@@ -379,7 +379,7 @@ void GuestController::AddOrderCheck() {
         if (anim) anim->Play(true);
     }
     waitSecond += rec->waitSecond * gm->addTime / 100.f;
-    wantedMatNumList.clear();
+    wantedFillingNumList.clear();
     wantedNumList.clear();
     gm->SetTotalSpeech();
     isAddOrder = true;
@@ -413,33 +413,33 @@ void GuestController::FadeOut(const std::string& look) {
     eng::DoFade(fade, 0, kLeaveFadeSeconds).SetEase(eng::Ease::Linear).OnComplete([fade] { fade->SetActive(false); });
 }
 
-void GuestController::SellBurn(int mat, int count) {
-    if (mat < 0 || mat >= guest::kFillingCount) return;
+void GuestController::SellPastry(int filling, int count) {
+    if (filling < 0 || filling >= guest::kFillingCount) return;
     model::Stall& stall = *stall_;
-    count = std::clamp(count, 0, stall.stock.Count(mat));
-    const float sum = stall.stock.Take(mat, count);
-    if (stockBag) stockBag->ShowTaken(mat);
+    count = std::clamp(count, 0, stall.stock.Count(filling));
+    const float sum = stall.stock.Take(filling, count);
+    if (stockBag) stockBag->ShowTaken(filling);
     Sfx("GetGold");
     stall.ledger.AddSold(count);
-    if (GuestManager::instance) GuestManager::instance->bestBurnNumArr[static_cast<size_t>(mat)] += 1;
-    PaytoBurn(sum);
+    if (GuestManager::instance) GuestManager::instance->bestPastryNumArr[static_cast<size_t>(filling)] += 1;
+    PaytoPastry(sum);
 }
 
-void GuestController::PaytoBurn(float sum) {
+void GuestController::PaytoPastry(float sum) {
     float factor = GuestManager::instance ? GuestManager::instance->addPrice : 1.f;
     int pay = guest::Payment(sum, isAddOrder, factor, Links::Treasures().Power(0));
     stall_->ledger.AddTakings(pay);
 }
 
-void GuestController::StateBurnPen(int min, int max, bool broken) {
-    std::vector<PenController*> pans = Pans();
+void GuestController::StatePastryPan(int min, int max, bool broken) {
+    std::vector<PanController*> pans = Pans();
     std::vector<bool> hit;
-    for (PenController* pc : pans) hit.push_back(broken ? pc->isBroken : pc->isIllusion);
+    for (PanController* pc : pans) hit.push_back(broken ? pc->isBroken : pc->isIllusion);
     int k = Rng().Range(min, max + 1);
     for (int p : guest::PickPans(k, hit, Rng())) {
-        PenController* pc = pans[static_cast<size_t>(p)];
+        PanController* pc = pans[static_cast<size_t>(p)];
         if (broken) {
-            pc->BreakPen();
+            pc->BreakPan();
             if (guestUIMgr) guestUIMgr->BrokenEffect(p);
         } else {
             pc->StartIllusion();
@@ -463,7 +463,7 @@ void GuestController::GuestOut() {
     if (guestBtn) Show(guestBtn->GetNode(), false);
     if (timerBar) timerBar->fillAmount = 0;
     Show(addOrderObj, false);
-    wantedMatNumList.clear();
+    wantedFillingNumList.clear();
     wantedNumList.clear();
 }
 
@@ -482,11 +482,11 @@ eng::Task GuestController::CheckSpeechAnim() {
             continue;
         }
         resetScale();
-        if (!wantedMatNumList.empty() && !wantedNumList.empty()) {
+        if (!wantedFillingNumList.empty() && !wantedNumList.empty()) {
             std::vector<int> stock = Stocks();
             guest::Order order = CurrentOrder();
             // OZ takes whatever is most in stock, so that is what readiness looks at.
-            if (guestName == Name::OZ && order.patern == Patern::A) order.mats[0] = guest::LargestStock(stock);
+            if (guestName == Name::OZ && order.pattern == Pattern::A) order.fillings[0] = guest::LargestStock(stock);
             if (speechObj && guest::IsReady(order, stock))
                 eng::DoScale(speechObj, 1.025f, 0.5f).SetEase(eng::Ease::OutBack).SetLoops(5, eng::LoopType::Restart);
         }

@@ -32,7 +32,7 @@ class FillingBagController;
 class GuestController : public eng::Component {
 public:
     using Name = GuestName;
-    using Patern = OrderPatern;
+    using Pattern = OrderPattern;
 
     static constexpr float kLeaveFadeSeconds = 0.4f;
 
@@ -71,16 +71,16 @@ public:
     /// Patience drained per second of play; 1 at the start of every visit.
     float timeValue = 1;
     int wantedNum = 0;
-    Patern guestPatern = Patern::A;
+    Pattern guestPattern = Pattern::A;
     /// The ordered fillings and counts, one or two entries each.
-    std::vector<int> wantedMatNumList;
+    std::vector<int> wantedFillingNumList;
     std::vector<int> wantedNumList;
     /// An extra order was placed this visit (or NEWTRY went on to the next filling).
     bool isAddOrder = false;
     /// Seconds the guest takes to type one line.
     float textSpeed = 1;
     /// The guest's affinity at arrival, shown in the bubble.
-    float likePersent = 0;
+    float likePercent = 0;
     /// The current order line has been typed out: the guest can be served.
     bool isTextEnd = false;
     bool isDITECheck = false;
@@ -134,12 +134,12 @@ private:
     eng::Task CheckWaitTimer();
     eng::Task GiveUp();
     eng::Task TypingText(std::string str, float speed, float timer);
-    eng::Task SellBurnLogic(int line);
+    eng::Task SellPastryLogic(int line);
     eng::Task CheckSpeechAnim();
     void StartTyping(const std::string& line, float speed);
-    void SellBurn(int mat, int count);
-    void PaytoBurn(float sum);
-    void StateBurnPen(int min, int max, bool broken);
+    void SellPastry(int filling, int count);
+    void PaytoPastry(float sum);
+    void StatePastryPan(int min, int max, bool broken);
     void AddOrderCheck();
     void LeaveContent();
     void SetTimerBarActive(bool active);

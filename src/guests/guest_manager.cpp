@@ -7,10 +7,10 @@
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
 #include "core/sound_manager.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "core/links/links.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "guests/guest_animator.h"
 #include "guests/guest_controller.h"
 #include "guests/guest_pages.h"
@@ -61,7 +61,7 @@ void GuestManager::Awake() {
     SetGuestData();
     SetGuestCtrlInit();
     SetDicGuestInit();
-    SetBestBurnNum();
+    SetBestPastryNum();
 }
 
 void GuestManager::Start() {
@@ -119,9 +119,9 @@ void GuestManager::SetDicGuestInit() {
         if (Dic_GuestController* entry = dic_guestBox[i]) entry->SetDicGuestInit(guestDataArr[i]);
 }
 
-void GuestManager::SetBestBurnNum() { bestBurnNumArr.fill(0); }
+void GuestManager::SetBestPastryNum() { bestPastryNumArr.fill(0); }
 
-void GuestManager::ResetBestBurn() { SetBestBurnNum(); }
+void GuestManager::ResetBestPastry() { SetBestPastryNum(); }
 
 void GuestManager::SetGuestDataCloud() {
     for (size_t i = 0; i < guestLikeArr.size(); ++i) guestLikeArr[i] = SaneLike(guestData.likeArr[i]);
@@ -232,13 +232,13 @@ void GuestManager::SetVisitGuest() {
     if (Links::Tutorial().WantsOwnGuest()) {
         index = guest::kCheese;
     } else {
-        if (BurnManager::instance) unlockIdx = guest::UnlockIdx(BurnManager::instance->IsLockArr);
+        if (PastryManager::instance) unlockIdx = guest::UnlockIdx(PastryManager::instance->IsOwnedArr);
         index = guest::DrawVisitor(unlockIdx, tempNum, false, Rng());
     }
-    if (PenManager* pm = PenManager::instance) {
+    if (PanManager* pm = PanManager::instance) {
         std::vector<guest::PanState> pans;
-        for (eng::Node* n : pm->penObjArr)
-            if (PenController* pc = n ? n->GetComponent<PenController>() : nullptr)
+        for (eng::Node* n : pm->panObjArr)
+            if (PanController* pc = n ? n->GetComponent<PanController>() : nullptr)
                 pans.push_back({pc->isBroken, pc->isIllusion});
         index = guest::PanCheck(index, unlockIdx, pans, Rng());
     }
@@ -258,7 +258,7 @@ void GuestManager::SetVisitor(int index) {
         if (g.guestSpriteRenderer) g.guestSpriteRenderer->SetSprite(guestUIMgr->guestIdle_spriteArr[i]);
         if (g.anim) g.anim->SetClip(guestUIMgr->guestIdle_spriteArr[i], guestUIMgr->guestIdle_AnimArr[i]);
     }
-    g.likePersent = guestLikeArr[i];
+    g.likePercent = guestLikeArr[i];
     g.textSpeed = rec.textSpeed;
     g.guestName = guest::NameOf(index);
 }
@@ -266,9 +266,9 @@ void GuestManager::SetVisitor(int index) {
 // ---- orders ------------------------------------------------------------------------------
 
 int GuestManager::OrderRange() const {
-    BurnManager* bm = BurnManager::instance;
+    PastryManager* bm = PastryManager::instance;
     std::array<bool, guest::kFillingCount> owned{true};
-    if (bm) owned = bm->IsLockArr;
+    if (bm) owned = bm->IsOwnedArr;
     bool selectActive = bm && bm->IsCountChoiceInForce();
     return guest::OrderRange(owned, HardMode(), selectActive, selectStep);
 }
@@ -277,9 +277,9 @@ void GuestManager::SetTotalSpeech() {
     if (!guestCtrl || guestCtrl->guestName == GuestName::NONE) return;
     GuestController& g = *guestCtrl;
     guest::Order order =
-        guest::DrawOrder(g.guestName, g.wantedNum, OrderRange(), guest::BestSeller(bestBurnNumArr), Rng());
-    g.guestPatern = order.patern;
-    g.wantedMatNumList = std::move(order.mats);
+        guest::DrawOrder(g.guestName, g.wantedNum, OrderRange(), guest::BestSeller(bestPastryNumArr), Rng());
+    g.guestPattern = order.pattern;
+    g.wantedFillingNumList = std::move(order.fillings);
     g.wantedNumList = std::move(order.nums);
     g.SpeechTextOut();
 }

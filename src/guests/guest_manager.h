@@ -51,7 +51,7 @@ public:
     /// who gives up (applied times -100). Column "Like".
     std::array<float, 2> addchaArr{};
     /// Orders served today per filling (one per order line sold).
-    std::array<int, guest::kFillingCount> bestBurnNumArr{};
+    std::array<int, guest::kFillingCount> bestPastryNumArr{};
     /// The encyclopedia's guest entries, by guest index (put here by its page's step).
     std::vector<Dic_GuestController*> dic_guestBox;
     /// How many guests may come now.
@@ -74,12 +74,12 @@ public:
     /// at start unless the tutorial runs; the tutorial starts it itself.
     void VisitGuest();
     bool IsVisiting() const { return visitSeq_ != 0; }
-    /// Adds `_likePersent` points to a guest's affinity, kept within 0 .. 100; a guest
+    /// Adds `_likePercent` points to a guest's affinity, kept within 0 .. 100; a guest
     /// at 100 stays there. Out-of-range guests are ignored. Reaching 100 dates the
     /// guest's memento card today (saved with the affinities by the settlement).
-    void SetGuestLike(int _guestNum, float _likePersent);
+    void SetGuestLike(int _guestNum, float _likePercent);
     /// Today's per-filling order counts back to 0 (a new business day).
-    void ResetBestBurn();
+    void ResetBestPastry();
     /// Copies the saved record's affinities into the live ones.
     void SetGuestDataCloud();
     /// Draws the present guest's order and starts its speech.
@@ -103,7 +103,7 @@ private:
     /// Cards at 100 without a date (a record from before cards were dated) take
     /// today's; the record is written again at once, so the date holds.
     void DateEarnedCards();
-    void SetBestBurnNum();
+    void SetBestPastryNum();
     eng::Task VisitLoop();
     /// tempNum before the pending arrival's draw (its guest may never come).
     int lastVisitor_ = -1;

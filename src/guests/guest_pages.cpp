@@ -4,7 +4,7 @@
 
 #include "core/game_scene.h"
 #include "core/ui_util.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "guests/encyclopedia.h"
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
@@ -29,7 +29,7 @@ constexpr float kProfileScale = 1.2f;
 
 std::array<bool, guest::kFillingCount> OwnedFillings() {
     std::array<bool, guest::kFillingCount> owned{};
-    if (BurnManager* bm = BurnManager::instance) owned = bm->IsLockArr;
+    if (PastryManager* bm = PastryManager::instance) owned = bm->IsOwnedArr;
     return owned;
 }
 
@@ -111,7 +111,7 @@ void Dic_GuestController::GuestBtnDown() {
     if (!isActive || !guestUIMgr) return;
     guestUIMgr->OpenGuestPopUp();
     if (GuestManager* gm = GuestManager::instance)
-        if (index >= 0 && index < guest::kGuestCount) likePersent = gm->guestLikeArr[static_cast<size_t>(index)];
+        if (index >= 0 && index < guest::kGuestCount) likePercent = gm->guestLikeArr[static_cast<size_t>(index)];
     FillProfile();
 }
 
@@ -126,12 +126,12 @@ void Dic_GuestController::FillProfile() {
         n->anchoredPosition = {0, guest::ProfilePictureY(index)};
     }
     ui->SetGuestTextPosition(index);
-    ui->SetGuestHeartText(likePersent);
+    ui->SetGuestHeartText(likePercent);
     ui->SetGuestNameText(name_ko);
     ui->SetGuestJobText(job_ko);
     ui->SetGuestKindText(kind_ko);
     ui->SetGuestCharacterText(characteric_ko, characteric_ko2);
-    ui->SetGuestHeartArr(likePersent);
+    ui->SetGuestHeartArr(likePercent);
 }
 
 // ---- a memento card ---------------------------------------------------------------------------

@@ -43,7 +43,7 @@ public:
     std::string name_ko, job_ko, kind_ko, characteric_ko, characteric_ko2;
     int age = 0, age_human = 0;
     /// The guest's affinity when its profile was last opened.
-    float likePersent = 0;
+    float likePercent = 0;
     /// Known (shown with its name); once set it stays set.
     bool isActive = false;
     eng::Label* nameText = nullptr;
@@ -58,7 +58,7 @@ public:
     void Refresh();
     /// The touch: a known guest's profile opens.
     void GuestBtnDown();
-    /// Fills the profile pop-up with this guest at affinity `likePersent`.
+    /// Fills the profile pop-up with this guest at affinity `likePercent`.
     void FillProfile();
 
     void Awake() override;

@@ -28,8 +28,8 @@ int StockOf(std::span<const int> stock, int k) {
 }
 
 bool Covers(const Order& order, std::span<const int> stock, size_t line) {
-    return line < order.mats.size() && line < order.nums.size() &&
-           StockOf(stock, order.mats[line]) >= order.nums[line];
+    return line < order.fillings.size() && line < order.nums.size() &&
+           StockOf(stock, order.fillings[line]) >= order.nums[line];
 }
 
 }  // namespace
@@ -86,10 +86,10 @@ int OrderRange(std::span<const bool> owned, bool hardMode, bool selectActive, in
     return std::clamp(n, 1, kFillingCount);
 }
 
-int BestSeller(std::span<const int> bestBurnNumArr) {
+int BestSeller(std::span<const int> bestPastryNumArr) {
     int best = 0;
-    for (size_t k = 1; k < bestBurnNumArr.size(); ++k)
-        if (bestBurnNumArr[k] > bestBurnNumArr[static_cast<size_t>(best)]) best = static_cast<int>(k);
+    for (size_t k = 1; k < bestPastryNumArr.size(); ++k)
+        if (bestPastryNumArr[k] > bestPastryNumArr[static_cast<size_t>(best)]) best = static_cast<int>(k);
     return best;
 }
 
@@ -99,40 +99,40 @@ Order DrawOrder(GuestName guest, int wantedNum, int n, int bestSeller, eng::Rand
     n = std::clamp(n, 1, kFillingCount);
     Order order;
     if (guest == GuestName::RYUHWA) {
-        order.mats = {bestSeller};
+        order.fillings = {bestSeller};
         order.nums = {wantedNum};
         return order;
     }
     if (guest == GuestName::NEWTRY) {
-        order.mats = {0};
+        order.fillings = {0};
         order.nums = {wantedNum};
         return order;
     }
     int shape = n >= 2 ? random.Range(0, 3) : 0;
     if (guest == GuestName::OZ) shape = 0;
-    order.patern = static_cast<OrderPatern>(shape);
+    order.pattern = static_cast<OrderPattern>(shape);
     int first = n >= 2 ? random.Range(0, n) : n - 1;
-    switch (order.patern) {
-        case OrderPatern::A:
-            order.mats = {first};
+    switch (order.pattern) {
+        case OrderPattern::A:
+            order.fillings = {first};
             order.nums = {wantedNum};
             break;
-        case OrderPatern::B: {
+        case OrderPattern::B: {
             int c = random.Range(1, std::max(1, wantedNum / 2) + 1);
             if (wantedNum - c <= 0) {
                 // A split that leaves nothing for the second filling ("1개 AND 0개")
                 // is no two-filling order: the whole count of the first, shape A.
-                order.patern = OrderPatern::A;
-                order.mats = {first};
+                order.pattern = OrderPattern::A;
+                order.fillings = {first};
                 order.nums = {wantedNum};
                 break;
             }
-            order.mats = {first, DrawExcept(n, first, random)};
+            order.fillings = {first, DrawExcept(n, first, random)};
             order.nums = {c, wantedNum - c};
             break;
         }
-        case OrderPatern::C:
-            order.mats = {first, DrawExcept(n, first, random)};
+        case OrderPattern::C:
+            order.fillings = {first, DrawExcept(n, first, random)};
             order.nums = {wantedNum, wantedNum};
             break;
     }
@@ -140,10 +140,10 @@ Order DrawOrder(GuestName guest, int wantedNum, int n, int bestSeller, eng::Rand
 }
 
 int ServeLine(const Order& order, std::span<const int> stock) {
-    switch (order.patern) {
-        case OrderPatern::A: return Covers(order, stock, 0) ? 0 : -1;
-        case OrderPatern::B: return Covers(order, stock, 0) && Covers(order, stock, 1) ? 2 : -1;
-        case OrderPatern::C:
+    switch (order.pattern) {
+        case OrderPattern::A: return Covers(order, stock, 0) ? 0 : -1;
+        case OrderPattern::B: return Covers(order, stock, 0) && Covers(order, stock, 1) ? 2 : -1;
+        case OrderPattern::C:
             if (Covers(order, stock, 0)) return 0;
             return Covers(order, stock, 1) ? 1 : -1;
     }
@@ -193,8 +193,8 @@ int Payment(float priceSum, bool isAddOrder, float addPrice, std::optional<float
     return TruncToInt(isAddOrder ? priceSum * addPrice + b : priceSum + b);
 }
 
-float ExtraOrderChance(float addOrderPersent, std::optional<float> treasure4) {
-    float a = addOrderPersent * 100.f;
+float ExtraOrderChance(float addOrderPercent, std::optional<float> treasure4) {
+    float a = addOrderPercent * 100.f;
     if (treasure4) a += *treasure4;
     return a;
 }
@@ -209,7 +209,7 @@ float AddLike(float current, float change) {
     return current >= 100.f ? 100.f : current;
 }
 
-std::string LikeText(float likePersent) { return "호감도 " + std::to_string(TruncToInt(likePersent)) + "%"; }
+std::string LikeText(float likePercent) { return "호감도 " + std::to_string(TruncToInt(likePercent)) + "%"; }
 
 std::string CountText(int count) { return "<color=#FFCA47>" + std::to_string(count) + "개</color>"; }
 
@@ -231,14 +231,14 @@ std::vector<int> PickPans(int count, std::vector<bool>& hit, eng::Random& random
 
 bool IsKnownGuest(int index, std::span<const bool> owned) { return index >= 0 && index < UnlockIdx(owned); }
 
-std::string HeartText(float likePersent) { return "[" + std::to_string(TruncToInt(likePersent)) + "%]"; }
+std::string HeartText(float likePercent) { return "[" + std::to_string(TruncToInt(likePercent)) + "%]"; }
 
-std::array<float, 5> HeartFills(float likePersent) {
+std::array<float, 5> HeartFills(float likePercent) {
     std::array<float, 5> fills{};
-    if (!(likePersent > 0)) return fills;  // also NaN: no heart
-    const int full = std::min(5, TruncToInt(likePersent / 20.f));
+    if (!(likePercent > 0)) return fills;  // also NaN: no heart
+    const int full = std::min(5, TruncToInt(likePercent / 20.f));
     for (int i = 0; i < full; ++i) fills[static_cast<size_t>(i)] = 1.f;
-    const int rest = TruncToInt(std::fmod(likePersent, 20.f));
+    const int rest = TruncToInt(std::fmod(likePercent, 20.f));
     if (rest != 0 && full < 5) fills[static_cast<size_t>(full)] = static_cast<float>(rest) / 20.f;
     return fills;
 }

@@ -39,7 +39,7 @@ enum class GuestName : int {
 };
 
 /// The shape of an order.
-enum class OrderPatern : int {
+enum class OrderPattern : int {
     A = 0,  ///< one filling
     B = 1,  ///< two fillings, both served ("AND")
     C = 2,  ///< two fillings, either one served ("OR")
@@ -102,14 +102,14 @@ int OrderSize(bool tutorialGuest, int wantedMin, int wantedMax, eng::Random& ran
 int OrderRange(std::span<const bool> owned, bool hardMode, bool selectActive, int selectStep);
 
 /// The filling served most often today (ties: the lowest index; none served: 0).
-int BestSeller(std::span<const int> bestBurnNumArr);
+int BestSeller(std::span<const int> bestPastryNumArr);
 
 /// The filling with the largest stock (ties: the lowest index; all empty: 0).
 int LargestStock(std::span<const int> stock);
 
 struct Order {
-    OrderPatern patern = OrderPatern::A;
-    std::vector<int> mats;  ///< filling indices, one or two
+    OrderPattern pattern = OrderPattern::A;
+    std::vector<int> fillings;  ///< filling indices, one or two
     std::vector<int> nums;  ///< counts, parallel to mats
 };
 
@@ -163,7 +163,7 @@ std::string CountLine(std::string_view line, int count);
 int Payment(float priceSum, bool isAddOrder, float addPrice, std::optional<float> treasure0);
 
 /// Chance in percent of an extra order: the table's fraction x 100, plus treasure 4.
-float ExtraOrderChance(float addOrderPersent, std::optional<float> treasure4);
+float ExtraOrderChance(float addOrderPercent, std::optional<float> treasure4);
 
 /// Affinity gained by a guest who leaves served: addchaArr[0], raised by treasure 8's
 /// percentage.
@@ -174,7 +174,7 @@ float LeaveLike(float gain, std::optional<float> treasure8);
 float AddLike(float current, float change);
 
 /// "호감도 " + the whole part of the affinity + "%".
-std::string LikeText(float likePersent);
+std::string LikeText(float likePercent);
 
 /// "<color=#FFCA47>" + count + "개</color>", the count under a filling icon.
 std::string CountText(int count);
@@ -186,11 +186,11 @@ std::string CountText(int count);
 bool IsKnownGuest(int index, std::span<const bool> owned);
 
 /// The profile's heart text: "[" + the whole part of the affinity + "%]".
-std::string HeartText(float likePersent);
+std::string HeartText(float likePercent);
 
 /// How full each of the profile's five hearts is: one full heart per 20 %, then the
 /// next filled to (the whole part of what is left) / 20; the rest empty.
-std::array<float, 5> HeartFills(float likePersent);
+std::array<float, 5> HeartFills(float likePercent);
 
 /// Where the guest's picture stands in the profile (local y, up), by guest index.
 float ProfilePictureY(int index);
@@ -202,7 +202,7 @@ const char* DiaryLine(int index);
 inline constexpr std::string_view kNamePlaceholder = "[손님 이름]";
 
 /// A memento card's affinity has reached 100.
-inline bool MementoEarned(float likePersent) { return likePersent >= 100.f; }
+inline bool MementoEarned(float likePercent) { return likePercent >= 100.f; }
 
 /// yyyymmdd as "2026.12.24"; "" for 0 or a number that is no date.
 std::string DateText(int yyyymmdd);

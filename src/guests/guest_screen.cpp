@@ -90,7 +90,7 @@ void BuildSpeech(eng::Node* guestNode, GuestUIManager& ui) {
     more->wordWrap = false;
     addOrder->SetActive(false);
 
-    ui.groupA = Group(speech, "GroupA", true, ui.groupA_matIcon, ui.groupA_matNumText, &ui.groupA_nothingTextObj);
+    ui.groupA = Group(speech, "GroupA", true, ui.groupA_fillingIcon, ui.groupA_fillingNumText, &ui.groupA_nothingTextObj);
     ui.groupAPairX = ui.groupA->anchoredPosition.x;
     ui.groupASingleX = ui.groupAPairX + 115;
     eng::Node* andOr = ui::Place(speech, "SpeechText", 200, 68, 60, 84);
@@ -98,7 +98,7 @@ void BuildSpeech(eng::Node* guestNode, GuestUIManager& ui) {
     ui.speechText->bold = true;
     ui.speechText->wordWrap = false;
     andOr->SetActive(false);
-    ui.groupB = Group(speech, "GroupB", false, ui.groupB_matIcon, ui.groupB_matNumText, nullptr);
+    ui.groupB = Group(speech, "GroupB", false, ui.groupB_fillingIcon, ui.groupB_fillingNumText, nullptr);
     ui.groupB->anchoredPosition.x += 230;
     ui.groupB->SetActive(false);
 
@@ -123,7 +123,7 @@ void BuildSpeech(eng::Node* guestNode, GuestUIManager& ui) {
 }
 
 void BuildBrokenEffects(GameSceneRefs& refs, GuestUIManager& ui) {
-    eng::Node* area = ui::Stretched(refs.burnCanvas, "BrokenEffectArea");
+    eng::Node* area = ui::Stretched(refs.pastryCanvas, "BrokenEffectArea");
     for (int p = 0; p < static_cast<int>(ui.brokenEffectArr.size()); ++p) {
         PanPlace at = PanCenter(p);
         eng::Node* fx = ui::Place(area, fmt::format("BrokenEffect{}", p), at.x - 140, at.y - 140, 280, 280);

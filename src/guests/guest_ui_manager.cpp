@@ -5,7 +5,7 @@
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_manager.h"
 #include "platform/node.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
@@ -39,11 +39,11 @@ void GuestUIManager::SetGuestOrderText(const std::string& text) {
 void GuestUIManager::SetGuestLikeText(const std::string& text) {
     if (likeText) likeText->SetText(text);
 }
-void GuestUIManager::SetGuest_GroupA_MatNumText(const std::string& text) {
-    if (groupA_matNumText) groupA_matNumText->SetText(text);
+void GuestUIManager::SetGuest_GroupA_FillingNumText(const std::string& text) {
+    if (groupA_fillingNumText) groupA_fillingNumText->SetText(text);
 }
-void GuestUIManager::SetGuest_GroupB_MatNumText(const std::string& text) {
-    if (groupB_matNumText) groupB_matNumText->SetText(text);
+void GuestUIManager::SetGuest_GroupB_FillingNumText(const std::string& text) {
+    if (groupB_fillingNumText) groupB_fillingNumText->SetText(text);
 }
 
 void GuestUIManager::SetGroupLayout(bool two) {
@@ -64,19 +64,19 @@ void GuestUIManager::CloseGuestPopUp() {
     if (UIManager::instance) {
         UIManager::instance->SetBackGround2(false);
         // The encyclopedia is still open over the grill.
-        Show(UIManager::instance->matCanvas, false);
+        Show(UIManager::instance->fillingCanvas, false);
     }
     Sfx("UIButton");
 }
 
 bool GuestUIManager::IsGuestPopUpOpen() const { return guest_popUp && guest_popUp->ActiveSelf(); }
 
-void GuestUIManager::SetGuestHeartText(float likePersent) {
-    if (guest_heartText) guest_heartText->SetText(guest::HeartText(likePersent));
+void GuestUIManager::SetGuestHeartText(float likePercent) {
+    if (guest_heartText) guest_heartText->SetText(guest::HeartText(likePercent));
 }
 
-void GuestUIManager::SetGuestHeartArr(float likePersent) {
-    const std::array<float, kHeartCount> fills = guest::HeartFills(likePersent);
+void GuestUIManager::SetGuestHeartArr(float likePercent) {
+    const std::array<float, kHeartCount> fills = guest::HeartFills(likePercent);
     for (size_t i = 0; i < guest_heartArr.size(); ++i)
         if (guest_heartArr[i]) guest_heartArr[i]->fillAmount = fills[i];
 }
@@ -111,9 +111,9 @@ void GuestUIManager::BrokenEffect(int p) {
     eng::Node* fx = brokenEffectArr[static_cast<size_t>(p)];
     if (!fx) return;
     // Over the pan wherever the grill has put it.
-    if (PenManager* pm = PenManager::instance)
-        if (p < static_cast<int>(pm->penObjArr.size()) && pm->penObjArr[static_cast<size_t>(p)])
-            fx->SetWorldPosition(pm->penObjArr[static_cast<size_t>(p)]->WorldPosition());
+    if (PanManager* pm = PanManager::instance)
+        if (p < static_cast<int>(pm->panObjArr.size()) && pm->panObjArr[static_cast<size_t>(p)])
+            fx->SetWorldPosition(pm->panObjArr[static_cast<size_t>(p)]->WorldPosition());
     eng::KillTweens(fx);
     fx->localScale = {0.6f, 0.6f, 1};
     fx->color.a = 1;

@@ -42,13 +42,13 @@ public:
     /// "AND" or "OR" between the two groups.
     eng::Label* speechText = nullptr;
     eng::Node* groupA = nullptr;
-    eng::Image* groupA_matIcon = nullptr;
-    eng::Label* groupA_matNumText = nullptr;
+    eng::Image* groupA_fillingIcon = nullptr;
+    eng::Label* groupA_fillingNumText = nullptr;
     /// Shown instead of the icon when any filling will do.
     eng::Node* groupA_nothingTextObj = nullptr;
     eng::Node* groupB = nullptr;
-    eng::Image* groupB_matIcon = nullptr;
-    eng::Label* groupB_matNumText = nullptr;
+    eng::Image* groupB_fillingIcon = nullptr;
+    eng::Label* groupB_fillingNumText = nullptr;
 
     /// One break effect per pan, drawn over the grill.
     std::array<eng::Node*, 12> brokenEffectArr{};
@@ -58,15 +58,15 @@ public:
 
     // ---- bubble helpers ---------------------------------------------------------------
     eng::Node* GetGroupA() const { return groupA; }
-    eng::Image* GetGuest_GroupA_MatIcon() const { return groupA_matIcon; }
+    eng::Image* GetGuest_GroupA_FillingIcon() const { return groupA_fillingIcon; }
     eng::Node* GetGuest_GroupA_NothingObj() const { return groupA_nothingTextObj; }
     eng::Node* GetGroupB() const { return groupB; }
-    eng::Image* GetGuest_GroupB_MatIcon() const { return groupB_matIcon; }
+    eng::Image* GetGuest_GroupB_FillingIcon() const { return groupB_fillingIcon; }
     eng::Label* GetGuestSpeechText() const { return speechText; }
     void SetGuestOrderText(const std::string& text);
     void SetGuestLikeText(const std::string& text);
-    void SetGuest_GroupA_MatNumText(const std::string& text);
-    void SetGuest_GroupB_MatNumText(const std::string& text);
+    void SetGuest_GroupA_FillingNumText(const std::string& text);
+    void SetGuest_GroupB_FillingNumText(const std::string& text);
     /// Lays the icon groups out for one group (A) or two with the label between.
     void SetGroupLayout(bool two);
 
@@ -95,9 +95,9 @@ public:
     void CloseGuestPopUp();
     bool IsGuestPopUpOpen() const;
     /// "[47%]": the whole part of the affinity.
-    void SetGuestHeartText(float likePersent);
+    void SetGuestHeartText(float likePercent);
     /// A heart per full 20 %, the next one filled to the rest's whole part / 20.
-    void SetGuestHeartArr(float likePersent);
+    void SetGuestHeartArr(float likePercent);
     /// Stands the texts on `guest_bottom`, higher for a guest whose picture is taller.
     void SetGuestTextPosition(int guestIndex);
     void SetGuestNameText(const std::string& text);

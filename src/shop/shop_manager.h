@@ -11,7 +11,7 @@
 namespace bs {
 
 class PurchaseBtn;
-class LoyalManager;
+class RoyalManager;
 
 class ShopManager : public eng::Component, public ShopPort {
 public:
@@ -22,7 +22,7 @@ public:
     PurchaseBtn* dailyBtn = nullptr;
     PurchaseBtn* adBtn = nullptr;
     /// The royal-coin shop (tab 4) and its confirmation.
-    LoyalManager* loyalMgr = nullptr;
+    RoyalManager* royalMgr = nullptr;
 
     /// The confirm pop-up's Yes on the shop area: the pending gems for the pending
     /// gold. A debt is cleared first, so the gold received is the new total. Too

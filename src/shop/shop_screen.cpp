@@ -17,7 +17,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/outline.h"
-#include "shop/loyal_shop.h"
+#include "shop/royal_shop.h"
 #include "shop/purchase_btn.h"
 #include "shop/shop_manager.h"
 
@@ -197,7 +197,7 @@ void BuildTicketCounts(eng::Node* tab, UIManager& ui) {
     }
 }
 
-void BuildLoyalShop(eng::Node* tab, ShopManager& mgr, LoyalManager& loyal, const ShopTable& t, UIManager& ui) {
+void BuildRoyalShop(eng::Node* tab, ShopManager& mgr, RoyalManager& royal, const ShopTable& t, UIManager& ui) {
     // The purple band at the top of the royal panel: the title left of its crown,
     // the royal gold in hand right of it.
     eng::Label* title = BandText(tab, "Title", 20, -4, 380, 90, "로얄 상점", 46);
@@ -205,33 +205,33 @@ void BuildLoyalShop(eng::Node* tab, ShopManager& mgr, LoyalManager& loyal, const
     Picture(tab, "LoyalIcon", 600, 12, 60, 60, Icon(ui, 2));
     eng::Label* balance = BandText(tab, "LoyalText", 668, 4, 232, 76, "0", 42);
     balance->alignment = eng::TextAnchor::MiddleLeft;
-    ui.AddLoyalCopy(balance);
+    ui.AddRoyalCopy(balance);
     BuildTicketCounts(tab, ui);
 
     eng::Node* grid = CardGrid(tab, "LoyalGroup", 206);
-    for (int k = 0; k < LoyalBtn::kCount; ++k) {
+    for (int k = 0; k < RoyalBtn::kCount; ++k) {
         eng::Node* card = grid->AddChild(fmt::format("LoyalBtn{}", k));
         card->sizeDelta = {kCardW, kCardH};
         eng::Button* btn = ui::AddButton(card, "Sprite/Shop/loyal_card.svg");
-        auto* item = card->AddComponent<LoyalBtn>();
-        item->loyalMgr = &loyal;
+        auto* item = card->AddComponent<RoyalBtn>();
+        item->royalMgr = &royal;
         item->button = btn;
-        item->boxType = static_cast<LoyalBtn::type>(t.loyalType[static_cast<size_t>(k)]);
-        item->targetLoyal = t.targetLoyal[static_cast<size_t>(k)];
+        item->boxType = static_cast<RoyalBtn::type>(t.royalType[static_cast<size_t>(k)]);
+        item->targetRoyal = t.targetRoyal[static_cast<size_t>(k)];
         item->targetTicket = t.targetTicket[static_cast<size_t>(k)];
         btn->onClick.AddListener([item] { item->BuyBtnDown(); });
-        loyal.loyalBtnArr[static_cast<size_t>(k)] = item;
+        royal.royalBtnArr[static_cast<size_t>(k)] = item;
 
-        const int ticket = LoyalBtn::TicketOf(item->boxType);
+        const int ticket = RoyalBtn::TicketOf(item->boxType);
         static const char* bundles[3] = {"lottery", "gold", "gem"};
         if (static_cast<int>(item->boxType) < 3)
-            Picture(card, "Picture", 50, 66, 180, 120, loyal.ticketSpriteArr[static_cast<size_t>(ticket)]);
+            Picture(card, "Picture", 50, 66, 180, 120, royal.ticketSpriteArr[static_cast<size_t>(ticket)]);
         else
             Picture(card, "Picture", 40, 50, 200, 150, fmt::format("Sprite/Shop/bundle_{}.svg", bundles[ticket]));
         Text(card, "NameText", 10, 206, 260, 44, TicketName(ticket), 32)->bold = true;
         Text(card, "CountText", 10, 250, 260, 42, fmt::format("× {}", item->targetTicket), 32, kPurple)->bold = true;
         Picture(card, "LoyalIcon", 52, 310, 56, 56, Icon(ui, 2));
-        BandText(card, "PriceText", 110, 304, 130, 72, UIManager::GetThousandCommaText(item->targetLoyal), 40);
+        BandText(card, "PriceText", 110, 304, 130, 72, UIManager::GetThousandCommaText(item->targetRoyal), 40);
 
         eng::Node* sold = ui::Stretched(card, "SoldOut");
         ui::AddImage(sold, "Sprite/Shop/soldout_cover.svg")->raycastTarget = false;
@@ -243,45 +243,45 @@ void BuildLoyalShop(eng::Node* tab, ShopManager& mgr, LoyalManager& loyal, const
         sold->SetActive(false);
         item->soldOut = sold;
     }
-    mgr.loyalMgr = &loyal;
+    mgr.royalMgr = &royal;
 }
 
-void BuildLoyalPopUp(GameSceneRefs& refs, LoyalManager& loyal, const UIManager& ui) {
-    loyal.back = ui::Dimmer(refs.popUpParent[1], "LoyalBack");
-    loyal.back->SetActive(false);
+void BuildRoyalPopUp(GameSceneRefs& refs, RoyalManager& royal, const UIManager& ui) {
+    royal.back = ui::Dimmer(refs.popUpParent[1], "LoyalBack");
+    royal.back->SetActive(false);
     eng::Node* pop = ui::Centered(refs.popUpParent[1], "LoyalPopUp", 760, 640, 0, 0);
     ui::AddImage(pop, "Sprite/Shop/loyal_confirm.svg");
     pop->SetActive(false);
-    loyal.popUp = pop;
+    royal.popUp = pop;
 
     BandText(pop, "Title", 0, 14, 760, 90, "로얄 상점 구매", 46);
-    loyal.ticketIcon = Picture(pop, "TicketIcon", 196, 184, 180, 120, loyal.ticketSpriteArr[0]);
+    royal.ticketIcon = Picture(pop, "TicketIcon", 196, 184, 180, 120, royal.ticketSpriteArr[0]);
     Text(pop, "Times", 386, 194, 60, 100, "×", 48, kPurple)->bold = true;
-    loyal.ticketText = Text(pop, "TicketText", 440, 194, 150, 100, "0", 56, kPurple, eng::TextAnchor::MiddleLeft);
-    loyal.ticketText->bold = true;
+    royal.ticketText = Text(pop, "TicketText", 440, 194, 150, 100, "0", 56, kPurple, eng::TextAnchor::MiddleLeft);
+    royal.ticketText->bold = true;
     Picture(pop, "LoyalIcon", 276, 312, 50, 50, Icon(ui, 2));
-    loyal.loyalText = Text(pop, "LoyalText", 334, 302, 200, 70, "0", 44, ui::kInk, eng::TextAnchor::MiddleLeft);
-    loyal.loyalText->bold = true;
+    royal.royalText = Text(pop, "LoyalText", 334, 302, 200, 70, "0", 44, ui::kInk, eng::TextAnchor::MiddleLeft);
+    royal.royalText->bold = true;
     Text(pop, "QuestionText", 0, 392, 760, 70, "구매하시겠습니까?", 40);
     ui::AddTextButton(ui::Place(pop, "YesBtn", 130, 494, 220, 96), "Sprite/UI/btn_green_small.svg", "예")
-        ->onClick.AddListener([&loyal] { loyal.YesBtnDown(); });
+        ->onClick.AddListener([&royal] { royal.YesBtnDown(); });
     ui::AddTextButton(ui::Place(pop, "NoBtn", 410, 494, 220, 96), "Sprite/UI/btn_red_small.svg", "아니오")
-        ->onClick.AddListener([&loyal] { loyal.NoBtnDown(); });
+        ->onClick.AddListener([&royal] { royal.NoBtnDown(); });
 }
 
 }  // namespace
 
 void BuildShop(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* mgr = refs.managers->AddChild("ShopManager")->AddComponent<ShopManager>();
-    auto* loyal = refs.managers->AddChild("LoyalManager")->AddComponent<LoyalManager>();
+    auto* royal = refs.managers->AddChild("LoyalManager")->AddComponent<RoyalManager>();
     if (!refs.uiManager) return;
     UIManager& ui = *refs.uiManager;
     const ShopTable& table = DataBaseManager::Shop();
     if (eng::Node* tab = refs.shopTabs[kExchangeTab]) BuildExchange(tab, *mgr, table, ui);
     if (eng::Node* tab = refs.shopTabs[kDailyBonusTab]) BuildDailyBonus(tab, *mgr, table, ui);
     if (eng::Node* tab = refs.shopTabs[kAdTab]) BuildAd(tab, *mgr, table, ui, refs.gameManager);
-    if (eng::Node* tab = refs.shopTabs[kLoyalShopTab]) BuildLoyalShop(tab, *mgr, *loyal, table, ui);
-    BuildLoyalPopUp(refs, *loyal, ui);
+    if (eng::Node* tab = refs.shopTabs[kRoyalShopTab]) BuildRoyalShop(tab, *mgr, *royal, table, ui);
+    BuildRoyalPopUp(refs, *royal, ui);
 }
 
 }  // namespace bs

@@ -19,13 +19,13 @@ inline constexpr const char* kShop = "PopUpCanvas/PopUpParent2/ShopPopUp";
 inline constexpr const char* kExchange = "PopUpCanvas/PopUpParent2/ShopPopUp/Scroll1/ExchangeGroup";
 inline constexpr const char* kDaily = "PopUpCanvas/PopUpParent2/ShopPopUp/Scroll2/DailyBonusBtn";
 inline constexpr const char* kAd = "PopUpCanvas/PopUpParent2/ShopPopUp/Scroll3/ADBtn";
-inline constexpr const char* kLoyalGroup = "PopUpCanvas/PopUpParent2/ShopPopUp/Scroll4/LoyalGroup";
-inline constexpr const char* kLoyalPopUp = "PopUpCanvas/PopUpParent2/LoyalPopUp";
-inline constexpr const char* kLoyalBack = "PopUpCanvas/PopUpParent2/LoyalBack";
+inline constexpr const char* kRoyalGroup = "PopUpCanvas/PopUpParent2/ShopPopUp/Scroll4/LoyalGroup";
+inline constexpr const char* kRoyalPopUp = "PopUpCanvas/PopUpParent2/LoyalPopUp";
+inline constexpr const char* kRoyalBack = "PopUpCanvas/PopUpParent2/LoyalBack";
 }  // namespace shoppath
 
 /// Which tab holds what.
-inline constexpr int kExchangeTab = 1, kDailyBonusTab = 2, kAdTab = 3, kLoyalShopTab = 4;
+inline constexpr int kExchangeTab = 1, kDailyBonusTab = 2, kAdTab = 3, kRoyalShopTab = 4;
 
 void BuildShop(eng::Scene& scene, GameSceneRefs& refs);
 

@@ -247,7 +247,7 @@ void SkillManager::CloseSkillPopUp() {
     if (UIManager* ui = UIManager::instance) {
         ui->SetBackGround2(false);
         // Over the association screen the filling row stays hidden.
-        if (ui->asso_PopUp && ui->asso_PopUp->ActiveSelf()) Show(ui->matCanvas, false);
+        if (ui->association_PopUp && ui->association_PopUp->ActiveSelf()) Show(ui->fillingCanvas, false);
     }
     Sfx("UIButton");
 }

@@ -227,7 +227,7 @@ constexpr float kTabTouchExtra = 24;
 void BuildBuffPanel(GameSceneRefs& refs, SkillManager& mgr) {
     // At the counter's right edge, beside its plate; the mask keeps the part slid
     // out of sight from showing in a wide window's margin.
-    eng::Node* area = ui::Place(refs.burnCanvas, "BuffArea", 1080 - kPanelW, 820 - kPanelH * 0.5f, kPanelW, kPanelH);
+    eng::Node* area = ui::Place(refs.pastryCanvas, "BuffArea", 1080 - kPanelW, 820 - kPanelH * 0.5f, kPanelW, kPanelH);
     refs.btnGroup.push_back(area);
     area->AddComponent<eng::RectMask>();
     const float closedX = kPanelW - kTabW - 2;

@@ -13,7 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
-#include "treasures/gamble_manager.h"
+#include "treasures/draw_manager.h"
 #include "treasures/movie_controller.h"
 #include "treasures/screen_parts.h"
 
@@ -28,12 +28,12 @@ using treasure_ui::Text;
 
 std::vector<std::string> CountOptions() {
     std::vector<std::string> out;
-    for (int n = 1; n <= GambleManager::kMaxDraws; ++n) out.push_back(fmt::format("{}회", n));
+    for (int n = 1; n <= DrawManager::kMaxDraws; ++n) out.push_back(fmt::format("{}회", n));
     return out;
 }
 
 /// A paid draw's card: box picture, title and line, the count selector and the price button.
-void PaidRow(eng::Node* layer, GambleManager& g, bool gold, float dy) {
+void PaidRow(eng::Node* layer, DrawManager& g, bool gold, float dy) {
     eng::Node* row = ui::Centered(layer, gold ? "GoldBtn" : "GemBtn", 860, 290, 0, dy);
     ui::AddImage(row, gold ? "Sprite/Treasure/Draw/card_gold.svg" : "Sprite/Treasure/Draw/card_gem.svg");
     Picture(row, "BoxPic", gold ? "Sprite/Treasure/Box/big_closed_g1.svg" : "Sprite/Treasure/Box/big_closed_g3.svg",
@@ -46,7 +46,7 @@ void PaidRow(eng::Node* layer, GambleManager& g, bool gold, float dy) {
         ui::AddDropdown(ui::Centered(row, "Dropdown", 220, 86, -10, -70), "Sprite/UI/dropdown.svg", CountOptions(), 38);
     // All ten counts at once, no scrolling.
     drop->itemHeight = 78;
-    drop->listMaxHeight = 78 * GambleManager::kMaxDraws + 20;
+    drop->listMaxHeight = 78 * DrawManager::kMaxDraws + 20;
     eng::Node* btnNode = ui::Centered(row, "BtnImage", 300, 110, 262, -70);
     eng::Button* btn = ui::AddButton(btnNode, gold ? "Sprite/UI/btn_yellow.svg" : "Sprite/UI/btn_blue.svg");
     eng::Image* icon = ui::AddImage(ui::Centered(btnNode, "icon", 50, 50, -100, 4), "");
@@ -69,7 +69,7 @@ void PaidRow(eng::Node* layer, GambleManager& g, bool gold, float dy) {
     }
 }
 
-void AdRow(eng::Node* layer, GambleManager& g, float dy) {
+void AdRow(eng::Node* layer, DrawManager& g, float dy) {
     eng::Node* row = ui::Centered(layer, "ADBtn", 860, 240, 0, dy);
     ui::AddImage(row, "Sprite/Treasure/Draw/card_ad.svg");
     Picture(row, "BoxPic", "Sprite/Shop/ad_tv.svg", 170, 150, -287, 0);
@@ -87,14 +87,14 @@ void AdRow(eng::Node* layer, GambleManager& g, float dy) {
     g.adUsedText->SetActive(false);
 }
 
-void OddsPopUp(eng::Node* pop, GambleManager& g) {
+void OddsPopUp(eng::Node* pop, DrawManager& g) {
     eng::Node* odds = ui::Centered(pop, "PersentPopUp", 700, 820, 0, 40);
     ui::AddImage(odds, "Sprite/UI/panel_inner.svg");
     // Tapping the table closes it as the button does.
-    odds->AddComponent<eng::Button>()->onClick.AddListener([&g] { g.GetPersentBtnDown(); });
+    odds->AddComponent<eng::Button>()->onClick.AddListener([&g] { g.GetPercentBtnDown(); });
     for (int i = 0; i < 8; ++i) {
         float y = i < 4 ? 270.f - 70.f * static_cast<float>(i) : -130.f - 70.f * static_cast<float>(i - 4);
-        g.persentTextArr[static_cast<size_t>(i)] =
+        g.percentTextArr[static_cast<size_t>(i)] =
             Text(odds, fmt::format("Line{}", i), "", 560, 64, 0, y, 38, kTitle);
     }
     odds->SetActive(false);
@@ -105,14 +105,14 @@ void OddsPopUp(eng::Node* pop, GambleManager& g) {
     ui::AddLabel(gemHead, "보석 · 무료 뽑기 확률", 42, eng::Color::FromBytes(0x3F, 0x86, 0xC4))->bold = true;
     goldHead->SetActive(false);
     gemHead->SetActive(false);
-    g.persentPopUp = odds;
-    g.persentPopUpTextArr = {goldHead, gemHead};
+    g.percentPopUp = odds;
+    g.percentPopUpTextArr = {goldHead, gemHead};
 }
 
 }  // namespace
 
-GambleManager* BuildDrawScreen(GameSceneRefs& refs) {
-    auto* g = refs.managers->AddChild("GambleManager")->AddComponent<GambleManager>();
+DrawManager* BuildDrawScreen(GameSceneRefs& refs) {
+    auto* g = refs.managers->AddChild("GambleManager")->AddComponent<DrawManager>();
 
     eng::Node* pop = ui::Centered(refs.popUpParent[1], "GamblePopUp", 960, 1440, 0, -60);
     ui::AddImage(pop, "Sprite/UI/popup_large.svg");
@@ -120,7 +120,7 @@ GambleManager* BuildDrawScreen(GameSceneRefs& refs) {
     ui::AddImage(ui::Centered(pop, "Header", 640, 130, 0, 690), "Sprite/UI/popup_header.svg");
     Text(pop, "Title", "보물 뽑기", 600, 110, 0, 695, 56, eng::Color::White())->bold = true;
     ui::AddButton(ui::Centered(pop, "CloseBtn", 96, 96, 420, 680), "Sprite/UI/close.svg")
-        ->onClick.AddListener([g] { g->CloseGambleBtnDown(); });
+        ->onClick.AddListener([g] { g->CloseDrawBtnDown(); });
 
     // The mileage total, the machine, the odds button.
     eng::Node* mile = ui::Centered(pop, "MileGroup", 300, 70, -290, 570);
@@ -131,7 +131,7 @@ GambleManager* BuildDrawScreen(GameSceneRefs& refs) {
     g->mileTexts.push_back(mileText);
     Picture(pop, "Machine", "Sprite/Asso/facility0.svg", 260, 260, 0, 455);
     eng::Node* odds = ui::Centered(pop, "PersentBtn", 110, 110, 370, 570);
-    g->persentBtn = ui::AddButton(odds, "Sprite/UI/btn_info.svg");
+    g->percentBtn = ui::AddButton(odds, "Sprite/UI/btn_info.svg");
     Text(pop, "PersentLabel", "확률", 140, 44, 370, 496, 30, kTitle)->bold = true;
 
     eng::Node* layer = ui::Stretched(pop, "BtnLayer");

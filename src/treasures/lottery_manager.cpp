@@ -39,7 +39,7 @@ void LottoManager::OnDestroy() {
 bool LottoManager::IsCardShown() const { return lottoTicket && lottoTicket->ActiveSelf(); }
 
 bool LottoManager::IsOpen() const {
-    return IsLotto || IsCardShown() || (persentPopUp && persentPopUp->ActiveSelf());
+    return IsLotto || IsCardShown() || (percentPopUp && percentPopUp->ActiveSelf());
 }
 
 int LottoManager::StoredCard() const {
@@ -55,8 +55,8 @@ int LottoManager::CheckLottoGrade() const {
     return lottoGrade >= 0 && lottoGrade < kRanks ? reward[static_cast<size_t>(lottoGrade)] : 0;
 }
 
-void LottoManager::ShowMatCanvasUnlessAsso() {
-    if (UIManager* ui = UIManager::instance) Show(ui->matCanvas, !(association && association->IsOpen()));
+void LottoManager::ShowFillingCanvasUnlessAssociation() {
+    if (UIManager* ui = UIManager::instance) Show(ui->fillingCanvas, !(association && association->IsOpen()));
 }
 
 // ---- the button and the confirmation ------------------------------------------------------
@@ -93,12 +93,12 @@ void LottoManager::CloseConfirmation() {
     Show(ui->judgePopUp, false);
     ui->SetBackGround3(false);
     Show(area, false);
-    ShowMatCanvasUnlessAsso();
+    ShowFillingCanvasUnlessAssociation();
 }
 
 void LottoManager::YesBtnDown() {
     UIManager* ui = UIManager::instance;
-    if (!IsLotto || !ui || ui->isGamble_gold || ui->isGamble_gem || ui->isGamble_AD) return;
+    if (!IsLotto || !ui || ui->isDraw_gold || ui->isDraw_gem || ui->isDraw_AD) return;
     IsLotto = false;
     CloseConfirmation();
     GameManager* gm = GameManager::instance;
@@ -124,8 +124,8 @@ void LottoManager::NoBtnDown() {
 
 void LottoManager::CloseNotice() { Show(noticePopUp, false); }
 
-void LottoManager::PersentPopUp() {
-    if (persentPopUp) persentPopUp->SetActive(!persentPopUp->ActiveSelf());
+void LottoManager::PercentPopUp() {
+    if (percentPopUp) percentPopUp->SetActive(!percentPopUp->ActiveSelf());
     Sfx("UIButton");
 }
 
@@ -135,7 +135,7 @@ void LottoManager::PurchaseLotto() {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     const auto& values = DataBaseManager::Values();
-    lottoGrade = GameManager::Choose(std::span<const float>(values.lottoPersent));
+    lottoGrade = GameManager::Choose(std::span<const float>(values.lottoPercent));
     ShowCard();
     // The card is written with the payment: the wallet's one save keeps both, so
     // a quit from here on finds the card again.
@@ -147,7 +147,7 @@ void LottoManager::PurchaseLotto() {
 
 void LottoManager::ShowCard() {
     Show(lottoTicket, true);
-    if (UIManager* ui = UIManager::instance) Show(ui->matCanvas, false);
+    if (UIManager* ui = UIManager::instance) Show(ui->fillingCanvas, false);
     Sfx("OpenBag");
     RefreshBadge();
 }
@@ -162,7 +162,7 @@ void LottoManager::PayPrize(int prize) {
         if (GetRewardPopUp* banner = GetRewardPopUp::Find(*scene, 0); banner && UIManager::instance)
             banner->Present(UIManager::instance->iconArr[1], std::to_string(prize));
     Sfx("GetReward");
-    ShowMatCanvasUnlessAsso();
+    ShowFillingCanvasUnlessAssociation();
     Show(lottoTicket, false);
     RefreshBadge();
 }

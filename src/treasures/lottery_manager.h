@@ -30,7 +30,7 @@ class Node;
 namespace bs {
 
 class ScratchMask;
-class AssoPopUpController;
+class AssociationPopUpController;
 
 class LottoManager : public eng::Component, public LotteryPort {
 public:
@@ -48,7 +48,7 @@ public:
     eng::Button* noBtn = nullptr;      ///< the confirm pop-up's No
     eng::Node* lottoTicket = nullptr;  ///< the card pop-up
     ScratchMask* scratchMask = nullptr;
-    eng::Node* persentPopUp = nullptr; ///< the odds pop-up
+    eng::Node* percentPopUp = nullptr; ///< the odds pop-up
     /// The lottery's own notice: a message for a second over whatever is shown,
     /// leaving the screen under it as it was (the filling row stays in a day).
     eng::Node* noticePopUp = nullptr;
@@ -59,7 +59,7 @@ public:
     eng::Image* btnImage = nullptr;
     eng::Button* hitBox = nullptr;
     /// The association screen, which shows the booth too (handed over by the step).
-    AssoPopUpController* association = nullptr;
+    AssociationPopUpController* association = nullptr;
     eng::Node* soldOutText = nullptr;
     eng::Node* cardBadge = nullptr;
     /// [0], [1]: the main screen's button available and sold out; [2], [3]: the
@@ -74,7 +74,7 @@ public:
     void YesBtnDown();
     void NoBtnDown();
     /// Shows or hides the odds pop-up.
-    void PersentPopUp();
+    void PercentPopUp();
     /// Hides the lottery's notice.
     void CloseNotice();
     /// The gems the current card pays.
@@ -103,7 +103,7 @@ private:
     void CloseConfirmation();
     void SetSoldOut(bool soldOut);
     void RefreshBadge();
-    void ShowMatCanvasUnlessAsso();
+    void ShowFillingCanvasUnlessAssociation();
 
     bool soldOut_ = false;
 

@@ -79,7 +79,7 @@ void ScratchMask::Stamp(int cx, int cy) {
 bool ScratchMask::Scratch(int x, int y) {
     // Tested first: the touch after the share reached the mark reveals the card,
     // whatever it would clear.
-    if (persentage_ >= kRevealPercent) {
+    if (percentage_ >= kRevealPercent) {
         StartReveal();
         return false;
     }
@@ -109,7 +109,7 @@ bool ScratchMask::Scratch(int x, int y) {
     if (cleared_ == before) return false;
     OnScratch.Invoke();
     const double total = static_cast<double>(width_) * static_cast<double>(height_);
-    persentage_ = total > 0 ? static_cast<float>(100.0 * cleared_ / total) : 0.f;
+    percentage_ = total > 0 ? static_cast<float>(100.0 * cleared_ / total) : 0.f;
     return true;
 }
 
@@ -172,7 +172,7 @@ void ScratchMask::Reset() {
     queued_.assign(count, 0);
     changed_.clear();
     cleared_ = 0;
-    persentage_ = 0;
+    percentage_ = 0;
     revealStarted_ = false;
     stroking_ = false;
     if (count == 0) return;

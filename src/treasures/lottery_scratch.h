@@ -5,7 +5,7 @@
 // cover's own picture in its colour channels, so drawing it shows the cover only
 // where the mask is opaque and the rank under it everywhere else.
 //
-// Points come from the touch reporter on the same node (eng::UITouchListner), once
+// Points come from the touch reporter on the same node (eng::UITouchListener), once
 // a frame while the finger is down. Between two points of one drag the brush is
 // laid down in small steps, so a fast drag leaves no gaps. The share cleared is a
 // running count of cleared mask pixels, never a scan of the mask. Once it is at
@@ -60,7 +60,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     /// Share of the mask scratched away, percent.
-    float Persentage() const { return persentage_; }
+    float Percentage() const { return percentage_; }
     int ClearedPixels() const { return cleared_; }
     /// The mask's alpha at (x, y), lower-left origin (kCovered outside).
     uint8_t Alpha(int x, int y) const;
@@ -112,7 +112,7 @@ private:
     std::vector<int> changed_;      // pixels to write to the texture
     std::vector<uint8_t> queued_;   // pixel already in changed_
     int cleared_ = 0;
-    float persentage_ = 0;
+    float percentage_ = 0;
     bool revealStarted_ = false;
     bool stroking_ = false;
     int lastX_ = 0, lastY_ = 0;

@@ -11,7 +11,7 @@
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
-#include "platform/helpers/ui_touch_listner.h"
+#include "platform/helpers/ui_touch_listener.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -48,7 +48,7 @@ std::string Percent(float p) { return fmt::format("{:g}%", p); }
 
 void BuildButton(GameSceneRefs& refs, LottoManager& lotto) {
     // On the counter's free wood between the stock plate and the buff panel's tab.
-    eng::Node* btn = ui::Place(refs.burnCanvas, "LottoBtn", 840, 765, 110, 110);
+    eng::Node* btn = ui::Place(refs.pastryCanvas, "LottoBtn", 840, 765, 110, 110);
     lotto.btnImage = ui::AddImage(btn, lotto.lotIconSpriteArr[0]);
     lotto.btnImage->raycastTarget = false;
     eng::Node* hit = ui::Stretched(btn, "hitBox");
@@ -91,17 +91,17 @@ void BuildConfirmArea(UIManager& ui, LottoManager& lotto) {
     TextAt(area, "InfoText", "복권은 하루에 한 장만 살 수 있어요.", 700, 50, 0, -60, 30, kSoft);
     // The odds, at the pop-up's top-right corner.
     eng::Node* odds = ui::Centered(area, "PersentBtn", 84, 84, 330, 210);
-    ui::AddButton(odds, "Sprite/UI/btn_info.svg")->onClick.AddListener([&lotto] { lotto.PersentPopUp(); });
+    ui::AddButton(odds, "Sprite/UI/btn_info.svg")->onClick.AddListener([&lotto] { lotto.PercentPopUp(); });
     if (eng::Node* no = ui.judgePopUp ? ui.judgePopUp->Find("NoBtn") : nullptr)
         lotto.noBtn = no->GetComponent<eng::Button>();
 }
 
-void BuildPersentPopUp(GameSceneRefs& refs, LottoManager& lotto) {
+void BuildPercentPopUp(GameSceneRefs& refs, LottoManager& lotto) {
     // Over the confirmation: the same tier, later in its group.
     eng::Node* root = ui::Stretched(refs.popUpParent[2], "LottoPersentPopUp");
     eng::Node* back = ui::Dimmer(root, "Back");
     eng::Button* backBtn = ui::AddHitBox(back);
-    backBtn->onClick.AddListener([&lotto] { lotto.PersentPopUp(); });
+    backBtn->onClick.AddListener([&lotto] { lotto.PercentPopUp(); });
 
     constexpr float kW = 820, kH = 1000;
     eng::Node* pop = ui::Centered(root, "PopUp", kW, kH);
@@ -117,7 +117,7 @@ void BuildPersentPopUp(GameSceneRefs& refs, LottoManager& lotto) {
         ui::AddImage(row, "Sprite/Lotto/odds_row.svg");
         eng::Label* rank = TextAt(row, "RankText", fmt::format("{}등", k + 1), 100, 80, -296, 4, 36, kLotto);
         rank->bold = true;
-        ui::AddLabel(ui::Place(row, "PersentText", 120, 8, 180, 80), Percent(v.lottoPersent[i]), 36, kTitle,
+        ui::AddLabel(ui::Place(row, "PersentText", 120, 8, 180, 80), Percent(v.lottoPercent[i]), 36, kTitle,
                      eng::TextAnchor::MiddleLeft);
         ui::AddImage(ui::Place(row, "GemIcon", 380, 18, 40, 50), "Sprite/Icon/gem.svg")->preserveAspect = true;
         ui::AddLabel(ui::Place(row, "RewardText", 430, 8, 240, 80),
@@ -129,9 +129,9 @@ void BuildPersentPopUp(GameSceneRefs& refs, LottoManager& lotto) {
            fmt::format("한 장에 보석 {}개, 또는 복권 1장", UIManager::GetThousandCommaText(v.lottoPrice)), 720, 60,
            0, -330, 32, kSoft);
     ui::AddTextButton(ui::Centered(pop, "CloseBtn", 300, 110, 0, -420), "Sprite/UI/btn_green.svg", "확인")
-        ->onClick.AddListener([&lotto] { lotto.PersentPopUp(); });
+        ->onClick.AddListener([&lotto] { lotto.PercentPopUp(); });
     root->SetActive(false);
-    lotto.persentPopUp = root;
+    lotto.percentPopUp = root;
 }
 
 // ---- the scratch card ----------------------------------------------------------------------------
@@ -171,7 +171,7 @@ void BuildCard(GameSceneRefs& refs, LottoManager& lotto) {
     auto* keys = maskNode->AddComponent<ScratchKeys>();
     keys->mask = mask;
     keys->card = root;
-    auto* touch = maskNode->AddComponent<eng::UITouchListner>();
+    auto* touch = maskNode->AddComponent<eng::UITouchListener>();
     touch->OnTouch.AddListener([mask](int x, int y) { mask->OnTouch(x, y); });
     // A scratch that clears something rustles, at most a few times a second.
     mask->OnScratch.AddListener([mask, last = -1.0]() mutable {
@@ -209,7 +209,7 @@ void BuildLottery(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     lotto->association = refs.association;
     BuildButton(refs, *lotto);
     if (refs.uiManager) BuildConfirmArea(*refs.uiManager, *lotto);
-    BuildPersentPopUp(refs, *lotto);
+    BuildPercentPopUp(refs, *lotto);
     BuildCard(refs, *lotto);
     BuildNotice(refs, *lotto);
 }

@@ -10,7 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "treasures/gamble_manager.h"
+#include "treasures/draw_manager.h"
 #include "treasures/treasure_rules.h"
 
 namespace bs {
@@ -291,7 +291,7 @@ eng::Task MovieController::OpenBoxArrLogic() {
 void MovieController::OkBtnDown() {
     Show(GetNode(), false);
     Sfx("UIButton");
-    if (gambleMgr) gambleMgr->SetGamblePop();
+    if (drawMgr) drawMgr->SetDrawPop();
 }
 
 }  // namespace bs

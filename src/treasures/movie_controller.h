@@ -30,7 +30,7 @@ class Node;
 namespace bs {
 
 struct GameSceneRefs;
-class GambleManager;
+class DrawManager;
 
 class MovieController : public eng::Component {
 public:
@@ -79,7 +79,7 @@ public:
     eng::Image* box_underObj = nullptr;
     eng::Button* okBtn = nullptr;
     std::array<eng::Node*, kBoxes> boxGroupArr{};
-    GambleManager* gambleMgr = nullptr;
+    DrawManager* drawMgr = nullptr;
     /// The collection whose records the boxes show (set with the scene).
     TreasureManager* treasureMgr = nullptr;
 

@@ -9,7 +9,7 @@
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_manager.h"
 #include "platform/node.h"
 #include "platform/services/resources.h"
 #include "platform/services/services.h"
@@ -89,7 +89,7 @@ void TreasureController::SetTextOut() {
 
 void TreasureController::TileBtnDown() {
     if (!isActive || !treasureMgr) return;
-    treasureMgr->OpenTreausrePopUp(index);
+    treasureMgr->OpenTreasurePopUp(index);
 }
 
 // ---- the manager: lifecycle -------------------------------------------------------------------
@@ -203,7 +203,7 @@ TreasureManager::Gain TreasureManager::Obtain(int k) {
     if (!treasureData.getArr[k]) {
         treasureData.getArr[k] = true;
         // The mould turns the pans golden the moment it is drawn, not at the next start.
-        if (k == treasure::kGoldenPan && PenManager::instance) PenManager::instance->TurnGolden();
+        if (k == treasure::kGoldenPan && PanManager::instance) PanManager::instance->TurnGolden();
     }
     if (treasureData.lvArr[k] <= 0) {
         treasureData.lvArr[k] = 1;
@@ -236,7 +236,7 @@ bool TreasureManager::SpendPieces(int k, int count) {
 
 // ---- the detail pop-up --------------------------------------------------------------------------
 
-void TreasureManager::OpenTreausrePopUp(int k) {
+void TreasureManager::OpenTreasurePopUp(int k) {
     if (!IsOwned(k) || !treasure_popUp) return;
     Show(treasure_popUp, true);
     if (UIManager::instance) UIManager::instance->SetBackGround2(true);
@@ -273,7 +273,7 @@ void TreasureManager::CloseTreasurePopUp() {
     if (UIManager::instance) {
         UIManager::instance->SetBackGround2(false);
         // The encyclopedia is still open over the grill.
-        Show(UIManager::instance->matCanvas, false);
+        Show(UIManager::instance->fillingCanvas, false);
     }
     Sfx("UIButton");
 }

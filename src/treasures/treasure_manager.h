@@ -133,7 +133,7 @@ public:
     std::string PowerTextOf(int k, int level = 0) const;
 
     // ---- the detail pop-up ----------------------------------------------------------------
-    void OpenTreausrePopUp(int k);
+    void OpenTreasurePopUp(int k);
     void SetPopUpInit(int k);
     void CloseTreasurePopUp();
 

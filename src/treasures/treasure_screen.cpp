@@ -11,7 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
-#include "treasures/gamble_manager.h"
+#include "treasures/draw_manager.h"
 #include "treasures/movie_controller.h"
 #include "treasures/screen_parts.h"
 #include "treasures/treasure_manager.h"
@@ -114,16 +114,16 @@ void BuildTreasures(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     BuildTreasurePage(EncyclopediaPage(refs, EncyclopediaManager::kTreasureTab), *tm);
     BuildDetailPopUp(refs, *tm);
 
-    GambleManager* gamble = BuildDrawScreen(refs);
+    DrawManager* draw = BuildDrawScreen(refs);
     MovieController* movie = BuildMovie(refs);
-    if (gamble) gamble->treasureMgr = tm;
+    if (draw) draw->treasureMgr = tm;
     if (movie) movie->treasureMgr = tm;
-    if (gamble && movie) {
-        gamble->movie = movie;
-        gamble->moviePopUp = movie->GetNode();
-        movie->gambleMgr = gamble;
+    if (draw && movie) {
+        draw->movie = movie;
+        draw->moviePopUp = movie->GetNode();
+        movie->drawMgr = draw;
     }
-    BuildTreasureUpgrade(refs, *tm, gamble);
+    BuildTreasureUpgrade(refs, *tm, draw);
 }
 
 }  // namespace bs

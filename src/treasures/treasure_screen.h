@@ -1,7 +1,7 @@
 #pragma once
 // The treasures' step of "GameScene": the collection (TreasureManager, the
 // TreasurePort) with its tiles on the encyclopedia's treasure page and the detail
-// pop-up, the draw screen with the box-opening show (GambleManager, the DrawPort
+// pop-up, the draw screen with the box-opening show (DrawManager, the DrawPort
 // and Screen::Draw), and the upgrade page of the association book.
 //
 //   DicCanvas/PopUpParent/DicPopUp/SafeArea/TreasureGroup

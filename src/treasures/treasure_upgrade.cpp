@@ -161,8 +161,8 @@ bool TreasureUpgradeManager::CanPay(const treasure::UpgradeBand& band) {
     GameManager* gm = GameManager::instance;
     if (!gm || !band.Exists()) return false;
     if (band.gold > 0) return gm->goldP() >= band.gold;
-    if (band.mileage > 0) return gm->loyalP() >= band.royal || gm->mileP() >= band.mileage;
-    return gm->loyalP() >= band.royal;
+    if (band.mileage > 0) return gm->royalP() >= band.royal || gm->mileP() >= band.mileage;
+    return gm->royalP() >= band.royal;
 }
 
 void TreasureUpgradeManager::Start() {
@@ -241,7 +241,7 @@ void TreasureUpgradeManager::SetTreasureLvText() {
 void TreasureUpgradeManager::SetTreasureToggleANDTargetPieces() {
     const treasure::UpgradeBand band = treasure::Band(lv);
     price_gold = band.gold;
-    price_loyal = band.royal;
+    price_royal = band.royal;
     price_mile = band.mileage;
     targetPieces = band.pieces;
     const bool interactable[3] = {band.gold > 0, band.royal > 0, band.mileage > 0};
@@ -267,7 +267,7 @@ void TreasureUpgradeManager::SetTreasurePowerText() {
 
 void TreasureUpgradeManager::SetToggleCheck(int position, bool on) {
     IsCheck = on;
-    auto price = [this](int i) { return i == kGold ? price_gold : i == kLoyal ? price_loyal : price_mile; };
+    auto price = [this](int i) { return i == kGold ? price_gold : i == kRoyal ? price_royal : price_mile; };
     auto showBox = [&](int i, bool shown) {
         eng::Node* box = priceBoxArr[static_cast<size_t>(i)];
         Show(box, shown);
@@ -275,8 +275,8 @@ void TreasureUpgradeManager::SetToggleCheck(int position, bool on) {
     };
     showBox(position, on);
     // Royal gold and mileage pay the same level: choosing one gives the other up.
-    if (on && (position == kMile || position == kLoyal)) {
-        const int other = position == kMile ? kLoyal : kMile;
+    if (on && (position == kMile || position == kRoyal)) {
+        const int other = position == kMile ? kRoyal : kMile;
         showBox(other, false);
         if (eng::Toggle* t = toggleArr[static_cast<size_t>(other)]; t && t->IsOn()) t->SetIsOn(false);
     }
@@ -307,7 +307,7 @@ void TreasureUpgradeManager::YesBtnDown() {
     for (int i = 0; i < 3; ++i) {
         eng::Node* box = priceBoxArr[static_cast<size_t>(i)];
         if (!box || !box->ActiveSelf()) continue;
-        const int amount = i == kGold ? price_gold : i == kLoyal ? price_loyal : price_mile;
+        const int amount = i == kGold ? price_gold : i == kRoyal ? price_royal : price_mile;
         TryPowerUp(amount, static_cast<Currency>(i));
         return;
     }
@@ -317,13 +317,13 @@ void TreasureUpgradeManager::TryPowerUp(int amount, Currency currency) {
     GameManager* gm = GameManager::instance;
     TreasureManager* tm = treasureMgr;
     if (!gm || !tm || index < 0 || targetPieces <= 0) return;
-    const int balance = currency == kGold ? gm->goldP() : currency == kLoyal ? gm->loyalP() : gm->mileP();
+    const int balance = currency == kGold ? gm->goldP() : currency == kRoyal ? gm->royalP() : gm->mileP();
     if (balance < amount || tm->Pieces(index) < targetPieces) {
         if (UIManager* ui = UIManager::instance) ui->ShowNotice(ui->notice_No);
         return;
     }
     if (currency == kGold) gm->SetUserGold(-amount);
-    else if (currency == kLoyal) gm->SetUserLoyalGold(-amount);
+    else if (currency == kRoyal) gm->SetUserRoyalGold(-amount);
     else gm->SetUserMile(-amount);
     tm->LevelUp(index);
     tm->SpendPieces(index, targetPieces);

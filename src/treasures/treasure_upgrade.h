@@ -28,7 +28,7 @@ class Toggle;
 namespace bs {
 
 struct GameSceneRefs;
-class GambleManager;
+class DrawManager;
 class TreasureManager;
 class TreasureUpgradeManager;
 
@@ -83,13 +83,13 @@ public:
 
 class TreasureUpgradeManager : public eng::Component {
 public:
-    enum Currency : int { kGold = 0, kLoyal = 1, kMile = 2 };
+    enum Currency : int { kGold = 0, kRoyal = 1, kMile = 2 };
 
     TreasureManager* treasureMgr = nullptr;
     TreasureUpBoxManager* treasureUpBoxMgr = nullptr;
     int index = -1;
     int lv = 0;
-    int price_gold = 0, price_loyal = 0, price_mile = 0;
+    int price_gold = 0, price_royal = 0, price_mile = 0;
     int targetPieces = 0;
     bool IsCheck = false;
 
@@ -120,7 +120,7 @@ public:
     void SetIndex(int i) { index = i; }
     void SetTargetPieces(int n) { targetPieces = n; }
     int PriceGold() const { return price_gold; }
-    int PriceLoyal() const { return price_loyal; }
+    int PriceRoyal() const { return price_royal; }
     int PriceMile() const { return price_mile; }
 
     void UpGradeBtnDown();
@@ -154,6 +154,6 @@ private:
 
 /// Builds the association book's treasure page with its list and the upgrade
 /// pop-up; `gamble` receives the pop-up's mileage label.
-TreasureUpgradeManager* BuildTreasureUpgrade(GameSceneRefs& refs, TreasureManager& collection, GambleManager* gamble);
+TreasureUpgradeManager* BuildTreasureUpgrade(GameSceneRefs& refs, TreasureManager& collection, DrawManager* draw);
 
 }  // namespace bs

@@ -14,7 +14,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/toggle.h"
-#include "treasures/gamble_manager.h"
+#include "treasures/draw_manager.h"
 #include "treasures/screen_parts.h"
 #include "treasures/treasure_manager.h"
 #include "treasures/treasure_upgrade.h"
@@ -79,7 +79,7 @@ void BuildList(eng::Node* page, TreasureUpgradeManager& mgr, TreasureManager& tm
     mgr.upBtn = ui::AddTextButton(upBtn, "Sprite/UI/btn_orange.svg", "강화하기", 46);
 }
 
-void BuildPopUp(eng::Node* parent, TreasureUpgradeManager& mgr, GambleManager* gamble) {
+void BuildPopUp(eng::Node* parent, TreasureUpgradeManager& mgr, DrawManager* draw) {
     mgr.back = ui::Dimmer(parent, "TreasureUpBack");
     mgr.back->SetActive(false);
     eng::Node* pop = ui::Centered(parent, "TreasureUpPopUp", 960, 1320, 0, -30);
@@ -159,7 +159,7 @@ void BuildPopUp(eng::Node* parent, TreasureUpgradeManager& mgr, GambleManager* g
     Text(mile, "Head", "보유 마일리지", 220, 50, -30, 0, 28, kSoft);
     eng::Label* mileText = Text(mile, "MileText", "0", 140, 50, 130, 0, 30, kTitle, eng::TextAnchor::MiddleLeft);
     mileText->bold = true;
-    if (gamble) gamble->mileTexts.push_back(mileText);
+    if (draw) draw->mileTexts.push_back(mileText);
 
     eng::Node* yes = ui::Centered(pop, "YesBtn", 360, 120, 0, -550);
     mgr.yesBtn = ui::AddTextButton(yes, "Sprite/UI/btn_green.svg", "강화", 48);
@@ -193,13 +193,13 @@ void BuildResult(eng::Node* parent, TreasureUpgradeManager& mgr) {
 
 }  // namespace
 
-TreasureUpgradeManager* BuildTreasureUpgrade(GameSceneRefs& refs, TreasureManager& collection, GambleManager* gamble) {
-    eng::Node* parent = refs.assoCanvas ? refs.assoCanvas->Find("PopUpParent") : nullptr;
+TreasureUpgradeManager* BuildTreasureUpgrade(GameSceneRefs& refs, TreasureManager& collection, DrawManager* draw) {
+    eng::Node* parent = refs.associationCanvas ? refs.associationCanvas->Find("PopUpParent") : nullptr;
     auto* mgr = refs.managers->AddChild("TreasureUpgradeManager")->AddComponent<TreasureUpgradeManager>();
     if (!parent) return mgr;
     AddAssociationPage(refs, "TreasurePage", "보물 강화", "보물",
                        [&](eng::Node* page) { BuildList(page, *mgr, collection); });
-    BuildPopUp(parent, *mgr, gamble);
+    BuildPopUp(parent, *mgr, draw);
     BuildResult(parent, *mgr);
     return mgr;
 }

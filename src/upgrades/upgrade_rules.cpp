@@ -16,11 +16,11 @@ Band BandOf(int level) {
     return {};
 }
 
-int GoldPrice(const Burn& burn, int level) { return burn.UpPriceAt(level); }
+int GoldPrice(const Filling& pastry, int level) { return pastry.UpPriceAt(level); }
 
-int LoyalPrice(const Burn& burn, int level) {
+int RoyalPrice(const Filling& pastry, int level) {
     // Wide arithmetic: a table with large prices must not wrap round to a negative price.
-    std::int64_t raw = std::int64_t{burn.up_price} + 2 * std::int64_t{burn.up_AddPrice} * (level - 1) + 5;
+    std::int64_t raw = std::int64_t{pastry.up_price} + 2 * std::int64_t{pastry.up_AddPrice} * (level - 1) + 5;
     return static_cast<int>(std::clamp<std::int64_t>(raw / 100, INT32_MIN, INT32_MAX));
 }
 

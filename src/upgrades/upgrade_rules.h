@@ -24,7 +24,7 @@ inline constexpr int kGemBonus = 10;
 struct Band {
     int chance = 0;     ///< success chance in % at full payment (0: no upgrade)
     bool gold = false;  ///< paid in gold
-    bool loyal = false; ///< paid in royal gold
+    bool royal = false; ///< paid in royal gold
     bool gem = false;   ///< the gem option is offered
 };
 /// 1-50: 100 % in gold; 51-100: 90 % in gold, gems offered; 101-119: 75 % in royal
@@ -32,9 +32,9 @@ struct Band {
 Band BandOf(int level);
 
 /// Gold price of the upgrade from level L: up_price + up_AddPrice x (L - 1).
-int GoldPrice(const Burn& burn, int level);
+int GoldPrice(const Filling& pastry, int level);
 /// Royal gold price of the upgrade from level L: (up_price + 2 x up_AddPrice x (L - 1) + 5) / 100.
-int LoyalPrice(const Burn& burn, int level);
+int RoyalPrice(const Filling& pastry, int level);
 
 /// What `percent` % of `price` costs: the fraction dropped, never below 1 (0 for 0 %).
 int ShareCost(int price, int percent);

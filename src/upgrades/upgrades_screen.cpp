@@ -8,7 +8,7 @@
 #include "core/shop_controller.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -19,9 +19,9 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/vertical_layout_group.h"
-#include "upgrades/buy_mat_btn.h"
-#include "upgrades/buy_mat_btn_manager.h"
-#include "upgrades/mat_upgrade_manager.h"
+#include "upgrades/buy_filling_btn.h"
+#include "upgrades/buy_filling_btn_manager.h"
+#include "upgrades/filling_upgrade_manager.h"
 
 namespace bs {
 
@@ -43,8 +43,8 @@ eng::Image* Picture(eng::Node* parent, std::string name, float x, float y, float
 
 // ---- the list ---------------------------------------------------------------------------------
 
-// One card, laid out as a filling not owned; BuyMatInit gives it its look.
-BuyMatBtn* BuildCard(eng::Node* list, int k) {
+// One card, laid out as a filling not owned; BuyFillingInit gives it its look.
+BuyFillingBtn* BuildCard(eng::Node* list, int k) {
     eng::Node* card = list->AddChild(fmt::format("BuyMatBtn{}", k));
     card->sizeDelta = {860, 210};
     // The card's picture does not take touches: its "HitBox" does, until the filling
@@ -88,15 +88,15 @@ BuyMatBtn* BuildCard(eng::Node* list, int k) {
     ui::AddImage(hit, "");
     hit->color = eng::Color::Clear();
 
-    return card->AddComponent<BuyMatBtn>();
+    return card->AddComponent<BuyFillingBtn>();
 }
 
-void BuildList(eng::Node* tab, BuyMatBtnManager& mgr) {
+void BuildList(eng::Node* tab, BuyFillingBtnManager& mgr) {
     eng::ScrollRect* scroll =
         ui::AddScrollView(ui::Stretched(tab, "Scroll"), /*vertical=*/true, "", "ScrollPanel", "LayOutGroup");
     eng::Node* list = scroll->content;
     ui::AddVerticalLayout(list, 14, eng::Padding(10, 30, 14, 14), eng::TextAnchor::UpperCenter);
-    for (int k = 0; k < kFillingCount; ++k) mgr.buyMatBtnArr[k] = BuildCard(list, k);
+    for (int k = 0; k < kFillingCount; ++k) mgr.buyFillingBtnArr[k] = BuildCard(list, k);
     ui::AddScrollbar(scroll, "Sprite/UI/scroll_track.svg", "Sprite/UI/scroll_handle.svg", 24);
 }
 
@@ -130,7 +130,7 @@ eng::Node* PriceBox(eng::Node* row, std::string name, std::string icon, eng::Lab
     return box;
 }
 
-void BuildUpgradePopUp(GameSceneRefs& refs, MatUpgradeManager& up) {
+void BuildUpgradePopUp(GameSceneRefs& refs, FillingUpgradeManager& up) {
     up.back = ui::Dimmer(refs.popUpParent[1], "UpgradeBack");
     up.back->SetActive(false);
     eng::Node* pop = ui::Centered(refs.popUpParent[1], "UpgradePopUp", 920, 1080, 0, -40);
@@ -141,15 +141,15 @@ void BuildUpgradePopUp(GameSceneRefs& refs, MatUpgradeManager& up) {
     ui::AddImage(ui::Centered(pop, "Header", 640, 130, 0, 510), "Sprite/UI/popup_header.svg");
     ui::AddLabel(ui::Centered(pop, "Title", 600, 110, 0, 515), "붕어빵 강화", 54, eng::Color::White())->bold = true;
 
-    up.matImage = Picture(pop, "MatImage", 92, 126, 195, 195, "");
-    up.matImage->preserveAspect = true;
-    up.matNameText = LabelIn(pop, "MatNameText", 320, 116, 560, 76, "", 50);
-    up.matNameText->bold = true;
-    up.matNowLvText = LabelIn(pop, "MatNowLvText", 320, 206, 190, 70, "", 44);
-    up.matNowLvText->bold = true;
+    up.fillingImage = Picture(pop, "MatImage", 92, 126, 195, 195, "");
+    up.fillingImage->preserveAspect = true;
+    up.fillingNameText = LabelIn(pop, "MatNameText", 320, 116, 560, 76, "", 50);
+    up.fillingNameText->bold = true;
+    up.fillingNowLvText = LabelIn(pop, "MatNowLvText", 320, 206, 190, 70, "", 44);
+    up.fillingNowLvText->bold = true;
     Picture(pop, "Arrow", 514, 214, 54, 54, "Sprite/UI/arrow_right.svg")->preserveAspect = true;
-    up.matAfterLvText = LabelIn(pop, "MatAfterLvText", 590, 206, 260, 70, "", 44, kGreen);
-    up.matAfterLvText->bold = true;
+    up.fillingAfterLvText = LabelIn(pop, "MatAfterLvText", 590, 206, 260, 70, "", 44, kGreen);
+    up.fillingAfterLvText->bold = true;
 
     for (int i = 0; i < 2; ++i) {
         float x = i == 0 ? 50.f : 480.f;
@@ -163,17 +163,17 @@ void BuildUpgradePopUp(GameSceneRefs& refs, MatUpgradeManager& up) {
     eng::Node* toggles = ui::Place(pop, "ToggleGroup", 40, 524, 840, 84);
     ui::AddHorizontalLayout(toggles, 15, {}, eng::TextAnchor::MiddleCenter);
     up.goldToggle = CurrencyToggle(toggles, "GoldToggle", "Sprite/Icon/gold.svg", "골드");
-    up.loyalToggle = CurrencyToggle(toggles, "LoyalToggle", "Sprite/Icon/royal.svg", "로얄 골드");
+    up.royalToggle = CurrencyToggle(toggles, "LoyalToggle", "Sprite/Icon/royal.svg", "로얄 골드");
     up.gemToggle = CurrencyToggle(toggles, "GemToggle", "Sprite/Icon/gem.svg", "보석 5개");
-    for (eng::Toggle* t : {up.goldToggle, up.loyalToggle, up.gemToggle})
+    for (eng::Toggle* t : {up.goldToggle, up.royalToggle, up.gemToggle})
         t->onValueChanged.AddListener([&up, t](bool) { up.SetToggleCheck(t); });
 
     LabelIn(pop, "ChanceCaption", 70, 626, 300, 64, "성공 확률", 38)->bold = true;
-    up.matNowText = LabelIn(pop, "MatNowText", 430, 616, 240, 84, "0", 60, kGreen, eng::TextAnchor::MiddleRight);
-    up.matNowText->bold = true;
+    up.fillingNowText = LabelIn(pop, "MatNowText", 430, 616, 240, 84, "0", 60, kGreen, eng::TextAnchor::MiddleRight);
+    up.fillingNowText->bold = true;
     LabelIn(pop, "Percent", 672, 626, 50, 70, "%", 44, kGreen)->bold = true;
-    up.matAddTextObj = LabelIn(pop, "MatAddText", 722, 630, 170, 60, "보석 +10", 30, kGreen)->GetNode();
-    up.matAddTextObj->SetActive(false);
+    up.fillingAddTextObj = LabelIn(pop, "MatAddText", 722, 630, 170, 60, "보석 +10", 30, kGreen)->GetNode();
+    up.fillingAddTextObj->SetActive(false);
 
     eng::Node* barNode = ui::Place(pop, "MatPersentExpBar", 80, 712, 760, 40);
     eng::Slider* bar = ui::AddSlider(barNode, "Sprite/Upgrade/slider_bg.svg", "Sprite/Upgrade/slider_fill.svg",
@@ -181,14 +181,14 @@ void BuildUpgradePopUp(GameSceneRefs& refs, MatUpgradeManager& up) {
     // Steps of 1 %: the cost and the chance are whole, predictable figures, and the
     // arrow keys move it one step when it has the focus.
     bar->stepSize = 0.01f;
-    bar->onValueChanged.AddListener([&up, bar](float) { up.SetPersentExpBar(bar); });
+    bar->onValueChanged.AddListener([&up, bar](float) { up.SetPercentExpBar(bar); });
     ui::AddLabel(ui::Place(barNode, "Label", 0, 46, 760, 40), "가격의 0%", 28, ui::kInk);
-    up.matPersentExpBar = bar;
+    up.fillingPercentExpBar = bar;
 
     eng::Node* prices = ui::Place(pop, "PriceGroup", 40, 818, 840, 80);
     ui::AddHorizontalLayout(prices, 20, {}, eng::TextAnchor::MiddleCenter);
     up.goldBox = PriceBox(prices, "GoldBox", "Sprite/Icon/gold.svg", up.goldText);
-    up.loyalBox = PriceBox(prices, "LoyalBox", "Sprite/Icon/royal.svg", up.loyalText);
+    up.royalBox = PriceBox(prices, "LoyalBox", "Sprite/Icon/royal.svg", up.royalText);
     up.gemBox = PriceBox(prices, "GemBox", "Sprite/Icon/gem.svg", up.gemText);
     up.gemText->SetText("5");
 
@@ -215,7 +215,7 @@ eng::Node* ResultGroup(eng::Node* result, std::string name, std::string picture,
     return group;
 }
 
-void BuildResultPopUp(GameSceneRefs& refs, MatUpgradeManager& up) {
+void BuildResultPopUp(GameSceneRefs& refs, FillingUpgradeManager& up) {
     eng::Node* result = ui::Stretched(refs.popUpParent[1], "UpgradeResultPopUp");
     result->SetActive(false);
     up.resultPopUp = result;
@@ -245,12 +245,12 @@ void BuildResultPopUp(GameSceneRefs& refs, MatUpgradeManager& up) {
 }  // namespace
 
 void BuildUpgrades(eng::Scene& /*scene*/, GameSceneRefs& refs) {
-    auto* list = refs.managers->AddChild("BuyMatBtnManager")->AddComponent<BuyMatBtnManager>();
-    auto* up = refs.managers->AddChild("MatUpgradeManager")->AddComponent<MatUpgradeManager>();
-    up->buyMatBtnMgr = list;
+    auto* list = refs.managers->AddChild("BuyMatBtnManager")->AddComponent<BuyFillingBtnManager>();
+    auto* up = refs.managers->AddChild("MatUpgradeManager")->AddComponent<FillingUpgradeManager>();
+    up->buyFillingBtnMgr = list;
     if (eng::Node* tab = refs.shopTabs[ShopController::kFillingTab]) BuildList(tab, *list);
-    for (BuyMatBtn* b : list->buyMatBtnArr)
-        if (b) b->matUpMgr = up;
+    for (BuyFillingBtn* b : list->buyFillingBtnArr)
+        if (b) b->fillingUpMgr = up;
     BuildUpgradePopUp(refs, *up);
     BuildResultPopUp(refs, *up);
 }

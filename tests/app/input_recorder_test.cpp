@@ -13,10 +13,10 @@
 #include "app/script_runner.h"
 #include "day/day_manager.h"
 #include "day/settle_screen.h"
-#include "grill/burn_controller.h"
-#include "grill/burn_manager.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pastry_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "guests/guest_controller.h"
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
@@ -98,7 +98,7 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
     s.Window().OnKey(eng::Key::A, true);  // auto-repeat outside a field: dropped
     s.Window().OnText("x");
     s.Frame();
-    s.Click(live.Node(kAssoExit), false);
+    s.Click(live.Node(kAssociationExit), false);
 
     // The day, played by reading the game as a person reads the screen.
     int moves = 0;
@@ -107,9 +107,9 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
         ++moves;
         bs::GuestController& g = *bs::GuestManager::instance->guestCtrl;
         std::vector<int> stock = g.Stocks();
-        if (g.guest->ActiveSelf() && g.isTextEnd && !g.IsServing() && !g.HasGivenUp() && !g.wantedMatNumList.empty()) {
+        if (g.guest->ActiveSelf() && g.isTextEnd && !g.IsServing() && !g.HasGivenUp() && !g.wantedFillingNumList.empty()) {
             bs::guest::Order order = g.CurrentOrder();
-            if (g.guestName == bs::GuestName::OZ) order.mats[0] = bs::guest::LargestStock(stock);
+            if (g.guestName == bs::GuestName::OZ) order.fillings[0] = bs::guest::LargestStock(stock);
             if (bs::guest::ServeLine(order, stock) >= 0) {
                 s.Click(g.guestBtn->GetNode(), moves % 2 == 0);
                 continue;
@@ -117,12 +117,12 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
         }
         bool acted = false;
         for (int p = 0; p < 6 && !acted; ++p) {
-            bs::PenController& pan = *bs::PenManager::instance->Pan(p);
+            bs::PanController& pan = *bs::PanManager::instance->Pan(p);
             if (pan.isTurning || pan.isBroken) continue;
-            bool takeOff = pan.isTurn && pan.burnCtrl && pan.burnCtrl->burnPicture >= bs::BurnPicture::Good;
+            bool takeOff = pan.isTurn && pan.pastryCtrl && pan.pastryCtrl->pastryPicture >= bs::PastryPicture::Good;
             bool prepare = !pan.isTurn && (pan.isDough || stock[0] < 8);
             if (takeOff || prepare) {
-                s.Click(bs::PenManager::instance->penObjArr[static_cast<size_t>(p)], moves % 3 == 0);
+                s.Click(bs::PanManager::instance->panObjArr[static_cast<size_t>(p)], moves % 3 == 0);
                 acted = true;
             }
         }

@@ -159,13 +159,13 @@ struct BrokenAssets {
         fs::create_directory_symlink(source / "Sound", root / "Sound");
         fs::copy_file(source / "settings.json", root / "settings.json");
         fs::copy(source / "Csv", root / "Csv", fs::copy_options::recursive);
-        const fs::path burn = root / "Csv/Burn/Burn_data.csv";
-        std::ifstream in(burn);
+        const fs::path pastry = root / "Csv/Burn/Burn_data.csv";
+        std::ifstream in(pastry);
         std::vector<std::string> lines;
         for (std::string l; std::getline(in, l);) lines.push_back(l);
         in.close();
-        lines[2] = "2147483647" + lines[2].substr(lines[2].find(','));  // mat_price of filling 0
-        std::ofstream out(burn, std::ios::trunc);
+        lines[2] = "2147483647" + lines[2].substr(lines[2].find(','));  // filling_price of filling 0
+        std::ofstream out(pastry, std::ios::trunc);
         for (auto& l : lines) out << l << '\n';
     }
     fs::path root;

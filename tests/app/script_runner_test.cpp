@@ -11,8 +11,8 @@
 #include "app/script_runner.h"
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "harness/harness.h"
 #include "harness/paths.h"
 #include "platform/engine.h"
@@ -170,14 +170,14 @@ TEST(ScriptRunner, WaitsRunFramesUntilTheNodeChangesOrStopWithExitTwo) {
     // The start button closes the association screen within a few frames.
     Played ok = Play(h, fmt::format("tap {}\nwait-until {} hidden 1\nwait-text UserCanvas/TopBar/TimeText 02:58 5\n"
                                     "wait-until No/Such/Node hidden 1\n",
-                                    kAssoExit, kAsso));
+                                    kAssociationExit, kAssociation));
     EXPECT_EQ(ok.code, 0) << ok.error;
     EXPECT_EQ(h.Text("UserCanvas/TopBar/TimeText"), "02:58");
     EXPECT_LT(ok.frames, 3 * 60) << "waits end as soon as they hold";
 
-    Played late = Play(h, fmt::format("wait-until {} shown 0.5\n", kAsso));
+    Played late = Play(h, fmt::format("wait-until {} shown 0.5\n", kAssociation));
     EXPECT_EQ(late.code, 2);
-    EXPECT_EQ(late.error, fmt::format("s.txt:1: '{}' still hidden after 0.5 s", kAsso));
+    EXPECT_EQ(late.error, fmt::format("s.txt:1: '{}' still hidden after 0.5 s", kAssociation));
     EXPECT_EQ(late.frames, 30) << "half a second of frames, then the stop";
 
     Played text = Play(h, "wait-text UserCanvas/TopBar/GemText 99 0.1\n");
@@ -192,10 +192,10 @@ TEST(ScriptRunner, ConditionsRunTheRestOfTheLineOnlyWhenTheyHold) {
                                    "if-shown No/Node print No/Node\n"
                                    "if-hidden No/Node if-shown {0} tap {1}\n"
                                    "if-hidden {0} print UserCanvas/TopBar/GoldText\n",
-                                   kAsso, kAssoExit));
+                                   kAssociation, kAssociationExit));
     EXPECT_EQ(p.code, 0) << p.error;
     EXPECT_EQ(p.out, "30\n1,000\n") << "a path with no node counts as hidden; conditions nest";
-    EXPECT_FALSE(h.Visible(kAsso));
+    EXPECT_FALSE(h.Visible(kAssociation));
 }
 
 TEST(ScriptRunner, NestedRepeatsRunTheirBodiesTheProductOfTimes) {
@@ -264,11 +264,11 @@ TEST(ScriptRunner, NestingPastTheCapIsRefusedAtItsLineAndUpToItRuns) {
 
 TEST(ScriptRunner, PointerStepsAtCoordinatesReachWhatIsThere) {
     test::Harness h;
-    Played open = Play(h, fmt::format("tap-at {}\n", At(h, kAssoExit)));
+    Played open = Play(h, fmt::format("tap-at {}\n", At(h, kAssociationExit)));
     EXPECT_EQ(open.code, 0) << open.error;
     EXPECT_EQ(open.frames, 2);
     h.Frames(2);
-    EXPECT_FALSE(h.Visible(kAsso)) << "a tap at the start button's point starts the day";
+    EXPECT_FALSE(h.Visible(kAssociation)) << "a tap at the start button's point starts the day";
 
     // A finger pressed on pan 0 and swept across pans 1 and 2 pours batter on each.
     auto pan = [](int p) { return fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p); };
@@ -276,22 +276,22 @@ TEST(ScriptRunner, PointerStepsAtCoordinatesReachWhatIsThere) {
                                        At(h, pan(1)), At(h, pan(2)), At(h, pan(2))));
     EXPECT_EQ(swipe.code, 0) << swipe.error;
     EXPECT_EQ(swipe.frames, 4);
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(bs::PenManager::instance->Pan(p)->isDough, p < 3) << "pan " << p;
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(bs::PanManager::instance->Pan(p)->isDough, p < 3) << "pan " << p;
 
     // drag-at presses, moves over in steps and lets go: pans 4 to 7 of the next row.
     Played drag = Play(h, fmt::format("drag-at {} {}\n", At(h, pan(4)), At(h, pan(7))));
     EXPECT_EQ(drag.code, 0) << drag.error;
-    for (int p = 4; p < 8; ++p) EXPECT_TRUE(bs::PenManager::instance->Pan(p)->isDough) << "pan " << p;
+    for (int p = 4; p < 8; ++p) EXPECT_TRUE(bs::PanManager::instance->Pan(p)->isDough) << "pan " << p;
 }
 
 TEST(ScriptRunner, TogetherPutsItsEventsIntoOneFrame) {
     test::Harness h;
     // Press and release in the same frame still make a click on the start button.
-    Played p = Play(h, fmt::format("together\n  press-at {0}\n  release-at {0}\nend\n", At(h, kAssoExit)));
+    Played p = Play(h, fmt::format("together\n  press-at {0}\n  release-at {0}\nend\n", At(h, kAssociationExit)));
     EXPECT_EQ(p.code, 0) << p.error;
     EXPECT_EQ(p.frames, 1);
     h.Frames(2);
-    EXPECT_FALSE(h.Visible(kAsso));
+    EXPECT_FALSE(h.Visible(kAssociation));
 
     Played quit = Play(h, "together\n  move-at 10 10\n  quit\nend\nframes 5\n");
     EXPECT_EQ(quit.code, 0);

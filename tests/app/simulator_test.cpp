@@ -155,8 +155,8 @@ public:
     void AppendCells(app::SimStall&, std::vector<std::string>& row) const override { row.push_back(std::to_string(bought)); }
     bool SpendOnce(app::SimStall& stall) override {
         bs::GameManager* gm = bs::GameManager::instance;
-        eng::Node* asso = stall.Find("Managers/AssoPopUpController");
-        EXPECT_TRUE(asso && asso->GetComponent<bs::AssoPopUpController>()->IsOpen()) << "spending happens between days";
+        eng::Node* association = stall.Find("Managers/AssoPopUpController");
+        EXPECT_TRUE(association && association->GetComponent<bs::AssociationPopUpController>()->IsOpen()) << "spending happens between days";
         if (gm->goldP() < 2000) return false;
         gm->SetUserGold(-2000);
         ++bought;
@@ -205,7 +205,7 @@ TEST(Simulator, TheGreedyPlayerBuysTheNextFillingThenUpgradesUntilNothingIsAffor
     std::string error;
     ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
     ASSERT_EQ(r.days.size(), 2u);
-    const auto& burns = bs::DataBaseManager::Burns();
+    const auto& fillingRecords = bs::DataBaseManager::Fillings();
     for (const app::SimDay& d : r.days) {
         const int owned = std::stoi(*r.PartCell(d, "fillings_owned"));
         EXPECT_GE(owned, 2) << "day " << d.day << ": the first day pays for the second filling";
@@ -216,11 +216,11 @@ TEST(Simulator, TheGreedyPlayerBuysTheNextFillingThenUpgradesUntilNothingIsAffor
         // It waits in the bank for the next day.
         const int left = d.gold + std::stoi(*r.PartCell(d, "bank_balance"));
         if (owned < 12) {
-            EXPECT_LT(left, burns[static_cast<size_t>(owned)].buy_price) << "day " << d.day;
+            EXPECT_LT(left, fillingRecords[static_cast<size_t>(owned)].buy_price) << "day " << d.day;
         }
         for (int k = 0; k < owned; ++k) {
             const int level = std::stoi(*r.PartCell(d, fmt::format("filling{}_level", k)));
-            EXPECT_LT(left, bs::upgrade::GoldPrice(burns[static_cast<size_t>(k)], level)) << "day " << d.day << ", filling " << k;
+            EXPECT_LT(left, bs::upgrade::GoldPrice(fillingRecords[static_cast<size_t>(k)], level)) << "day " << d.day << ", filling " << k;
         }
     }
     EXPECT_GT(r.days.front().purchases, 1) << "the first day's spare gold went into upgrades";
@@ -244,7 +244,7 @@ TEST(Simulator, TheGreedyPlayerDrawsAndUpgradesTreasuresThroughTheirScreens) {
     };
     // After the first day: the free ad draw (the starting gems went to skill points,
     // whose trade box is asked in the same round, before a gem draw could be afforded).
-    EXPECT_LT(first.gems, bs::DataBaseManager::Values().Gamble_gem) << "no gem draw was left affordable";
+    EXPECT_LT(first.gems, bs::DataBaseManager::Values().Draw_gem) << "no gem draw was left affordable";
     const auto gained = treasureGains(first);
     ASSERT_FALSE(gained.empty()) << "the ad draw";
     EXPECT_EQ(*r.PartCell(first, "treasures_owned"), std::to_string(gained.size()));
@@ -283,7 +283,7 @@ TEST(Simulator, TheGreedyPlayerBuysSkillPointsAndSpendsThemOnTheMoneySkills) {
     const int gemPoints = std::stoi(*r.PartCell(r.days[0], "sp_bought_gem"));
     EXPECT_GE(gemPoints, 1);
     EXPECT_LT(r.days[0].gems, bs::DataBaseManager::TradeBoxes()[2].priceTableArr[static_cast<size_t>(gemPoints)]);
-    EXPECT_LT(r.days[0].gems, bs::DataBaseManager::Values().Gamble_gem);
+    EXPECT_LT(r.days[0].gems, bs::DataBaseManager::Values().Draw_gem);
 }
 
 TEST(Simulator, TheGreedyPlayerScratchesTheDaysLotteryCardWhenItCanPay) {
@@ -327,7 +327,7 @@ public:
     bool SpendOnce(app::SimStall&) override {
         if (given) return false;
         given = true;
-        bs::GameManager::instance->SetUserLoyalGold(100);
+        bs::GameManager::instance->SetUserRoyalGold(100);
         return true;
     }
     bool given = false;
@@ -390,7 +390,7 @@ TEST(Simulator, TheGreedyPlayerBanksWhatItCannotSpendAndTakesItOutTheNextDay) {
     std::string error;
     ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
     ASSERT_EQ(r.days.size(), 4u);
-    const auto& burns = bs::DataBaseManager::Burns();
+    const auto& fillingRecords = bs::DataBaseManager::Fillings();
     // The savings were taken out and spent with the day's takings.
     EXPECT_LT(std::stoi(*r.PartCell(r.days[0], "bank_balance")), BankGift::kGift);
     EXPECT_GE(std::stoi(*r.PartCell(r.days[0], "fillings_owned")), 3) << "20,000 more buys more fillings";
@@ -403,7 +403,7 @@ TEST(Simulator, TheGreedyPlayerBanksWhatItCannotSpendAndTakesItOutTheNextDay) {
         // Taken out before spending, so the savings never pile up past what would buy something.
         const int owned = std::stoi(cell("fillings_owned"));
         if (owned < 12) {
-            EXPECT_LT(balance, burns[static_cast<size_t>(owned)].buy_price) << "day " << d.day;
+            EXPECT_LT(balance, fillingRecords[static_cast<size_t>(owned)].buy_price) << "day " << d.day;
         }
         EXPECT_EQ(cell("bank_debt"), "0");
         if (i > 0) {

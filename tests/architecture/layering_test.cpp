@@ -102,4 +102,34 @@ TEST(Layering, TheModelIncludesOnlyItselfAndTheStandardLibrary) {
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
+// A part reaches what is below it through the stall's model or a pointer its build
+// step hands it, and what is above it through a port. These managers are still
+// reached through a process-wide instance; each goes once its state lives in the
+// model, and is then taken off this list. No other class may add one.
+const std::set<std::string> kInstancesStillToGo = {
+    "GameManager", "UIManager",  "SoundManager", "AdsManager",      "PastryManager",
+    "PanManager",  "GuestManager", "DayManager", "TreasureManager",
+};
+
+TEST(Layering, NoPartKeepsAProcessWideInstanceBeyondThoseStillToGo) {
+    const std::regex declared(R"re(static\s+([A-Za-z_]+)\s*\*\s*instance\s*;)re");
+    const std::regex used(R"re(\b([A-Za-z_]+)::instance\b)re");
+    std::vector<std::string> faults;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceRoot())) {
+        if (!entry.is_regular_file()) continue;
+        fs::path rel = fs::relative(entry.path(), SourceRoot());
+        if (rel.begin()->string() == "platform") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            for (const std::regex* re : {&declared, &used}) {
+                for (auto it = std::sregex_iterator(line.begin(), line.end(), *re); it != std::sregex_iterator(); ++it)
+                    if (!kInstancesStillToGo.count((*it)[1].str()))
+                        faults.push_back(rel.generic_string() + ":" + std::to_string(n) + ": " + line);
+            }
+        }
+    }
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
 }  // namespace

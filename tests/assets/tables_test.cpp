@@ -29,41 +29,41 @@ TEST_F(ShippedTables, ChancesAddUpToCertainty) {
         for (float x : arr) s += x;
         return s;
     };
-    const Case cases[] = {{"gold draw grades", sum(v.GamblePersent_gold)},
-                          {"gem draw grades", sum(v.GamblePersent_gem)},
-                          {"lottery prizes", sum(v.lottoPersent)}};
+    const Case cases[] = {{"gold draw grades", sum(v.DrawPercent_gold)},
+                          {"gem draw grades", sum(v.DrawPercent_gem)},
+                          {"lottery prizes", sum(v.lottoPercent)}};
     for (const Case& c : cases) EXPECT_NEAR(c.sum, 100.f, 0.01f) << c.name;
-    for (float p : v.lottoPersent) EXPECT_GT(p, 0.f);
+    for (float p : v.lottoPercent) EXPECT_GT(p, 0.f);
     EXPECT_GT(v.lottoPrice, 0);
 }
 
 TEST_F(ShippedTables, DonenessWindowsFollowOneAnotherWithoutGapsOrOverlaps) {
     const GameValues& v = DataBaseManager::Values();
-    EXPECT_FLOAT_EQ(v.BurnTime[0][0], 0.f) << "a fresh pastry is in the first window";
+    EXPECT_FLOAT_EQ(v.PastryTime[0][0], 0.f) << "a fresh pastry is in the first window";
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         if (i < 4) {
-            EXPECT_LT(v.BurnTime[i][0], v.BurnTime[i][1]);
-            EXPECT_FLOAT_EQ(v.BurnTime[i][1], v.BurnTime[i + 1][0]);
+            EXPECT_LT(v.PastryTime[i][0], v.PastryTime[i][1]);
+            EXPECT_FLOAT_EQ(v.PastryTime[i][1], v.PastryTime[i + 1][0]);
         }
     }
     // The good window must be wide enough to hit on purpose on the fastest pan.
-    float fastest = std::max({v.BurnValue[0], v.BurnValue[1], v.BurnValue[2]});
-    float goodWindow = v.BurnTime[2][1] - v.BurnTime[2][0];
+    float fastest = std::max({v.PastryValue[0], v.PastryValue[1], v.PastryValue[2]});
+    float goodWindow = v.PastryTime[2][1] - v.PastryTime[2][0];
     EXPECT_GE(goodWindow / fastest, 1.0f);
-    for (float rate : v.BurnValue) EXPECT_GT(rate, 0.f);
-    EXPECT_LT(v.BurnPrice[0], v.BurnPrice[1]);
-    EXPECT_GT(v.BurnPrice[2], 1.f) << "golden pastries sell above the plain price";
+    for (float rate : v.PastryValue) EXPECT_GT(rate, 0.f);
+    EXPECT_LT(v.PastryPrice[0], v.PastryPrice[1]);
+    EXPECT_GT(v.PastryPrice[2], 1.f) << "golden pastries sell above the plain price";
 }
 
 TEST_F(ShippedTables, RecordsHoldWhatTheirReadersNeed) {
-    for (const Burn& b : DataBaseManager::Burns()) {
+    for (const Filling& b : DataBaseManager::Fillings()) {
         SCOPED_TRACE(b.name_ko);
         EXPECT_FALSE(b.name_ko.empty());
-        EXPECT_GT(b.sell_price, b.mat_price) << "a plain pastry must earn more than its filling costs";
+        EXPECT_GT(b.sell_price, b.filling_price) << "a plain pastry must earn more than its filling costs";
     }
-    for (size_t k = 1; k < DataBaseManager::Burns().size(); ++k)
-        EXPECT_GT(DataBaseManager::Burns()[k].sell_price, DataBaseManager::Burns()[k - 1].sell_price)
+    for (size_t k = 1; k < DataBaseManager::Fillings().size(); ++k)
+        EXPECT_GT(DataBaseManager::Fillings()[k].sell_price, DataBaseManager::Fillings()[k - 1].sell_price)
             << "each new filling sells for more";
     for (const Guest& g : DataBaseManager::Guests()) {
         SCOPED_TRACE(g.name_ko);
@@ -93,9 +93,9 @@ TEST_F(ShippedTables, RecordsHoldWhatTheirReadersNeed) {
         EXPECT_GE(static_cast<double>(shop.changeGold[k]) / shop.changeGem[k],
                   static_cast<double>(shop.changeGold[k - 1]) / shop.changeGem[k - 1])
             << k;
-    for (size_t a = 0; a < shop.loyalType.size(); ++a)
-        for (size_t b = 0; b < shop.loyalType.size(); ++b)
-            if (shop.loyalType[a] + 3 == shop.loyalType[b]) {
+    for (size_t a = 0; a < shop.royalType.size(); ++a)
+        for (size_t b = 0; b < shop.royalType.size(); ++b)
+            if (shop.royalType[a] + 3 == shop.royalType[b]) {
                 EXPECT_GT(shop.targetTicket[b], shop.targetTicket[a]) << a;
             }
 }

@@ -117,8 +117,8 @@ TEST_F(BankSettleTest, TheDepositEarnsTheDaysRateAndANewOneIsDrawn) {
     const int gold = Game().goldP();
     Settle();
 
-    ASSERT_TRUE(h.Visible(kAsso));
-    const std::string day = h.Text(kAssoDayText).substr(4);  // "D + n"
+    ASSERT_TRUE(h.Visible(kAssociation));
+    const std::string day = h.Text(kAssociationDayText).substr(4);  // "D + n"
     EXPECT_EQ(Row(kInOut, 0), day + "일 | 통장이자 | +￦ 50 | ￦ 10,050") << "the day the association names";
     EXPECT_EQ(Bank().GetBankGold(), 10'050);
     EXPECT_EQ(Game().goldP(), gold) << "interest stays in the bank";

@@ -8,7 +8,7 @@
 #include "harness/bank.h"
 #include "core/links/links.h"
 #include "core/ui_manager.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -138,7 +138,7 @@ TEST_F(BankTest, ADecimalAmountIsRefusedWithTheTipNotReadWithoutItsPoint) {
         EXPECT_TRUE(h.Visible(c.tip));
         EXPECT_EQ(FieldText(c.field), "");
         EXPECT_EQ(Game().goldP(), 1000) << "nothing moves";
-        EXPECT_EQ(Game().loyalP(), 0);
+        EXPECT_EQ(Game().royalP(), 0);
         EXPECT_EQ(Bank().GetBankGold(), 0);
         EXPECT_EQ(Bank().GetLoanGold(), 0);
         h.Tap(std::string(c.window) == "InOutBtn" ? kInOut + "/CloseBtn"
@@ -247,9 +247,9 @@ TEST_F(BankTest, TheSixthLineTakesTheOldestRowToTheBottom) {
 
 TEST_F(BankTest, BorrowingIsLimitedByTheOwnedFillings) {
     // Fillings 1 to 3 at levels 2, 1, 1, filling 4 not owned, filling 5 owned: limit 9.
-    BurnManager& burn = *BurnManager::instance;
-    for (int k : {0, 1, 2, 4}) burn.IsLockArr[static_cast<size_t>(k)] = burn.burnData.matArr[static_cast<size_t>(k)] = true;
-    burn.burnData.matLvArr = {2, 1, 1, 0, 3};
+    PastryManager& pastry = *PastryManager::instance;
+    for (int k : {0, 1, 2, 4}) pastry.IsOwnedArr[static_cast<size_t>(k)] = pastry.fillingData.fillingArr[static_cast<size_t>(k)] = true;
+    pastry.fillingData.fillingLvArr = {2, 1, 1, 0, 3};
     OpenCounter();
     OpenWindow("LoanBtn");
     EXPECT_EQ(h.Text(kRoom), "9 금화");
@@ -296,7 +296,7 @@ TEST_F(BankTest, OnlyTheFirstFillingAtLevelOneLendsNothing) {
     // The room follows the fillings each time the window opens.
     h.Advance(1.1f);
     h.Tap(kLoan + "/CloseBtn");
-    BurnManager::instance->burnData.matLvArr[0] = 5;
+    PastryManager::instance->fillingData.fillingLvArr[0] = 5;
     OpenWindow("LoanBtn");
     EXPECT_EQ(h.Text(kRoom), "4 금화");
 }
@@ -314,7 +314,7 @@ TEST_F(BankTest, TheExchangePaysWholeRoyalGold) {
 
     h.Tap(kExchangeBtn);
     EXPECT_EQ(Game().goldP(), 2800);
-    EXPECT_EQ(Game().loyalP(), 12);
+    EXPECT_EQ(Game().royalP(), 12);
     EXPECT_EQ(FieldText(kGoldField), "");
     EXPECT_EQ(FieldText(kRoyalField), "");
     EXPECT_TRUE(h.Visible(kNotice));
@@ -328,7 +328,7 @@ TEST_F(BankTest, TheExchangePaysWholeRoyalGold) {
     Type(kGoldField, "399");
     h.Tap(kExchangeBtn);
     EXPECT_EQ(Game().goldP(), 2500);
-    EXPECT_EQ(Game().loyalP(), 15);
+    EXPECT_EQ(Game().royalP(), 15);
 
     // More than the purse: both fields empty, the tip shows, nothing moves.
     h.Advance(1.1f);

@@ -72,14 +72,14 @@ TEST_F(Records, LevelsOutsideZeroTo120MakeTheRecordUnreadable) {
         std::error_code ec;
         std::filesystem::remove(Data(std::string(c.file) + ".corrupt"), ec);
         WriteFile(c.file, c.text);
-        if (std::string(c.file) == "burnData.json") EXPECT_EQ(SaveLoadManager::LoadDataBurnToJson(), BurnData{});
+        if (std::string(c.file) == "burnData.json") EXPECT_EQ(SaveLoadManager::LoadFillingDataToJson(), FillingData{});
         else EXPECT_EQ(SaveLoadManager::LoadDataTreasureToJson(), TreasureData{});
         ASSERT_EQ(logLines.size(), 1u);
         EXPECT_NE(logLines[0].find(c.reason), std::string::npos) << logLines[0];
     }
     // The edges themselves are levels.
     WriteFile("burnData.json", R"({"matArr": [true], "matLvArr": [120, 0]})");
-    EXPECT_EQ(SaveLoadManager::LoadDataBurnToJson().matLvArr[0], 120);
+    EXPECT_EQ(SaveLoadManager::LoadFillingDataToJson().fillingLvArr[0], 120);
 }
 
 TEST_F(Records, AStoredDayNumberOutOfRangeCountsAsDayOne) {

@@ -25,11 +25,11 @@ TEST(DataBaseManager, TheShippedTablesLoadWithTheirValues) {
     ASSERT_TRUE(DataBaseManager::IsLoaded());
     const GameValues& v = DataBaseManager::Values();
     EXPECT_EQ(v.Starting, (std::array<int, 3>{1000, 30, 0}));
-    EXPECT_FLOAT_EQ(v.GamblePersent_gold[0], 2.f);  // 0.02 as a percentage
-    EXPECT_FLOAT_EQ(v.GamblePersent_gold[0] + v.GamblePersent_gold[1] + v.GamblePersent_gold[2] +
-                        v.GamblePersent_gold[3],
+    EXPECT_FLOAT_EQ(v.DrawPercent_gold[0], 2.f);  // 0.02 as a percentage
+    EXPECT_FLOAT_EQ(v.DrawPercent_gold[0] + v.DrawPercent_gold[1] + v.DrawPercent_gold[2] +
+                        v.DrawPercent_gold[3],
                     100.f);
-    EXPECT_EQ(DataBaseManager::Burns()[0].name_ko, "팥");
+    EXPECT_EQ(DataBaseManager::Fillings()[0].name_ko, "팥");
     EXPECT_EQ(DataBaseManager::Guests()[11].name_ko, "트래버");
     EXPECT_EQ(DataBaseManager::Skills()[4].name_ko, "하드코어");
     // The trade boxes: mileage, gold and gems, each its points and their prices.
@@ -46,24 +46,24 @@ TEST(DataBaseManager, TheShippedTablesLoadWithTheirValues) {
     EXPECT_EQ(shop.changeGold[1], 3000);
     EXPECT_EQ(shop.dailyGold, 500);
     EXPECT_EQ(shop.dailyGem, 10);
-    EXPECT_EQ(shop.loyalType, (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(shop.royalType, (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
 
     // The lookups hand cells back as text, numbers in their plain form.
     EXPECT_EQ(DataBaseManager::SetGame(3, "Starting"), (std::vector<std::string>{"1000", "30", "0"}));
-    EXPECT_EQ(DataBaseManager::SetBurn(0).size(), 8u);
+    EXPECT_EQ(DataBaseManager::SetPastry(0).size(), 8u);
     EXPECT_EQ(DataBaseManager::SetGuest(100)[0], "치즈");
     EXPECT_EQ(DataBaseManager::SetTreasrueGrade().size(), 4u);
     EXPECT_EQ(DataBaseManager::SetLotto("Reward")[0], "300");
     // Asking for more than the table holds gives nothing rather than part of it.
     EXPECT_TRUE(DataBaseManager::SetGame(4, "Starting").empty());
     EXPECT_TRUE(DataBaseManager::SetGame(1, "NoSuchColumn").empty());
-    EXPECT_TRUE(DataBaseManager::SetBurn(12).empty());
+    EXPECT_TRUE(DataBaseManager::SetPastry(12).empty());
 }
 
 TEST(DataBaseManager, WhatAReaderHoldsStaysValidWhenTheScenesReloadTheTables) {
     ASSERT_EQ(DataBaseManager::Load(kShipped), std::nullopt);
     const GameValues& values = DataBaseManager::Values();
-    const Burn& redBean = DataBaseManager::Burns()[0];
+    const Filling& redBean = DataBaseManager::Fillings()[0];
     // A scene reload reads the tables again while the old scene still holds these.
     ASSERT_EQ(DataBaseManager::Load(kShipped), std::nullopt);
     EXPECT_EQ(&values, &DataBaseManager::Values());
@@ -74,32 +74,32 @@ TEST(DataBaseManager, WhatAReaderHoldsStaysValidWhenTheScenesReloadTheTables) {
 TEST(DataBaseManager, PricesAtAnyLevelStayInsideAnInt) {
     // The largest values the tables and records let through, and levels no record
     // holds: no overflow, the price stops at the int's edge.
-    Burn b;
-    b.mat_price = b.sell_price = b.up_price = 10'000'000;
+    Filling b;
+    b.filling_price = b.sell_price = b.up_price = 10'000'000;
     b.up_AddPrice = 10'000'000;
-    b.up_mat_price = b.up_sell_price = 1'000'000.f;
-    EXPECT_EQ(b.MatPriceAt(kMaxLevel), 10'000'000 + 119'000'000);
+    b.up_filling_price = b.up_sell_price = 1'000'000.f;
+    EXPECT_EQ(b.FillingPriceAt(kMaxLevel), 10'000'000 + 119'000'000);
     EXPECT_EQ(b.UpPriceAt(kMaxLevel), 10'000'000 + 1'190'000'000);
     for (int level : {2147483647, -2147483647 - 1}) {
         const int edge = level > 0 ? 2147483647 : -2147483647 - 1;
-        EXPECT_EQ(b.MatPriceAt(level), edge) << level;
+        EXPECT_EQ(b.FillingPriceAt(level), edge) << level;
         EXPECT_EQ(b.SellPriceAt(level), edge) << level;
         EXPECT_EQ(b.UpPriceAt(level), edge) << level;
     }
 }
 
 TEST(DataBaseManager, FillingPricesFollowTheLevelFormulas) {
-    Burn b;
-    b.mat_price = 20;
+    Filling b;
+    b.filling_price = 20;
     b.sell_price = 100;
     b.up_price = 400;
     b.up_AddPrice = 60;
-    b.up_mat_price = 1.25f;
+    b.up_filling_price = 1.25f;
     b.up_sell_price = 6.f;
-    struct Case { int level, mat, sell, up; };
+    struct Case { int level, filling, sell, up; };
     for (Case c : {Case{1, 20, 100, 400}, {2, 21, 106, 460}, {4, 23, 118, 580}, {5, 25, 124, 640}})
-        EXPECT_EQ((std::array<int, 3>{b.MatPriceAt(c.level), b.SellPriceAt(c.level), b.UpPriceAt(c.level)}),
-                  (std::array<int, 3>{c.mat, c.sell, c.up}))
+        EXPECT_EQ((std::array<int, 3>{b.FillingPriceAt(c.level), b.SellPriceAt(c.level), b.UpPriceAt(c.level)}),
+                  (std::array<int, 3>{c.filling, c.sell, c.up}))
             << "level " << c.level;
 }
 
@@ -145,11 +145,11 @@ TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
         std::function<void()> breakIt;
         std::string message;
     };
-    const std::string burn = "Csv/Burn/Burn_data";
+    const std::string pastry = "Csv/Burn/Burn_data";
     std::vector<Case> cases{
         {"missing table", [&] { fs::remove(File("Csv/Skill/Skill_data")); },
          "Csv/Skill/Skill_data: the table is missing"},
-        {"missing column", [&] { SetCell(burn, 0, 11, "eleven"); }, "Csv/Burn/Burn_data: column \"11\" is missing"},
+        {"missing column", [&] { SetCell(pastry, 0, 11, "eleven"); }, "Csv/Burn/Burn_data: column \"11\" is missing"},
         {"too few rows",
          [&] {
              auto lines = ReadLines("Csv/Guest/Guest_data");
@@ -157,19 +157,19 @@ TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
              WriteLines("Csv/Guest/Guest_data", lines);
          },
          "Csv/Guest/Guest_data: column \"100\" has 10 rows, 17 are needed"},
-        {"text in a whole-number cell", [&] { SetCell(burn, 3, 2, "abc"); },
+        {"text in a whole-number cell", [&] { SetCell(pastry, 3, 2, "abc"); },
          "Csv/Burn/Burn_data: column \"2\", row 2 (sell_price, line 4): \"abc\" is not a whole number"},
-        {"fraction in a whole-number cell", [&] { SetCell(burn, 2, 0, "20.5"); },
+        {"fraction in a whole-number cell", [&] { SetCell(pastry, 2, 0, "20.5"); },
          "Csv/Burn/Burn_data: column \"0\", row 1 (mat_price, line 3): \"20.5\" is not a whole number"},
         {"text in a number cell", [&] { SetCell("Csv/Common/Game_data", 1, 3, "soon"); },
          "Csv/Common/Game_data: column \"DayTime\", row 0 (DayTime, line 2): \"soon\" is not a number"},
         // Values that parse but would break the arithmetic later.
-        {"a price no sum survives", [&] { SetCell(burn, 2, 0, "2147483647"); },
+        {"a price no sum survives", [&] { SetCell(pastry, 2, 0, "2147483647"); },
          "Csv/Burn/Burn_data: column \"0\", row 1 (mat_price, line 3): \"2147483647\" is not a whole number from 0 "
          "to 10,000,000"},
-        {"a negative price", [&] { SetCell(burn, 3, 5, "-100"); },
+        {"a negative price", [&] { SetCell(pastry, 3, 5, "-100"); },
          "Csv/Burn/Burn_data: column \"5\", row 2 (sell_price, line 4): \"-100\" is not a whole number"},
-        {"a huge rate", [&] { SetCell(burn, 7, 1, "2500000"); },
+        {"a huge rate", [&] { SetCell(pastry, 7, 1, "2500000"); },
          "Csv/Burn/Burn_data: column \"1\", row 6 (up_mat_price, line 8): \"2500000\" is not a number from 0 to "
          "1,000,000"},
         {"a trade box selling more points than it prices",
@@ -182,7 +182,7 @@ TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
         {"a trade box longer than the table", [&] { SetCell("Csv/Skill/TradeBox_data", 1, 3, "5000"); },
          "Csv/Skill/TradeBox_data: column \"GEM\" has 21 rows, 5001 are needed"},
         // The message stays one line when the cell holds a line break ("\n" in the table).
-        {"line break in a number cell", [&] { SetCell(burn, 3, 2, "1\\n2"); },
+        {"line break in a number cell", [&] { SetCell(pastry, 3, 2, "1\\n2"); },
          "Csv/Burn/Burn_data: column \"2\", row 2 (sell_price, line 4): \"1\\n2\" is not a whole number"},
         {"an exchange for no gems", [&] { SetCell("Csv/Shop/Shop_data", 2, 0, "0"); },
          "Csv/Shop/Shop_data: column \"ChangeGem\", row 1 (ChangeGem, line 3): 0 is below 1"},
@@ -204,9 +204,9 @@ TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
          "Csv/Shop/Shop_data: the table is missing"},
         {"a row without the cell",
          [&] {
-             auto lines = ReadLines(burn);
+             auto lines = ReadLines(pastry);
              lines[5] = lines[5].substr(0, lines[5].rfind(','));
-             WriteLines(burn, lines);
+             WriteLines(pastry, lines);
          },
          "Csv/Burn/Burn_data: column \"11\", row 4 (line 6) has no cell"},
     };
@@ -220,7 +220,7 @@ TEST_F(BrokenTables, ABrokenTableStopsTheStartNamingTableColumnAndRow) {
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->substr(0, c.message.size()), c.message) << *error;
         // The good tables loaded before are still the ones in use.
-        EXPECT_EQ(DataBaseManager::Burns()[0].name_ko, "팥");
+        EXPECT_EQ(DataBaseManager::Fillings()[0].name_ko, "팥");
         EXPECT_EQ(DataBaseManager::Values().Starting[0], 1000);
     }
 }

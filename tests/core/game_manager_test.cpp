@@ -23,10 +23,10 @@ using GameManagerTest = CoreFixture;
 
 TEST(GameManagerHelpers, ChooseTakesTheFirstEntryTheDrawFallsInto) {
     const std::vector<float> three{50, 30, 20}, two{10, 10};
-    struct Case { const std::vector<float>* persent; float r; int want; };
+    struct Case { const std::vector<float>* percent; float r; int want; };
     for (Case c : {Case{&three, 0, 0}, {&three, 49.99f, 0}, {&three, 50, 1}, {&three, 79.9f, 1}, {&three, 80, 2},
                    {&three, 100, 2}, {&two, 9.9f, 0}, {&two, 10, 1}, {&two, 20, 1}, {&two, 95, 1}})
-        EXPECT_EQ(GameManager::Choose(*c.persent, c.r), c.want) << c.r;
+        EXPECT_EQ(GameManager::Choose(*c.percent, c.r), c.want) << c.r;
 }
 
 TEST(GameManagerHelpers, SetTimeSplitsSecondsIntoMinutesAndSeconds) {
@@ -65,9 +65,9 @@ TEST_F(GameManagerTest, AFreshStartShowsTheStartingAmountsAndARestartWhatWasSave
     gm->SetUserGold(-1500);
     gm->SetUserGem(5);
     gm->SetUserGoldTicket(2);
-    gm->SetUserLoyalGold(12345);
-    gm->SetUserLoyalBuyBtn(3, 1);
-    gm->SetUserLoyalBuyBtn(6, 1);  // out of range: ignored
+    gm->SetUserRoyalGold(12345);
+    gm->SetUserRoyalBuyBtn(3, 1);
+    gm->SetUserRoyalBuyBtn(6, 1);  // out of range: ignored
     gm->SetUserMile(7);
     Restart();
     EXPECT_EQ(Text("UserCanvas/TopBar/GoldText"), "-500");
@@ -76,7 +76,7 @@ TEST_F(GameManagerTest, AFreshStartShowsTheStartingAmountsAndARestartWhatWasSave
     EXPECT_EQ(Text("UserCanvas/TopBar/LoyalText"), "12,345");
     PlayerData p = GameManager::instance->playerData;
     EXPECT_EQ(p.mileage, 7);
-    EXPECT_EQ(p.loyalBuyArr, (std::array<int, 6>{0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(p.royalBuyArr, (std::array<int, 6>{0, 0, 0, 1, 0, 0}));
     EXPECT_TRUE(logLines.empty());
 }
 
@@ -257,11 +257,11 @@ TEST_F(BackKey, TheQuitPopUpFreezesTimeAndNoLetsItRun) {
     fakes::FakeGrill grill;
     links.Set<GrillPort>(grill);
     GameManager* gm = GameManager::instance;
-    gm->matScroll = Find("MatCanvas")->AddComponent<eng::Component>();
+    gm->fillingScroll = Find("MatCanvas")->AddComponent<eng::Component>();
     ASSERT_TRUE(QuitOpensAfterPresses({0, 0.2f}));
     EXPECT_EQ(scene->TimeScale(), 0);
     EXPECT_EQ(grill.calls, (std::vector<std::string>{"hide mosaics"}));
-    EXPECT_FALSE(gm->matScroll->Enabled());
+    EXPECT_FALSE(gm->fillingScroll->Enabled());
     // Further presses are ignored while it is open.
     scene->GetSystem<eng::InputSystem>().InjectBackKey();
     Tick();
@@ -270,7 +270,7 @@ TEST_F(BackKey, TheQuitPopUpFreezesTimeAndNoLetsItRun) {
     EXPECT_FALSE(Visible("SystemCanvas/QuitPopUp"));
     EXPECT_EQ(scene->TimeScale(), 1);
     EXPECT_EQ(gm->clickCount, 0);
-    EXPECT_TRUE(gm->matScroll->Enabled());
+    EXPECT_TRUE(gm->fillingScroll->Enabled());
     gm->YesBtnDown();
     EXPECT_TRUE(gm->quitRequested);
 }

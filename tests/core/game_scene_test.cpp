@@ -60,11 +60,11 @@ TEST_F(GameSceneTest, TheShellsButtonsAnswerTaps) {
     Tap("SystemCanvas/PausePopUp/Panel/ResumeBtn");
     EXPECT_EQ(scene->TimeScale(), 1);
 
-    UIManager::instance->isGamble_gold = true;
+    UIManager::instance->isDraw_gold = true;
     UIManager::instance->OpenJudgePopUp();
     Tap("PopUpCanvas/PopUpParent3/JudgePopUp/NoBtn");
     EXPECT_FALSE(Visible("PopUpCanvas/PopUpParent3/JudgePopUp"));
-    EXPECT_FALSE(UIManager::instance->isGamble_gold);
+    EXPECT_FALSE(UIManager::instance->isDraw_gold);
 
     GameManager::instance->OpenQuitPopUp();
     Tap("SystemCanvas/QuitPopUp/Panel/NoBtn");
@@ -79,7 +79,7 @@ TEST_F(GameSceneTest, StepsRunInTheirListOrderOnWhatTheShellBuilt) {
                                         ran.push_back(refs.uiManager && refs.topBar && refs.popUpParent[0]
                                                           ? "grill after the shell"
                                                           : "grill too early");
-                                        refs.burnCanvas->AddChild("Grill");
+                                        refs.pastryCanvas->AddChild("Grill");
                                     },
                                     [&](eng::Scene&, GameSceneRefs&) { ran.push_back("day"); }};
     scene = std::make_unique<eng::Scene>("GameScene");

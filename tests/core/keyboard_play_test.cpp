@@ -12,9 +12,9 @@
 #include "core/game_manager.h"
 #include "core/keyboard.h"
 #include "day/day_manager.h"
-#include "grill/burn_controller.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "harness/harness.h"
 #include "harness/paths.h"
 #include "platform/engine.h"
@@ -41,7 +41,7 @@ protected:
             if (eng::Node* n = h.Scene().Find(path)) n->SetActive(false);
     }
     void OpenDay() {
-        h.Tap(kAssoExit);
+        h.Tap(kAssociationExit);
         h.Frames(2);
         ASSERT_TRUE(DayManager::instance->IsOpen());
     }
@@ -66,7 +66,7 @@ TEST_F(KeyboardPlay, LeavingTheWindowMidDayOpensThePauseAndNoGameTimePassesMeanw
     h.Engine().PressKey(eng::Key::Digit1);
     h.Engine().PressKey(eng::Key::Digit1);
     h.Advance(1);
-    const BurnController* pastry = PenManager::instance->Pan(0)->burnCtrl;
+    const PastryController* pastry = PanManager::instance->Pan(0)->pastryCtrl;
     ASSERT_NE(pastry, nullptr);
 
     struct Case {
@@ -79,14 +79,14 @@ TEST_F(KeyboardPlay, LeavingTheWindowMidDayOpensThePauseAndNoGameTimePassesMeanw
         {"minimised", [](eng::Engine& e) { e.SetPaused(true); }, [](eng::Engine& e) { e.SetPaused(false); }},
     };
     for (const Case& c : cases) {
-        const float clock = DayManager::instance->time, progress = pastry->persent;
+        const float clock = DayManager::instance->time, progress = pastry->percent;
         c.leave(h.Engine());
         h.Advance(5);
         c.back(h.Engine());
         h.Advance(1);
         EXPECT_TRUE(h.Visible(kPause)) << c.what;
         EXPECT_FLOAT_EQ(DayManager::instance->time, clock) << c.what;
-        EXPECT_FLOAT_EQ(pastry->persent, progress) << c.what;
+        EXPECT_FLOAT_EQ(pastry->percent, progress) << c.what;
         Key(eng::Key::P);  // resumes
         EXPECT_FALSE(h.Visible(kPause)) << c.what;
         h.Advance(1);

@@ -18,7 +18,7 @@
 #include "day/settle_screen.h"
 #include "grill/filling_bag_controller.h"
 #include "grill/stock_bag_controller.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "harness/harness.h"
 #include "harness/settlement.h"
 #include "platform/engine.h"
@@ -92,10 +92,10 @@ TEST(LargeText, EveryLabelOfTheMainScreensStaysInsideItsBox) {
         {"the association screen", [] {}, [&] { h.Tap("AssoCanvas/PopUpParent/AssoPopUp/ExitBtn"); }},
         {"the stall with a guest ordering", [&] { h.Advance(12); }, [] {}},
         {"the shop", [] { UIManager::instance->OpenShopBtnDown(); }, [] { UIManager::instance->CloseShopBtnDown(); }},
-        {"the stock bag", [] { BurnManager::instance->stockBag->OpenBagBtnDown(); },
-         [] { BurnManager::instance->stockBag->CloseBagBtnDown(); }},
-        {"the filling bag", [] { BurnManager::instance->fillingBag->OpenMatBtnDown(); },
-         [] { BurnManager::instance->fillingBag->CloseMatBtnDown(); }},
+        {"the stock bag", [] { PastryManager::instance->stockBag->OpenBagBtnDown(); },
+         [] { PastryManager::instance->stockBag->CloseBagBtnDown(); }},
+        {"the filling bag", [] { PastryManager::instance->fillingBag->OpenFillingBtnDown(); },
+         [] { PastryManager::instance->fillingBag->CloseFillingBtnDown(); }},
         {"the options on their comfort tab",
          [&] {
              Links::Screens(bs::Screen::Options).Open();

@@ -10,7 +10,7 @@
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
 #include "harness/settle.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "guests/guest_manager.h"
 #include "harness/harness.h"
 #include "platform/engine.h"
@@ -23,7 +23,7 @@ namespace {
 // Ten days of progress as the records keep them.
 constexpr const char* kPlayer = R"({"gold": 54321, "gem": 17, "mileage": 40, "goldTicket": 2, "gemTicket": 1,
     "lotTicket": 3, "loyalGold": 5, "loyalBuyArr": [0, 0, 0, 0, 0, 0], "freeCount": 1})";
-constexpr const char* kBurn = R"({"matArr": [true, true, true, false, false, false, false, false, false, false, false, false],
+constexpr const char* kPastry = R"({"matArr": [true, true, true, false, false, false, false, false, false, false, false, false],
     "matLvArr": [4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0]})";
 constexpr const char* kGuest = R"({"likeArr": [12.5, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]})";
 constexpr const char* kDays = R"({"dayGoldList": [300, 410, 520]})";
@@ -38,7 +38,7 @@ protected:
     }
     void WriteProgress() {
         h.WriteDataFile("playerData.json", kPlayer);
-        h.WriteDataFile("burnData.json", kBurn);
+        h.WriteDataFile("burnData.json", kPastry);
         h.WriteDataFile("guestData.json", kGuest);
         h.WriteDataFile("daygoldData.json", kDays);
     }
@@ -71,19 +71,19 @@ TEST_F(LostPrefs, TheRecordsOnDiskAreLoadedAndTheKeysRebuilt) {
         EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 54321);
         EXPECT_EQ(h.ReadJson("playerData.json")["freeCount"], 1);
 
-        BurnManager& burn = *BurnManager::instance;
-        EXPECT_TRUE(burn.IsLockArr[1] && burn.IsLockArr[2]) << "the fillings bought stay bought";
+        PastryManager& pastry = *PastryManager::instance;
+        EXPECT_TRUE(pastry.IsOwnedArr[1] && pastry.IsOwnedArr[2]) << "the fillings bought stay bought";
         EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 4);
         EXPECT_FLOAT_EQ(GuestManager::instance->guestLikeArr[0], 12.5f);
         EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].get<std::vector<int>>(),
                   (std::vector<int>{300, 410, 520}));
 
         // The keys are back, on disk too, and the day goes on after the graph's last.
-        for (auto key : {PrefKey::FirstPlaying, PrefKey::FirstMat, PrefKey::FirstLike, PrefKey::DayPlaying,
+        for (auto key : {PrefKey::FirstPlaying, PrefKey::FirstFilling, PrefKey::FirstLike, PrefKey::DayPlaying,
                          PrefKey::TutorialEnd})
             EXPECT_TRUE(Prefs().HasKey(key)) << key;
         EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 4);
-        EXPECT_EQ(h.Text(kAssoDayText), "D + 4");
+        EXPECT_EQ(h.Text(kAssociationDayText), "D + 4");
         EXPECT_EQ(h.ReadJson("prefs.json")["ints"]["FirstPlaying"], 1);
         if (c.prefsBytes) {
             EXPECT_TRUE(h.ReadDataFile("prefs.json.corrupt").has_value()) << "the bad file is kept";
@@ -102,7 +102,7 @@ TEST_F(LostPrefs, AnUnreadableRecordWithoutItsKeyIsKeptAsideNotOverwritten) {
     h.WriteDataFile("playerData.json", "{\"gold\": 54");
     StartGame();
     EXPECT_EQ(h.ReadDataFile("playerData.json.corrupt"), std::optional<std::string>("{\"gold\": 54"));
-    EXPECT_TRUE(BurnManager::instance->IsLockArr[2]);
+    EXPECT_TRUE(PastryManager::instance->IsOwnedArr[2]);
     EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 4);
 }
 
@@ -134,7 +134,7 @@ TEST(LostPrefsIntact, AnIntactFolderIsLeftAsItIs) {
     h.Restart();
     h.Frames(2);
     eng::IPrefs& prefs = *eng::GetServices().prefs;
-    EXPECT_FALSE(prefs.HasKey(PrefKey::FirstMat)) << "no filling was bought, given or upgraded";
+    EXPECT_FALSE(prefs.HasKey(PrefKey::FirstFilling)) << "no filling was bought, given or upgraded";
     EXPECT_FALSE(prefs.HasKey(PrefKey::OpenDay));
     EXPECT_FALSE(prefs.HasKey(PrefKey::TutorialEnd));
     EXPECT_TRUE(h.Visible("TutorialCanvas/TextBox")) << "the tutorial runs again";

@@ -22,18 +22,18 @@ TEST_F(SaveLoad, EveryRecordRoundTripsThroughItsFile) {
     p.goldTicket = 1;
     p.gemTicket = 2;
     p.lotTicket = 3;
-    p.loyalGold = 40;
-    p.loyalBuyArr = {1, 0, 1, 0, 0, 1};
+    p.royalGold = 40;
+    p.royalBuyArr = {1, 0, 1, 0, 0, 1};
     p.freeCount = 1;
     p.lottoCard = 2;
     ASSERT_TRUE(SaveLoadManager::SavePlayerDataToJson(p));
     EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson(), p);
 
-    BurnData b;
-    b.matArr[3] = true;
-    b.matLvArr[3] = 4;
-    ASSERT_TRUE(SaveLoadManager::SaveBurnDataToJson(b));
-    EXPECT_EQ(SaveLoadManager::LoadDataBurnToJson(), b);
+    FillingData b;
+    b.fillingArr[3] = true;
+    b.fillingLvArr[3] = 4;
+    ASSERT_TRUE(SaveLoadManager::SaveFillingDataToJson(b));
+    EXPECT_EQ(SaveLoadManager::LoadFillingDataToJson(), b);
 
     GuestData g;
     g.likeArr = {0.1f, 12.5f, 100.f, 0.015f, 0, 0, 0, 0, 0, 0, 0, 33.333f};
@@ -101,13 +101,13 @@ TEST_F(SaveLoad, ReadersKeepNewValuesForMissingMembersAndIgnoreUnknownOnes) {
     EXPECT_EQ(p.gem, 9);
     EXPECT_EQ(p.gold, 0);
     EXPECT_EQ(p.freeCount, 3);
-    EXPECT_EQ(p.loyalBuyArr, (std::array<int, 6>{1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(p.royalBuyArr, (std::array<int, 6>{1, 1, 0, 0, 0, 0}));
 
     WriteFile("burnData.json", R"({"matArr": [true, true, false, false, false, false, false, false, false, false,
                                             false, false, true, true]})");
-    BurnData b = SaveLoadManager::LoadDataBurnToJson();
-    EXPECT_TRUE(b.matArr[1]);
-    EXPECT_EQ(b.matLvArr, BurnData{}.matLvArr);
+    FillingData b = SaveLoadManager::LoadFillingDataToJson();
+    EXPECT_TRUE(b.fillingArr[1]);
+    EXPECT_EQ(b.fillingLvArr, FillingData{}.fillingLvArr);
 
     // The graph never holds more than a week.
     WriteFile("daygoldData.json", R"({"dayGoldList": [1, 2, 3, 4, 5, 6, 7, 8, 9]})");
@@ -211,23 +211,23 @@ TEST_F(SaveLoad, AFailedSaveKeepsThePreviousFileAndItsBackupAndSaysSoOnce) {
 
 TEST_F(SaveLoad, TheFillingRecordIsRepairedAndSavedAtStart) {
     // Without "FirstMat": the defaults, written out.
-    BurnData fresh = SaveLoadManager::LoadBurnDataAtStart();
-    EXPECT_EQ(fresh, BurnData{});
-    EXPECT_TRUE(fresh.matArr[0]);
-    EXPECT_EQ(fresh.matLvArr[0], 1);
+    FillingData fresh = SaveLoadManager::LoadFillingDataAtStart();
+    EXPECT_EQ(fresh, FillingData{});
+    EXPECT_TRUE(fresh.fillingArr[0]);
+    EXPECT_EQ(fresh.fillingLvArr[0], 1);
     EXPECT_TRUE(HasFile("burnData.json"));
 
     // With it: an owned filling at level 0 comes back at level 1, and is saved so.
-    prefs->SetInt(PrefKey::FirstMat, 1);
-    BurnData saved;
-    saved.matArr[2] = true;
-    saved.matLvArr[2] = 0;
-    saved.matLvArr[0] = 3;
-    ASSERT_TRUE(SaveLoadManager::SaveBurnDataToJson(saved));
-    BurnData repaired = SaveLoadManager::LoadBurnDataAtStart();
-    EXPECT_EQ(repaired.matLvArr[2], 1);
-    EXPECT_EQ(repaired.matLvArr[0], 3);
-    EXPECT_EQ(SaveLoadManager::LoadDataBurnToJson(), repaired);
+    prefs->SetInt(PrefKey::FirstFilling, 1);
+    FillingData saved;
+    saved.fillingArr[2] = true;
+    saved.fillingLvArr[2] = 0;
+    saved.fillingLvArr[0] = 3;
+    ASSERT_TRUE(SaveLoadManager::SaveFillingDataToJson(saved));
+    FillingData repaired = SaveLoadManager::LoadFillingDataAtStart();
+    EXPECT_EQ(repaired.fillingLvArr[2], 1);
+    EXPECT_EQ(repaired.fillingLvArr[0], 3);
+    EXPECT_EQ(SaveLoadManager::LoadFillingDataToJson(), repaired);
 }
 
 }  // namespace

@@ -112,8 +112,8 @@ TEST_F(CoreFixture, ATimeCheckScreenStopsTheGameClockWhileShown) {
     EXPECT_FALSE(gm->Clock().Stopped());
 
     // While the association pop-up is open it keeps the flag itself.
-    eng::Node* asso = Find("AssoCanvas")->AddChild("AssoPopUp");
-    UIManager::instance->asso_PopUp = asso;
+    eng::Node* association = Find("AssoCanvas")->AddChild("AssoPopUp");
+    UIManager::instance->association_PopUp = association;
     gm->Clock().Stop();
     screen->SetActive(true);
     screen->SetActive(false);

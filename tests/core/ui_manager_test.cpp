@@ -78,25 +78,25 @@ TEST_F(Shell, EachBackgroundTierHidesTheFillingCanvasWhileShown) {
         ASSERT_NE(tier, nullptr);
         c.set(true);
         EXPECT_TRUE(tier->ActiveSelf());
-        EXPECT_FALSE(ui->matCanvas->ActiveSelf());
+        EXPECT_FALSE(ui->fillingCanvas->ActiveSelf());
         c.set(false);
         EXPECT_FALSE(tier->ActiveSelf());
-        EXPECT_TRUE(ui->matCanvas->ActiveSelf());
+        EXPECT_TRUE(ui->fillingCanvas->ActiveSelf());
     }
 }
 
 TEST_F(Shell, TappingTheFirstTierClosesTheStockBagBeforeTheFillingBag) {
     eng::Node* bag = Find("PopUpCanvas/PopUpParent")->AddChild("BagPopUp");
-    eng::Node* mat = Find("PopUpCanvas/PopUpParent")->AddChild("MatPopUp");
+    eng::Node* filling = Find("PopUpCanvas/PopUpParent")->AddChild("MatPopUp");
     ui->bag_PopUp = bag;
-    ui->mat_PopUp = mat;
+    ui->filling_PopUp = filling;
     ScopedLinks links;
     fakes::FakeGrill grill;
     links.Set<GrillPort>(grill);
     ui->PopBackGroundBtnDown();
     bag->SetActive(false);
     ui->PopBackGroundBtnDown();
-    mat->SetActive(false);
+    filling->SetActive(false);
     ui->PopBackGroundBtnDown();
     EXPECT_EQ(grill.calls, (std::vector<std::string>{"stock bag", "filling bag"}));
 }
@@ -111,7 +111,7 @@ TEST_F(Shell, ANoticeHidesAfterOneSecondAndLeavesTheFillingCanvasHidden) {
     Advance(0.2f);
     EXPECT_FALSE(ui->noticePopUp->ActiveSelf());
     EXPECT_FALSE(ui->popBackGround4->ActiveSelf());
-    EXPECT_FALSE(ui->matCanvas->ActiveSelf());
+    EXPECT_FALSE(ui->fillingCanvas->ActiveSelf());
     // Real time: a notice over a frozen game still goes away.
     scene->SetTimeScale(0);
     ui->ShowNotice(ui->notice_Yes);
@@ -166,35 +166,35 @@ protected:
 };
 
 TEST_F(Judge, NoClearsAPurchaseSoTheNextYesStartsTheDraw) {
-    ui->isBuyMat = true;
-    ui->buyMatIdx = 1;
-    ui->SetJudgeMatArea("야채", "2,000");
+    ui->isBuyFilling = true;
+    ui->buyFillingIdx = 1;
+    ui->SetJudgeFillingArea("야채", "2,000");
     ui->OpenJudgePopUp();
     EXPECT_TRUE(Visible("PopUpCanvas/PopUpParent3/JudgePopUp/MatArea"));
     ui->CloseJudgePopUp();  // No
-    EXPECT_FALSE(ui->isBuyMat);
-    EXPECT_EQ(ui->buyMatIdx, -1);
+    EXPECT_FALSE(ui->isBuyFilling);
+    EXPECT_EQ(ui->buyFillingIdx, -1);
 
-    ui->isGamble_gold = true;
-    ui->gamble_price = 500;
-    ui->SetJudgeGambleArea("골드 뽑기 1회", "500");
+    ui->isDraw_gold = true;
+    ui->draw_price = 500;
+    ui->SetJudgeDrawArea("골드 뽑기 1회", "500");
     ui->OpenJudgePopUp();
     Yes();
     EXPECT_EQ(calls, (std::vector<std::string>{"gold draw"}));
     EXPECT_FALSE(ui->judgePopUp->ActiveSelf());
-    EXPECT_FALSE(ui->isGamble_gold);
-    EXPECT_EQ(ui->gamble_price, -1);
+    EXPECT_FALSE(ui->isDraw_gold);
+    EXPECT_EQ(ui->draw_price, -1);
 }
 
 TEST_F(Judge, TheLotterysOwnConfirmationIsLeftAlone) {
     lotto = true;
-    ui->isBuyMat = true;
-    ui->buyMatIdx = 1;
+    ui->isBuyFilling = true;
+    ui->buyFillingIdx = 1;
     ui->OpenJudgePopUp();
     Yes();
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(ui->isBuyMat);
-    EXPECT_EQ(ui->buyMatIdx, 1);
+    EXPECT_TRUE(ui->isBuyFilling);
+    EXPECT_EQ(ui->buyFillingIdx, 1);
     EXPECT_TRUE(ui->judgePopUp->ActiveSelf());
     EXPECT_EQ(gm->goldP(), 1000);
 }
@@ -217,8 +217,8 @@ TEST_F(Judge, DrawsAreAffordableWithEnoughTicketsOrElseEnoughCurrency) {
         gm->playerData.goldTicket = c.gold ? c.tickets : 0;
         gm->playerData.gemTicket = c.gold ? 0 : c.tickets;
         drawCount = c.count;
-        (c.gold ? ui->isGamble_gold : ui->isGamble_gem) = true;
-        ui->gamble_price = c.price;
+        (c.gold ? ui->isDraw_gold : ui->isDraw_gem) = true;
+        ui->draw_price = c.price;
         ui->OpenJudgePopUp();
         Yes();
         EXPECT_EQ(calls.size(), c.starts ? 1u : 0u);
@@ -228,42 +228,42 @@ TEST_F(Judge, DrawsAreAffordableWithEnoughTicketsOrElseEnoughCurrency) {
 }
 
 TEST_F(Judge, BuyingAFillingTakesItsPriceOrSaysTheGoldIsShort) {
-    const int price = DataBaseManager::Burns()[1].buy_price;
+    const int price = DataBaseManager::Fillings()[1].buy_price;
     ASSERT_GT(price, 1000);  // the starting gold does not cover it
-    ui->isBuyMat = true;
-    ui->buyMatIdx = 1;
+    ui->isBuyFilling = true;
+    ui->buyFillingIdx = 1;
     ui->OpenJudgePopUp();
     Yes();
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
     EXPECT_EQ(gm->goldP(), 1000);
-    EXPECT_FALSE(prefs->HasKey(PrefKey::FirstMat));
+    EXPECT_FALSE(prefs->HasKey(PrefKey::FirstFilling));
     Advance(1.1f);
 
     gm->SetUserGold(price);
-    ui->isBuyMat = true;
-    ui->buyMatIdx = 1;
+    ui->isBuyFilling = true;
+    ui->buyFillingIdx = 1;
     ui->OpenJudgePopUp();
     Yes();
     EXPECT_EQ(calls, (std::vector<std::string>{"buy 1"}));
     EXPECT_EQ(Notice(), "구매가 완료되었습니다.");
     EXPECT_EQ(gm->goldP(), 1000);
     EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson().gold, 1000);
-    EXPECT_TRUE(prefs->HasKey(PrefKey::FirstMat));
-    EXPECT_FALSE(ui->isBuyMat);
+    EXPECT_TRUE(prefs->HasKey(PrefKey::FirstFilling));
+    EXPECT_FALSE(ui->isBuyFilling);
 }
 
 TEST_F(Shell, AYesForAPartThatIsNotBuiltTakesNothing) {
     // No fillings, draws or shop installed: their null twins stand in.
-    const int price = DataBaseManager::Burns()[1].buy_price;
+    const int price = DataBaseManager::Fillings()[1].buy_price;
     gm->SetUserGold(price);
-    ui->isBuyMat = true;
-    ui->buyMatIdx = 1;
+    ui->isBuyFilling = true;
+    ui->buyFillingIdx = 1;
     ui->OpenJudgePopUp();
     ui->YesBtnDown();
     EXPECT_EQ(gm->goldP(), 1000 + price) << "no price without a filling to give";
-    ui->isGamble_gold = true;
-    ui->gamble_price = 999999;
+    ui->isDraw_gold = true;
+    ui->draw_price = 999999;
     ui->OpenJudgePopUp();
     ui->YesBtnDown();
     EXPECT_FALSE(ui->noticePopUp->ActiveSelf()) << "no draw screen, no shortfall notice";
@@ -277,7 +277,7 @@ TEST_F(Judge, TheShopAreaRunsTheExchangeAndTheAdAreaAsksForAVideo) {
     EXPECT_EQ(ui->changeGem, 30);
     ui->OpenJudgePopUp();
     Yes();
-    ui->isGamble_AD = true;
+    ui->isDraw_AD = true;
     ui->SetJudgeADArea();
     ui->OpenJudgePopUp();
     Yes();
@@ -289,7 +289,7 @@ TEST_F(Judge, TheShopAreaRunsTheExchangeAndTheAdAreaAsksForAVideo) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
-TEST_F(Judge, EachAreaIsShownAloneAndTheGambleIconFollowsTheName) {
+TEST_F(Judge, EachAreaIsShownAloneAndTheDrawIconFollowsTheName) {
     const char* areas[] = {"MatArea", "GambleArea", "ADArea", "ShopArea", "LottoArea"};
     auto shown = [&] {
         std::vector<std::string> out;
@@ -297,11 +297,11 @@ TEST_F(Judge, EachAreaIsShownAloneAndTheGambleIconFollowsTheName) {
             if (Find(std::string("PopUpCanvas/PopUpParent3/JudgePopUp/") + a)->ActiveSelf()) out.push_back(a);
         return out;
     };
-    ui->SetJudgeGambleArea("보석 뽑기 10회", "300");
+    ui->SetJudgeDrawArea("보석 뽑기 10회", "300");
     EXPECT_EQ(shown(), (std::vector<std::string>{"GambleArea"}));
     EXPECT_EQ(Text("PopUpCanvas/PopUpParent3/JudgePopUp/GambleArea/PriceText"), "300 소모");
     EXPECT_EQ(Find("PopUpCanvas/PopUpParent3/JudgePopUp/GambleArea/Icon")->Size(), eng::Vec2(56, 82));
-    ui->SetJudgeMatArea("야채", "2,000");
+    ui->SetJudgeFillingArea("야채", "2,000");
     EXPECT_EQ(shown(), (std::vector<std::string>{"MatArea"}));
     ui->ShowJudgeArea(UIManager::JudgeArea::Lotto);
     EXPECT_EQ(shown(), (std::vector<std::string>{"LottoArea"}));
@@ -317,13 +317,13 @@ TEST_F(Shell, TheShopButtonOpensTheShopAndItsCloseKeepsTheAssociationsCanvasHidd
     EXPECT_EQ(audio.EffectHistory().back().clip, "UIButton");
     ui->CloseShopBtnDown();
     EXPECT_FALSE(ui->shop_PopUp->ActiveSelf());
-    EXPECT_TRUE(ui->matCanvas->ActiveSelf());
+    EXPECT_TRUE(ui->fillingCanvas->ActiveSelf());
 
-    eng::Node* asso = Find("AssoCanvas")->AddChild("AssoPopUp");
-    ui->asso_PopUp = asso;
+    eng::Node* association = Find("AssoCanvas")->AddChild("AssoPopUp");
+    ui->association_PopUp = association;
     ui->OpenShopBtnDown();
     ui->CloseShopBtnDown();
-    EXPECT_FALSE(ui->matCanvas->ActiveSelf());
+    EXPECT_FALSE(ui->fillingCanvas->ActiveSelf());
 }
 
 TEST_F(Shell, TheDayWaitsWhileTheShopIsOpen) {
@@ -350,8 +350,8 @@ TEST_F(Shell, TheShopsTabsShowOneAreaAtATimeAndIgnorePressesDuringASwitch) {
                 EXPECT_FLOAT_EQ(t->localScale.x, 0.95f) << j;
             }
         }
-        EXPECT_EQ(Visible(shop + "BoxLayer"), k != ShopController::kLoyalTab);
-        EXPECT_EQ(Visible(shop + "LoyalBox"), k == ShopController::kLoyalTab);
+        EXPECT_EQ(Visible(shop + "BoxLayer"), k != ShopController::kRoyalTab);
+        EXPECT_EQ(Visible(shop + "LoyalBox"), k == ShopController::kRoyalTab);
     };
     ui->shop_Btn->Click();
     expectShown(ShopController::kFillingTab);
@@ -389,10 +389,10 @@ TEST_F(Shell, ThePricePopUpStaysShutWhileTheTutorialRuns) {
     ui->OpenPricePop();
     EXPECT_TRUE(ui->pricePop->ActiveSelf());
     EXPECT_TRUE(ui->tutBack->ActiveSelf());
-    ui->matCanvas->SetActive(false);
+    ui->fillingCanvas->SetActive(false);
     ui->ClosePricePop();
     EXPECT_FALSE(ui->pricePop->ActiveSelf());
-    EXPECT_TRUE(ui->matCanvas->ActiveSelf());
+    EXPECT_TRUE(ui->fillingCanvas->ActiveSelf());
 }
 
 TEST_F(Shell, TheEffectLabelsAreOnePerPan) {

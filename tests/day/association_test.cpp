@@ -8,8 +8,8 @@
 #include "harness/settlement.h"
 
 #include "core/ui_manager.h"
-#include "grill/burn_manager.h"
-#include "grill/select_mat_num_controller.h"
+#include "grill/pastry_manager.h"
+#include "grill/select_filling_num_controller.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
@@ -22,14 +22,14 @@ namespace {
 constexpr const char* kPages = "AssoCanvas/PopUpParent/AssoPopUp/Pages/";
 constexpr const char* kTabs = "AssoCanvas/PopUpParent/AssoPopUp/TapGroup/TapBtn";
 
-class AssoTest : public ::testing::Test {
+class AssociationTest : public ::testing::Test {
 protected:
-    AssoTest() { h.Engine().SetDrawEveryFrame(false); }
+    AssociationTest() { h.Engine().SetDrawEveryFrame(false); }
 
-    AssoPopUpController& Ctrl() { return *test::Association(h.Scene()); }
+    AssociationPopUpController& Ctrl() { return *test::Association(h.Scene()); }
     DayManager& Day() { return *DayManager::instance; }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
-    std::string Label() { return h.Text(kAssoDayText); }
+    std::string Label() { return h.Text(kAssociationDayText); }
     std::optional<int> Stored() {
         if (!Prefs().HasKey(PrefKey::OpenDay)) return std::nullopt;
         return Prefs().GetInt(PrefKey::OpenDay);
@@ -40,8 +40,8 @@ protected:
     }
     /// Closes the association screen with its button.
     void Close() {
-        ASSERT_TRUE(h.Visible(kAsso));
-        h.Tap(kAssoExit);
+        ASSERT_TRUE(h.Visible(kAssociation));
+        h.Tap(kAssociationExit);
     }
     /// The open day ends and its settlement is closed: the association opens.
     void Settle() {
@@ -50,16 +50,16 @@ protected:
         for (int i = 0; i < 600 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
         h.Tap(kSettleClose);
     }
-    AssoManager& Book() { return *h.Node(kAsso)->GetComponent<AssoManager>(); }
-    AssoPageManager& Pages() { return *Book().assoPageMgr; }
-    bool PageShown(int i) { return Pages().asso_pageArr[static_cast<size_t>(i)]->GetNode()->ActiveSelf(); }
+    AssociationManager& Book() { return *h.Node(kAssociation)->GetComponent<AssociationManager>(); }
+    AssociationPageManager& Pages() { return *Book().associationPageMgr; }
+    bool PageShown(int i) { return Pages().association_pageArr[static_cast<size_t>(i)]->GetNode()->ActiveSelf(); }
     std::string Tab(int i) { return kTabs + std::to_string(i); }
 
     test::Harness h;
 };
 
-TEST_F(AssoTest, AFreshGameStartsAtDayOneAndEachCloseMovesTheNumberOn) {
-    EXPECT_TRUE(h.Visible(kAsso)) << "the screen opens at start";
+TEST_F(AssociationTest, AFreshGameStartsAtDayOneAndEachCloseMovesTheNumberOn) {
+    EXPECT_TRUE(h.Visible(kAssociation)) << "the screen opens at start";
     EXPECT_TRUE(GameManager::instance->Clock().Stopped());
     EXPECT_FALSE(Day().IsOpen());
     EXPECT_EQ(Label(), "D + 1");
@@ -78,7 +78,7 @@ TEST_F(AssoTest, AFreshGameStartsAtDayOneAndEachCloseMovesTheNumberOn) {
     EXPECT_EQ(h.Text(kTopBarDay), "2 일");
 }
 
-TEST_F(AssoTest, ADayBrokenOffByQuittingIsPlayedAgainUnderItsNumber) {
+TEST_F(AssociationTest, ADayBrokenOffByQuittingIsPlayedAgainUnderItsNumber) {
     Close();
     Settle();
     Close();  // day 2 opens
@@ -95,7 +95,7 @@ TEST_F(AssoTest, ADayBrokenOffByQuittingIsPlayedAgainUnderItsNumber) {
     EXPECT_EQ(Stored(), 3);
 }
 
-TEST_F(AssoTest, AStoredDayIsReplayedAtStartThenAdvances) {
+TEST_F(AssociationTest, AStoredDayIsReplayedAtStartThenAdvances) {
     Prefs().SetInt(PrefKey::OpenDay, 5);
     Restart();
     EXPECT_EQ(Label(), "D + 5");
@@ -108,7 +108,7 @@ TEST_F(AssoTest, AStoredDayIsReplayedAtStartThenAdvances) {
     EXPECT_EQ(Stored(), 6);
 }
 
-TEST_F(AssoTest, QuittingDuringTheFirstDayPlaysItAgain) {
+TEST_F(AssociationTest, QuittingDuringTheFirstDayPlaysItAgain) {
     // A first day opened without a stored number and broken off before its close...
     Day().SetDayInit();
     h.Advance(5);
@@ -119,27 +119,27 @@ TEST_F(AssoTest, QuittingDuringTheFirstDayPlaysItAgain) {
     EXPECT_EQ(h.Text(kTopBarDay), "1 일");
 }
 
-TEST_F(AssoTest, ClosingOpensAFreshDay) {
+TEST_F(AssociationTest, ClosingOpensAFreshDay) {
     Close();
     Day().settleValueArr = {4, 6, 900, 120, 0, 0};
-    GuestManager::instance->bestBurnNumArr[0] = 3;
-    BurnManager::instance->burntypeNum = 2;
+    GuestManager::instance->bestPastryNumArr[0] = 3;
+    PastryManager::instance->fillingTypeNum = 2;
     Settle();
-    ASSERT_TRUE(h.Visible(kAsso));
+    ASSERT_TRUE(h.Visible(kAssociation));
     ASSERT_FALSE(h.Node("MatCanvas")->ActiveSelf());
 
     Close();
     EXPECT_EQ(Day().settleValueArr, (std::array<int, 6>{}));
     EXPECT_TRUE(Day().IsOpen());
     EXPECT_FALSE(Day().isClosed);
-    EXPECT_EQ(GuestManager::instance->bestBurnNumArr[0], 0);
-    EXPECT_EQ(BurnManager::instance->burntypeNum, 0);
+    EXPECT_EQ(GuestManager::instance->bestPastryNumArr[0], 0);
+    EXPECT_EQ(PastryManager::instance->fillingTypeNum, 0);
     EXPECT_TRUE(h.Node("MatCanvas")->ActiveSelf());
     EXPECT_FALSE(GameManager::instance->Clock().Stopped());
     EXPECT_FALSE(GameManager::instance->Clock().Hard()) << "no hard-core skill, no hard mode";
 }
 
-TEST_F(AssoTest, TheHardCoreSkillTurnsHardModeOnForGood) {
+TEST_F(AssociationTest, TheHardCoreSkillTurnsHardModeOnForGood) {
     SkillManager& skills = test::ManagerOf<SkillManager>(h, "SkillManager");
     SkillController& hardCore = *skills.skillCtrlArr[SkillManager::kHardCoreSkill];
     skills.SetSP(1);
@@ -162,9 +162,9 @@ TEST_F(AssoTest, TheHardCoreSkillTurnsHardModeOnForGood) {
     EXPECT_TRUE(clock.Hard()) << "taking the points back does not end it";
 }
 
-TEST_F(AssoTest, TabsTurnThePagesAndIgnoreTouchesWhileTurning) {
-    AssoTapBtnManager& tabs = *Book().assoTapBtnMgr;
-    auto active = [&](int i) { return tabs.asso_tapBtnArr[static_cast<size_t>(i)]->rect->Size().x == 156; };
+TEST_F(AssociationTest, TabsTurnThePagesAndIgnoreTouchesWhileTurning) {
+    AssociationTapBtnManager& tabs = *Book().associationTapBtnMgr;
+    auto active = [&](int i) { return tabs.association_tapBtnArr[static_cast<size_t>(i)]->rect->Size().x == 156; };
     ASSERT_TRUE(PageShown(0));
     ASSERT_TRUE(active(0));
 
@@ -182,7 +182,7 @@ TEST_F(AssoTest, TabsTurnThePagesAndIgnoreTouchesWhileTurning) {
 
     h.Advance(0.72f);
     EXPECT_FALSE(PageShown(0));
-    EXPECT_EQ(Pages().asso_pageArr[0]->GetNode()->localRotation, (eng::Vec3{0, 0, 0}));
+    EXPECT_EQ(Pages().association_pageArr[0]->GetNode()->localRotation, (eng::Vec3{0, 0, 0}));
     EXPECT_TRUE(Pages().GetIsAnim()) << "a tenth of a second more before it counts as done";
     h.Advance(0.12f);
     EXPECT_FALSE(Pages().GetIsAnim());
@@ -193,37 +193,37 @@ TEST_F(AssoTest, TabsTurnThePagesAndIgnoreTouchesWhileTurning) {
     // Back to the first page: it folds in over the second.
     h.Tap(Tab(0));
     EXPECT_TRUE(PageShown(0));
-    EXPECT_GT(Pages().asso_pageArr[0]->GetNode()->localRotation.y, 45);
+    EXPECT_GT(Pages().association_pageArr[0]->GetNode()->localRotation.y, 45);
     h.Advance(0.85f);
-    EXPECT_EQ(Pages().CheckAssoActivePage(), 0);
+    EXPECT_EQ(Pages().CheckAssociationActivePage(), 0);
     EXPECT_FALSE(PageShown(1));
-    EXPECT_NEAR(Pages().asso_pageArr[0]->GetNode()->localRotation.y, 0, 1e-4);
+    EXPECT_NEAR(Pages().association_pageArr[0]->GetNode()->localRotation.y, 0, 1e-4);
 
     // The tab of the page shown only makes its sound.
     h.Tap(Tab(0));
     EXPECT_FALSE(Pages().GetIsAnim());
-    EXPECT_EQ(Pages().CheckAssoActivePage(), 0);
+    EXPECT_EQ(Pages().CheckAssociationActivePage(), 0);
 }
 
-TEST_F(AssoTest, ClosingOnAnotherPageOpensTheDayWithTheChoiceForWhatIsOwnedNow) {
+TEST_F(AssociationTest, ClosingOnAnotherPageOpensTheDayWithTheChoiceForWhatIsOwnedNow) {
     // The choice's page was shown with one filling; five are owned by the time the
     // book closes from the facilities page, where the choice never showed again.
-    SelectMatNumController& choice = *Ctrl().selectMatNumCtrl;
+    SelectFillingNumController& choice = *Ctrl().selectFillingNumCtrl;
     ASSERT_FALSE(choice.GetIsSelectActive());
     h.Tap(Tab(1));
     h.Advance(0.9f);
     ASSERT_FALSE(PageShown(0));
-    for (int k = 0; k < 5; ++k) BurnManager::instance->IsLockArr[k] = true;
+    for (int k = 0; k < 5; ++k) PastryManager::instance->IsOwnedArr[k] = true;
 
     Close();
     EXPECT_TRUE(choice.GetIsSelectActive()) << "the day's bonus is in force with five fillings";
     EXPECT_EQ(choice.GetStep(), 3);
-    EXPECT_TRUE(BurnManager::instance->IsCountChoiceInForce());
-    EXPECT_FALSE(BurnManager::instance->IsOffered(3)) << "three fillings on sale, as the bonus says";
+    EXPECT_TRUE(PastryManager::instance->IsCountChoiceInForce());
+    EXPECT_FALSE(PastryManager::instance->IsOffered(3)) << "three fillings on sale, as the bonus says";
 }
 
-TEST_F(AssoTest, TabsTakeTheirTwoLooks) {
-    AssoTapBtnManager& tabs = *Book().assoTapBtnMgr;
+TEST_F(AssociationTest, TabsTakeTheirTwoLooks) {
+    AssociationTapBtnManager& tabs = *Book().associationTapBtnMgr;
     h.Tap(Tab(2));
     struct Look {
         int tab;
@@ -233,7 +233,7 @@ TEST_F(AssoTest, TabsTakeTheirTwoLooks) {
         bool outlines;
     };
     for (Look l : {Look{2, {156, 153}, "543430", 52, true}, Look{0, {137, 153}, "805f55", 50, false}}) {
-        AssoTapBtn& t = *tabs.asso_tapBtnArr[static_cast<size_t>(l.tab)];
+        AssociationTapBtn& t = *tabs.association_tapBtnArr[static_cast<size_t>(l.tab)];
         EXPECT_EQ(t.rect->Size(), l.size);
         EXPECT_EQ(t.text->GetNode()->color, GameManager::hexToColor(l.color));
         EXPECT_EQ(t.text->fontSize, l.font);
@@ -241,19 +241,19 @@ TEST_F(AssoTest, TabsTakeTheirTwoLooks) {
     }
 }
 
-TEST_F(AssoTest, ClosingMidTurnLeavesTheNewPageWholeForNextTime) {
+TEST_F(AssociationTest, ClosingMidTurnLeavesTheNewPageWholeForNextTime) {
     h.Tap(Tab(1));
     h.Advance(0.3f);
     Close();
     Settle();
-    EXPECT_EQ(Pages().CheckAssoActivePage(), 1);
+    EXPECT_EQ(Pages().CheckAssociationActivePage(), 1);
     EXPECT_FALSE(PageShown(0));
     EXPECT_FALSE(Pages().GetIsAnim());
-    EXPECT_EQ(Pages().asso_pageArr[0]->GetNode()->localRotation, (eng::Vec3{0, 0, 0}));
+    EXPECT_EQ(Pages().association_pageArr[0]->GetNode()->localRotation, (eng::Vec3{0, 0, 0}));
     EXPECT_TRUE(h.Node(std::string(kPages) + "SecondPage/Cat")->ActiveSelf());
 }
 
-TEST_F(AssoTest, TheLedgerListsTheLastDaysNewestFirst) {
+TEST_F(AssociationTest, TheLedgerListsTheLastDaysNewestFirst) {
     Close();
     Day().settleValueArr = {1, 1, 100, 250, 0, 0};  // a loss of 163
     Settle();
@@ -272,7 +272,7 @@ TEST_F(AssoTest, TheLedgerListsTheLastDaysNewestFirst) {
     EXPECT_FALSE(h.Visible(page + "EmptyText"));
 }
 
-TEST_F(AssoTest, TheLedgerOfANewGameSaysThereIsNothingYet) {
+TEST_F(AssociationTest, TheLedgerOfANewGameSaysThereIsNothingYet) {
     h.Tap(Tab(2));
     h.Advance(1);
     const std::string page = std::string(kPages) + "ThirdPage/";
@@ -280,7 +280,7 @@ TEST_F(AssoTest, TheLedgerOfANewGameSaysThereIsNothingYet) {
     EXPECT_FALSE(h.Visible(page + "Row0"));
 }
 
-class CarouselTest : public AssoTest {
+class CarouselTest : public AssociationTest {
 protected:
     CarouselTest() {
         h.Tap(Tab(1));
@@ -363,7 +363,7 @@ TEST_F(CarouselTest, TheMiddleFacilityOpensItsScreenWhenItHasOne) {
     h.Advance(2);
     ASSERT_EQ(ShownHitBox(), 0);
     h.Tap(std::string(kPages) + "SecondPage/BtnImage/Gamble");
-    EXPECT_TRUE(h.Visible(kAsso));
+    EXPECT_TRUE(h.Visible(kAssociation));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(DayCloseTest, QuittingWhileTheSettlementIsUpLosesNoPayAndPaysNothingTwice
         EXPECT_EQ(SavedGold(), start + paid);
         EXPECT_EQ(Graph(), days) << "the day is in the graph once";
         ++day;
-        EXPECT_EQ(h.Text(kAssoDayText), "D + " + std::to_string(day)) << "the next day, not the settled one";
+        EXPECT_EQ(h.Text(kAssociationDayText), "D + " + std::to_string(day)) << "the next day, not the settled one";
         StartDay();
         EXPECT_EQ(h.Text(kTopBarDay), std::to_string(day) + " 일");
         EXPECT_EQ(Game().goldP(), start + paid) << "starting the next day pays nothing";
@@ -87,7 +87,7 @@ TEST_F(DayCloseTest, TheNextStartFinishesACloseWhoseJournalIsWholeAndDropsOneTha
     EXPECT_EQ(SavedGold(), start + 777);
     EXPECT_EQ(Graph(), std::vector<int>{777});
     EXPECT_EQ(OpenDay(), 2);
-    EXPECT_EQ(h.Text(kAssoDayText), "D + 2");
+    EXPECT_EQ(h.Text(kAssociationDayText), "D + 2");
     EXPECT_FALSE(std::filesystem::exists(h.DataDir() / SaveLoadManager::kCloseJournal)) << "done with";
 
     // A journal that is not whole is never half-applied: kept aside, nothing changed.
@@ -171,14 +171,14 @@ TEST(DayCloseAfterTheTutorial, AQuitAtTheAssociationMovesOnToDayTwo) {
     endDay();
     EXPECT_EQ(label(0), "1일");
     h.Tap(kSettleClose);
-    for (int i = 0; i < 600 && !h.Visible(kAsso); ++i) h.Frame();
-    EXPECT_EQ(h.Text(kAssoDayText), "D + 2");
+    for (int i = 0; i < 600 && !h.Visible(kAssociation); ++i) h.Frame();
+    EXPECT_EQ(h.Text(kAssociationDayText), "D + 2");
 
     h.Restart();
     h.Engine().SetDrawEveryFrame(false);
     EXPECT_FALSE(test::ManagerOf<TutorialManager>(h, "TutorialManager").IsRunning());
-    EXPECT_EQ(h.Text(kAssoDayText), "D + 2") << "day 1 was settled: it is not played again";
-    h.Tap(std::string(kAsso) + "/ExitBtn");
+    EXPECT_EQ(h.Text(kAssociationDayText), "D + 2") << "day 1 was settled: it is not played again";
+    h.Tap(std::string(kAssociation) + "/ExitBtn");
     EXPECT_EQ(h.Text(kTopBarDay), "2 일");
     endDay();
     EXPECT_EQ(label(0), "1일");

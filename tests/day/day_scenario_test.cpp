@@ -20,7 +20,7 @@ protected:
         if (GuestShown() && g.guestName != GuestName::NONE && g.isTextEnd && !g.IsServing() && !g.HasGivenUp()) {
             std::vector<int> stock = g.Stocks();
             guest::Order order = g.CurrentOrder();
-            if (g.guestName == GuestName::OZ) order.mats[0] = guest::LargestStock(stock);
+            if (g.guestName == GuestName::OZ) order.fillings[0] = guest::LargestStock(stock);
             if (guest::ServeLine(order, stock) >= 0) {
                 h.Tap(kGuestHitBox);
                 ++serves;
@@ -28,9 +28,9 @@ protected:
             }
         }
         for (int p = 0; p < 12; ++p) {
-            PenController& pan = Pan(p);
+            PanController& pan = Pan(p);
             if (pan.isTurning || pan.isBroken) continue;
-            bool takeOff = pan.isTurn && pan.burnCtrl && Burn().doneness.Window(pan.burnCtrl->persent) >= 2;
+            bool takeOff = pan.isTurn && pan.pastryCtrl && Filling().doneness.Window(pan.pastryCtrl->percent) >= 2;
             bool prepare = !pan.isTurn && (pan.isDough || Stock(0) < 20);
             if (takeOff || prepare) {
                 h.Tap(fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p));

@@ -135,25 +135,25 @@ TEST(SettleClose, PaysTheNetAndEveryBonus) {
         in.leftover = Rank(1, 3);
         in.leftoverPastries = 4;
         in.rangeActive = true;
-        in.bonusPersent = 5;
+        in.bonusPercent = 5;
         cases.push_back({"every bonus", in, 625 + 31 + 62 + 12, 0});
     }
     {
         Input in = Day(625);
         in.rangeActive = true;
-        in.bonusPersent = -20;
+        in.bonusPercent = -20;
         cases.push_back({"a narrow range cuts the net", in, 625 - 125, 0});
     }
     {
         Input in = Day(625);
         in.rangeActive = true;
-        in.bonusPersent = 35;
+        in.bonusPercent = 35;
         in.isHardMode = true;
         cases.push_back({"hard mode sets the range bonus aside", in, 625, 0});
     }
     {
         Input in = Day(625);
-        in.bonusPersent = 35;
+        in.bonusPercent = 35;
         cases.push_back({"a choice not in force pays nothing", in, 625, 0});
     }
     {

@@ -8,7 +8,7 @@
 #include "core/save_load_manager.h"
 #include "platform/services/ads.h"
 #include "core/ui_manager.h"
-#include "grill/select_mat_num_controller.h"
+#include "grill/select_filling_num_controller.h"
 #include "platform/ui/image.h"
 #include "core/reward_popup.h"
 
@@ -80,17 +80,17 @@ TEST_F(SettleTest, ClosingPaysTheDayAndHandsOverToTheAssociation) {
     EXPECT_EQ(h.Text("BurnCanvas/Counter/BagInfo/NumText"), "0 개") << "the bag shows the stock thrown away";
 
     // The association names the next day, with the clock paused.
-    EXPECT_TRUE(h.Visible(kAsso));
+    EXPECT_TRUE(h.Visible(kAssociation));
     EXPECT_TRUE(Game().Clock().Stopped());
-    EXPECT_EQ(h.Text(kAssoDayText), "D + 2");
+    EXPECT_EQ(h.Text(kAssociationDayText), "D + 2");
 }
 
 TEST_F(SettleTest, BonusesShowUnderTheNetAndArePaidWithIt) {
     SetSkills({{0, {1, 10}}, {2, {1, 3}}});
     AddStock(0, {100, 100, 100, 100});
-    SelectMatNumController& range = *Asso().selectMatNumCtrl;
+    SelectFillingNumController& range = *Association().selectFillingNumCtrl;
     range.IsSelectActive = true;
-    range.bonusPersent = 5;
+    range.bonusPercent = 5;
     const int gold = Game().goldP();
 
     CloseWith(3, 5, 1000, 240);
@@ -171,7 +171,7 @@ TEST_F(SettleDebtTest, TheAdWayClearsTheDebtAndPaysThreeHundred) {
     EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 300);
     EXPECT_EQ(h.Text(kReward), "  300   획득");
     EXPECT_FALSE(AdsManager::instance->isReward) << "the reward is taken";
-    EXPECT_TRUE(h.Visible(kAsso));
+    EXPECT_TRUE(h.Visible(kAssociation));
 
     // A later reward belongs to whoever waits for it next, not to this day.
     AdsManager::instance->isReward = true;
@@ -185,7 +185,7 @@ TEST_F(SettleDebtTest, ABrokenPrimaryAdStillClearsTheDebtThroughTheFallback) {
     h.Tap(kSettleAd);
     h.Frame();
     EXPECT_EQ(Game().goldP(), 300);
-    EXPECT_TRUE(h.Visible(kAsso));
+    EXPECT_TRUE(h.Visible(kAssociation));
 }
 
 TEST_F(SettleDebtTest, ClosingInsteadPaysTheDayAndALaterRewardChangesNothing) {

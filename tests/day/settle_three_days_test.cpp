@@ -21,8 +21,8 @@ protected:
 
     GuestController& Guest() { return *GuestManager::instance->guestCtrl; }
     bool GuestShown() { return Guest().guest->ActiveSelf(); }
-    PenController& Pan(int p) { return *PenManager::instance->Pan(p); }
-    BurnManager& Burn() { return *BurnManager::instance; }
+    PanController& Pan(int p) { return *PanManager::instance->Pan(p); }
+    PastryManager& Filling() { return *PastryManager::instance; }
 
     /// One move of the player: serve when the stock covers the order, else work the
     /// next pan that needs a touch, else let a frame pass.
@@ -31,17 +31,17 @@ protected:
         if (GuestShown() && g.guestName != GuestName::NONE && g.isTextEnd && !g.IsServing() && !g.HasGivenUp()) {
             std::vector<int> stock = g.Stocks();
             guest::Order order = g.CurrentOrder();
-            if (g.guestName == GuestName::OZ) order.mats[0] = guest::LargestStock(stock);
+            if (g.guestName == GuestName::OZ) order.fillings[0] = guest::LargestStock(stock);
             if (guest::ServeLine(order, stock) >= 0) {
                 h.Tap(kGuestHitBox);
                 return;
             }
         }
         for (int p = 0; p < 12; ++p) {
-            PenController& pan = Pan(p);
+            PanController& pan = Pan(p);
             if (pan.isTurning || pan.isBroken) continue;
-            bool takeOff = pan.isTurn && pan.burnCtrl && Burn().doneness.Window(pan.burnCtrl->persent) >= 2;
-            bool prepare = !pan.isTurn && (pan.isDough || Burn().Stock().Count(0) < 15);
+            bool takeOff = pan.isTurn && pan.pastryCtrl && Filling().doneness.Window(pan.pastryCtrl->percent) >= 2;
+            bool prepare = !pan.isTurn && (pan.isDough || Filling().Stock().Count(0) < 15);
             if (takeOff || prepare) {
                 h.Tap(fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p));
                 return;
@@ -82,10 +82,10 @@ TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
         if (d == 2) {
             h.Restart();
             h.Engine().SetDrawEveryFrame(false);
-            EXPECT_EQ(h.Text(kAssoDayText), "D + 3") << "the number stored before the restart comes back";
+            EXPECT_EQ(h.Text(kAssociationDayText), "D + 3") << "the number stored before the restart comes back";
         }
-        ASSERT_TRUE(h.Visible(kAsso));
-        h.Tap(std::string(kAsso) + "/ExitBtn");
+        ASSERT_TRUE(h.Visible(kAssociation));
+        h.Tap(std::string(kAssociation) + "/ExitBtn");
         paid.push_back(PlayDay());
 
         EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].get<std::vector<int>>(), paid);
@@ -93,13 +93,13 @@ TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
                   std::vector<float>(GuestManager::instance->guestLikeArr.begin(),
                                      GuestManager::instance->guestLikeArr.end()))
             << "the day's affinities are saved with its settlement";
-        EXPECT_TRUE(h.Visible(kAsso)) << "the association names the next day";
+        EXPECT_TRUE(h.Visible(kAssociation)) << "the association names the next day";
     }
 
     // The day numbers: 1 and 2, then 3 after the restart (a settled day is never
     // numbered again).
     EXPECT_EQ(h.Text(kTopBarDay), "3 일");
-    EXPECT_EQ(h.Text(kAssoDayText), "D + 4");
+    EXPECT_EQ(h.Text(kAssociationDayText), "D + 4");
 
     int sum = 0;
     for (int p : paid) sum += p;
@@ -110,9 +110,9 @@ TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
     EXPECT_EQ(player["gem"], starting[1]);
     EXPECT_EQ(player["mileage"], starting[2]);
     EXPECT_EQ(player["freeCount"], 3);
-    nlohmann::json burn = h.ReadJson("burnData.json");
-    EXPECT_EQ(burn["matArr"][0], true);
-    EXPECT_EQ(burn["matLvArr"][0], 1);
+    nlohmann::json pastry = h.ReadJson("burnData.json");
+    EXPECT_EQ(pastry["matArr"][0], true);
+    EXPECT_EQ(pastry["matLvArr"][0], 1);
     EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].size(), 3u);
     EXPECT_FALSE(h.ReadDataFile("treasureData.json").has_value()) << "no treasure was drawn";
 

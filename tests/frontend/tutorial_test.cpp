@@ -17,8 +17,8 @@
 #include "day/day_manager.h"
 #include "day/settle_screen.h"
 #include "frontend/tutorial_manager.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "guests/guest_controller.h"
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
@@ -41,10 +41,10 @@ constexpr const char* kBack = "TutorialCanvas/BackGround";
 constexpr const char* kBox = "TutorialCanvas/TextBox";
 constexpr const char* kText = "TutorialCanvas/TextBox/Text";
 constexpr const char* kMark = "TutorialCanvas/TextBox/CheckMark";
-constexpr const char* kMatBtn = "BurnCanvas/Counter/MatBtn";
+constexpr const char* kFillingBtn = "BurnCanvas/Counter/MatBtn";
 constexpr const char* kBagBtn = "BurnCanvas/Counter/BagBtn";
-constexpr const char* kMatClose = "PopUpCanvas/PopUpParent/MatPopUp/CloseBtn";
-constexpr const char* kMatPopUp = "PopUpCanvas/PopUpParent/MatPopUp";
+constexpr const char* kFillingClose = "PopUpCanvas/PopUpParent/MatPopUp/CloseBtn";
+constexpr const char* kFillingPopUp = "PopUpCanvas/PopUpParent/MatPopUp";
 constexpr const char* kBagPopUp = "PopUpCanvas/PopUpParent/BagPopUp";
 constexpr const char* kBagClose = "PopUpCanvas/PopUpParent/BagPopUp/CloseBtn";
 
@@ -63,7 +63,7 @@ protected:
 
     TutorialManager& Tut() { return test::ManagerOf<TutorialManager>(h, "TutorialManager"); }
     int Step() { return Tut().tutNum; }
-    PenController& Pan(int p) { return *PenManager::instance->Pan(p); }
+    PanController& Pan(int p) { return *PanManager::instance->Pan(p); }
     GuestController& Guest() { return *GuestManager::instance->guestCtrl; }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
 
@@ -91,8 +91,8 @@ protected:
     /// What the player does at task step n, with pan `pan` for the grill's tasks.
     void DoTask(int n, int pan = 4) {
         switch (n) {
-            case 2: h.Tap(kMatBtn); break;
-            case 5: h.Tap(kMatClose); break;
+            case 2: h.Tap(kFillingBtn); break;
+            case 5: h.Tap(kFillingClose); break;
             case 7:
             case 9:
             case 15: h.Tap(PanPath(pan)); break;
@@ -193,7 +193,7 @@ TEST_F(TutorialTest, EveryTaskWaitsForItsOwnEventFromTheRealGame) {
     EXPECT_EQ(Step(), 2);
     DoTask(2);
     ASSERT_TRUE(StepReaches(3));
-    EXPECT_TRUE(Shown(kMatPopUp));
+    EXPECT_TRUE(Shown(kFillingPopUp));
     EXPECT_TRUE(Shown(kBox)) << "line 2 over the open bag";
 
     PlayTo(5);
@@ -204,8 +204,8 @@ TEST_F(TutorialTest, EveryTaskWaitsForItsOwnEventFromTheRealGame) {
     // The grill's tasks on pan 6: the pointing effect follows the pan the task is about.
     PlayTo(7);
     EnterTask();
-    h.Tap(kMatBtn);
-    EXPECT_FALSE(Shown(kMatPopUp)) << "the filling bag is dimmed now";
+    h.Tap(kFillingBtn);
+    EXPECT_FALSE(Shown(kFillingPopUp)) << "the filling bag is dimmed now";
     DoTask(7, 6);
     ASSERT_TRUE(StepReaches(8));
     EXPECT_TRUE(Pan(6).isDough);
@@ -248,9 +248,9 @@ TEST_F(TutorialTest, EveryTaskWaitsForItsOwnEventFromTheRealGame) {
     // at the wrong step.
     EXPECT_TRUE(Shown(kBagPopUp));
     h.Tap(kBagClose);
-    h.Tap(kMatBtn);
+    h.Tap(kFillingBtn);
     h.Frames(2);
-    h.Tap(kMatClose);
+    h.Tap(kFillingClose);
     h.Tap(kBagBtn);
     h.Tap(kBagClose);
     h.Tap(PanPath(0));
@@ -273,7 +273,7 @@ TEST_F(TutorialTest, APastryDoneDuringTheLineBeforeItsWaitDoesNotHoldTheTutorial
     PlayTo(12, 1);
     h.Advance(4.2f);
     ASSERT_EQ(Step(), 13) << "line 7 completed itself";
-    ASSERT_NE(Pan(1).burnCtrl, nullptr);
+    ASSERT_NE(Pan(1).pastryCtrl, nullptr);
     h.Tap(kBack);
     EXPECT_EQ(Step(), 14);
     EXPECT_TRUE(Shown(kBox)) << "line 8 follows at once";
@@ -286,7 +286,7 @@ TEST_F(TutorialTest, WhileItRunsTheClockStandsTheButtonsHideAndTheOnlyGuestIsOne
                           "BurnCanvas/BuffArea", "BurnCanvas/LottoBtn"})
         EXPECT_FALSE(Shown(b)) << b;
     EXPECT_TRUE(Shown("UserCanvas/TopBar/PauseBtn"));
-    EXPECT_FALSE(Shown(kAsso));
+    EXPECT_FALSE(Shown(kAssociation));
 
     PlayTo(22);
     for (int visit = 0; visit < 2; ++visit) {
@@ -326,7 +326,7 @@ TEST(TutorialLaterStarts, OpenTheAssociationScreenWithTheClockPaused) {
     const TutorialManager& tut = test::ManagerOf<TutorialManager>(h, "TutorialManager");
     EXPECT_FALSE(tut.IsRunning());
     EXPECT_FALSE(tut.WantsOwnGuest());
-    EXPECT_TRUE(h.Visible(kAsso));
+    EXPECT_TRUE(h.Visible(kAssociation));
     EXPECT_TRUE(h.Visible("AssoCanvas/PopUpParent/PopUpBackGround"));
     EXPECT_TRUE(GameManager::instance->Clock().Stopped());
     EXPECT_FALSE(h.Visible(kBox));
@@ -373,8 +373,8 @@ TEST_F(TutorialTest, TheWholeTutorialPlaysFromTheKeyboard) {
             continue;
         }
         switch (n) {
-            case 2: pressOn(kMatBtn); break;
-            case 5: pressOn(kMatClose); break;
+            case 2: pressOn(kFillingBtn); break;
+            case 5: pressOn(kFillingClose); break;
             case 7:
             case 9:
             case 11:
@@ -420,26 +420,26 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
         for (int i = 0; i < 900 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
         ASSERT_TRUE(test::Settlement(h.Scene())->IsWaitingForButton());
         h.Tap(kSettleClose);
-        for (int i = 0; i < 600 && !h.Visible(kAsso); ++i) h.Frame();
-        ASSERT_TRUE(h.Visible(kAsso));
+        for (int i = 0; i < 600 && !h.Visible(kAssociation); ++i) h.Frame();
+        ASSERT_TRUE(h.Visible(kAssociation));
     };
     endDay();
-    EXPECT_EQ(h.Text(kAssoDayText), "D + 2");
+    EXPECT_EQ(h.Text(kAssociationDayText), "D + 2");
     EXPECT_EQ(GameManager::instance->playerData.freeCount, freeCount) << "not on the tutorial's day";
-    h.Tap(kAssoExit);
+    h.Tap(kAssociationExit);
     EXPECT_EQ(h.Text(kTopBarDay), "2 일");
     EXPECT_EQ(prefs.GetInt(PrefKey::OpenDay), 2);
     endDay();
-    EXPECT_EQ(h.Text(kAssoDayText), "D + 3");
+    EXPECT_EQ(h.Text(kAssociationDayText), "D + 3");
     EXPECT_EQ(GameManager::instance->playerData.freeCount, freeCount - 1);
-    h.Tap(kAssoExit);
+    h.Tap(kAssociationExit);
     EXPECT_EQ(h.Text(kTopBarDay), "3 일");
 
     // Quit during day 3: the next start names day 3 and plays it again.
     h.Restart();
     EXPECT_FALSE(test::ManagerOf<TutorialManager>(h, "TutorialManager").IsRunning());
-    EXPECT_EQ(h.Text(kAssoDayText), "D + 3");
-    h.Tap(kAssoExit);
+    EXPECT_EQ(h.Text(kAssociationDayText), "D + 3");
+    h.Tap(kAssociationExit);
     EXPECT_EQ(h.Text(kTopBarDay), "3 일");
 }
 
@@ -449,8 +449,8 @@ TEST_F(TutorialTest, QuittingDuringTheTutorialsDayPlaysDayOneAgain) {
     h.Tap(kBack);
     ASSERT_TRUE(DayManager::instance->IsOpen());
     h.Restart();
-    EXPECT_EQ(h.Text(kAssoDayText), "D + 1");
-    h.Tap(kAssoExit);
+    EXPECT_EQ(h.Text(kAssociationDayText), "D + 1");
+    h.Tap(kAssociationExit);
     EXPECT_EQ(h.Text(kTopBarDay), "1 일");
     EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 1);
 }

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<const char*, 8> kTables = {
-    bs::DataBaseManager::kGameTable,     bs::DataBaseManager::kBurnTable,  bs::DataBaseManager::kGuestTable,
+    bs::DataBaseManager::kGameTable,     bs::DataBaseManager::kFillingTable,  bs::DataBaseManager::kGuestTable,
     bs::DataBaseManager::kTreasureTable, bs::DataBaseManager::kSkillTable, bs::DataBaseManager::kLottoTable,
     bs::DataBaseManager::kTradeBoxTable, bs::DataBaseManager::kShopTable,
 };

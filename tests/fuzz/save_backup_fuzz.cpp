@@ -25,7 +25,7 @@ const std::map<std::string, RecordCheck>& Readers() {
     using SLM = bs::SaveLoadManager;
     static const std::map<std::string, RecordCheck> readers = {
         {SLM::kPlayerFile, &Reads<bs::PlayerData, bs::PlayerDataFromJson>},
-        {SLM::kBurnFile, &Reads<bs::BurnData, bs::BurnDataFromJson>},
+        {SLM::kFillingFile, &Reads<bs::FillingData, bs::FillingDataFromJson>},
         {SLM::kGuestFile, &Reads<bs::GuestData, bs::GuestDataFromJson>},
         {SLM::kTreasureFile, &Reads<bs::TreasureData, bs::TreasureDataFromJson>},
         {SLM::kDayGoldFile, &Reads<bs::DayData, bs::DayDataFromJson>},

@@ -61,8 +61,8 @@ BS_FUZZ_TARGET(save_records) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckRecord(folder, SaveLoadManager::kPlayerFile, bytes, &SaveLoadManager::LoadDataPlayerToJson,
                 &SaveLoadManager::SavePlayerDataToJson);
-    CheckRecord(folder, SaveLoadManager::kBurnFile, bytes, &SaveLoadManager::LoadDataBurnToJson,
-                &SaveLoadManager::SaveBurnDataToJson);
+    CheckRecord(folder, SaveLoadManager::kFillingFile, bytes, &SaveLoadManager::LoadFillingDataToJson,
+                &SaveLoadManager::SaveFillingDataToJson);
     CheckRecord(folder, SaveLoadManager::kGuestFile, bytes, &SaveLoadManager::LoadDataGuestToJson,
                 &SaveLoadManager::SaveGuestDataToJson);
     CheckRecord(folder, SaveLoadManager::kTreasureFile, bytes, &SaveLoadManager::LoadDataTreasureToJson,

@@ -21,7 +21,7 @@ namespace {
 using Cues = GrillTest;
 
 DonenessCue* CueOf(int p) {
-    return PenManager::instance->Pan(p)->GetNode()->Find("Cue")->GetComponent<DonenessCue>();
+    return PanManager::instance->Pan(p)->GetNode()->Find("Cue")->GetComponent<DonenessCue>();
 }
 
 TEST_F(Cues, EachKeyWorksItsPanInTheGrillsLayoutAndNotUnderAPopUp) {
@@ -39,7 +39,7 @@ TEST_F(Cues, EachKeyWorksItsPanInTheGrillsLayoutAndNotUnderAPopUp) {
     EXPECT_TRUE(Pan(0)->isTurn);
 
     // The stock bag covers the grill: the keys reach nothing under it.
-    BurnManager::instance->stockBag->OpenBagBtnDown();
+    PastryManager::instance->stockBag->OpenBagBtnDown();
     H().Frames(30);
     H().Engine().PressKey(eng::Key::Digit2);
     EXPECT_FALSE(Pan(1)->isMaterial);
@@ -49,14 +49,14 @@ TEST_F(Cues, TheCueFollowsTheLookAndTheChimeSoundsOncePerPastryAsItsBestWindowSt
     CookOn(5);
     const size_t from = HistorySize();
     int readyFrame = -1, goodFrame = -1;
-    for (int f = 0; f < 60 * 12 && Pan(5)->burnCtrl; ++f) {
+    for (int f = 0; f < 60 * 12 && Pan(5)->pastryCtrl; ++f) {
         H().Frame();
-        const int picture = Pan(5)->burnCtrl->burnPicture;
+        const int picture = Pan(5)->pastryCtrl->pastryPicture;
         ASSERT_EQ(CueOf(5)->Shown(), DonenessCue::CueOfPicture(picture)) << "frame " << f;
-        if (goodFrame < 0 && (picture == BurnPicture::Good || picture == BurnPicture::Perfect)) goodFrame = f;
+        if (goodFrame < 0 && (picture == PastryPicture::Good || picture == PastryPicture::Perfect)) goodFrame = f;
         if (readyFrame < 0 && Played("Ready", from) > 0) readyFrame = f;
     }
-    EXPECT_EQ(Pan(5)->burnCtrl->burnPicture, BurnPicture::BurntA) << "cooked through every window";
+    EXPECT_EQ(Pan(5)->pastryCtrl->pastryPicture, PastryPicture::BurntA) << "cooked through every window";
     EXPECT_GE(goodFrame, 0);
     EXPECT_EQ(readyFrame, goodFrame) << "the chime comes with the best window's look";
     EXPECT_EQ(Played("Ready", from), 1) << "once, though the pastry went on past the window";
@@ -67,32 +67,32 @@ TEST_F(Cues, TheCueFollowsTheLookAndTheChimeSoundsOncePerPastryAsItsBestWindowSt
     Tap(5);
     EXPECT_FALSE(glyph->ActiveSelf()) << "an empty pan has no cue";
     CookOn(5);
-    FramesUntil(5, Table().burnTimeArr[2][0] + 0.1f);
+    FramesUntil(5, Table().pastryTimeArr[2][0] + 0.1f);
     H().Frame();
     EXPECT_EQ(Played("Ready", from), 2);
     Tap(5);
     comfort::SetReadyChime(false);
     CookOn(5);
-    FramesUntil(5, Table().burnTimeArr[2][0] + 0.1f);
+    FramesUntil(5, Table().pastryTimeArr[2][0] + 0.1f);
     H().Frame();
     EXPECT_EQ(Played("Ready", from), 2);
     EXPECT_EQ(eng::GetServices().prefs->GetInt(PrefKey::ReadyChime, 1), 0) << "the choice is stored";
 }
 
 TEST_F(Cues, ATakeOffIsTimedAgainstTheBestWindowAndItsMarkerShowsOverThePan) {
-    const Doneness& d = Table();
-    const float lo = d.burnTimeArr[2][0], hi = d.burnTimeArr[2][1], q = (hi - lo) / 4;
+    const DonenessWindows& d = Table();
+    const float lo = d.pastryTimeArr[2][0], hi = d.pastryTimeArr[2][1], q = (hi - lo) / 4;
     struct Case {
-        float persent;
+        float percent;
         Timing timing;
     };
     const Case cases[] = {{0, Timing::Early},          {lo - 0.01f, Timing::Early}, {lo, Timing::Good},
                           {lo + q - 0.01f, Timing::Good}, {lo + q, Timing::Perfect}, {hi - q - 0.01f, Timing::Perfect},
                           {hi - q, Timing::Good},         {hi - 0.01f, Timing::Good},  {hi, Timing::Late},
                           {99, Timing::Late}};
-    for (const Case& c : cases) EXPECT_EQ(TimingOf(d, c.persent), c.timing) << c.persent;
+    for (const Case& c : cases) EXPECT_EQ(TimingOf(d, c.percent), c.timing) << c.percent;
 
-    TakeOffTiming& timing = *PenManager::instance->takeOffTiming;
+    TakeOffTiming& timing = *PanManager::instance->takeOffTiming;
     timing.tally.Clear();
     CookOn(2);
     FramesUntil(2, lo + 2 * q);

@@ -9,15 +9,15 @@
 namespace bs {
 namespace {
 
-Doneness Table() {
-    Doneness d;
-    d.burnTimeArr = {{{0, 20}, {20, 60}, {60, 80}, {80, 95}, {95, 0}}};
-    d.burnPriceArr = {0.5f, 0.8f, 1.5f};
+DonenessWindows Table() {
+    DonenessWindows d;
+    d.pastryTimeArr = {{{0, 20}, {20, 60}, {60, 80}, {80, 95}, {95, 0}}};
+    d.pastryPriceArr = {0.5f, 0.8f, 1.5f};
     return d;
 }
 
 // Seconds of 60 fps frames until the progress first reaches `threshold`.
-float SecondsToReach(const Doneness& d, float threshold, float heat, float rate, bool tutorial = false) {
+float SecondsToReach(const DonenessWindows& d, float threshold, float heat, float rate, bool tutorial = false) {
     float p = 0;
     const float dt = 1.f / 60.f;
     for (int frame = 1; frame < 60 * 600; ++frame) {
@@ -27,97 +27,97 @@ float SecondsToReach(const Doneness& d, float threshold, float heat, float rate,
     return -1;
 }
 
-TEST(Doneness, WindowsAreHalfOpenAndTheLastHasNoEnd) {
-    Doneness d = Table();
-    struct Case { float persent; int window; };
+TEST(DonenessWindows, WindowsAreHalfOpenAndTheLastHasNoEnd) {
+    DonenessWindows d = Table();
+    struct Case { float percent; int window; };
     for (Case c : {Case{-1, -1}, {0, 0}, {19.99f, 0}, {20, 1}, {59.9f, 1}, {60, 2}, {79.99f, 2}, {80, 3},
                    {94.9f, 3}, {95, 4}, {5000, 4}}) {
-        EXPECT_EQ(d.Window(c.persent), c.window) << c.persent;
+        EXPECT_EQ(d.Window(c.percent), c.window) << c.percent;
     }
     // A gap between windows belongs to none.
-    d.burnTimeArr[1] = {25, 60};
+    d.pastryTimeArr[1] = {25, 60};
     EXPECT_EQ(d.Window(22), -1);
 }
 
-TEST(Doneness, StateFollowsTheWindowAndThePictureInWindowTwo) {
-    Doneness d = Table();
-    struct Case { float persent; int picture; BurnState want; };
-    for (Case c : {Case{10, BurnPicture::UnderA, BurnState::UNDER_A},
-                   {30, BurnPicture::UnderB, BurnState::UNDER_B},
-                   {70, BurnPicture::Good, BurnState::GOOD},
-                   {70, BurnPicture::Perfect, BurnState::PERFECT},
+TEST(DonenessWindows, StateFollowsTheWindowAndThePictureInWindowTwo) {
+    DonenessWindows d = Table();
+    struct Case { float percent; int picture; Doneness want; };
+    for (Case c : {Case{10, PastryPicture::UnderA, Doneness::UNDER_A},
+                   {30, PastryPicture::UnderB, Doneness::UNDER_B},
+                   {70, PastryPicture::Good, Doneness::GOOD},
+                   {70, PastryPicture::Perfect, Doneness::PERFECT},
                    // Taken off in window 2 before the look caught up: not the plain picture.
-                   {70, BurnPicture::UnderB, BurnState::PERFECT},
-                   {85, BurnPicture::BurntB, BurnState::BURNT_B},
-                   {120, BurnPicture::BurntA, BurnState::BURNT_A}}) {
-        EXPECT_EQ(d.StateAt(c.persent, c.picture, BurnState::NONE), c.want) << c.persent << " " << c.picture;
+                   {70, PastryPicture::UnderB, Doneness::PERFECT},
+                   {85, PastryPicture::BurntB, Doneness::BURNT_B},
+                   {120, PastryPicture::BurntA, Doneness::BURNT_A}}) {
+        EXPECT_EQ(d.StateAt(c.percent, c.picture, Doneness::NONE), c.want) << c.percent << " " << c.picture;
     }
-    d.burnTimeArr[1] = {25, 60};
-    EXPECT_EQ(d.StateAt(22, BurnPicture::UnderA, BurnState::NONE), BurnState::NONE);
-    EXPECT_EQ(d.StateAt(-3, BurnPicture::Raw, BurnState::UNDER_B), BurnState::UNDER_B);
+    d.pastryTimeArr[1] = {25, 60};
+    EXPECT_EQ(d.StateAt(22, PastryPicture::UnderA, Doneness::NONE), Doneness::NONE);
+    EXPECT_EQ(d.StateAt(-3, PastryPicture::Raw, Doneness::UNDER_B), Doneness::UNDER_B);
 }
 
-TEST(Doneness, HeatClassesFollowThePansPlaceOnTheGrill) {
+TEST(DonenessWindows, HeatClassesFollowThePansPlaceOnTheGrill) {
     const int want[kPanCount] = {2, 1, 2, 1, 0, 1, 1, 0, 1, 2, 1, 2};
-    for (int p = 0; p < kPanCount; ++p) EXPECT_EQ(Doneness::HeatClass(p), want[p]) << p;
-    EXPECT_EQ(Doneness::HeatClass(12), -1);
-    EXPECT_EQ(Doneness::HeatClass(-1), -1);
+    for (int p = 0; p < kPanCount; ++p) EXPECT_EQ(DonenessWindows::HeatClass(p), want[p]) << p;
+    EXPECT_EQ(DonenessWindows::HeatClass(12), -1);
+    EXPECT_EQ(DonenessWindows::HeatClass(-1), -1);
 }
 
-TEST(Doneness, WindowTwoTimingWithSkillAndHardMode) {
-    Doneness d = Table();
+TEST(DonenessWindows, WindowTwoTimingWithSkillAndHardMode) {
+    DonenessWindows d = Table();
     struct Case { float skillPower; bool hard; float enter; float leave; };
     for (Case c : {Case{0, false, 6.0f, 8.0f},
                    {0, true, 60 / 9.8f, 80 / 9.8f},
                    // Skill 3 with 2 points, power 10 + 5: a V = 10 pan runs at 10.15.
                    {15, false, 60 / 10.15f, 80 / 10.15f}}) {
-        float rate = Doneness::Rate(10, c.skillPower, c.hard);
+        float rate = DonenessWindows::Rate(10, c.skillPower, c.hard);
         // Within a frame and a half: summing frames drifts by a few ulps.
         EXPECT_NEAR(SecondsToReach(d, 60, 10, rate), c.enter, 1.5f / 60.f);
         EXPECT_NEAR(SecondsToReach(d, 80, 10, rate), c.leave, 1.5f / 60.f);
     }
-    EXPECT_FLOAT_EQ(Doneness::Rate(10, 15, false), 10.15f);
+    EXPECT_FLOAT_EQ(DonenessWindows::Rate(10, 15, false), 10.15f);
 }
 
-TEST(Doneness, TheTutorialHoldsThePastryAtTheStartOfWindowTwo) {
-    Doneness d = Table();
+TEST(DonenessWindows, TheTutorialHoldsThePastryAtTheStartOfWindowTwo) {
+    DonenessWindows d = Table();
     float p = 0;
     for (int i = 0; i < 60 * 60; ++i) p = d.Advance(p, 1.f / 60.f, 10, 99, /*tutorial=*/true);
     EXPECT_FLOAT_EQ(p, 60);
-    EXPECT_EQ(d.StateAt(p, BurnPicture::Good, BurnState::NONE), BurnState::GOOD);
-    EXPECT_EQ(d.StateAt(p, BurnPicture::Perfect, BurnState::NONE), BurnState::PERFECT);
+    EXPECT_EQ(d.StateAt(p, PastryPicture::Good, Doneness::NONE), Doneness::GOOD);
+    EXPECT_EQ(d.StateAt(p, PastryPicture::Perfect, Doneness::NONE), Doneness::PERFECT);
 }
 
-TEST(Doneness, PriceAppliesLevelDonenessAndTreasures) {
-    Doneness d = Table();
+TEST(DonenessWindows, PriceAppliesLevelDonenessAndTreasures) {
+    DonenessWindows d = Table();
     const std::optional<float> none;
-    struct Case { BurnState state; int level; std::optional<float> t10, t11; float want; };
-    for (Case c : {Case{BurnState::BURNT_A, 1, none, none, 50},
-                   {BurnState::BURNT_A, 1, 20.f, none, 40},
-                   {BurnState::BURNT_A, 1, 20.f, 10.f, 44},
-                   {BurnState::GOOD, 1, 20.f, none, 100},
-                   {BurnState::PERFECT, 1, 20.f, none, 150},
-                   {BurnState::UNDER_B, 1, none, none, 80},
-                   {BurnState::NONE, 1, 50.f, none, 50},
+    struct Case { Doneness state; int level; std::optional<float> t10, t11; float want; };
+    for (Case c : {Case{Doneness::BURNT_A, 1, none, none, 50},
+                   {Doneness::BURNT_A, 1, 20.f, none, 40},
+                   {Doneness::BURNT_A, 1, 20.f, 10.f, 44},
+                   {Doneness::GOOD, 1, 20.f, none, 100},
+                   {Doneness::PERFECT, 1, 20.f, none, 150},
+                   {Doneness::UNDER_B, 1, none, none, 80},
+                   {Doneness::NONE, 1, 50.f, none, 50},
                    // 100 + trunc(7.5 * 2) = 115, then the factors truncate again.
-                   {BurnState::GOOD, 3, none, none, 115},
-                   {BurnState::UNDER_A, 3, none, none, 57},
-                   {BurnState::PERFECT, 3, none, 10.f, 189},
+                   {Doneness::GOOD, 3, none, none, 115},
+                   {Doneness::UNDER_A, 3, none, none, 57},
+                   {Doneness::PERFECT, 3, none, 10.f, 189},
                    // A level below 1 prices like level 1 rather than below the base.
-                   {BurnState::GOOD, 0, none, none, 100}}) {
+                   {Doneness::GOOD, 0, none, none, 100}}) {
         EXPECT_FLOAT_EQ(d.Price(c.state, 100, 7.5f, c.level, c.t10, c.t11), c.want)
             << static_cast<int>(c.state) << " L" << c.level;
     }
 }
 
-TEST(Doneness, SlotPicturesByState) {
-    EXPECT_EQ(PictureOfState(BurnState::UNDER_A), 1);
-    EXPECT_EQ(PictureOfState(BurnState::UNDER_B), 2);
-    EXPECT_EQ(PictureOfState(BurnState::GOOD), 3);
-    EXPECT_EQ(PictureOfState(BurnState::PERFECT), 4);
-    EXPECT_EQ(PictureOfState(BurnState::BURNT_B), 5);
-    EXPECT_EQ(PictureOfState(BurnState::BURNT_A), 6);
-    EXPECT_EQ(PictureOfState(BurnState::NONE), -1);
+TEST(DonenessWindows, SlotPicturesByState) {
+    EXPECT_EQ(PictureOfState(Doneness::UNDER_A), 1);
+    EXPECT_EQ(PictureOfState(Doneness::UNDER_B), 2);
+    EXPECT_EQ(PictureOfState(Doneness::GOOD), 3);
+    EXPECT_EQ(PictureOfState(Doneness::PERFECT), 4);
+    EXPECT_EQ(PictureOfState(Doneness::BURNT_B), 5);
+    EXPECT_EQ(PictureOfState(Doneness::BURNT_A), 6);
+    EXPECT_EQ(PictureOfState(Doneness::NONE), -1);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include "harness/settlement.h"
 
 #include "core/ui_util.h"
-#include "grill/burn_box_controller.h"
+#include "grill/pastry_box_controller.h"
 #include "grill/filling_bag_controller.h"
-#include "grill/mat_bag_controller.h"
+#include "grill/quick_filling_button.h"
 #include "grill/material_select_button.h"
-#include "grill/select_mat_num_controller.h"
+#include "grill/select_filling_num_controller.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -17,23 +17,23 @@
 namespace bs::grilltest {
 namespace {
 
-TEST(SelectMatNumBonus, TheTableAndItsLabelsRunFromMinusTwentyToPlusThirtyFive) {
+TEST(SelectFillingNumBonus, TheTableAndItsLabelsRunFromMinusTwentyToPlusThirtyFive) {
     struct Case { int step; const char* label; };
     for (Case c : {Case{3, "순수익 골드 -20%"}, Case{4, "순수익 골드 -10%"}, Case{5, "순수익 골드 +0%"},
                    Case{6, "순수익 골드 +5%"}, Case{9, "순수익 골드 +20%"}, Case{12, "순수익 골드 +35%"}}) {
-        ASSERT_TRUE(SelectMatNumController::BonusFor(c.step));
-        EXPECT_EQ(SelectMatNumController::BonusLabel(*SelectMatNumController::BonusFor(c.step)), c.label);
+        ASSERT_TRUE(SelectFillingNumController::BonusFor(c.step));
+        EXPECT_EQ(SelectFillingNumController::BonusLabel(*SelectFillingNumController::BonusFor(c.step)), c.label);
     }
-    EXPECT_FALSE(SelectMatNumController::BonusFor(2));
-    EXPECT_FALSE(SelectMatNumController::BonusFor(13));
+    EXPECT_FALSE(SelectFillingNumController::BonusFor(2));
+    EXPECT_FALSE(SelectFillingNumController::BonusFor(13));
 }
 
 class FillingChoiceTest : public GrillTest {
 protected:
     /// The day's selector: the association screen's when it exists, otherwise one
     /// laid out the same way for the test.
-    SelectMatNumController* Selector() {
-        if (SelectMatNumController* s = Burns().Selector()) return s;
+    SelectFillingNumController* Selector() {
+        if (SelectFillingNumController* s = Fillings().Selector()) return s;
         eng::Node* root = H().Scene().Find("PopUpCanvas")->AddChild("SelectorUnderTest");
         eng::Node* group = ui::Stretched(root, "MatSelectGroup");
         ui::AddLabel(ui::Stretched(group, "BonusText"), "", 30);
@@ -41,30 +41,30 @@ protected:
         eng::Node* mode = ui::Stretched(group, "Mode");
         ui::Stretched(mode, "MatNumText");
         ui::Stretched(mode, "HardCoreText");
-        auto* sel = root->AddComponent<SelectMatNumController>();
+        auto* sel = root->AddComponent<SelectFillingNumController>();
         H().Frame();
         return sel;
     }
     /// What showing the selector does, with `count` fillings owned from the first.
-    SelectMatNumController* ShowSelector(int count) {
+    SelectFillingNumController* ShowSelector(int count) {
         Own(count);
-        SelectMatNumController* sel = Selector();
+        SelectFillingNumController* sel = Selector();
         sel->OnEnable();
         return sel;
     }
     void Own(int count) {
         for (int k = 0; k < kFillingCount; ++k) {
-            Burns().IsLockArr[k] = k < count;
-            Burns().burnData.matLvArr[k] = k < count ? 1 : 0;
+            Fillings().IsOwnedArr[k] = k < count;
+            Fillings().fillingData.fillingLvArr[k] = k < count ? 1 : 0;
         }
     }
     static bool On(const eng::Node* n) { return n && n->ActiveSelf(); }
 
-    MatBagController* Quick(int k) {
+    QuickFillingButton* Quick(int k) {
         return H().Node(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k))
-            ->GetComponent<MatBagController>();
+            ->GetComponent<QuickFillingButton>();
     }
-    static MaterialSelectButton* Entry(int k) { return BurnManager::instance->fillingBag->entries[k]; }
+    static MaterialSelectButton* Entry(int k) { return PastryManager::instance->fillingBag->entries[k]; }
     void ShowRow() {
         // The row is shown again when a pop-up closes; that is when it refreshes.
         eng::Node* row = H().Scene().Find("MatCanvas/MatRow");
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(FillingChoiceTest, TheCountSelectorWrapsBetweenThreeAndTheOwnedFillings) {
-    SelectMatNumController* sel = ShowSelector(7);
+    SelectFillingNumController* sel = ShowSelector(7);
     while (sel->GetStep() != 3) sel->LeftBtnDown();
     EXPECT_TRUE(sel->GetIsSelectActive());
     EXPECT_EQ(sel->stepMax, 7);
@@ -85,70 +85,70 @@ TEST_F(FillingChoiceTest, TheCountSelectorWrapsBetweenThreeAndTheOwnedFillings) 
     for (int i = 0; i < 3; ++i) sel->RightBtnDown();
     EXPECT_EQ(sel->GetStep(), 6);
     EXPECT_EQ(sel->bonusText->Text(), "순수익 골드 +5%");
-    EXPECT_EQ(sel->matNumText->Text(), "6");
+    EXPECT_EQ(sel->fillingNumText->Text(), "6");
     sel->RightBtnDown();
     sel->RightBtnDown();
     EXPECT_EQ(sel->GetStep(), 3) << "right from 7 wraps to 3";
     sel->LeftBtnDown();
     EXPECT_EQ(sel->GetStep(), 7) << "left from 3 wraps to 7";
-    EXPECT_EQ(sel->matNumText->Text(), "7");
-    EXPECT_FLOAT_EQ(sel->GetBonusPersent(), 10);
+    EXPECT_EQ(sel->fillingNumText->Text(), "7");
+    EXPECT_FLOAT_EQ(sel->GetBonusPercent(), 10);
 }
 
 TEST_F(FillingChoiceTest, TheStepNeverLeavesTheChoosableRange) {
     // With two fillings a left press from 3 would give a step below 3, whose stale
     // bonus would then be paid once five fillings are owned.
-    SelectMatNumController* sel = ShowSelector(2);
+    SelectFillingNumController* sel = ShowSelector(2);
     sel->LeftBtnDown();
     EXPECT_EQ(sel->GetStep(), 3);
     sel = ShowSelector(7);
     EXPECT_EQ(sel->GetStep(), 3);
-    EXPECT_FLOAT_EQ(sel->GetBonusPersent(), -20);
+    EXPECT_FLOAT_EQ(sel->GetBonusPercent(), -20);
 }
 
 TEST_F(FillingChoiceTest, WithFewerThanFiveFillingsTheSelectorShowsItsNotice) {
-    SelectMatNumController* sel = ShowSelector(4);
+    SelectFillingNumController* sel = ShowSelector(4);
     EXPECT_FALSE(sel->GetIsSelectActive());
     EXPECT_FALSE(On(sel->bonusText->GetNode()));
-    EXPECT_TRUE(On(sel->modeObj) && On(sel->matTextObj));
+    EXPECT_TRUE(On(sel->modeObj) && On(sel->fillingTextObj));
     EXPECT_FALSE(On(sel->hardTextObj));
     // Nothing is limited: every owned filling can be chosen.
-    for (int k = 0; k < 4; ++k) EXPECT_TRUE(Burns().IsOffered(k));
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(Fillings().IsOffered(k));
     // With the fifth skill's points the hard-mode notice shows instead.
     sel->Show(7, /*hardSkill=*/true);
     EXPECT_TRUE(On(sel->hardTextObj));
-    EXPECT_FALSE(On(sel->matTextObj));
+    EXPECT_FALSE(On(sel->fillingTextObj));
     EXPECT_FALSE(sel->GetIsSelectActive()) << "hard mode keeps the earlier state";
 }
 
 TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeChosen) {
-    SelectMatNumController* sel = ShowSelector(7);
+    SelectFillingNumController* sel = ShowSelector(7);
     while (sel->GetStep() != 5) sel->RightBtnDown();
     // No re-show of the row: the choice itself refreshes it.
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(Quick(k)->matObj->ActiveSelf(), k < 5) << k;
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(Quick(k)->fillingObj->ActiveSelf(), k < 5) << k;
 
-    BurnManager::instance->fillingBag->OpenMatBtnDown();
+    PastryManager::instance->fillingBag->OpenFillingBtnDown();
     H().Frame();
     EXPECT_EQ(Entry(3)->buyText->Text().rfind("제작 비용 : ", 0), 0u);
     EXPECT_EQ(Entry(6)->buyText->Text(), "???");
     EXPECT_EQ(Entry(6)->sellText->Text(), "???");
     EXPECT_EQ(Entry(6)->materialText->Text(), "");
     EXPECT_TRUE(Entry(6)->locker->ActiveSelf());
-    Entry(6)->MatBtnDown();
-    EXPECT_EQ(Burns().burntypeNum, 0);
-    Entry(4)->MatBtnDown();
-    EXPECT_EQ(Burns().burntypeNum, 4);
+    Entry(6)->FillingBtnDown();
+    EXPECT_EQ(Fillings().fillingTypeNum, 0);
+    Entry(4)->FillingBtnDown();
+    EXPECT_EQ(Fillings().fillingTypeNum, 4);
 
     // In hard mode the choice is set aside: every owned filling can be chosen again.
     GameManager::instance->Clock().StartHardDay();
-    Entry(6)->MatBtnDown();
-    EXPECT_EQ(Burns().burntypeNum, 6);
-    BurnManager::instance->fillingBag->CloseMatBtnDown();
+    Entry(6)->FillingBtnDown();
+    EXPECT_EQ(Fillings().fillingTypeNum, 6);
+    PastryManager::instance->fillingBag->CloseFillingBtnDown();
     H().Frame();
-    for (int k = 0; k < 7; ++k) EXPECT_TRUE(Quick(k)->matObj->ActiveSelf()) << k;
-    EXPECT_FALSE(Quick(7)->matObj->ActiveSelf());
+    for (int k = 0; k < 7; ++k) EXPECT_TRUE(Quick(k)->fillingObj->ActiveSelf()) << k;
+    EXPECT_FALSE(Quick(7)->fillingObj->ActiveSelf());
     // And its stock box shows what was made of it.
-    BurnBoxController* box = BurnManager::instance->stockBag->Box(6);
+    PastryBoxController* box = PastryManager::instance->stockBag->Box(6);
     box->CheckUnLockBox();
     EXPECT_FALSE(box->locker->ActiveSelf());
     GameManager::instance->Clock() = {};
@@ -169,13 +169,13 @@ protected:
     }
     FillingRowAtStart() : h(Later()) {
         // Seven fillings owned from the first, saved by an earlier run.
-        nlohmann::json burn;
+        nlohmann::json pastry;
         std::vector<bool> owned(kFillingCount, false);
         std::vector<int> levels(kFillingCount, 0);
         for (int k = 0; k < 7; ++k) owned[k] = true, levels[k] = 1;
-        burn["matArr"] = owned;
-        burn["matLvArr"] = levels;
-        h.WriteDataFile("burnData.json", burn.dump());
+        pastry["matArr"] = owned;
+        pastry["matLvArr"] = levels;
+        h.WriteDataFile("burnData.json", pastry.dump());
         h.WriteDataFile("prefs.json", R"({"ints": {"FirstMat": 1}})");
         h.Start();
         h.Engine().SetDrawEveryFrame(false);
@@ -202,7 +202,7 @@ TEST_F(FillingRowAtStart, TheRowFollowsTheDaysCountChosenOnTheAssociation) {
     h.Tap(std::string(kSelect) + "RightBtn");
     ASSERT_EQ(h.Text(std::string(kSelect) + "Box/NumText"), "5");
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4})) << "while the choice is made";
-    test::Association(h.Scene())->CloseAssoPopUp();
+    test::Association(h.Scene())->CloseAssociationPopUp();
     h.Frame();
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4})) << "the day opens with today's fillings";
 }
@@ -212,7 +212,7 @@ TEST_F(FillingRowAtStart, TheFirstHardModeDayOffersEveryOwnedFillingAgain) {
     ASSERT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3}));
     // The hard-core skill got its point: closing the screen switches hard mode on.
     test::Association(h.Scene())->skillPoints = [](int k) { return k == 4 ? 1 : 0; };
-    test::Association(h.Scene())->CloseAssoPopUp();
+    test::Association(h.Scene())->CloseAssociationPopUp();
     h.Frame();
     ASSERT_TRUE(GameManager::instance->Clock().Hard());
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
@@ -223,33 +223,33 @@ TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {
     Own(3);
     ShowRow();
     H().Tap("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat2/Icon");
-    EXPECT_EQ(Burns().burntypeNum, 2);
-    EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NameText"), Burns().burnDataArr[2].name_ko + " 붕어빵");
+    EXPECT_EQ(Fillings().fillingTypeNum, 2);
+    EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NameText"), Fillings().fillingTable[2].name_ko + " 붕어빵");
     EXPECT_EQ(Quick(2)->customOutline->GetNode()->color.a, 1.f);
     EXPECT_EQ(Quick(0)->customOutline->GetNode()->color.a, 0.f);
     // A pastry made now gets that filling.
     Tap(0);
     Tap(0);
-    EXPECT_EQ(Pan(0)->burnCtrl->typeNum, 2);
+    EXPECT_EQ(Pan(0)->pastryCtrl->typeNum, 2);
 
     // Frozen game time (the quit pop-up) ignores the row.
     H().Scene().SetTimeScale(0);
-    Quick(1)->MatBtnDown();
-    EXPECT_EQ(Burns().burntypeNum, 2);
+    Quick(1)->FillingBtnDown();
+    EXPECT_EQ(Fillings().fillingTypeNum, 2);
     H().Scene().SetTimeScale(1);
 }
 
 TEST_F(FillingChoiceTest, PressingTheBagButtonTwiceInOneFrameOpensItOnce) {
     size_t sounds = HistorySize();
-    BurnManager::instance->fillingBag->OpenMatBtnDown();
-    BurnManager::instance->fillingBag->OpenMatBtnDown();
+    PastryManager::instance->fillingBag->OpenFillingBtnDown();
+    PastryManager::instance->fillingBag->OpenFillingBtnDown();
     EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp")) << "the bag opens on the next frame";
     H().Frame();
     EXPECT_TRUE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));
     H().Frames(3);
     EXPECT_EQ(Played("OpenBag", sounds), 1);
     EXPECT_EQ(Entry(0)->customOutLine->GetNode()->color, eng::Color::FromBytes(0, 255, 0, 255));
-    EXPECT_EQ(Entry(0)->materialText->Text(), "Lv.1 " + Burns().burnDataArr[0].name_ko);
+    EXPECT_EQ(Entry(0)->materialText->Text(), "Lv.1 " + Fillings().fillingTable[0].name_ko);
 
     H().Tap("PopUpCanvas/PopUpParent/MatPopUp/CloseBtn");
     EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));
@@ -257,17 +257,17 @@ TEST_F(FillingChoiceTest, PressingTheBagButtonTwiceInOneFrameOpensItOnce) {
 }
 
 TEST_F(FillingChoiceTest, ALockedBagIgnoresItsButtonForTwentySecondsEvenWithTheClockPaused) {
-    FillingBagController* bag = BurnManager::instance->fillingBag;
-    bag->LockMatBag();
-    EXPECT_NE(bag->mat_Btn->GetNode()->color, eng::Color::White());
+    FillingBagController* bag = PastryManager::instance->fillingBag;
+    bag->LockFillingBag();
+    EXPECT_NE(bag->filling_Btn->GetNode()->color, eng::Color::White());
     SetTimeStop(true);  // the lock counts on regardless
     H().Advance(19.5f);
     H().Tap("BurnCanvas/Counter/MatBtn");
     H().Frame();
     EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));
     H().Advance(1);
-    EXPECT_FALSE(bag->isClosedMat);
-    EXPECT_EQ(bag->mat_Btn->GetNode()->color, eng::Color::White());
+    EXPECT_FALSE(bag->isClosedFilling);
+    EXPECT_EQ(bag->filling_Btn->GetNode()->color, eng::Color::White());
     H().Tap("BurnCanvas/Counter/MatBtn");
     H().Frame();
     EXPECT_TRUE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));

@@ -17,8 +17,8 @@ namespace {
 constexpr float kDt = test::Harness::kFrame;
 
 TEST_F(GrillTest, PastriesEnterAndLeaveWindowTwoAtTheirPansHeatRate) {
-    const auto& heat = PenManager::instance->penValueArr;
-    const auto& w2 = Table().burnTimeArr[2];
+    const auto& heat = PanManager::instance->panValueArr;
+    const auto& w2 = Table().pastryTimeArr[2];
     struct Case { int pan; int heatClass; };
     for (Case c : {Case{0, 2}, Case{1, 1}, Case{4, 0}, Case{7, 0}, Case{11, 2}}) {
         SCOPED_TRACE(c.pan);
@@ -33,24 +33,24 @@ TEST_F(GrillTest, PastriesEnterAndLeaveWindowTwoAtTheirPansHeatRate) {
 }
 
 TEST_F(GrillTest, TakingOffInWindowTwoGivesGoodForThePlainPictureAndPerfectForTheGolden) {
-    const Burn& redbean = Burns().burnDataArr[0];
-    const float f2 = Table().burnPriceArr[2];
-    struct Case { int picture; BurnState state; float price; };
+    const Filling& redbean = Fillings().fillingTable[0];
+    const float f2 = Table().pastryPriceArr[2];
+    struct Case { int picture; Doneness state; float price; };
     int taken = 0;
-    for (Case c : {Case{BurnPicture::Good, BurnState::GOOD, static_cast<float>(redbean.sell_price)},
-                   Case{BurnPicture::Perfect, BurnState::PERFECT,
+    for (Case c : {Case{PastryPicture::Good, Doneness::GOOD, static_cast<float>(redbean.sell_price)},
+                   Case{PastryPicture::Perfect, Doneness::PERFECT,
                         static_cast<float>(TruncToInt(static_cast<float>(redbean.sell_price) * f2))}}) {
         SCOPED_TRACE(c.picture);
         size_t sounds = HistorySize();
         CookOn(0);
-        FramesUntil(0, Table().burnTimeArr[2][0]);
-        Pan(0)->burnCtrl->SetBurnPicture(c.picture);
+        FramesUntil(0, Table().pastryTimeArr[2][0]);
+        Pan(0)->pastryCtrl->SetPastryPicture(c.picture);
         Tap(0);
         ++taken;
 
-        const auto& queue = Burns().Stock().Queue(0);
+        const auto& queue = Fillings().Stock().Queue(0);
         ASSERT_EQ(static_cast<int>(queue.size()), taken);
-        EXPECT_EQ(static_cast<BurnState>(queue.back().doneness), c.state);
+        EXPECT_EQ(static_cast<Doneness>(queue.back().doneness), c.state);
         EXPECT_FLOAT_EQ(queue.back().price, c.price);
         EXPECT_EQ(Played("SetBurn", sounds), 2);
         EXPECT_EQ(Played("RotatePen", sounds), 1);
@@ -61,7 +61,7 @@ TEST_F(GrillTest, TakingOffInWindowTwoGivesGoodForThePlainPictureAndPerfectForTh
     }
     EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NameText"), redbean.name_ko + " 붕어빵");
     EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NumText"), "2 개");
-    EXPECT_EQ(Burns().Stock().Count(0), 2);
+    EXPECT_EQ(Fillings().Stock().Count(0), 2);
 }
 
 TEST_F(GrillTest, ThePastryPictureFollowsTheWindowsAndRingsOnEachChange) {
@@ -70,21 +70,21 @@ TEST_F(GrillTest, ThePastryPictureFollowsTheWindowsAndRingsOnEachChange) {
     std::vector<int> seen;
     for (int i = 0; i < 60 * 12; ++i) {
         H().Frame();
-        int pic = Pan(0)->burnCtrl->burnPicture;
+        int pic = Pan(0)->pastryCtrl->pastryPicture;
         if (seen.empty() || seen.back() != pic) seen.push_back(pic);
     }
     ASSERT_EQ(seen.size(), 5u);
-    EXPECT_EQ(seen[0], BurnPicture::UnderA);
-    EXPECT_EQ(seen[1], BurnPicture::UnderB);
-    EXPECT_TRUE(seen[2] == BurnPicture::Good || seen[2] == BurnPicture::Perfect);
-    EXPECT_EQ(seen[3], BurnPicture::BurntB);
-    EXPECT_EQ(seen[4], BurnPicture::BurntA);
+    EXPECT_EQ(seen[0], PastryPicture::UnderA);
+    EXPECT_EQ(seen[1], PastryPicture::UnderB);
+    EXPECT_TRUE(seen[2] == PastryPicture::Good || seen[2] == PastryPicture::Perfect);
+    EXPECT_EQ(seen[3], PastryPicture::BurntB);
+    EXPECT_EQ(seen[4], PastryPicture::BurntA);
     // The first picture is set by the frame that ended the turn.
     EXPECT_EQ(Played("Grilled", sounds), 4);
     Tap(0);
-    const model::Pastry& b = Burns().Stock().Queue(0).back();
-    EXPECT_EQ(static_cast<BurnState>(b.doneness), BurnState::BURNT_A);
-    EXPECT_FLOAT_EQ(b.price, static_cast<float>(TruncToInt(Burns().burnDataArr[0].sell_price * Table().burnPriceArr[0])));
+    const model::Pastry& b = Fillings().Stock().Queue(0).back();
+    EXPECT_EQ(static_cast<Doneness>(b.doneness), Doneness::BURNT_A);
+    EXPECT_FLOAT_EQ(b.price, static_cast<float>(TruncToInt(Fillings().fillingTable[0].sell_price * Table().pastryPriceArr[0])));
 }
 
 // Between any two frames a touch may take the pastry off: the state it would get
@@ -92,44 +92,44 @@ TEST_F(GrillTest, ThePastryPictureFollowsTheWindowsAndRingsOnEachChange) {
 TEST_F(GrillTest, ThePictureAndTheTakeOffStateAgreeOnEveryFrame) {
     auto stateOf = [](int picture) {
         switch (picture) {
-            case BurnPicture::UnderA: return BurnState::UNDER_A;
-            case BurnPicture::UnderB: return BurnState::UNDER_B;
-            case BurnPicture::Good: return BurnState::GOOD;
-            case BurnPicture::Perfect: return BurnState::PERFECT;
-            case BurnPicture::BurntB: return BurnState::BURNT_B;
-            case BurnPicture::BurntA: return BurnState::BURNT_A;
-            default: return BurnState::NONE;
+            case PastryPicture::UnderA: return Doneness::UNDER_A;
+            case PastryPicture::UnderB: return Doneness::UNDER_B;
+            case PastryPicture::Good: return Doneness::GOOD;
+            case PastryPicture::Perfect: return Doneness::PERFECT;
+            case PastryPicture::BurntB: return Doneness::BURNT_B;
+            case PastryPicture::BurntA: return Doneness::BURNT_A;
+            default: return Doneness::NONE;
         }
     };
     for (int pan : {0, 1, 4}) {  // the three heat rates
         SCOPED_TRACE(pan);
         CookOn(pan);
         for (int i = 0; i < 60 * 12; ++i) {
-            const BurnController& b = *Pan(pan)->burnCtrl;
-            ASSERT_EQ(Table().StateAt(b.persent, b.burnPicture, BurnState::NONE), stateOf(b.burnPicture))
-                << "frame " << i << " at " << b.persent;
+            const PastryController& b = *Pan(pan)->pastryCtrl;
+            ASSERT_EQ(Table().StateAt(b.percent, b.pastryPicture, Doneness::NONE), stateOf(b.pastryPicture))
+                << "frame " << i << " at " << b.percent;
             H().Frame();
         }
         Tap(pan);
     }
     // A touch on the very frame the pastry enters window 2 gets what it shows.
     CookOn(0);
-    FramesUntil(0, Table().burnTimeArr[2][0]);
-    const int shown = Pan(0)->burnCtrl->burnPicture;
-    ASSERT_TRUE(shown == BurnPicture::Good || shown == BurnPicture::Perfect) << shown;
+    FramesUntil(0, Table().pastryTimeArr[2][0]);
+    const int shown = Pan(0)->pastryCtrl->pastryPicture;
+    ASSERT_TRUE(shown == PastryPicture::Good || shown == PastryPicture::Perfect) << shown;
     Tap(0);
-    EXPECT_EQ(static_cast<BurnState>(Burns().Stock().Queue(0).back().doneness), stateOf(shown));
+    EXPECT_EQ(static_cast<Doneness>(Fillings().Stock().Queue(0).back().doneness), stateOf(shown));
 }
 
 TEST_F(GrillTest, AddingTheFillingCountsItsCostAndUsesTheSelectedFilling) {
     int before = DayManager::instance->settleValueArr[3];
     Tap(0);
     Tap(0);
-    const BurnController* b = Pan(0)->burnCtrl;
+    const PastryController* b = Pan(0)->pastryCtrl;
     EXPECT_EQ(b->typeNum, 0);
-    EXPECT_EQ(b->burnType, BurnType::REDBEAN);
+    EXPECT_EQ(b->fillingType, FillingType::REDBEAN);
     EXPECT_TRUE(b->materials->ActiveSelf());
-    EXPECT_EQ(DayManager::instance->settleValueArr[3] - before, Burns().burnDataArr[0].MatPriceAt(1));
+    EXPECT_EQ(DayManager::instance->settleValueArr[3] - before, Fillings().fillingTable[0].FillingPriceAt(1));
 }
 
 TEST_F(GrillTest, ASwipePoursOnEmptyPansAndTurnsFilledOnesButNothingElse) {
@@ -141,10 +141,10 @@ TEST_F(GrillTest, ASwipePoursOnEmptyPansAndTurnsFilledOnesButNothingElse) {
     size_t sounds = HistorySize();
 
     H().Press(PanPath(0));  // empty: pours and starts the swipe
-    EXPECT_TRUE(PenManager::instance->IsTouch);
+    EXPECT_TRUE(PanManager::instance->IsTouch);
     for (int p : {1, 2, 3, 5}) H().MoveTo(PanPath(p));
     H().Release();
-    EXPECT_FALSE(PenManager::instance->IsTouch);
+    EXPECT_FALSE(PanManager::instance->IsTouch);
 
     EXPECT_TRUE(Pan(0)->isDough);
     EXPECT_FALSE(Pan(1)->isMaterial) << "a swipe never adds the filling";
@@ -180,15 +180,15 @@ TEST_F(GrillTest, TheHalfSecondTurnIgnoresEveryTouch) {
     EXPECT_NEAR(static_cast<float>(frames) * kDt, 0.5f, 3 * kDt);
     EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
     EXPECT_TRUE(SpriteIs(PanSprite(0), "0_turned"));
-    EXPECT_TRUE((Burns().Stock().Count(0) == 0));
-    EXPECT_EQ(Pan(0)->burnCtrl->burn->localScale, eng::Vec3(1, 1, 1));
+    EXPECT_TRUE((Fillings().Stock().Count(0) == 0));
+    EXPECT_EQ(Pan(0)->pastryCtrl->pastry->localScale, eng::Vec3(1, 1, 1));
     Tap(0);
-    EXPECT_EQ(Burns().Stock().Count(0), 1);
+    EXPECT_EQ(Fillings().Stock().Count(0), 1);
 }
 
 TEST_F(GrillTest, ABreakLosesThePastryAndLastsTwentySecondsOfUnpausedPlay) {
     CookOn(0);
-    Pan(0)->BreakPen();
+    Pan(0)->BreakPan();
     EXPECT_FALSE(Pan(0)->isDough);
     EXPECT_TRUE(SpriteIs(PanSprite(0), "2_broken"));
     Tap(0);
@@ -204,7 +204,7 @@ TEST_F(GrillTest, ABreakLosesThePastryAndLastsTwentySecondsOfUnpausedPlay) {
     H().Advance(0.4f);
     EXPECT_FALSE(Pan(0)->isBroken);
     EXPECT_TRUE(SpriteIs(PanSprite(0), "1_empty"));
-    EXPECT_TRUE((Burns().Stock().Count(0) == 0)) << "the broken pan's pastry is lost";
+    EXPECT_TRUE((Fillings().Stock().Count(0) == 0)) << "the broken pan's pastry is lost";
 }
 
 TEST_F(GrillTest, ABreakDuringTheTurnLeavesThePanBrokenNotCooking) {
@@ -212,7 +212,7 @@ TEST_F(GrillTest, ABreakDuringTheTurnLeavesThePanBrokenNotCooking) {
     Tap(0);
     Tap(0);
     ASSERT_TRUE(Pan(0)->isTurning);
-    Pan(0)->BreakPen();
+    Pan(0)->BreakPan();
     H().Advance(1);
     EXPECT_FALSE(Pan(0)->isTurning);
     EXPECT_TRUE(SpriteIs(PanSprite(0), "2_broken"));
@@ -230,15 +230,15 @@ TEST_F(GrillTest, HidingTheGrillMidTurnNeitherStrandsThePanNorLosesThePastry) {
     grill->SetActive(true);
     EXPECT_FALSE(Pan(0)->isTurning);
     EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
-    float before = Pan(0)->burnCtrl->persent;
+    float before = Pan(0)->pastryCtrl->percent;
     H().Advance(1);
-    EXPECT_GT(Pan(0)->burnCtrl->persent, before) << "cooking goes on once the grill is back";
+    EXPECT_GT(Pan(0)->pastryCtrl->percent, before) << "cooking goes on once the grill is back";
     Tap(0);
-    EXPECT_EQ(Burns().Stock().Count(0), 1);
+    EXPECT_EQ(Fillings().Stock().Count(0), 1);
 }
 
 TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
-    PenController* pan = Pan(2);
+    PanController* pan = Pan(2);
     pan->StartIllusion();
     H().Frame();
     ASSERT_TRUE(pan->illusion->ActiveInHierarchy());
@@ -261,11 +261,11 @@ TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
     H().Frame();
     EXPECT_TRUE(pan->illusion->ActiveSelf());
 
-    BurnManager::instance->stockBag->OpenBagBtnDown();
+    PastryManager::instance->stockBag->OpenBagBtnDown();
     EXPECT_FALSE(pan->illusion->ActiveSelf()) << "the bag hides every overlay";
     H().Advance(2);
     EXPECT_FALSE(pan->illusion->ActiveSelf()) << "and keeps them hidden while open";
-    BurnManager::instance->stockBag->CloseBagBtnDown();
+    PastryManager::instance->stockBag->CloseBagBtnDown();
     H().Frame();
     EXPECT_TRUE(pan->illusion->ActiveSelf());
 
@@ -281,7 +281,7 @@ TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
 TEST_F(GrillTest, ClosingTheDayClearsThePansAndEndsBreaksAndMosaicsAtOnce) {
     CookOn(0);
     Tap(1);
-    Pan(5)->BreakPen();
+    Pan(5)->BreakPan();
     Pan(6)->StartIllusion();
     H().Advance(2);
     DayManager::instance->CloseDay();
@@ -295,7 +295,7 @@ TEST_F(GrillTest, ClosingTheDayClearsThePansAndEndsBreaksAndMosaicsAtOnce) {
     EXPECT_FALSE(Pan(6)->isIllusion);
     EXPECT_FALSE(Pan(6)->illusion->ActiveSelf());
     EXPECT_TRUE(SpriteIs(PanSprite(5), "1_empty"));
-    EXPECT_TRUE((Burns().Stock().Count(0) == 0));
+    EXPECT_TRUE((Fillings().Stock().Count(0) == 0));
 }
 
 TEST_F(GrillTest, SuperProteinTakesEveryTurnedPastryOffInWindowTwo) {
@@ -303,16 +303,16 @@ TEST_F(GrillTest, SuperProteinTakesEveryTurnedPastryOffInWindowTwo) {
     for (Case c : {Case{100, true}, Case{0, false}}) {
         SCOPED_TRACE(c.power);
         OwnTreasures({{7, c.power}});
-        const int before = Burns().Stock().Count(0);
+        const int before = Fillings().Stock().Count(0);
         size_t sounds = HistorySize();
         CookOn(3);
         H().Frame();
-        EXPECT_EQ(Burns().Stock().Count(0), before + (c.instant ? 1 : 0));
+        EXPECT_EQ(Fillings().Stock().Count(0), before + (c.instant ? 1 : 0));
         EXPECT_EQ(Pan(3)->isDough, !c.instant);
         EXPECT_EQ(Played("TouchBurn", sounds), 1) << "played at the turn's end with the treasure";
         if (c.instant) {
-            BurnState s = static_cast<BurnState>(Burns().Stock().Queue(0).back().doneness);
-            EXPECT_TRUE(s == BurnState::GOOD || s == BurnState::PERFECT);
+            Doneness s = static_cast<Doneness>(Fillings().Stock().Queue(0).back().doneness);
+            EXPECT_TRUE(s == Doneness::GOOD || s == Doneness::PERFECT);
             EXPECT_EQ(H().Text("UserCanvas/SafeArea/TextEffectArea/ProtinArea/ProtinText3"), "+ 슈퍼 프로틴");
         } else {
             Tap(3);
@@ -321,8 +321,8 @@ TEST_F(GrillTest, SuperProteinTakesEveryTurnedPastryOffInWindowTwo) {
 }
 
 TEST_F(GrillTest, TwoBonusesInQuickSuccessionUseBothLabelRows) {
-    PenController::ShowBonusLabel(4, "+ 슈퍼 프로틴");
-    PenController::ShowBonusLabel(4, "+ 미니 붕어빵 팬");
+    PanController::ShowBonusLabel(4, "+ 슈퍼 프로틴");
+    PanController::ShowBonusLabel(4, "+ 미니 붕어빵 팬");
     const std::string area = "UserCanvas/SafeArea/TextEffectArea/";
     EXPECT_TRUE(H().Visible(area + "ProtinArea/ProtinText4"));
     EXPECT_TRUE(H().Visible(area + "DoubleArea/DoubleText4"));
@@ -336,12 +336,12 @@ TEST_F(GrillTest, TwoBonusesInQuickSuccessionUseBothLabelRows) {
 TEST_F(GrillTest, EmptyingAllPansAtTheDaysEndLosesWhatWasOnThem) {
     CookOn(0);
     Tap(1);
-    PenManager::instance->SetPenClear();
+    PanManager::instance->SetPanClear();
     for (int p : {0, 1}) {
         EXPECT_FALSE(Pan(p)->isDough);
         EXPECT_TRUE(SpriteIs(PanSprite(p), "1_empty"));
     }
-    EXPECT_TRUE((Burns().Stock().Count(0) == 0));
+    EXPECT_TRUE((Fillings().Stock().Count(0) == 0));
     // The pans work again at once.
     Tap(0);
     EXPECT_TRUE(Pan(0)->isDough);

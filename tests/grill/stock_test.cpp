@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "grill/burn_box_controller.h"
+#include "grill/pastry_box_controller.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_rect.h"
@@ -17,26 +17,26 @@ namespace {
 class StockTest : public GrillTest {
 protected:
     /// A finished pastry of filling k in state s, not on any pan.
-    BurnController* Pastry(int k, BurnState s, float price = 100) {
-        pastries_.push_back(std::make_unique<BurnController>());
-        BurnController* b = pastries_.back().get();
+    PastryController* Pastry(int k, Doneness s, float price = 100) {
+        pastries_.push_back(std::make_unique<PastryController>());
+        PastryController* b = pastries_.back().get();
         b->typeNum = k;
-        b->burnType = static_cast<BurnType>(k + 1);
-        b->burnState = s;
+        b->fillingType = static_cast<FillingType>(k + 1);
+        b->pastryState = s;
         b->price = price;
         return b;
     }
-    /// What BurnEnd does with a pastry taken off.
-    void Add(BurnController* b) { Burns().StockPastry(*b); }
+    /// What PastryEnd does with a pastry taken off.
+    void Add(PastryController* b) { Fillings().StockPastry(*b); }
     /// The scene's stock, as a guest buys from it.
     static model::Stock& Stock() { return GameManager::instance->Stall().stock; }
     /// What a guest does to buy n pastries of filling k: the sum of their prices.
     float Sell(int k, int n) {
         float sum = Stock().Take(k, n);
-        BurnManager::instance->stockBag->ShowTaken(k);
+        PastryManager::instance->stockBag->ShowTaken(k);
         return sum;
     }
-    static BurnBoxController* Box(int k) { return BurnManager::instance->stockBag->Box(k); }
+    static PastryBoxController* Box(int k) { return PastryManager::instance->stockBag->Box(k); }
     /// The icons the box shows, in slot order, up to the first hidden slot.
     static std::vector<std::string> ShownIcons(int k) {
         std::vector<std::string> out;
@@ -44,18 +44,18 @@ protected:
             out.push_back(Box(k)->Slot(i)->GetComponent<eng::Image>()->Sprite());
         return out;
     }
-    static std::string Icon(BurnState s) { return Burns().burnIconArr[PictureOfState(s)]; }
+    static std::string Icon(Doneness s) { return Fillings().pastryIconArr[PictureOfState(s)]; }
 
 private:
-    std::vector<std::unique_ptr<BurnController>> pastries_;
+    std::vector<std::unique_ptr<PastryController>> pastries_;
 };
 
 TEST_F(StockTest, EveryBoxHoldsThirtyAndTheThirtyFirstPastryIsLost) {
-    ASSERT_EQ(BurnManager::instance->stockBag->burnboxList.size(), 12u);
-    const int capacity = Burns().SlotCount(0);
+    ASSERT_EQ(PastryManager::instance->stockBag->burnboxList.size(), 12u);
+    const int capacity = Fillings().SlotCount(0);
     EXPECT_EQ(capacity, 30);
-    for (int i = 0; i < capacity + 1; ++i) Add(Pastry(0, BurnState::GOOD));
-    EXPECT_EQ(Burns().Stock().Count(0), capacity);
+    for (int i = 0; i < capacity + 1; ++i) Add(Pastry(0, Doneness::GOOD));
+    EXPECT_EQ(Fillings().Stock().Count(0), capacity);
     EXPECT_EQ(ShownIcons(0).size(), static_cast<size_t>(capacity));
     EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NumText"), "30 개");
     EXPECT_EQ(Box(0)->numText->Text(), "30");
@@ -63,32 +63,32 @@ TEST_F(StockTest, EveryBoxHoldsThirtyAndTheThirtyFirstPastryIsLost) {
 
 TEST_F(StockTest, TheMiniPanDoublesAPastryOnlyWhenBothCopiesFit) {
     OwnTreasures({{6, 100}});
-    const int c = Burns().SlotCount(1);
+    const int c = Fillings().SlotCount(1);
     struct Case { int queued; int added; };
     for (Case tc : {Case{0, 2}, Case{c - 2, 2}, Case{c - 1, 1}, Case{c, 0}}) {
         SCOPED_TRACE(tc.queued);
         Stock().Clear();
-        for (int i = 0; i < tc.queued; ++i) Stock().Add({1, static_cast<int>(BurnState::UNDER_B), 100});
-        BurnManager::instance->stockBag->ShowTaken(1);
-        Add(Pastry(1, BurnState::PERFECT));
+        for (int i = 0; i < tc.queued; ++i) Stock().Add({1, static_cast<int>(Doneness::UNDER_B), 100});
+        PastryManager::instance->stockBag->ShowTaken(1);
+        Add(Pastry(1, Doneness::PERFECT));
         EXPECT_EQ(Stock().Count(1), tc.queued + tc.added);
         std::vector<std::string> icons = ShownIcons(1);
         ASSERT_EQ(static_cast<int>(icons.size()), tc.queued + tc.added);
-        for (int i = tc.queued; i < tc.queued + tc.added; ++i) EXPECT_EQ(icons[i], Icon(BurnState::PERFECT));
+        for (int i = tc.queued; i < tc.queued + tc.added; ++i) EXPECT_EQ(icons[i], Icon(Doneness::PERFECT));
     }
 }
 
 TEST_F(StockTest, SellingTakesTheOldestFirstAndTheSlotsShowWhatIsLeft) {
     OwnTreasures({{6, 100}});
-    Add(Pastry(2, BurnState::UNDER_A, 30));   // doubled: two entries
+    Add(Pastry(2, Doneness::UNDER_A, 30));   // doubled: two entries
     OwnTreasures({});
-    Add(Pastry(2, BurnState::GOOD, 100));
-    Add(Pastry(2, BurnState::BURNT_A, 30));
+    Add(Pastry(2, Doneness::GOOD, 100));
+    Add(Pastry(2, Doneness::BURNT_A, 30));
     ASSERT_EQ(Stock().Count(2), 4);
 
     // A doubled pastry is sold and paid for twice.
     EXPECT_FLOAT_EQ(Sell(2, 2), 60);
-    EXPECT_EQ(ShownIcons(2), (std::vector<std::string>{Icon(BurnState::GOOD), Icon(BurnState::BURNT_A)}));
+    EXPECT_EQ(ShownIcons(2), (std::vector<std::string>{Icon(Doneness::GOOD), Icon(Doneness::BURNT_A)}));
     EXPECT_EQ(Box(2)->numText->Text(), "2");
     EXPECT_FLOAT_EQ(Sell(2, 2), 130);
     EXPECT_TRUE(ShownIcons(2).empty());
@@ -96,14 +96,14 @@ TEST_F(StockTest, SellingTakesTheOldestFirstAndTheSlotsShowWhatIsLeft) {
 }
 
 TEST_F(StockTest, AnOwnedFillingsBoxOpensWhenShownAndOthersStayLocked) {
-    BurnManager::instance->stockBag->OpenBagBtnDown();
+    PastryManager::instance->stockBag->OpenBagBtnDown();
     EXPECT_TRUE(Box(0)->locker && !Box(0)->locker->ActiveSelf());
     EXPECT_TRUE(Box(0)->nameText->GetNode()->ActiveSelf());
-    EXPECT_EQ(Box(0)->nameText->Text(), Burns().burnDataArr[0].name_ko);
+    EXPECT_EQ(Box(0)->nameText->Text(), Fillings().fillingTable[0].name_ko);
     EXPECT_TRUE(Box(3)->locker->ActiveSelf());
     EXPECT_FALSE(Box(3)->numText->GetNode()->ActiveSelf());
 
-    Burns().IsLockArr[3] = true;  // bought
+    Fillings().IsOwnedArr[3] = true;  // bought
     Box(3)->CheckUnLockBox();
     EXPECT_FALSE(Box(3)->locker->ActiveSelf());
     EXPECT_EQ(Box(3)->GetNode()->color, eng::Color::White());
@@ -119,8 +119,8 @@ TEST_F(StockTest, TheBagOpensOverTheDimmerAndATapOnTheDimmerClosesIt) {
     // Reopened, the list starts again from the first box.
     auto* list = H().Node("PopUpCanvas/PopUpParent/BagPopUp/Scroll")->GetComponent<eng::ScrollRect>();
     list->SetVerticalNormalizedPosition(0);
-    BurnManager::instance->stockBag->CloseBagBtnDown();
-    BurnManager::instance->stockBag->OpenBagBtnDown();
+    PastryManager::instance->stockBag->CloseBagBtnDown();
+    PastryManager::instance->stockBag->OpenBagBtnDown();
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.f, 1e-3f);
     sounds = HistorySize();
 
@@ -132,26 +132,26 @@ TEST_F(StockTest, TheBagOpensOverTheDimmerAndATapOnTheDimmerClosesIt) {
 }
 
 TEST_F(StockTest, PastryObjectsAreReusedInsteadOfPilingUp) {
-    const int made = Burns().burnPool.MadeCount();
+    const int made = Fillings().pastryPool.MadeCount();
     EXPECT_EQ(made, 12 * 30);
     // Pour and clear far more pastries than the pool holds.
     for (int round = 0; round < 40; ++round)
         for (int p = 0; p < kPanCount; ++p) {
             Pan(p)->Press();
-            Pan(p)->SetBurnClear();
+            Pan(p)->SetPastryClear();
         }
-    EXPECT_EQ(Burns().burnPool.MadeCount(), made);
+    EXPECT_EQ(Fillings().pastryPool.MadeCount(), made);
 
     // A pastry taken off is a value in the stock: its object is back in the pool
     // at once, hidden, while the stock still holds the pastry.
-    const int ready = Burns().burnPool.ReadyCount();
+    const int ready = Fillings().pastryPool.ReadyCount();
     CookOn(0);
     Tap(0);
-    ASSERT_EQ(Burns().Stock().Count(0), 1);
-    EXPECT_EQ(Burns().burnPool.ReadyCount(), ready);
-    EXPECT_EQ(Pan(0)->burnCtrl, nullptr);
+    ASSERT_EQ(Fillings().Stock().Count(0), 1);
+    EXPECT_EQ(Fillings().pastryPool.ReadyCount(), ready);
+    EXPECT_EQ(Pan(0)->pastryCtrl, nullptr);
     Sell(0, 1);
-    EXPECT_EQ(Burns().burnPool.MadeCount(), made);
+    EXPECT_EQ(Fillings().pastryPool.MadeCount(), made);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(EncyclopediaTest, TheTopBarOpensItOnTheGuestPageAndTheTabsSwitchPages) {
 }
 
 TEST_F(EncyclopediaTest, ItDoesNotOpenUnseenUnderTheAssociationScreen) {
-    test::Association(h.Scene())->OpenAssoPopUp();
+    test::Association(h.Scene())->OpenAssociationPopUp();
     Links::Screens(Screen::Encyclopedia).Open();
     EXPECT_FALSE(h.Visible(kPop));
 }

@@ -13,16 +13,16 @@ using OrderTest = StallTest;
 TEST_F(OrderTest, ServingPaysThePricesIntoTheDaysTakingsAndTheGuestLeavesContent) {
     ExtraOrders(1, false);
     Arrive(1);
-    SetOrder(OrderPatern::A, {0}, {3});
+    SetOrder(OrderPattern::A, {0}, {3});
     WaitOrderTyped();
     AddStock(0, {120, 120, 95, 80});
     int gold = GameManager::instance->goldP();
     h.Tap(kGuestHitBox);
     EXPECT_EQ(Takings(), 335);
     EXPECT_EQ(Day().settleValueArr[day::kSold], 3);
-    EXPECT_EQ(Mgr().bestBurnNumArr[0], 1) << "one per order line, not per pastry";
+    EXPECT_EQ(Mgr().bestPastryNumArr[0], 1) << "one per order line, not per pastry";
     EXPECT_EQ(Stock(0), 1);
-    EXPECT_EQ(Burn().Stock().Queue(0).front().price, 80) << "the oldest pastries go first";
+    EXPECT_EQ(Filling().Stock().Queue(0).front().price, 80) << "the oldest pastries go first";
     EXPECT_EQ(Sprite(), Happy(1));
     EXPECT_FALSE(h.Visible("GuestCanvas/GuestArea/Guest/Speech"));
     EXPECT_EQ(GameManager::instance->goldP(), gold) << "nothing goes to the wallet during the day";
@@ -35,7 +35,7 @@ TEST_F(OrderTest, ServingPaysThePricesIntoTheDaysTakingsAndTheGuestLeavesContent
 TEST_F(OrderTest, AnExtraOrderIsPaidWithTheExtraOrderFactor) {
     ExtraOrders(2, true);
     Arrive(2, 3);
-    SetOrder(OrderPatern::A, {0}, {3});
+    SetOrder(OrderPattern::A, {0}, {3});
     WaitOrderTyped();
     AddStock(0, {120, 120, 95});
     float patience = Ctrl().waitSecond;
@@ -43,17 +43,17 @@ TEST_F(OrderTest, AnExtraOrderIsPaidWithTheExtraOrderFactor) {
     ASSERT_TRUE(RunUntil([&] { return Ctrl().isAddOrder; }, 2));
     EXPECT_TRUE(h.Visible("GuestCanvas/GuestArea/Guest/Speech/AddOrder"));
     EXPECT_NEAR(Ctrl().waitSecond, patience + Record(2).waitSecond * Mgr().addTime / 100.f, 1.5f);
-    SetOrder(OrderPatern::A, {0}, {3});
+    SetOrder(OrderPattern::A, {0}, {3});
     WaitOrderTyped();
     AddStock(0, {120, 120, 95});
     h.Tap(kGuestHitBox);
     EXPECT_EQ(Takings(), 335 + 402);
-    EXPECT_EQ(Mgr().bestBurnNumArr[0], 2);
+    EXPECT_EQ(Mgr().bestPastryNumArr[0], 2);
 }
 
 TEST_F(OrderTest, AShortStockIsRefusedWithTheRefusalLineAndTheOrderStays) {
     Arrive(0);
-    SetOrder(OrderPatern::B, {0, 1}, {1, 2});
+    SetOrder(OrderPattern::B, {0, 1}, {1, 2});
     WaitOrderTyped();
     AddStock(0, {100});
     AddStock(1, {100});
@@ -70,7 +70,7 @@ TEST_F(OrderTest, AShortStockIsRefusedWithTheRefusalLineAndTheOrderStays) {
 TEST_F(OrderTest, NothingIsServedBeforeTheOrderHasBeenSaid) {
     Arrive(0);
     AddStock(0, {100, 100, 100, 100, 100});
-    SetOrder(OrderPatern::A, {0}, {1});
+    SetOrder(OrderPattern::A, {0}, {1});
     h.Frames(2);
     ASSERT_FALSE(Ctrl().isTextEnd);
     h.Tap(kGuestHitBox);
@@ -86,7 +86,7 @@ TEST_F(OrderTest, AnOrOrderServesTheFirstLineTheStockCovers) {
         GameManager::instance->Stall().stock.Clear();
         ExtraOrders(1, false);
         Arrive(1);
-        SetOrder(OrderPatern::C, {2, 5}, {4, 4});
+        SetOrder(OrderPattern::C, {2, 5}, {4, 4});
         WaitOrderTyped();
         EXPECT_EQ(h.Text("GuestCanvas/GuestArea/Guest/Speech/SpeechText"), "OR");
         for (int i = 0; i < c.stock2; ++i) AddStock(2, {50});
@@ -101,7 +101,7 @@ TEST_F(OrderTest, AnOrOrderServesTheFirstLineTheStockCovers) {
 TEST_F(OrderTest, OzTakesTheFillingWithTheLargestStock) {
     ExtraOrders(guest::kOz, false);
     Arrive(guest::kOz, 5);
-    SetOrder(OrderPatern::A, {3}, {5});
+    SetOrder(OrderPattern::A, {3}, {5});
     EXPECT_FALSE(h.Visible("GuestCanvas/GuestArea/Guest/Speech/GroupA/MatIcon"));
     EXPECT_TRUE(h.Visible("GuestCanvas/GuestArea/Guest/Speech/GroupA/NothingText"));
     WaitOrderTyped();
@@ -118,26 +118,26 @@ TEST_F(OrderTest, OzTakesTheFillingWithTheLargestStock) {
 
 TEST_F(OrderTest, RyuhwaOrdersTheDaysBestSellerEvenOutsideTheRange) {
     Arrive(guest::kRyuhwa, 2);
-    EXPECT_EQ(Ctrl().wantedMatNumList, std::vector<int>{0}) << "nothing served yet today: filling 0";
+    EXPECT_EQ(Ctrl().wantedFillingNumList, std::vector<int>{0}) << "nothing served yet today: filling 0";
     Ctrl().GuestOut();
     Ctrl().SetGuestActive(false);
-    Mgr().bestBurnNumArr[6] = 3;
-    Mgr().bestBurnNumArr[2] = 3;
+    Mgr().bestPastryNumArr[6] = 3;
+    Mgr().bestPastryNumArr[2] = 3;
     Arrive(guest::kRyuhwa, 2);
-    EXPECT_EQ(Ctrl().wantedMatNumList, std::vector<int>{2});
-    EXPECT_EQ(Ctrl().guestPatern, OrderPatern::A);
+    EXPECT_EQ(Ctrl().wantedFillingNumList, std::vector<int>{2});
+    EXPECT_EQ(Ctrl().guestPattern, OrderPattern::A);
 }
 
 TEST_F(OrderTest, NewtryTastesEachFillingInTurnAtTheExtraOrderPrice) {
-    Burn().IsLockArr[1] = Burn().IsLockArr[2] = true;
+    Filling().IsOwnedArr[1] = Filling().IsOwnedArr[2] = true;
     Arrive(guest::kNewtry, 1);
     std::vector<int> fillings;
     const int prices[] = {100, 120, 120};
     int expected = 0;
     for (int step = 0; step < 3; ++step) {
         WaitOrderTyped();
-        fillings.push_back(Ctrl().wantedMatNumList[0]);
-        AddStock(Ctrl().wantedMatNumList[0], {100});
+        fillings.push_back(Ctrl().wantedFillingNumList[0]);
+        AddStock(Ctrl().wantedFillingNumList[0], {100});
         float before = Ctrl().waitSecond;
         h.Tap(kGuestHitBox);
         expected += prices[step];
@@ -153,15 +153,15 @@ TEST_F(OrderTest, NewtryTastesEachFillingInTurnAtTheExtraOrderPrice) {
 }
 
 TEST_F(OrderTest, DiteChangesHerOrderOnceAndTheNewOrderIsServed) {
-    for (int k = 0; k < 4; ++k) Burn().IsLockArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 4; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
     ExtraOrders(guest::kDite, false);
     Arrive(guest::kDite);
     ASSERT_TRUE(RunUntil([&] { return Ctrl().isDITECheck; }, 6));
-    std::vector<int> mats = Ctrl().wantedMatNumList, nums = Ctrl().wantedNumList;
+    std::vector<int> fillings = Ctrl().wantedFillingNumList, nums = Ctrl().wantedNumList;
     WaitOrderTyped();
-    EXPECT_EQ(Ctrl().wantedMatNumList, mats) << "she changes her mind only once";
-    for (size_t i = 0; i < mats.size(); ++i)
-        for (int n = 0; n < nums[i]; ++n) AddStock(mats[i], {10});
+    EXPECT_EQ(Ctrl().wantedFillingNumList, fillings) << "she changes her mind only once";
+    for (size_t i = 0; i < fillings.size(); ++i)
+        for (int n = 0; n < nums[i]; ++n) AddStock(fillings[i], {10});
     h.Tap(kGuestHitBox);
     EXPECT_GT(Takings(), 0);
 }
@@ -176,7 +176,7 @@ TEST_F(OrderTest, ServiceWithTwentyPercentOfPatienceLeftIsLate) {
         for (int p = 0; p < 12; ++p) Pan(p).isBroken = false;
         ExtraOrders(guest::kGenga, false);
         Arrive(guest::kGenga, 4);
-        SetOrder(OrderPatern::A, {0}, {4});
+        SetOrder(OrderPattern::A, {0}, {4});
         WaitOrderTyped();
         AddStock(0, {10, 10, 10, 10});
         Ctrl().waitSecond = Ctrl().waitSecondMax * c.share;
@@ -195,7 +195,7 @@ TEST_F(OrderTest, ServiceWithTwentyPercentOfPatienceLeftIsLate) {
 }
 
 TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
-    for (int k = 0; k < 10; ++k) Burn().IsLockArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 10; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
     struct Case {
         int guest;
         const char* what;
@@ -224,7 +224,7 @@ TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
                 EXPECT_LE(IllusionPans(), 4);
                 break;
             case guest::kMute: EXPECT_FLOAT_EQ(Mgr().visitTime, Mgr().visitTimeMax * 1.2f); break;
-            case guest::kNewtry: EXPECT_TRUE(BurnManager::instance->fillingBag->isClosedMat); break;
+            case guest::kNewtry: EXPECT_TRUE(PastryManager::instance->fillingBag->isClosedFilling); break;
             default: EXPECT_EQ(BrokenPans() + IllusionPans(), 0);
         }
         h.Tap(kGuestHitBox);  // too late to serve
@@ -238,7 +238,7 @@ TEST_F(OrderTest, AGuestServedInTheLastSecondDoesNotAlsoGiveUp) {
     ExtraOrders(1, false);
     Mgr().guestLikeArr[1] = 50;
     Arrive(1);
-    SetOrder(OrderPatern::A, {0}, {2});
+    SetOrder(OrderPattern::A, {0}, {2});
     WaitOrderTyped();
     AddStock(0, {100, 100});
     Ctrl().waitSecond = 0.3f;
@@ -262,7 +262,7 @@ TEST_F(OrderTest, TraverSpeedsTheDayUpWhenServedWhileTheStallIsInTrouble) {
     for (bool trouble : {false, true, true}) {
         Pan(7).isIllusion = trouble;
         Arrive(guest::kTraver, 3);
-        SetOrder(OrderPatern::A, {0}, {3});
+        SetOrder(OrderPattern::A, {0}, {3});
         WaitOrderTyped();
         AddStock(0, {10, 10, 10});
         float speed = Day().timeValue;
@@ -289,7 +289,7 @@ TEST_F(OrderTest, WaitingLinesAlternateAcrossVisits) {
 TEST_F(OrderTest, TheBubbleShowsTheOrderTheAffinityAndThePatience) {
     Mgr().guestLikeArr[1] = 47.9f;
     Arrive(1);
-    SetOrder(OrderPatern::B, {0, 1}, {2, 3});
+    SetOrder(OrderPattern::B, {0, 1}, {2, 3});
     EXPECT_EQ(h.Text("GuestCanvas/GuestArea/Guest/Speech/LikeText"), "호감도 47%");
     EXPECT_EQ(h.Text("GuestCanvas/GuestArea/Guest/Speech/SpeechText"), "AND");
     EXPECT_EQ(h.Text("GuestCanvas/GuestArea/Guest/Speech/GroupA/MatNumText"), "<color=#FFCA47>2개</color>");

@@ -58,7 +58,7 @@ TEST_F(GuestPagesTest, GuestsAreKnownOnceTheOwnedFillingsLetThemCome) {
     CloseDic();
 
     // The second filling lets RAZY come: it is known the next time the page is shown.
-    Burn().IsLockArr[1] = true;
+    Filling().IsOwnedArr[1] = true;
     OpenDic();
     EXPECT_EQ(h.Text(Entry(3) + "/NameText"), "레이지");
     EXPECT_EQ(Tint(Entry(3) + "/GuestSprite"), eng::Color::White());
@@ -116,7 +116,7 @@ TEST_F(GuestPagesTest, TheProfileShowsTheGuestsRecordAndItsAffinityInHearts) {
     h.Tap(std::string(kProfile) + "/ExitBtn");
 
     // OZ's texts stand a line higher, and the next guest's come back down.
-    for (int k = 0; k < 6; ++k) Burn().IsLockArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 6; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
     CloseDic();
     OpenDic();
     h.Tap(Entry(guest::kOz));
@@ -150,7 +150,7 @@ TEST_F(GuestPagesTest, ACardOpensAtFullAffinityAndKeepsItsDateAfterARestart) {
     EXPECT_EQ(h.ReadJson("guestData.json")["heartDateArr"][0], 20261224);
     h.Clock().Set({2027, 1, 3, 9, 0, 0});
     h.Restart();
-    if (h.Visible(kAssoExit)) h.Tap(kAssoExit);
+    if (h.Visible(kAssociationExit)) h.Tap(kAssociationExit);
     OpenHearts();
     EXPECT_EQ(Tint(Card(0) + "/Pic"), eng::Color::White());
     EXPECT_TRUE(h.Visible(Card(0) + "/OkText"));

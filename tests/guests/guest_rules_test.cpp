@@ -98,11 +98,11 @@ TEST(GuestRules, AndOrdersSplitTheCountAndUseTwoFillings) {
         eng::Random rng(11);
         for (int i = 0; i < 400; ++i) {
             Order o = DrawOrder(GuestName::CALICO, wanted, 4, 0, rng);
-            if (o.patern != OrderPatern::B) continue;
-            ASSERT_EQ(o.mats.size(), 2u);
-            EXPECT_NE(o.mats[0], o.mats[1]);
-            EXPECT_LT(o.mats[0], 4);
-            EXPECT_LT(o.mats[1], 4);
+            if (o.pattern != OrderPattern::B) continue;
+            ASSERT_EQ(o.fillings.size(), 2u);
+            EXPECT_NE(o.fillings[0], o.fillings[1]);
+            EXPECT_LT(o.fillings[0], 4);
+            EXPECT_LT(o.fillings[1], 4);
             seen.insert({o.nums[0], o.nums[1]});
         }
         EXPECT_EQ(seen, splits) << "wantedNum " << wanted;
@@ -113,42 +113,42 @@ TEST(GuestRules, AndOrdersSplitTheCountAndUseTwoFillings) {
 // draw that would be "1개 AND 0개" is an order of the one pastry (shape A).
 TEST(GuestRules, AnOrderOfOneIsNeverSplitIntoAPartOfZero) {
     eng::Random rng(11);
-    std::set<OrderPatern> shapes;
+    std::set<OrderPattern> shapes;
     for (int i = 0; i < 400; ++i) {
         Order o = DrawOrder(GuestName::CALICO, 1, 4, 0, rng);
-        shapes.insert(o.patern);
+        shapes.insert(o.pattern);
         for (int count : o.nums) EXPECT_GT(count, 0);
-        if (o.patern == OrderPatern::A) {
+        if (o.pattern == OrderPattern::A) {
             EXPECT_EQ(o.nums, std::vector<int>{1});
-            EXPECT_EQ(o.mats.size(), 1u);
-            EXPECT_LT(o.mats[0], 4);
+            EXPECT_EQ(o.fillings.size(), 1u);
+            EXPECT_LT(o.fillings[0], 4);
         }
     }
-    EXPECT_EQ(shapes, (std::set<OrderPatern>{OrderPatern::A, OrderPatern::C})) << "AND turns to one filling";
+    EXPECT_EQ(shapes, (std::set<OrderPattern>{OrderPattern::A, OrderPattern::C})) << "AND turns to one filling";
 }
 
 TEST(GuestRules, OrderShapesBySpecialGuestAndRange) {
     eng::Random rng(5);
-    std::set<OrderPatern> shapes;
+    std::set<OrderPattern> shapes;
     for (int i = 0; i < 200; ++i) {
         Order any = DrawOrder(GuestName::LOKI, 3, 1, 0, rng);
-        EXPECT_EQ(any.patern, OrderPatern::A) << "one filling in range: shape A of it";
-        EXPECT_EQ(any.mats, std::vector<int>{0});
+        EXPECT_EQ(any.pattern, OrderPattern::A) << "one filling in range: shape A of it";
+        EXPECT_EQ(any.fillings, std::vector<int>{0});
         Order oz = DrawOrder(GuestName::OZ, 6, 5, 0, rng);
-        EXPECT_EQ(oz.patern, OrderPatern::A);
+        EXPECT_EQ(oz.pattern, OrderPattern::A);
         EXPECT_EQ(oz.nums, std::vector<int>{6});
         Order c = DrawOrder(GuestName::RAZY, 3, 6, 0, rng);
-        shapes.insert(c.patern);
-        if (c.patern == OrderPatern::C) {
+        shapes.insert(c.pattern);
+        if (c.pattern == OrderPattern::C) {
             EXPECT_EQ(c.nums, (std::vector<int>{3, 3}));
         }
     }
     EXPECT_EQ(shapes.size(), 3u);
 
     Order ryuhwa = DrawOrder(GuestName::RYUHWA, 2, 1, 7, rng);
-    EXPECT_EQ(ryuhwa.mats, std::vector<int>{7}) << "the best seller, even outside the range";
+    EXPECT_EQ(ryuhwa.fillings, std::vector<int>{7}) << "the best seller, even outside the range";
     Order newtry = DrawOrder(GuestName::NEWTRY, 2, 6, 7, rng);
-    EXPECT_EQ(newtry.mats, std::vector<int>{0});
+    EXPECT_EQ(newtry.fillings, std::vector<int>{0});
 
     const int none[12] = {};
     const int counts[12] = {0, 2, 5, 5, 1};
@@ -173,9 +173,9 @@ TEST(GuestRules, ATouchServesTheLineTheStockCovers) {
         for (auto [k, n] : items) s[static_cast<size_t>(k)] = n;
         return s;
     };
-    const Order orC{OrderPatern::C, {2, 5}, {4, 4}};
-    const Order andB{OrderPatern::B, {1, 3}, {2, 3}};
-    const Order one{OrderPatern::A, {0}, {3}};
+    const Order orC{OrderPattern::C, {2, 5}, {4, 4}};
+    const Order andB{OrderPattern::B, {1, 3}, {2, 3}};
+    const Order one{OrderPattern::A, {0}, {3}};
     struct Case {
         const Order* order;
         std::vector<int> stock;

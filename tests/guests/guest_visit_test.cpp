@@ -31,7 +31,7 @@ TEST_F(VisitTest, ANewPlayerOnlySeesTheFirstThreeGuestsNeverTwiceInARow) {
 }
 
 TEST_F(VisitTest, TenOwnedFillingsLetAllTwelveGuestsCome) {
-    for (int k = 0; k < 10; ++k) Burn().IsLockArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 10; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
     std::set<int> seen;
     for (int i = 0; i < 80; ++i) {
         ASSERT_TRUE(RunUntil([&] { return Mgr().isVisitDelay && !GuestShown(); }, 20));
@@ -81,8 +81,8 @@ TEST_F(VisitTest, HardModeGuestsArriveWithSixtyFivePercentOfTheirPatience) {
 }
 
 TEST_F(VisitTest, ABrokenFirstPanKeepsGengaAway) {
-    for (int k = 0; k < 10; ++k) Burn().IsLockArr[static_cast<size_t>(k)] = true;
-    Pan(0).BreakPen();
+    for (int k = 0; k < 10; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
+    Pan(0).BreakPan();
     for (int i = 0; i < 60; ++i) {
         Mgr().tempNum = -1;
         Mgr().SetVisitGuest();
@@ -136,8 +136,8 @@ TEST_F(VisitTest, AnArrivalPendingAtTheDaysEndDoesNotCarryIntoTheNextDay) {
 
     ASSERT_TRUE(RunUntil([&] { return h.Visible(kSettleClose); }, 10));
     h.Tap(kSettleClose);
-    ASSERT_TRUE(RunUntil([&] { return h.Visible(kAssoExit); }, 3));
-    h.Tap(kAssoExit);
+    ASSERT_TRUE(RunUntil([&] { return h.Visible(kAssociationExit); }, 3));
+    h.Tap(kAssociationExit);
     ASSERT_TRUE(Day().IsOpen());
     EXPECT_TRUE(Mgr().isVisitDelay) << "the new day draws its own first guest";
     h.Advance(Mgr().visitTimeMax - 0.5f);
@@ -155,7 +155,7 @@ TEST_F(VisitTest, AGuestFadingInAsTheDayEndsNeverOrders) {
     EXPECT_TRUE(Day().isClosed);
     EXPECT_FALSE(GuestShown());
     EXPECT_EQ(Day().settleValueArr[day::kGuests], 0);
-    EXPECT_TRUE(Ctrl().wantedMatNumList.empty());
+    EXPECT_TRUE(Ctrl().wantedFillingNumList.empty());
     EXPECT_FALSE(Mgr().isVisitDelay);
 }
 

@@ -13,7 +13,7 @@ using KeyboardGuest = StallTest;
 TEST_F(KeyboardGuest, SpaceServesTheWaitingGuestAsATouchWould) {
     ExtraOrders(1, false);
     Arrive(1);
-    SetOrder(OrderPatern::A, {0}, {2});
+    SetOrder(OrderPattern::A, {0}, {2});
     WaitOrderTyped();
     AddStock(0, {120, 100});
     h.Engine().PressKey(eng::Key::Space);

@@ -73,10 +73,10 @@ protected:
     /// Turns the association's carousel to the bank and touches it, as a player
     /// does; with `settle`, waits until the service buttons take touches.
     void OpenCounter(bool settle = true) {
-        const std::string page = std::string(kAsso) + "/Pages/SecondPage";
-        ASSERT_TRUE(h.Visible(kAsso)) << "the bank is reached from the association";
+        const std::string page = std::string(kAssociation) + "/Pages/SecondPage";
+        ASSERT_TRUE(h.Visible(kAssociation)) << "the bank is reached from the association";
         if (!h.Visible(page)) {
-            h.Tap(std::string(kAsso) + "/TapGroup/TapBtn1");
+            h.Tap(std::string(kAssociation) + "/TapGroup/TapBtn1");
             h.Advance(1);
         }
         h.Node(page)->GetComponent<Page2Manager>()->Select(4);

@@ -13,10 +13,10 @@
 
 #include "core/game_manager.h"
 #include "day/association.h"
-#include "grill/burn_controller.h"
-#include "grill/burn_manager.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pastry_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "harness/harness.h"
 #include "harness/settlement.h"
 #include "harness/paths.h"
@@ -40,20 +40,20 @@ protected:
             if (eng::Node* n = h_->Scene().Find(path)) n->SetActive(false);
         // The association screen the game opens at start is closed, as the player
         // does to open the day.
-        if (AssoPopUpController* asso = test::Association(h_->Scene()); asso && asso->IsOpen())
-            asso->CloseAssoPopUp();
+        if (AssociationPopUpController* association = test::Association(h_->Scene()); association && association->IsOpen())
+            association->CloseAssociationPopUp();
         h_->Frame();
         ASSERT_FALSE(GameManager::instance->Clock().Stopped());
-        ASSERT_NE(PenManager::instance, nullptr);
-        ASSERT_NE(BurnManager::instance, nullptr);
+        ASSERT_NE(PanManager::instance, nullptr);
+        ASSERT_NE(PastryManager::instance, nullptr);
     }
     void TearDown() override { h_.reset(); }
 
     test::Harness& H() { return *h_; }
     static std::string PanPath(int p) { return fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p); }
-    static PenController* Pan(int p) { return PenManager::instance->Pan(p); }
-    static BurnManager& Burns() { return *BurnManager::instance; }
-    static const Doneness& Table() { return BurnManager::instance->doneness; }
+    static PanController* Pan(int p) { return PanManager::instance->Pan(p); }
+    static PastryManager& Fillings() { return *PastryManager::instance; }
+    static const DonenessWindows& Table() { return PastryManager::instance->doneness; }
 
     /// Treasure k owned with power P(k) in the scene's collection; the others not owned.
     void OwnTreasures(std::initializer_list<std::pair<int, float>> owned) {
@@ -74,16 +74,16 @@ protected:
         ASSERT_FALSE(Pan(p)->isTurning);
     }
     /// Frames until the pastry on pan p has reached `persent` (or a minute has passed).
-    int FramesUntil(int p, float persent) {
+    int FramesUntil(int p, float percent) {
         int frames = 0;
-        while (Pan(p)->burnCtrl && Pan(p)->burnCtrl->persent < persent && frames < 3600) {
+        while (Pan(p)->pastryCtrl && Pan(p)->pastryCtrl->percent < percent && frames < 3600) {
             H().Frame();
             ++frames;
         }
         return frames;
     }
 
-    static std::string PanSprite(int p) { return Pan(p)->penImage->Sprite(); }
+    static std::string PanSprite(int p) { return Pan(p)->panImage->Sprite(); }
     static bool SpriteIs(const std::string& sprite, const char* name) {
         return sprite.find(name) != std::string::npos;
     }

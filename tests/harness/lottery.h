@@ -28,7 +28,7 @@ class LotteryTest : public test::SceneTest {
 protected:
     LottoManager& Lotto() { return test::ManagerOf<LottoManager>(h, "LottoManager"); }
     ScratchMask& Mask() { return *Lotto().scratchMask; }
-    AssoPopUpController& Asso() { return *test::Association(h.Scene()); }
+    AssociationPopUpController& Association() { return *test::Association(h.Scene()); }
 
     /// The wallet holds exactly these gems and lottery tickets.
     void Wallet(int gems, int tickets) {
@@ -52,7 +52,7 @@ protected:
             Mask().Scratch(0, y);
             Mask().Scratch(Mask().Width() - 1, y);
         }
-        ASSERT_GE(Mask().Persentage(), ScratchMask::kRevealPercent);
+        ASSERT_GE(Mask().Percentage(), ScratchMask::kRevealPercent);
         Mask().Scratch(10, 10);
         h.Advance(ScratchMask::kFadeSeconds + ScratchMask::kPulseWait + 0.1f);
     }
@@ -68,13 +68,13 @@ protected:
         return Lotto().hitBox->Interactable() && !h.Visible(std::string(lottopath::kButton) + "/SoldOutText") &&
                Lotto().btnImage->Sprite() == Lotto().lotIconSpriteArr[0];
     }
-    bool AssoSoldOut() {
-        return !Asso().lottoHitBox->Interactable() && Asso().lottoSoldOut->ActiveSelf() &&
-               Asso().lottoImage->Sprite() == Lotto().lotIconSpriteArr[3];
+    bool AssociationSoldOut() {
+        return !Association().lottoHitBox->Interactable() && Association().lottoSoldOut->ActiveSelf() &&
+               Association().lottoImage->Sprite() == Lotto().lotIconSpriteArr[3];
     }
-    bool AssoAvailable() {
-        return Asso().lottoHitBox->Interactable() && !Asso().lottoSoldOut->ActiveSelf() &&
-               Asso().lottoImage->Sprite() == Lotto().lotIconSpriteArr[2];
+    bool AssociationAvailable() {
+        return Association().lottoHitBox->Interactable() && !Association().lottoSoldOut->ActiveSelf() &&
+               Association().lottoImage->Sprite() == Lotto().lotIconSpriteArr[2];
     }
 };
 

@@ -23,9 +23,9 @@ inline constexpr const char* kTopBarDay = "UserCanvas/TopBar/DayText";
 inline constexpr const char* kTopBarTime = "UserCanvas/TopBar/TimeText";
 
 // The association screen between days; its exit button opens the day.
-inline constexpr const char* kAsso = "AssoCanvas/PopUpParent/AssoPopUp";
-inline constexpr const char* kAssoExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
-inline constexpr const char* kAssoDayText = "AssoCanvas/PopUpParent/AssoPopUp/DayRibbon/DayText";
+inline constexpr const char* kAssociation = "AssoCanvas/PopUpParent/AssoPopUp";
+inline constexpr const char* kAssociationExit = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
+inline constexpr const char* kAssociationDayText = "AssoCanvas/PopUpParent/AssoPopUp/DayRibbon/DayText";
 
 // The settlement at the day's close.
 inline constexpr const char* kSettlePopUp = "PopUpCanvas/PopUpParent/SettlePopUp";

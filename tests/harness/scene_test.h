@@ -40,7 +40,7 @@ protected:
     void SetGold(int gold) { Game().SetUserGold(gold - Game().goldP()); }
     void SetGem(int gem) { Game().SetUserGem(gem - Game().gemP()); }
     void SetMileage(int mile) { Game().SetUserMile(mile - Game().mileP()); }
-    void SetRoyalGold(int royal) { Game().SetUserLoyalGold(royal - Game().loyalP()); }
+    void SetRoyalGold(int royal) { Game().SetUserRoyalGold(royal - Game().royalP()); }
     void SetLotteryTickets(int n) { Game().SetUserLotTicket(n - Game().playerData.lotTicket); }
 
     // ---- the notice ---------------------------------------------------------------
@@ -54,8 +54,8 @@ protected:
     // ---- the business day -----------------------------------------------------------
     /// Closes the association screen with its button: the business day opens.
     void StartDay() {
-        ASSERT_TRUE(h.Visible(path::kAssoExit));
-        h.Tap(path::kAssoExit);
+        ASSERT_TRUE(h.Visible(path::kAssociationExit));
+        h.Tap(path::kAssociationExit);
     }
     /// Ends the business day now and closes its settlement: the association screen opens.
     void EndDay() {
@@ -64,7 +64,7 @@ protected:
             << "the settlement did not finish";
         h.Tap(path::kSettleClose);
         h.Advance(0.5f);
-        ASSERT_TRUE(h.Visible(path::kAsso));
+        ASSERT_TRUE(h.Visible(path::kAssociation));
     }
 };
 

@@ -33,7 +33,7 @@ struct TestSkill {
 class SettleTest : public StallTest {
 protected:
     SettleManager& Settle() { return *test::Settlement(h.Scene()); }
-    AssoPopUpController& Asso() { return *test::Association(h.Scene()); }
+    AssociationPopUpController& Association() { return *test::Association(h.Scene()); }
 
     /// Gives the skills these points and numbers (the others none), spent from the
     /// pool through the real skill manager's rows.

@@ -19,9 +19,9 @@ inline bs::SettleManager* Settlement(eng::Scene& scene) {
 namespace test {
 
 /// The running main scene's association screen (null while the scene has none).
-inline bs::AssoPopUpController* Association(eng::Scene& scene) {
+inline bs::AssociationPopUpController* Association(eng::Scene& scene) {
     eng::Node* n = scene.Find("Managers/AssoPopUpController");
-    return n ? n->GetComponent<bs::AssoPopUpController>() : nullptr;
+    return n ? n->GetComponent<bs::AssociationPopUpController>() : nullptr;
 }
 
 }  // namespace test

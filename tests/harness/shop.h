@@ -20,7 +20,7 @@
 #include "platform/services/clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "shop/loyal_shop.h"
+#include "shop/royal_shop.h"
 #include "shop/purchase_btn.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_screen.h"
@@ -32,7 +32,7 @@ using namespace test::path;
 class ShopTest : public test::SceneTest {
 protected:
     ShopManager& Shop() { return test::ManagerOf<ShopManager>(h, "ShopManager"); }
-    LoyalManager& Loyal() { return test::ManagerOf<LoyalManager>(h, "LoyalManager"); }
+    RoyalManager& Royal() { return test::ManagerOf<RoyalManager>(h, "LoyalManager"); }
     eng::InstantAdPresenter& Presenter() { return *h.Context().AdPresenter(); }
 
     /// Opens the shop on tab k, as the association's facility and a tab press do.
@@ -58,10 +58,10 @@ protected:
         h.Clock().Set(eng::LocalDateTime{y, m, d, hour, minute, second});
     }
     /// The wallet holds exactly these amounts.
-    void Wallet(int gold, int gem, int loyal = 0) {
+    void Wallet(int gold, int gem, int royal = 0) {
         SetGold(gold);
         SetGem(gem);
-        SetRoyalGold(loyal);
+        SetRoyalGold(royal);
     }
     /// The text a reward banner shows while it is up ("" while hidden).
     std::string Banner(const char* path) { return h.Visible(path) ? h.Text(std::string(path) + "/Text") : ""; }

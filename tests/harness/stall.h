@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "day/day_manager.h"
-#include "grill/burn_controller.h"
-#include "grill/burn_manager.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pastry_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "guests/guest_controller.h"
 #include "guests/guest_manager.h"
 #include "guests/guest_ui_manager.h"
@@ -31,14 +31,14 @@ class StallTest : public test::SceneTest {
 protected:
     /// Starts where a player starts a day: the association screen closed with its button.
     StallTest() {
-        if (h.Exists(kAssoExit) && h.Visible(kAssoExit)) h.Tap(kAssoExit);
+        if (h.Exists(kAssociationExit) && h.Visible(kAssociationExit)) h.Tap(kAssociationExit);
     }
 
     GuestManager& Mgr() { return *GuestManager::instance; }
     GuestController& Ctrl() { return *GuestManager::instance->guestCtrl; }
     DayManager& Day() { return *DayManager::instance; }
-    BurnManager& Burn() { return *BurnManager::instance; }
-    PenController& Pan(int p) { return *PenManager::instance->Pan(p); }
+    PastryManager& Filling() { return *PastryManager::instance; }
+    PanController& Pan(int p) { return *PanManager::instance->Pan(p); }
 
     /// The day's close opens nothing, so a test can open the next day itself.
     void SkipSettlement() { Day().settleManager = nullptr; }
@@ -48,17 +48,17 @@ protected:
     /// Puts finished pastries of filling k with the given prices into the stock.
     void AddStock(int k, std::initializer_list<float> prices) {
         for (float price : prices) {
-            eng::Node* n = Burn().burnPool.PopObject();
-            auto* b = n->GetComponent<BurnController>();
+            eng::Node* n = Filling().pastryPool.PopObject();
+            auto* b = n->GetComponent<PastryController>();
             b->typeNum = k;
-            b->burnType = static_cast<BurnType>(k + 1);
-            b->burnState = BurnState::GOOD;
+            b->fillingType = static_cast<FillingType>(k + 1);
+            b->pastryState = Doneness::GOOD;
             b->price = price;
-            Burn().StockPastry(*b);
-            Burn().burnPool.PushObject(n);
+            Filling().StockPastry(*b);
+            Filling().pastryPool.PushObject(n);
         }
     }
-    int Stock(int k) { return Burn().Stock().Count(k); }
+    int Stock(int k) { return Filling().Stock().Count(k); }
 
     /// Brings guest `index` to the stall as the next arrival (ordering `wanted`
     /// pastries when given) and waits until it has arrived and stated its order.
@@ -71,9 +71,9 @@ protected:
         ASSERT_EQ(Ctrl().guestNum, index);
     }
     /// Replaces the guest's order and lets it state the new one.
-    void SetOrder(OrderPatern patern, std::vector<int> mats, std::vector<int> nums) {
-        Ctrl().guestPatern = patern;
-        Ctrl().wantedMatNumList = std::move(mats);
+    void SetOrder(OrderPattern pattern, std::vector<int> fillings, std::vector<int> nums) {
+        Ctrl().guestPattern = pattern;
+        Ctrl().wantedFillingNumList = std::move(fillings);
         Ctrl().wantedNumList = std::move(nums);
         Ctrl().SpeechTextOut();
     }
@@ -103,7 +103,7 @@ protected:
     /// The record's line for guest g, as the game has it.
     const Guest& Record(int g) { return Mgr().guestDataArr[static_cast<size_t>(g)]; }
     /// No extra orders from guest g (or always one), whatever the random draw.
-    void ExtraOrders(int g, bool always) { Mgr().guestDataArr[static_cast<size_t>(g)].addOrderPersent = always ? 1.f : 0.f; }
+    void ExtraOrders(int g, bool always) { Mgr().guestDataArr[static_cast<size_t>(g)].addOrderPercent = always ? 1.f : 0.f; }
 };
 
 }  // namespace bs::testing

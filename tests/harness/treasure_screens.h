@@ -19,7 +19,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/image.h"
 #include "platform/ui/dropdown.h"
-#include "treasures/gamble_manager.h"
+#include "treasures/draw_manager.h"
 #include "treasures/movie_controller.h"
 #include "treasures/treasure_manager.h"
 #include "treasures/treasure_upgrade.h"
@@ -28,7 +28,7 @@ namespace bs::testing {
 
 using namespace test::path;
 
-inline constexpr const char* kGamblePop = "PopUpCanvas/PopUpParent2/GamblePopUp";
+inline constexpr const char* kDrawPop = "PopUpCanvas/PopUpParent2/GamblePopUp";
 inline constexpr const char* kGoldBuy = "PopUpCanvas/PopUpParent2/GamblePopUp/BtnLayer/GoldBtn/BtnImage";
 inline constexpr const char* kGemBuy = "PopUpCanvas/PopUpParent2/GamblePopUp/BtnLayer/GemBtn/BtnImage";
 inline constexpr const char* kAdBuy = "PopUpCanvas/PopUpParent2/GamblePopUp/BtnLayer/ADBtn/BtnImage";
@@ -41,7 +41,7 @@ inline constexpr const char* kMovieOk = "PopUpCanvas/PopUpParent2/MoviePopUp/OkB
 class TreasureTest : public test::SceneTest {
 protected:
     TreasureManager& Tm() { return *TreasureManager::instance; }
-    GambleManager& Draws() { return test::ManagerOf<GambleManager>(h, "GambleManager"); }
+    DrawManager& Draws() { return test::ManagerOf<DrawManager>(h, "GambleManager"); }
     MovieController& Movie() { return *Draws().movie; }
 
     /// Every draw, of any kind, gives treasure k: it alone is left in its grade,
@@ -52,8 +52,8 @@ protected:
             Tm().treasureDataArr[j].gradeNum = j == k ? grade : grade % 4 + 1;
         std::array<float, 4> odds{};
         odds[static_cast<size_t>(grade - 1)] = 100;
-        Draws().persentGoldArr = odds;
-        Draws().persentGemArr = odds;
+        Draws().percentGoldArr = odds;
+        Draws().percentGemArr = odds;
     }
 
     void OpenDraws() {

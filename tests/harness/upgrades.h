@@ -12,7 +12,7 @@
 #include "core/links/links.h"
 #include "core/ui_manager.h"
 #include "day/association.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "harness/scene_test.h"
 #include "platform/engine.h"
 #include "platform/node.h"
@@ -22,9 +22,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
-#include "upgrades/buy_mat_btn.h"
-#include "upgrades/buy_mat_btn_manager.h"
-#include "upgrades/mat_upgrade_manager.h"
+#include "upgrades/buy_filling_btn.h"
+#include "upgrades/buy_filling_btn_manager.h"
+#include "upgrades/filling_upgrade_manager.h"
 
 namespace bs::upgradetest {
 
@@ -42,10 +42,10 @@ protected:
     }
     static std::string Up(const std::string& part) { return std::string(kUp) + "/" + part; }
 
-    BurnManager& Burns() { return *BurnManager::instance; }
-    MatUpgradeManager& Pop() { return test::ManagerOf<MatUpgradeManager>(h, "MatUpgradeManager"); }
-    BuyMatBtnManager& List() { return test::ManagerOf<BuyMatBtnManager>(h, "BuyMatBtnManager"); }
-    BuyMatBtn& Btn(int k) { return *List().buyMatBtnArr[static_cast<size_t>(k)]; }
+    PastryManager& Fillings() { return *PastryManager::instance; }
+    FillingUpgradeManager& Pop() { return test::ManagerOf<FillingUpgradeManager>(h, "MatUpgradeManager"); }
+    BuyFillingBtnManager& List() { return test::ManagerOf<BuyFillingBtnManager>(h, "BuyMatBtnManager"); }
+    BuyFillingBtn& Btn(int k) { return *List().buyFillingBtnArr[static_cast<size_t>(k)]; }
 
     /// Opens the shop over the association screen (its facility does the same).
     void OpenShop() {
@@ -55,9 +55,9 @@ protected:
     }
     /// Filling k owned at level L, as a saved game would have it (the list is refreshed).
     void SetLevel(int k, int level) {
-        Burns().IsLockArr[static_cast<size_t>(k)] = level > 0;
-        Burns().burnData.matArr[static_cast<size_t>(k)] = level > 0;
-        Burns().burnData.matLvArr[static_cast<size_t>(k)] = level;
+        Fillings().IsOwnedArr[static_cast<size_t>(k)] = level > 0;
+        Fillings().fillingData.fillingArr[static_cast<size_t>(k)] = level > 0;
+        Fillings().fillingData.fillingLvArr[static_cast<size_t>(k)] = level;
         List().RefreshButtons();
     }
     /// Taps filling k's card: the upgrade pop-up opens for an owned filling.
@@ -71,7 +71,7 @@ protected:
     }
     /// Moves the payment slider as a drag would.
     void Pay(float share) {
-        Pop().matPersentExpBar->SetValue(share);
+        Pop().fillingPercentExpBar->SetValue(share);
         h.Frame();
     }
     bool YesInteractable() { return Pop().yesBtn->Interactable(); }

@@ -49,8 +49,8 @@
 #include "core/ui_manager.h"
 #include "day/day_manager.h"
 #include "day/settle_screen.h"
-#include "grill/burn_box_controller.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_box_controller.h"
+#include "grill/pastry_manager.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/ui/label.h"
 #include "platform/component.h"
@@ -69,7 +69,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr const char* kAssoPopUp = "AssoCanvas/PopUpParent/AssoPopUp";
+constexpr const char* kAssociationPopUp = "AssoCanvas/PopUpParent/AssoPopUp";
 constexpr const char* kStartButton = "AssoCanvas/PopUpParent/AssoPopUp/ExitBtn";
 constexpr float kCanvasW = 1080, kCanvasH = 1920;
 
@@ -202,11 +202,11 @@ private:
     // stay for the next day wherever they are).
     int AdjustedNodeCount() {
         int nodes = CountNodes(Scene().Root());
-        bs::BurnManager* burn = bs::BurnManager::instance;
-        if (!burn) return nodes;
-        const eng::Node* pool = burn->burnPool.Root();
+        bs::PastryManager* pastry = bs::PastryManager::instance;
+        if (!pastry) return nodes;
+        const eng::Node* pool = pastry->pastryPool.Root();
         if (pool && pool->ChildCount() > 0) perPastry_ = CountNodes(pool->GetChild(0));
-        return nodes - burn->burnPool.MadeCount() * perPastry_;
+        return nodes - pastry->pastryPool.MadeCount() * perPastry_;
     }
 
     // ---- the random player ---------------------------------------------------------------------
@@ -331,7 +331,7 @@ private:
 
     bool AtAssociation() {
         bs::DayManager* day = bs::DayManager::instance;
-        return Shown(kAssoPopUp) && Shown(kStartButton) && day && !day->IsOpen();
+        return Shown(kAssociationPopUp) && Shown(kStartButton) && day && !day->IsOpen();
     }
 
     void WaitForAssociation(const std::string& when) {
@@ -393,14 +393,14 @@ private:
         std::map<std::string, long long> out = {
             {"gold", m.gold},           {"gem", m.gem},           {"mileage", m.mileage},
             {"goldTicket", m.goldTicket}, {"gemTicket", m.gemTicket}, {"lotTicket", m.lotTicket},
-            {"loyalGold", m.loyalGold},
+            {"loyalGold", m.royalGold},
         };
-        for (std::size_t i = 0; i < m.loyalBuyArr.size(); ++i) out[fmt::format("loyalBuyArr[{}]", i)] = m.loyalBuyArr[i];
+        for (std::size_t i = 0; i < m.royalBuyArr.size(); ++i) out[fmt::format("loyalBuyArr[{}]", i)] = m.royalBuyArr[i];
         return out;
     }
     static std::map<std::string, long long> Members(const bs::PlayerData& w) {
-        bs::GameManager::Moves m{w.gold, w.gem, w.mileage, w.goldTicket, w.gemTicket, w.lotTicket, w.loyalGold, {}};
-        std::copy(w.loyalBuyArr.begin(), w.loyalBuyArr.end(), m.loyalBuyArr.begin());
+        bs::GameManager::Moves m{w.gold, w.gem, w.mileage, w.goldTicket, w.gemTicket, w.lotTicket, w.royalGold, {}};
+        std::copy(w.royalBuyArr.begin(), w.royalBuyArr.end(), m.royalBuyArr.begin());
         return Members(m);
     }
 
@@ -408,12 +408,12 @@ private:
         const std::string at = fmt::format("day {}", day);
 
         // Stock.
-        if (bs::BurnManager* burn = bs::BurnManager::instance) {
-            const bs::model::Stock& stock = burn->Stock();
+        if (bs::PastryManager* pastry = bs::PastryManager::instance) {
+            const bs::model::Stock& stock = pastry->Stock();
             for (int k = 0; k < bs::kFillingCount; ++k) {
                 const int count = stock.Count(k);
-                const bs::BurnBoxController* box =
-                    bs::BurnManager::instance->stockBag ? bs::BurnManager::instance->stockBag->Box(k) : nullptr;
+                const bs::PastryBoxController* box =
+                    bs::PastryManager::instance->stockBag ? bs::PastryManager::instance->stockBag->Box(k) : nullptr;
                 const std::string shown = box && box->numText ? box->numText->Text() : std::to_string(count);
                 if (count < 0 || count > stock.Capacity() || shown != std::to_string(count))
                     throw Failure{fmt::format("{}: filling {} has {} in stock and its box shows {}", at, k, count, shown)};
@@ -441,7 +441,7 @@ private:
         const std::array<std::pair<const char*, int>, 6> counters = {{
             {"UserCanvas/TopBar/GoldText", w.gold},
             {"UserCanvas/TopBar/GemText", w.gem},
-            {"UserCanvas/TopBar/LoyalText", w.loyalGold},
+            {"UserCanvas/TopBar/LoyalText", w.royalGold},
             {"UserCanvas/TopBar/GoldTicketText", w.goldTicket},
             {"UserCanvas/TopBar/GemTicketText", w.gemTicket},
             {"UserCanvas/TopBar/LotTicketText", w.lotTicket},
@@ -487,7 +487,7 @@ private:
             std::string why;
             bool ok = true;
             if (base == SLM::kPlayerFile) ok = Reads(&bs::PlayerDataFromJson, bytes, &why);
-            else if (base == SLM::kBurnFile) ok = Reads(&bs::BurnDataFromJson, bytes, &why);
+            else if (base == SLM::kFillingFile) ok = Reads(&bs::FillingDataFromJson, bytes, &why);
             else if (base == SLM::kGuestFile) ok = Reads(&bs::GuestDataFromJson, bytes, &why);
             else if (base == SLM::kTreasureFile) ok = Reads(&bs::TreasureDataFromJson, bytes, &why);
             else if (base == SLM::kDayGoldFile) ok = Reads(&bs::DayDataFromJson, bytes, &why);

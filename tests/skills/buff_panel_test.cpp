@@ -14,7 +14,7 @@ class BuffPanelTest : public SkillTest {
 protected:
     BuffPanelTest() {
         // The day is open: nothing covers the counter.
-        test::Association(h.Scene())->CloseAssoPopUp();
+        test::Association(h.Scene())->CloseAssociationPopUp();
         h.Frame();
     }
     BuffCheckManager& Panel() { return *h.Node(skillpath::kBuffPanel)->GetComponent<BuffCheckManager>(); }

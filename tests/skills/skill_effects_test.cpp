@@ -6,7 +6,7 @@
 #include "harness/settle.h"
 
 #include "core/reward_popup.h"
-#include "grill/select_mat_num_controller.h"
+#include "grill/select_filling_num_controller.h"
 #include "platform/ui/label.h"
 #include "skills/skill_manager.h"
 
@@ -29,18 +29,18 @@ protected:
     float PanRate(int p) {
         const std::string path = "BurnCanvas/Grill/PenParent/Pen" + std::to_string(p);
         for (int i = 0; i < 3; ++i) h.Tap(path);
-        EXPECT_TRUE(RunUntil([&] { return !Pan(p).isTurning && Pan(p).burnCtrl; }, 2));
+        EXPECT_TRUE(RunUntil([&] { return !Pan(p).isTurning && Pan(p).pastryCtrl; }, 2));
         h.Frame();
-        const float before = Pan(p).burnCtrl->persent;
+        const float before = Pan(p).pastryCtrl->percent;
         h.Frames(30);
-        const float rate = (Pan(p).burnCtrl->persent - before) / (30 * test::Harness::kFrame);
+        const float rate = (Pan(p).pastryCtrl->percent - before) / (30 * test::Harness::kFrame);
         h.Tap(path);  // off the pan again
         return rate;
     }
 };
 
 TEST_F(SkillEffectTest, SkillThreeAddsItsPowerToEveryPansHeat) {
-    const float heat = PenManager::instance->penValueArr[1];  // pan 1 burns at V1
+    const float heat = PanManager::instance->panValueArr[1];  // pan 1 burns at V1
     EXPECT_NEAR(PanRate(1), heat, 1e-3f);
     Give(3, 2);
     const float s3 = Table(3).skillPower + Table(3).skillPowerAdd;
@@ -91,12 +91,12 @@ TEST_F(SkillEffectTest, HardModeBeginsAtTheAssociationsCloseAfterThePointIsSpent
     EXPECT_EQ(Game().gemP(), gem) << "no gems for a day that was not played in hard mode";
 
     // The association says what the hard day brings, and the count choice is off.
-    ASSERT_TRUE(h.Visible(kAsso));
-    const std::string notice = std::string(kAsso) + "/Pages/FirstPage/Notice/";
+    ASSERT_TRUE(h.Visible(kAssociation));
+    const std::string notice = std::string(kAssociation) + "/Pages/FirstPage/Notice/";
     EXPECT_EQ(h.Text(notice + "Head"), "하드코어 영업");
-    EXPECT_EQ(h.Text(notice + "Body"), AssoNoticeBoard::HardBody(Table(4).hardCorePower, Table(4).skillPower));
+    EXPECT_EQ(h.Text(notice + "Body"), AssociationNoticeBoard::HardBody(Table(4).hardCorePower, Table(4).skillPower));
     EXPECT_TRUE(h.Visible(notice + "HardSeal"));
-    EXPECT_TRUE(h.Visible(std::string(kAsso) + "/Pages/FirstPage/MatSelect/MatSelectGroup/Mode/HardCoreText"));
+    EXPECT_TRUE(h.Visible(std::string(kAssociation) + "/Pages/FirstPage/MatSelect/MatSelectGroup/Mode/HardCoreText"));
 
     StartDay();
     EXPECT_TRUE(Game().Clock().Hard());
@@ -108,7 +108,7 @@ TEST_F(SkillEffectTest, HardModeBeginsAtTheAssociationsCloseAfterThePointIsSpent
     TakeBack(4);
     CloseWith(3, 5, 1000, 240);
     TapClose();
-    EXPECT_EQ(h.Text(notice + "Head"), AssoNoticeBoard::kHead) << "without points the board greets as usual";
+    EXPECT_EQ(h.Text(notice + "Head"), AssociationNoticeBoard::kHead) << "without points the board greets as usual";
     StartDay();
     EXPECT_TRUE(Game().Clock().Hard());
 }

@@ -4,8 +4,8 @@
 
 #include "core/pref_keys.h"
 #include "day/association.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "platform/services/prefs.h"
 #include "guests/encyclopedia.h"
 #include "platform/ui/image.h"
@@ -24,7 +24,7 @@ class CollectionTest : public TreasureTest {
 protected:
     /// As a player does: the day opened, the top bar's encyclopedia button, the treasure tab.
     void OpenTreasurePage() {
-        if (AssoPopUpController* asso = test::Association(h.Scene()); asso && asso->IsOpen()) asso->CloseAssoPopUp();
+        if (AssociationPopUpController* association = test::Association(h.Scene()); association && association->IsOpen()) association->CloseAssociationPopUp();
         h.Frame();
         h.Tap("UserCanvas/TopBar/DicBtn");
         h.Tap("DicCanvas/PopUpParent/DicPopUp/TabGroup/TreasureTab");
@@ -106,9 +106,9 @@ TEST_F(CollectionTest, AnUnreadableRecordStartsAfreshAndIsKeptAside) {
 
 class GoldenPansTest : public TreasureTest {
 protected:
-    PenController& Pan(int p) { return *PenManager::instance->Pan(p); }
-    std::string Sprite(int p) { return Pan(p).penImage->Sprite(); }
-    const std::string& Pic(int i) { return PenManager::instance->penSpriteArr[static_cast<size_t>(i)]; }
+    PanController& Pan(int p) { return *PanManager::instance->Pan(p); }
+    std::string Sprite(int p) { return Pan(p).panImage->Sprite(); }
+    const std::string& Pic(int i) { return PanManager::instance->panSpriteArr[static_cast<size_t>(i)]; }
 };
 
 TEST_F(GoldenPansTest, TheMouldOwnedAtStartMakesEveryPanGolden) {
@@ -117,26 +117,26 @@ TEST_F(GoldenPansTest, TheMouldOwnedAtStartMakesEveryPanGolden) {
         false, false, true], "lvArr": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1], "piecesArr": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]})");
     h.WriteDataFile("prefs.json", R"({"ints": {"FirstTreasure": 1}})");
     h.Start();
-    EXPECT_EQ(PenManager::instance->penBorder->Sprite(), PenManager::instance->goldBorderSprite);
+    EXPECT_EQ(PanManager::instance->panBorder->Sprite(), PanManager::instance->goldBorderSprite);
     for (int p = 0; p < 12; ++p) EXPECT_EQ(Sprite(p), Pic(4)) << "pan " << p;
 }
 
 TEST_F(GoldenPansTest, DrawingTheMouldTurnsThePansGoldenAtOnceButATurnedBrokenPanKeepsItsLook) {
     // Pan 0 empty, 1 broken, 2 turned, 3 turned and broken.
     Pan(1).isBroken = true;
-    Pan(1).penImage->SetSprite(Pic(2));
+    Pan(1).panImage->SetSprite(Pic(2));
     Pan(2).isTurn = true;
-    Pan(2).penImage->SetSprite(Pic(0));
+    Pan(2).panImage->SetSprite(Pic(0));
     Pan(3).isTurn = true;
     Pan(3).isBroken = true;
-    Pan(3).penImage->SetSprite(Pic(0));
+    Pan(3).panImage->SetSprite(Pic(0));
     EveryDrawGives(treasure::kGoldenPan);
     OpenDraws();
     SetGold(5000);
     h.Tap(kGoldBuy);
     h.Tap(kJudgeYes);
     ASSERT_TRUE(Tm().IsOwned(treasure::kGoldenPan));
-    EXPECT_EQ(PenManager::instance->penBorder->Sprite(), PenManager::instance->goldBorderSprite);
+    EXPECT_EQ(PanManager::instance->panBorder->Sprite(), PanManager::instance->goldBorderSprite);
     EXPECT_EQ(Sprite(0), Pic(4));
     EXPECT_EQ(Sprite(1), Pic(5));
     EXPECT_EQ(Sprite(2), Pic(3));

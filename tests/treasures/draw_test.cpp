@@ -20,12 +20,12 @@ TEST_F(DrawTest, TheAssociationsFirstFacilityOpensTheDrawScreenAtOneDraw) {
     h.Tap("AssoCanvas/PopUpParent/AssoPopUp/TapGroup/TapBtn1");
     h.Advance(1);
     h.Tap("AssoCanvas/PopUpParent/AssoPopUp/Pages/SecondPage/BtnImage/Gamble");
-    ASSERT_TRUE(h.Visible(kGamblePop));
+    ASSERT_TRUE(h.Visible(kDrawPop));
     EXPECT_EQ(h.Text(kGoldPrice), "5,000");
     EXPECT_EQ(h.Text(kGemPrice), "30");
     EXPECT_EQ(Draws().GoldDrawCount(), 1);
     h.Tap("PopUpCanvas/PopUpParent2/GamblePopUp/CloseBtn");
-    EXPECT_FALSE(h.Visible(kGamblePop));
+    EXPECT_FALSE(h.Visible(kDrawPop));
 }
 
 TEST_F(DrawTest, PricesFollowTheCountTheTicketsAndTheGoldenMould) {
@@ -35,7 +35,7 @@ TEST_F(DrawTest, PricesFollowTheCountTheTicketsAndTheGoldenMould) {
                    Case{10, 10, "10"}, Case{2, 5, "2"}}) {
         SCOPED_TRACE(::testing::Message() << c.count << " draws, " << c.goldTickets << " tickets");
         Game().SetUserGoldTicket(c.goldTickets - Game().playerData.goldTicket);
-        Draws().SetGamblePop();  // as the screen is opened again
+        Draws().SetDrawPop();  // as the screen is opened again
         SelectGoldCount(c.count);
         EXPECT_EQ(h.Text(kGoldPrice), c.price);
         EXPECT_EQ(Draws().goldIcon->Sprite(),
@@ -120,7 +120,7 @@ TEST_F(DrawTest, NotEnoughGoldIsRefusedWithTheNoticeAndNothingIsDrawn) {
     EXPECT_FALSE(h.Visible(kMovie));
     for (int k = 0; k < DataBaseManager::kTreasureCount; ++k) EXPECT_FALSE(Tm().IsOwned(k));
     // Called without the Yes step's check, the draw still takes nothing for free.
-    Draws().GambleToGold();
+    Draws().DrawToGold();
     EXPECT_EQ(Game().goldP(), 4999);
     EXPECT_FALSE(h.Visible(kMovie));
 }
@@ -132,7 +132,7 @@ TEST_F(DrawTest, NoOnTheConfirmPopUpDrawsNothing) {
     h.Tap(kJudgeNo);
     EXPECT_EQ(Game().goldP(), 5000);
     EXPECT_FALSE(h.Visible(kMovie));
-    EXPECT_FALSE(UIManager::instance->isGamble_gold) << "the pending draw is forgotten";
+    EXPECT_FALSE(UIManager::instance->isDraw_gold) << "the pending draw is forgotten";
 }
 
 TEST_F(DrawTest, TheFirstTreasureSetsItsKeyAndIsLoadedAtTheNextStart) {
@@ -198,7 +198,7 @@ TEST(AdDrawDay, OneUsedOnNewYearsEveIsBackOnNewYearsDay) {
         h.Engine().SetDrawEveryFrame(false);
         Links::Screens(Screen::Draw).Open();
         h.Frame();
-        const GambleManager& draws = test::ManagerOf<GambleManager>(h, "GambleManager");
+        const DrawManager& draws = test::ManagerOf<DrawManager>(h, "GambleManager");
         EXPECT_EQ(draws.isClear, c.used);
         EXPECT_EQ(draws.ADBtn->Interactable(), !c.used);
     }
@@ -206,18 +206,18 @@ TEST(AdDrawDay, OneUsedOnNewYearsEveIsBackOnNewYearsDay) {
 
 TEST_F(DrawTest, TheOddsButtonShowsBothKindsOddsFromTheTable) {
     OpenDraws();
-    const std::string odds = std::string(kGamblePop) + "/PersentPopUp";
+    const std::string odds = std::string(kDrawPop) + "/PersentPopUp";
     EXPECT_FALSE(h.Visible(odds));
-    h.Tap(std::string(kGamblePop) + "/PersentBtn");
+    h.Tap(std::string(kDrawPop) + "/PersentBtn");
     ASSERT_TRUE(h.Visible(odds));
-    EXPECT_TRUE(h.Visible(std::string(kGamblePop) + "/GoldHead"));
+    EXPECT_TRUE(h.Visible(std::string(kDrawPop) + "/GoldHead"));
     EXPECT_EQ(h.Text(odds + "/Line0"), "운명 (2%)");
     EXPECT_EQ(h.Text(odds + "/Line3"), "시작 (60%)");
     EXPECT_EQ(h.Text(odds + "/Line4"), "운명 (5%)");
     EXPECT_EQ(h.Text(odds + "/Line7"), "시작 (45%)");
-    h.Tap(std::string(kGamblePop) + "/PersentBtn");
+    h.Tap(std::string(kDrawPop) + "/PersentBtn");
     EXPECT_FALSE(h.Visible(odds));
-    EXPECT_FALSE(h.Visible(std::string(kGamblePop) + "/GemHead"));
+    EXPECT_FALSE(h.Visible(std::string(kDrawPop) + "/GemHead"));
 }
 
 TEST_F(DrawTest, DrawsFollowTheGradeOdds) {
@@ -225,7 +225,7 @@ TEST_F(DrawTest, DrawsFollowTheGradeOdds) {
     int byGrade[5] = {};
     const int n = 2000;
     for (int i = 0; i < n; ++i) {
-        int k = Draws().SetGambleResult(GameManager::Choose(Draws().persentGoldArr));
+        int k = Draws().SetDrawResult(GameManager::Choose(Draws().percentGoldArr));
         ASSERT_GE(k, 0);
         ++byGrade[Tm().Record(k).gradeNum];
     }

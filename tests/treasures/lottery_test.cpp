@@ -60,7 +60,7 @@ TEST_P(LotteryPurchase, ATicketGoesBeforeGemsAndNeitherBuysNothing) {
     if (c.bought) {
         EXPECT_EQ(SavedCard(), Lotto().lottoGrade) << "the card is saved with the payment";
         EXPECT_TRUE(MainSoldOut());
-        EXPECT_TRUE(AssoSoldOut());
+        EXPECT_TRUE(AssociationSoldOut());
     } else {
         EXPECT_TRUE(h.Visible(lottopath::kNotice));
         EXPECT_EQ(h.Text(std::string(lottopath::kNotice) + "/Text"), "재화가 부족합니다.");
@@ -69,7 +69,7 @@ TEST_P(LotteryPurchase, ATicketGoesBeforeGemsAndNeitherBuysNothing) {
         EXPECT_TRUE(h.Visible("MatCanvas/MatRow")) << "the day goes on with its filling row";
         EXPECT_EQ(SavedCard(), -1);
         EXPECT_TRUE(MainAvailable());
-        EXPECT_TRUE(AssoAvailable());
+        EXPECT_TRUE(AssociationAvailable());
     }
 }
 
@@ -121,10 +121,10 @@ TEST_F(LotteryTest, OneCardADayUntilTheAssociationOpensTheNextDay) {
     EXPECT_FALSE(h.Visible(kJudge));
 
     EndDay();
-    EXPECT_TRUE(AssoSoldOut()) << "still the same day's card on the association screen";
+    EXPECT_TRUE(AssociationSoldOut()) << "still the same day's card on the association screen";
     StartDay();
     EXPECT_TRUE(MainAvailable());
-    EXPECT_TRUE(AssoAvailable());
+    EXPECT_TRUE(AssociationAvailable());
     TapButton();
     EXPECT_TRUE(h.Visible(lottopath::kArea)) << "a new day, a new card";
 }
@@ -153,7 +153,7 @@ TEST_F(ScratchMaskTest, IsTheWindowsSizeAndStartsCovered) {
     EXPECT_EQ(Mask().Width(), 800);
     EXPECT_EQ(Mask().Height(), 375);
     EXPECT_EQ(Mask().ClearedPixels(), 0);
-    EXPECT_EQ(Mask().Persentage(), 0);
+    EXPECT_EQ(Mask().Percentage(), 0);
     EXPECT_NE(Mask().MaskTexture(), 0u) << "the cover shows a texture of the engine's renderer";
     EXPECT_EQ(Mask().Alpha(400, 200), ScratchMask::kCovered);
 }
@@ -166,7 +166,7 @@ TEST_F(ScratchMaskTest, ATouchClearsADiscAndTheSameSpotAgainNothingNew) {
     EXPECT_EQ(Mask().Alpha(400, 208), ScratchMask::kCleared);
     EXPECT_EQ(Mask().Alpha(408, 200), ScratchMask::kCleared);
     EXPECT_EQ(Mask().Alpha(400, 209), ScratchMask::kCovered);
-    EXPECT_NEAR(Mask().Persentage(), 100.f * 225 / (800 * 375), 1e-4);
+    EXPECT_NEAR(Mask().Percentage(), 100.f * 225 / (800 * 375), 1e-4);
 
     EXPECT_FALSE(Mask().Scratch(400, 200));
     EXPECT_EQ(Mask().ClearedPixels(), 225);
@@ -195,7 +195,7 @@ TEST_F(ScratchMaskTest, TouchesOutsideTheCardClearNothing) {
     Mask().EndStroke();
     for (int x = -200; x < 1000; x += 40) Mask().Scratch(x, -20);  // a drag along below the card
     EXPECT_EQ(Mask().ClearedPixels(), 0);
-    EXPECT_EQ(Mask().Persentage(), 0);
+    EXPECT_EQ(Mask().Percentage(), 0);
     EXPECT_EQ(events, 0);
 }
 
@@ -256,8 +256,8 @@ TEST_F(ScratchMaskTest, SeventyPercentRevealsOnTheNextTouchAndPaysOnce) {
     const int under = static_cast<int>(total * 0.699) - 225;
     for (int i = 0; i < under; ++i) Mask().TryScratchPixel(i % Mask().Width(), Mask().Height() - 1 - i / Mask().Width());
     ASSERT_TRUE(Mask().Scratch(400, 20));
-    ASSERT_LT(Mask().Persentage(), ScratchMask::kRevealPercent);
-    ASSERT_GT(Mask().Persentage(), 69.8f);
+    ASSERT_LT(Mask().Percentage(), ScratchMask::kRevealPercent);
+    ASSERT_GT(Mask().Percentage(), 69.8f);
 
     const int gems = Game().gemP();
     Mask().Scratch(400, 20);  // clears nothing, still under
@@ -269,7 +269,7 @@ TEST_F(ScratchMaskTest, SeventyPercentRevealsOnTheNextTouchAndPaysOnce) {
     // Over the mark: that touch only scratches; the one after reveals.
     Mask().scratchRadius = 60;
     ASSERT_TRUE(Mask().Scratch(600, 40));
-    ASSERT_GE(Mask().Persentage(), ScratchMask::kRevealPercent);
+    ASSERT_GE(Mask().Percentage(), ScratchMask::kRevealPercent);
     EXPECT_FALSE(Mask().IsRevealing());
     Mask().Scratch(600, 40);
     EXPECT_TRUE(Mask().IsRevealing());
@@ -304,8 +304,8 @@ TEST_F(ScratchMaskTest, TheKeysRubTheCardAStripeAPressAndRevealItAsTheNextTouchW
         h.Frame();
         ++presses;
         if (Mask().IsRevealing()) break;
-        EXPECT_GT(Mask().Persentage(), share) << "press " << presses << " rubbed a new stripe";
-        share = Mask().Persentage();
+        EXPECT_GT(Mask().Percentage(), share) << "press " << presses << " rubbed a new stripe";
+        share = Mask().Percentage();
     }
     ASSERT_TRUE(Mask().IsRevealing());
     EXPECT_GE(share, ScratchMask::kRevealPercent) << "revealed only past the mark";

@@ -101,7 +101,7 @@ TEST_F(ShowTest, TenDrawsOpenTenBoxesAndOkPutsTheScreenBackToOneDraw) {
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(h.Visible(Show("Boxes/Box" + std::to_string(i)))) << i;
     h.Tap(kMovieOk);
     EXPECT_FALSE(h.Visible(kMovie));
-    EXPECT_TRUE(h.Visible(kGamblePop));
+    EXPECT_TRUE(h.Visible(kDrawPop));
     EXPECT_EQ(Draws().GoldDrawCount(), 1);
     EXPECT_EQ(h.Text(kGoldPrice), "5,000");
 

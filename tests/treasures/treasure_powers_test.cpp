@@ -12,7 +12,7 @@
 #include "harness/stall.h"
 #include "core/links/links.h"
 #include "harness/treasures.h"
-#include "treasures/gamble_manager.h"
+#include "treasures/draw_manager.h"
 
 namespace bs::testing {
 namespace {
@@ -56,7 +56,7 @@ public:
     float TypingSeconds() {
         ExtraOrders(0, false);
         Arrive(0, 1);
-        SetOrder(OrderPatern::A, {0}, {1});
+        SetOrder(OrderPattern::A, {0}, {1});
         int frames = 0;
         RunUntil([&] { return Ctrl().IsTyping; }, 2);
         while (!Ctrl().isTextEnd && frames < 600) {
@@ -69,23 +69,23 @@ public:
     float ServeOne(int g) {
         ExtraOrders(g, false);
         Arrive(g, 1);
-        SetOrder(OrderPatern::A, {0}, {1});
+        SetOrder(OrderPattern::A, {0}, {1});
         WaitOrderTyped();
         AddStock(0, {100});
         h.Tap(kGuestHitBox);
         return static_cast<float>(Takings());
     }
     /// The gold draw's price for one draw, as the draw screen asks it.
-    float GoldDrawPrice() { return static_cast<float>(test::ManagerOf<GambleManager>(h, "GambleManager").GoldPrice(1)); }
+    float GoldDrawPrice() { return static_cast<float>(test::ManagerOf<DrawManager>(h, "GambleManager").GoldPrice(1)); }
     /// A finished pastry of filling 0 at level 1 in the given state: its price.
-    float PriceOf(BurnState state) {
-        eng::Node* n = Burn().burnPool.PopObject();
-        auto* b = n->GetComponent<BurnController>();
-        b->burnMgr = BurnManager::instance;
+    float PriceOf(Doneness state) {
+        eng::Node* n = Filling().pastryPool.PopObject();
+        auto* b = n->GetComponent<PastryController>();
+        b->pastryMgr = PastryManager::instance;
         b->typeNum = 0;
         b->SetPrice(state);
         float price = b->price;
-        Burn().UseComplete(n);
+        Filling().UseComplete(n);
         return price;
     }
     /// The countdown to the next guest, as it starts after a guest has gone.
@@ -184,9 +184,9 @@ std::vector<PowerCase> Cases() {
          Fixed(1), Fixed(0.9f), 1e-5f},
         // 10: a burnt pastry (30) sells for 20 % less...
         {"SpatulaLowersThePriceOfAMissedPastry", 10, 0, 20.f,
-         [](PowerTest& t) { return t.PriceOf(BurnState::BURNT_A); }, Fixed(30), Fixed(24)},
+         [](PowerTest& t) { return t.PriceOf(Doneness::BURNT_A); }, Fixed(30), Fixed(24)},
         // ...a good one keeps its price...
-        {"SpatulaLeavesAGoodPastryAlone", 10, 0, 20.f, [](PowerTest& t) { return t.PriceOf(BurnState::GOOD); },
+        {"SpatulaLeavesAGoodPastryAlone", 10, 0, 20.f, [](PowerTest& t) { return t.PriceOf(Doneness::GOOD); },
          Fixed(100), Fixed(100)},
         // ...and at 95 points every good-band look is the golden one.
         {"SpatulaMakesTheGoldenLookLikelier", 10, 0, 95.f,
@@ -197,19 +197,19 @@ std::vector<PowerCase> Cases() {
              int golden = 0;
              for (int i = 0; i < 20; ++i) {
                  t.Pan(2).SetGoodLook();
-                 golden += t.Pan(2).burnCtrl->burnPicture == BurnPicture::Perfect ? 1 : 0;
+                 golden += t.Pan(2).pastryCtrl->pastryPicture == PastryPicture::Perfect ? 1 : 0;
              }
              return golden == 20 ? 1.f : 0.f;
          },
          Fixed(0), Fixed(1)},
         // 11: every price 6.375 % more at level 3 (truncated)...
         {"GoldenMouldRaisesEveryPrice", 11, 3, std::nullopt,
-         [](PowerTest& t) { return t.PriceOf(BurnState::GOOD); }, Fixed(100), Fixed(106)},
+         [](PowerTest& t) { return t.PriceOf(Doneness::GOOD); }, Fixed(100), Fixed(106)},
         // ...after the spatula's cut: 24 x 1.1 = 26.4 with both.
         {"GoldenMouldComesAfterTheSpatula", 11, 0, 10.f,
          [](PowerTest& t) {
              test::SetTreasurePower(10, 20);
-             return t.PriceOf(BurnState::BURNT_A);
+             return t.PriceOf(Doneness::BURNT_A);
          },
          Fixed(24), Fixed(26)},
         // ...and the gold draw costs B % less: 0.6 % of 5,000 at level 1.

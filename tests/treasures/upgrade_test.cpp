@@ -49,7 +49,7 @@ protected:
         h.Tap(std::string(kPage) + "/UpBtn");
         ASSERT_TRUE(h.Visible(kPop));
     }
-    void SetRoyal(int v) { Game().SetUserLoyalGold(v - Game().loyalP()); }
+    void SetRoyal(int v) { Game().SetUserRoyalGold(v - Game().royalP()); }
     void SetMile(int v) { Game().SetUserMile(v - Game().mileP()); }
 };
 
@@ -143,7 +143,7 @@ TEST_F(UpgradeTest, TooFewPiecesOrTooLittleOfTheCurrencyIsRefusedAndNothingIsSpe
         EXPECT_EQ(Tm().Level(6), c.level);
         EXPECT_EQ(Tm().Pieces(6), c.pieces);
         EXPECT_EQ(Game().goldP(), c.gold);
-        EXPECT_EQ(Game().loyalP(), c.royal);
+        EXPECT_EQ(Game().royalP(), c.royal);
         h.Tap(Pop("ExitBtn"));
         h.Tap(Box(6) + "/Back");  // unselect for the next case
     }
@@ -166,7 +166,7 @@ TEST_F(UpgradeTest, RoyalGoldAndMileageAreTheTwoWaysOfTheTopBand) {
     EXPECT_FALSE(h.Node(Toggle(1))->GetComponent<eng::Toggle>()->IsOn());
     h.Tap(Pop("YesBtn"));
     EXPECT_EQ(Game().mileP(), 46);
-    EXPECT_EQ(Game().loyalP(), 100);
+    EXPECT_EQ(Game().royalP(), 100);
     EXPECT_EQ(Tm().Level(7), 92);
     EXPECT_EQ(Tm().Pieces(7), 4);
     h.Advance(0.5f);
@@ -175,7 +175,7 @@ TEST_F(UpgradeTest, RoyalGoldAndMileageAreTheTwoWaysOfTheTopBand) {
     h.Tap(Toggle(1));
     EXPECT_FALSE(h.Visible(PriceBox(2))) << "and royal gold gives mileage up";
     h.Tap(Pop("YesBtn"));
-    EXPECT_EQ(Game().loyalP(), 100 - 92 * 28 / 100);
+    EXPECT_EQ(Game().royalP(), 100 - 92 * 28 / 100);
     EXPECT_EQ(Tm().Level(7), 93);
 }
 

@@ -9,10 +9,10 @@
 #include "core/save_load_manager.h"
 #include "day/day_manager.h"
 #include "day/settle_screen.h"
-#include "grill/burn_box_controller.h"
+#include "grill/pastry_box_controller.h"
 #include "grill/filling_bag_controller.h"
-#include "grill/mat_bag_controller.h"
-#include "grill/select_mat_num_controller.h"
+#include "grill/quick_filling_button.h"
+#include "grill/select_filling_num_controller.h"
 #include "grill/material_select_button.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/services/prefs.h"
@@ -37,16 +37,16 @@ protected:
     bool SavedOwned(int k) { return h.ReadJson("burnData.json")["matArr"][static_cast<size_t>(k)].get<bool>(); }
     int SavedLevel(int k) { return h.ReadJson("burnData.json")["matLvArr"][static_cast<size_t>(k)].get<int>(); }
     bool QuickIconShown(int k) {
-        std::vector<MatBagController*> row;
+        std::vector<QuickFillingButton*> row;
         h.Scene().Root()->GetComponentsInChildren(row);
-        for (MatBagController* b : row)
+        for (QuickFillingButton* b : row)
             if (b->idx == k) return b->iconImage && b->iconImage->GetNode()->ActiveSelf();  // the row is under the shop
         return false;
     }
 };
 
 TEST_F(FillingListTest, ANewPlayerOwnsTheFirstFillingAndSeesTheSecondForSale) {
-    h.Tap(kAssoExit);
+    h.Tap(kAssociationExit);
     h.Tap("UserCanvas/TopBar/ShopBtn");
     ASSERT_TRUE(h.Visible(kShop)) << "the top bar's shop button opens the shop on its filling tab";
     EXPECT_TRUE(h.Visible(kList));
@@ -57,7 +57,7 @@ TEST_F(FillingListTest, ANewPlayerOwnsTheFirstFillingAndSeesTheSecondForSale) {
     EXPECT_FALSE(Shown(0, "PriceBack/icon"));
     EXPECT_FALSE(Shown(0, "DayText"));
 
-    const Burn& second = Burns().burnDataArr[1];
+    const Filling& second = Fillings().fillingTable[1];
     EXPECT_EQ(h.Text(Card(1, "NameText")), second.name_ko);
     EXPECT_EQ(h.Text(Card(1, "PriceBack/PriceText")), UIManager::GetThousandCommaText(second.buy_price));
     EXPECT_TRUE(Shown(1, "PriceBack/icon"));
@@ -82,10 +82,10 @@ TEST_F(FillingListTest, ANewPlayerOwnsTheFirstFillingAndSeesTheSecondForSale) {
 
 TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     // During a day, from the top bar (the association's selector is not shown).
-    h.Tap(kAssoExit);
+    h.Tap(kAssociationExit);
     h.Tap("UserCanvas/TopBar/ShopBtn");
     ASSERT_TRUE(h.Visible(kShop));
-    const Burn& second = Burns().burnDataArr[1];
+    const Filling& second = Fillings().fillingTable[1];
     ASSERT_GT(second.buy_price, Game().goldP());
 
     // Short of gold: the notice, and nothing changes.
@@ -95,7 +95,7 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     EXPECT_EQ(h.Text(std::string(kJudge) + "/MatArea/PriceText"), UIManager::GetThousandCommaText(second.buy_price));
     h.Tap(std::string(kJudge) + "/YesBtn");
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
-    EXPECT_FALSE(Burns().IsLockArr[1]);
+    EXPECT_FALSE(Fillings().IsOwnedArr[1]);
     EXPECT_FALSE(SavedOwned(1));
     EXPECT_EQ(Game().goldP(), 1000);
     h.Advance(1.1f);
@@ -105,45 +105,45 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     h.Tap(std::string(kJudge) + "/YesBtn");
     EXPECT_EQ(Notice(), "구매가 완료되었습니다.");
     EXPECT_EQ(Game().goldP(), 1000);
-    EXPECT_TRUE(Burns().IsLockArr[1]);
+    EXPECT_TRUE(Fillings().IsOwnedArr[1]);
     EXPECT_TRUE(SavedOwned(1));
     EXPECT_EQ(SavedLevel(1), 1);
-    EXPECT_TRUE(eng::GetServices().prefs->HasKey(PrefKey::FirstMat));
+    EXPECT_TRUE(eng::GetServices().prefs->HasKey(PrefKey::FirstFilling));
 
     // The list: the bought card is owned, the one after it is for sale now.
     EXPECT_EQ(h.Text(Card(1, "LvBar/MatText")), "Lv.1 / Lv.120");
     EXPECT_EQ(h.Text(Card(1, "PriceBack/PriceText")), "강화하기");
     EXPECT_FALSE(Shown(2, "Lock"));
     EXPECT_EQ(h.Text(Card(2, "PriceBack/PriceText")),
-              UIManager::GetThousandCommaText(Burns().burnDataArr[2].buy_price));
+              UIManager::GetThousandCommaText(Fillings().fillingTable[2].buy_price));
     // The stock box, the filling bag's entry and the filling row know it too.
-    BurnBoxController* box = BurnManager::instance->stockBag->Box(1);
+    PastryBoxController* box = PastryManager::instance->stockBag->Box(1);
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->locker->ActiveSelf());
-    MaterialSelectButton* entry = BurnManager::instance->fillingBag->entries[1];
+    MaterialSelectButton* entry = PastryManager::instance->fillingBag->entries[1];
     EXPECT_EQ(entry->materialText->Text(), "Lv.1 " + second.name_ko);
     EXPECT_TRUE(QuickIconShown(1)) << "the quick button shows without waiting for the row to be shown again";
 
     h.Restart();
-    EXPECT_TRUE(BurnManager::instance->IsLockArr[1]) << "the purchase is saved";
+    EXPECT_TRUE(PastryManager::instance->IsOwnedArr[1]) << "the purchase is saved";
 }
 
 TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
-    h.Tap(kAssoExit);  // the first close since the start: the countdown runs from now on
+    h.Tap(kAssociationExit);  // the first close since the start: the countdown runs from now on
     EXPECT_EQ(Game().playerData.freeCount, 3);
     for (int left : {2, 1}) {
         EndDay();
         EXPECT_EQ(Game().playerData.freeCount, left);
         EXPECT_EQ(SavedFreeCount(), left);
-        EXPECT_FALSE(Burns().IsLockArr[1]);
+        EXPECT_FALSE(Fillings().IsOwnedArr[1]);
         OpenShop();
         EXPECT_EQ(h.Text(Card(1, "DayText")), fmt::format("{}일 뒤, 무료 획득", left));
         UIManager::instance->CloseShopBtnDown();
-        h.Tap(kAssoExit);
+        h.Tap(kAssociationExit);
     }
     EndDay();
-    EXPECT_TRUE(Burns().IsLockArr[1]) << "the third day end gives filling 1";
-    EXPECT_EQ(Burns().burnData.matLvArr[1], 1);
+    EXPECT_TRUE(Fillings().IsOwnedArr[1]) << "the third day end gives filling 1";
+    EXPECT_EQ(Fillings().fillingData.fillingLvArr[1], 1);
     EXPECT_TRUE(SavedOwned(1));
     EXPECT_EQ(Game().playerData.freeCount, 3);
     EXPECT_EQ(SavedFreeCount(), 3);
@@ -151,7 +151,7 @@ TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
     OpenShop();
     EXPECT_EQ(h.Text(Card(1, "PriceBack/PriceText")), "강화하기");
     EXPECT_EQ(h.Text(Card(2, "DayText")), "3일 뒤, 무료 획득") << "filling 2 is the next to buy";
-    EXPECT_EQ(BurnManager::instance->stockBag->Box(1)->locker->ActiveSelf(), false);
+    EXPECT_EQ(PastryManager::instance->stockBag->Box(1)->locker->ActiveSelf(), false);
 }
 
 TEST_F(FillingListTest, TheCountdownWaitsForTheFirstCloseAndStopsWhenAllAreOwned) {
@@ -160,21 +160,21 @@ TEST_F(FillingListTest, TheCountdownWaitsForTheFirstCloseAndStopsWhenAllAreOwned
     Links::Fillings().StartFreeFillingCountdown();
     EXPECT_EQ(Game().playerData.freeCount, 3);
 
-    h.Tap(kAssoExit);
+    h.Tap(kAssociationExit);
     for (int k = 0; k < kFillingCount; ++k) SetLevel(k, 1);
     EndDay();
     EXPECT_EQ(Game().playerData.freeCount, 3) << "nothing is left to give";
 }
 
 TEST_F(FillingListTest, AFifthFillingGivenAtTheDayEndOffersTheDaysChoiceAtOnce) {
-    h.Tap(kAssoExit);
+    h.Tap(kAssociationExit);
     for (int k = 1; k < 4; ++k) SetLevel(k, 1);
     Game().playerData.freeCount = 1;
     EndDay();  // the association screen is shown, then filling 4 comes free
-    ASSERT_TRUE(Burns().IsLockArr[4]);
-    ASSERT_NE(Burns().Selector(), nullptr);
-    EXPECT_TRUE(Burns().Selector()->GetIsSelectActive()) << "five fillings owned: the selector offers its choice";
-    EXPECT_EQ(Burns().Selector()->stepMax, 5);
+    ASSERT_TRUE(Fillings().IsOwnedArr[4]);
+    ASSERT_NE(Fillings().Selector(), nullptr);
+    EXPECT_TRUE(Fillings().Selector()->GetIsSelectActive()) << "five fillings owned: the selector offers its choice";
+    EXPECT_EQ(Fillings().Selector()->stepMax, 5);
 }
 
 }  // namespace

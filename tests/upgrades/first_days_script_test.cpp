@@ -9,7 +9,7 @@
 
 #include "app/script_runner.h"
 #include "day/day_manager.h"
-#include "grill/burn_controller.h"
+#include "grill/pastry_controller.h"
 #include "upgrades/upgrade_rules.h"
 #include "harness/upgrades.h"
 
@@ -31,7 +31,7 @@ void Sweep(std::ostringstream& s) {
 /// while they bake, then all twelve taken off in the golden window, thirty times.
 std::string FirstDay() {
     std::ostringstream s;
-    s << "tap " << kAsso << "/ExitBtn\nwait 0.5\n";
+    s << "tap " << kAssociation << "/ExitBtn\nwait 0.5\n";
     for (int round = 0; round < 30; ++round) {
         for (int i = 0; i < 3; ++i) Sweep(s);
         // The guest stands over the shops in the street behind the counter.
@@ -50,9 +50,9 @@ std::string FirstDay() {
 std::string Shopping() {
     const std::string list = std::string(kList), up = std::string(kUp);
     std::ostringstream s;
-    s << "tap " << kAsso << "/TapGroup/TapBtn1\nwait 1\n"
+    s << "tap " << kAssociation << "/TapGroup/TapBtn1\nwait 1\n"
       << "drag " << kFacilities << "/ShopBtn " << kFacilities << "/GambleBtn\nwait 2\n"
-      << "tap " << kAsso << "/Pages/SecondPage/BtnImage/Shop\n"
+      << "tap " << kAssociation << "/Pages/SecondPage/BtnImage/Shop\n"
       << "tap " << list << "/BuyMatBtn1/HitBox\n"
       << "tap " << kJudge << "/YesBtn\nwait 1.2\n"
       << "print UserCanvas/TopBar/GoldText\n"
@@ -66,7 +66,7 @@ std::string Shopping() {
       << "print " << up << "/MatNowLvText\n"
       << "tap " << up << "/NoBtn\n"
       << "tap " << kShop << "/CloseBtn\n"
-      << "tap " << kAsso << "/ExitBtn\nwait 0.5\n";
+      << "tap " << kAssociation << "/ExitBtn\nwait 0.5\n";
     for (int i = 0; i < 3; ++i) s << "tap " << Pan(0) << "\n";
     s << "tap MatCanvas/MatRow/MatScroll/Viewport/Content/Mat1\n";
     for (int i = 0; i < 3; ++i) s << "tap " << Pan(1) << "\n";
@@ -94,7 +94,7 @@ TEST_F(FirstDaysTest, AGoodFirstDayBuysTheSecondFillingAndRaisesTheFirstForTheNe
     std::vector<std::string> day1 = Run(FirstDay());
     ASSERT_EQ(day1.size(), 1u);
     const int gold = Game().goldP();
-    const Burn red = Burns().burnDataArr[0], veg = Burns().burnDataArr[1];
+    const Filling red = Fillings().fillingTable[0], veg = Fillings().fillingTable[1];
     const int upgrade = upgrade::GoldPrice(red, 1);
     ASSERT_GE(gold, veg.buy_price + upgrade) << "the first day earned " << day1[0] << " gold in all";
 
@@ -104,23 +104,23 @@ TEST_F(FirstDaysTest, AGoodFirstDayBuysTheSecondFillingAndRaisesTheFirstForTheNe
     EXPECT_EQ(out[1], "100.0") << "the whole price buys the whole chance";
     EXPECT_EQ(out[2], "Lv. 2") << "the pop-up shows the level reached";
     EXPECT_EQ(Game().goldP(), gold - veg.buy_price - upgrade);
-    EXPECT_TRUE(Burns().IsLockArr[1]);
-    EXPECT_EQ(Burns().burnData.matLvArr[0], 2);
+    EXPECT_TRUE(Fillings().IsOwnedArr[1]);
+    EXPECT_EQ(Fillings().fillingData.fillingLvArr[0], 2);
 
     // The next day: both pastries cost and sell at their fillings' levels now.
     ASSERT_TRUE(DayManager::instance->IsOpen());
-    EXPECT_EQ(DayManager::instance->settleValueArr[day::kFillingCost], red.MatPriceAt(2) + veg.MatPriceAt(1));
-    ASSERT_EQ(Burns().Stock().Count(0), 1);
-    ASSERT_EQ(Burns().Stock().Count(1), 1);
-    const model::Pastry* a = &Burns().Stock().Queue(0).front();
-    const model::Pastry* b = &Burns().Stock().Queue(1).front();
-    EXPECT_EQ(a->price, Burns().doneness.Price(static_cast<BurnState>(a->doneness), red.sell_price, red.up_sell_price, 2, {}, {}));
-    EXPECT_GT(a->price, Burns().doneness.Price(static_cast<BurnState>(a->doneness), red.sell_price, red.up_sell_price, 1, {}, {}));
-    EXPECT_EQ(b->price, Burns().doneness.Price(static_cast<BurnState>(b->doneness), veg.sell_price, veg.up_sell_price, 1, {}, {}));
+    EXPECT_EQ(DayManager::instance->settleValueArr[day::kFillingCost], red.FillingPriceAt(2) + veg.FillingPriceAt(1));
+    ASSERT_EQ(Fillings().Stock().Count(0), 1);
+    ASSERT_EQ(Fillings().Stock().Count(1), 1);
+    const model::Pastry* a = &Fillings().Stock().Queue(0).front();
+    const model::Pastry* b = &Fillings().Stock().Queue(1).front();
+    EXPECT_EQ(a->price, Fillings().doneness.Price(static_cast<Doneness>(a->doneness), red.sell_price, red.up_sell_price, 2, {}, {}));
+    EXPECT_GT(a->price, Fillings().doneness.Price(static_cast<Doneness>(a->doneness), red.sell_price, red.up_sell_price, 1, {}, {}));
+    EXPECT_EQ(b->price, Fillings().doneness.Price(static_cast<Doneness>(b->doneness), veg.sell_price, veg.up_sell_price, 1, {}, {}));
 
     h.Restart();
-    EXPECT_TRUE(BurnManager::instance->IsLockArr[1]);
-    EXPECT_EQ(BurnManager::instance->burnData.matLvArr[0], 2) << "both are saved";
+    EXPECT_TRUE(PastryManager::instance->IsOwnedArr[1]);
+    EXPECT_EQ(PastryManager::instance->fillingData.fillingLvArr[0], 2) << "both are saved";
 }
 
 }  // namespace

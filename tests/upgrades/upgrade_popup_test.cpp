@@ -18,20 +18,20 @@ protected:
     std::string Royal() { return h.Text(Up("PriceGroup/LoyalBox/Text")); }
     std::string Chance() { return h.Text(Up("MatNowText")); }
     bool Offered(const char* toggle) { return ToggleOf(toggle).Interactable(); }
-    const Burn& Red() { return Burns().burnDataArr[0]; }
+    const Filling& Red() { return Fillings().fillingTable[0]; }
     /// Attempts with `toggles` chosen and `share` paid until one ends the way asked
     /// (at most 60 tries); what the last one cost, in {gold, royal gold, gems}.
-    struct Spent { int gold, loyal, gem; };
+    struct Spent { int gold, royal, gem; };
     Spent AttemptUntil(bool success, std::initializer_list<const char*> toggles, float share) {
         for (int i = 0; i < 60; ++i) {
-            int level = Burns().burnData.matLvArr[0];
+            int level = Fillings().fillingData.fillingLvArr[0];
             for (const char* t : toggles) Toggle(t);
             Pay(share);
-            const Spent before{Game().goldP(), Game().loyalP(), Game().gemP()};
+            const Spent before{Game().goldP(), Game().royalP(), Game().gemP()};
             h.Tap(Up("YesBtn"));
-            const Spent after{Game().goldP(), Game().loyalP(), Game().gemP()};
-            bool succeeded = Burns().burnData.matLvArr[0] == level + 1;
-            if (succeeded == success) return {before.gold - after.gold, before.loyal - after.loyal, before.gem - after.gem};
+            const Spent after{Game().goldP(), Game().royalP(), Game().gemP()};
+            bool succeeded = Fillings().fillingData.fillingLvArr[0] == level + 1;
+            if (succeeded == success) return {before.gold - after.gold, before.royal - after.royal, before.gem - after.gem};
             CloseResult();
         }
         ADD_FAILURE() << "no attempt ended as asked";
@@ -46,17 +46,17 @@ TEST_F(UpgradePopUpTest, TheSliderBuysItsShareOfTheBandsChanceForTheSameShareOfT
     EXPECT_EQ(h.Text(Up("MatNowLvText")), "Lv. 60");
     EXPECT_EQ(h.Text(Up("MatAfterLvText")), "Lv. 61");
     EXPECT_EQ(h.Text(Up("NowBox/Text")),
-              fmt::format("제작 가격 : {}\n판매 가격 : {}", Red().MatPriceAt(60), Red().SellPriceAt(60)));
+              fmt::format("제작 가격 : {}\n판매 가격 : {}", Red().FillingPriceAt(60), Red().SellPriceAt(60)));
     EXPECT_EQ(h.Text(Up("AfterBox/Text")),
-              fmt::format("제작 가격 : {}\n판매 가격 : {}", Red().MatPriceAt(61), Red().SellPriceAt(61)));
+              fmt::format("제작 가격 : {}\n판매 가격 : {}", Red().FillingPriceAt(61), Red().SellPriceAt(61)));
     EXPECT_EQ(Pop().upgrade_goldPrice, upgrade::GoldPrice(Red(), 60));
-    EXPECT_FALSE(Pop().matPersentExpBar->Interactable()) << "no currency chosen yet";
+    EXPECT_FALSE(Pop().fillingPercentExpBar->Interactable()) << "no currency chosen yet";
     EXPECT_FALSE(YesInteractable());
 
     Pop().SetUpgradeGoldPrice(1234);
     Toggle("GoldToggle");
     EXPECT_TRUE(h.Visible(Up("PriceGroup/GoldBox")));
-    EXPECT_TRUE(Pop().matPersentExpBar->Interactable());
+    EXPECT_TRUE(Pop().fillingPercentExpBar->Interactable());
     EXPECT_TRUE(h.Visible(Up("MatPersentExpBar/Handle Slide Area")));
 
     Pay(0.5f);
@@ -91,21 +91,21 @@ TEST_F(UpgradePopUpTest, TheSliderBuysItsShareOfTheBandsChanceForTheSameShareOfT
     EXPECT_FALSE(ToggleOf("GoldToggle").IsOn());
     EXPECT_FALSE(ToggleOf("GemToggle").IsOn());
     EXPECT_FALSE(h.Visible(Up("PriceGroup/GoldBox")));
-    EXPECT_EQ(Pop().matPersentExpBar->Value(), 0);
+    EXPECT_EQ(Pop().fillingPercentExpBar->Value(), 0);
     EXPECT_EQ(Game().goldP(), 1000) << "nothing was spent";
 }
 
 TEST_F(UpgradePopUpTest, EachBandTakesItsOwnCurrencies) {
-    struct Case { int level; float chance; bool gold, loyal, gem; };
+    struct Case { int level; float chance; bool gold, royal, gem; };
     for (Case c : {Case{50, 100, true, false, false}, {51, 90, true, false, true}, {100, 90, true, false, true},
                    {101, 75, false, true, true}, {119, 75, false, true, true}}) {
         SetLevel(0, c.level);
         OpenUpgrade(0);
-        EXPECT_EQ(Pop().targetPersent, c.chance) << c.level;
+        EXPECT_EQ(Pop().targetPercent, c.chance) << c.level;
         EXPECT_EQ(Offered("GoldToggle"), c.gold) << c.level;
-        EXPECT_EQ(Offered("LoyalToggle"), c.loyal) << c.level;
+        EXPECT_EQ(Offered("LoyalToggle"), c.royal) << c.level;
         EXPECT_EQ(Offered("GemToggle"), c.gem) << c.level;
-        EXPECT_EQ(Pop().upgrade_loyalPrice, upgrade::LoyalPrice(Red(), c.level)) << c.level;
+        EXPECT_EQ(Pop().upgrade_royalPrice, upgrade::RoyalPrice(Red(), c.level)) << c.level;
         h.Tap(Up("NoBtn"));
     }
 }
@@ -120,19 +120,19 @@ TEST_F(UpgradePopUpTest, APaidUpgradeRaisesTheLevelEverywhereAndShowsItsResult) 
     h.Tap(Up("YesBtn"));
 
     EXPECT_EQ(Game().goldP(), 1000 - price);
-    EXPECT_EQ(Burns().burnData.matLvArr[0], 2);
+    EXPECT_EQ(Fillings().fillingData.fillingLvArr[0], 2);
     EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0].get<int>(), 2);
     EXPECT_EQ(h.Text(Card(0, "LvBar/MatText")), "Lv.2 / Lv.120");
-    EXPECT_EQ(BurnManager::instance->fillingBag->entries[0]->materialText->Text(), "Lv.2 팥");
-    EXPECT_EQ(BurnManager::instance->fillingBag->entries[0]->buyText->Text(),
-              fmt::format("제작 비용 : {}", Red().MatPriceAt(2)));
+    EXPECT_EQ(PastryManager::instance->fillingBag->entries[0]->materialText->Text(), "Lv.2 팥");
+    EXPECT_EQ(PastryManager::instance->fillingBag->entries[0]->buyText->Text(),
+              fmt::format("제작 비용 : {}", Red().FillingPriceAt(2)));
 
     // The pop-up under the result is ready for the next level, no currency chosen.
     EXPECT_EQ(h.Text(Up("MatNowLvText")), "Lv. 2");
     EXPECT_EQ(h.Text(Up("MatAfterLvText")), "Lv. 3");
     EXPECT_EQ(Pop().upgrade_goldPrice, upgrade::GoldPrice(Red(), 2));
     EXPECT_FALSE(ToggleOf("GoldToggle").IsOn());
-    EXPECT_FALSE(Pop().matPersentExpBar->Interactable());
+    EXPECT_FALSE(Pop().fillingPercentExpBar->Interactable());
     EXPECT_EQ(Chance(), "0");
     EXPECT_FALSE(YesInteractable());
 
@@ -171,7 +171,7 @@ TEST_F(UpgradePopUpTest, AFailedAttemptKeepsThePriceAndTheGemsAndTheLevel) {
     Spent spent = AttemptUntil(false, {"GoldToggle", "GemToggle"}, 0.01f);
     EXPECT_EQ(spent.gold, cost);
     EXPECT_EQ(spent.gem, upgrade::kGemPrice);
-    EXPECT_EQ(Burns().burnData.matLvArr[0], 60);
+    EXPECT_EQ(Fillings().fillingData.fillingLvArr[0], 60);
     EXPECT_TRUE(h.Visible(std::string(kResult) + "/FailGroup"));
     EXPECT_FALSE(h.Visible(std::string(kResult) + "/SucGroup"));
     h.Advance(0.3f);
@@ -190,7 +190,7 @@ TEST_F(UpgradePopUpTest, AShortfallSpendsNothingAndLeavesThePopUpAsItWas) {
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
     EXPECT_EQ(Game().goldP(), 1000);
     EXPECT_EQ(Gold(), "5,000");
-    EXPECT_EQ(Pop().matPersentExpBar->Value(), 1);
+    EXPECT_EQ(Pop().fillingPercentExpBar->Value(), 1);
     EXPECT_FALSE(h.Visible(kResult));
     h.Advance(1.1f);
 
@@ -213,22 +213,22 @@ TEST_F(UpgradePopUpTest, AShortfallSpendsNothingAndLeavesThePopUpAsItWas) {
     h.Tap(Up("YesBtn"));
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
     EXPECT_EQ(Game().goldP(), 1000);
-    EXPECT_EQ(Burns().burnData.matLvArr[0], 60);
+    EXPECT_EQ(Fillings().fillingData.fillingLvArr[0], 60);
 }
 
 TEST_F(UpgradePopUpTest, RoyalGoldPaysFromLevel101AndTheLastLevelSellsOut) {
     SetLevel(0, 101);
-    Game().SetUserLoyalGold(1000000);
+    Game().SetUserRoyalGold(1000000);
     Game().SetUserGem(1000);
     OpenUpgrade(0);
     AttemptUntil(true, {"LoyalToggle", "GemToggle"}, 1);
     CloseResult();
     EXPECT_EQ(h.Text(Up("MatNowLvText")), "Lv. 102");
     EXPECT_EQ(Pop().upgrade_goldPrice, upgrade::GoldPrice(Red(), 102));
-    EXPECT_EQ(Pop().upgrade_loyalPrice, upgrade::LoyalPrice(Red(), 102));
+    EXPECT_EQ(Pop().upgrade_royalPrice, upgrade::RoyalPrice(Red(), 102));
     Toggle("LoyalToggle");
     Pay(1);
-    EXPECT_EQ(Royal(), UIManager::GetThousandCommaText(upgrade::LoyalPrice(Red(), 102)));
+    EXPECT_EQ(Royal(), UIManager::GetThousandCommaText(upgrade::RoyalPrice(Red(), 102)));
     Pay(0);
     Toggle("LoyalToggle");
     h.Tap(Up("NoBtn"));

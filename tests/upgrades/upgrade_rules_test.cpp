@@ -9,29 +9,29 @@ namespace bs::upgrade {
 namespace {
 
 TEST(UpgradeRules, TheBandsChangeAtTheirEdges) {
-    struct Case { int level, chance; bool gold, loyal, gem; };
+    struct Case { int level, chance; bool gold, royal, gem; };
     for (Case c : {Case{1, 100, true, false, false}, {50, 100, true, false, false}, {51, 90, true, false, true},
                    {100, 90, true, false, true}, {101, 75, false, true, true}, {119, 75, false, true, true},
                    {120, 0, false, false, false}, {0, 0, false, false, false}}) {
         Band b = BandOf(c.level);
         EXPECT_EQ(b.chance, c.chance) << c.level;
         EXPECT_EQ(b.gold, c.gold) << c.level;
-        EXPECT_EQ(b.loyal, c.loyal) << c.level;
+        EXPECT_EQ(b.royal, c.royal) << c.level;
         EXPECT_EQ(b.gem, c.gem) << c.level;
     }
 }
 
 TEST(UpgradeRules, PricesGrowWithTheLevelAndRoyalGoldIsTruncated) {
-    Burn b;
+    Filling b;
     b.up_price = 1000;
     b.up_AddPrice = 100;
     EXPECT_EQ(GoldPrice(b, 1), 1000);
     EXPECT_EQ(GoldPrice(b, 60), 1000 + 100 * 59);
-    EXPECT_EQ(LoyalPrice(b, 101), 210) << "(1000 + 20000 + 5) / 100";
-    EXPECT_EQ(LoyalPrice(b, 102), 212) << "(1000 + 20200 + 5) / 100 = 212.05";
+    EXPECT_EQ(RoyalPrice(b, 101), 210) << "(1000 + 20000 + 5) / 100";
+    EXPECT_EQ(RoyalPrice(b, 102), 212) << "(1000 + 20200 + 5) / 100 = 212.05";
     b.up_price = 90;
     b.up_AddPrice = 0;
-    EXPECT_EQ(LoyalPrice(b, 110), 0) << "a price under one royal gold truncates to 0";
+    EXPECT_EQ(RoyalPrice(b, 110), 0) << "a price under one royal gold truncates to 0";
 }
 
 TEST(UpgradeRules, AShareCostsItsTruncatedPartAndAtLeastOne) {

@@ -236,7 +236,7 @@ RecordCheck Reader(std::optional<T> (*read)(const nlohmann::json&, std::string*)
 const std::map<std::string, RecordCheck>& RecordReaders() {
     static const std::map<std::string, RecordCheck> readers = {
         {bs::SaveLoadManager::kPlayerFile, Reader(&bs::PlayerDataFromJson)},
-        {bs::SaveLoadManager::kBurnFile, Reader(&bs::BurnDataFromJson)},
+        {bs::SaveLoadManager::kFillingFile, Reader(&bs::FillingDataFromJson)},
         {bs::SaveLoadManager::kGuestFile, Reader(&bs::GuestDataFromJson)},
         {bs::SaveLoadManager::kTreasureFile, Reader(&bs::TreasureDataFromJson)},
         {bs::SaveLoadManager::kDayGoldFile, Reader(&bs::DayDataFromJson)},
@@ -303,15 +303,15 @@ bool HasFirstPlaying(const Files& files, const fs::path& scratch) {
 // The currencies, as the top bar shows them.
 std::vector<std::string> Counters(const bs::PlayerData& w) {
     std::vector<std::string> out;
-    for (int v : {w.gold, w.gem, w.loyalGold, w.goldTicket, w.gemTicket, w.lotTicket})
+    for (int v : {w.gold, w.gem, w.royalGold, w.goldTicket, w.gemTicket, w.lotTicket})
         out.push_back(bs::UIManager::GetThousandCommaText(v));
     return out;
 }
 
 bool SameCurrencies(const bs::PlayerData& a, const bs::PlayerData& b) {
     return a.gold == b.gold && a.gem == b.gem && a.mileage == b.mileage && a.goldTicket == b.goldTicket &&
-           a.gemTicket == b.gemTicket && a.lotTicket == b.lotTicket && a.loyalGold == b.loyalGold &&
-           a.loyalBuyArr == b.loyalBuyArr;
+           a.gemTicket == b.gemTicket && a.lotTicket == b.lotTicket && a.royalGold == b.royalGold &&
+           a.royalBuyArr == b.royalBuyArr;
 }
 
 // ---- the game ----------------------------------------------------------------------------------

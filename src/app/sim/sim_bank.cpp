@@ -30,7 +30,7 @@
 #include "core/links/links.h"
 #include "core/save_load_manager.h"
 #include "core/ui_manager.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/node.h"
@@ -108,16 +108,16 @@ bool AtTheCounter(SimStall& stall, Op op, int amount) {
 /// Royal gold the cheapest upgrade paid in it needs beyond what the purse holds: a
 /// filling past level 100, or a treasure past level 60 whose pieces are in hand.
 /// 0 when there is none or the purse covers it.
-int RoyalShortfall(const bs::BurnManager& bm, const bs::GameManager& gm) {
+int RoyalShortfall(const bs::PastryManager& bm, const bs::GameManager& gm) {
     std::optional<int> cheapest;
     auto consider = [&](int price) {
         if (price > 0 && (!cheapest || price < *cheapest)) cheapest = price;
     };
     for (int k = 0; k < bs::kFillingCount; ++k) {
         auto i = static_cast<size_t>(k);
-        const int level = bm.burnData.matLvArr[i];
-        if (bm.IsLockArr[i] && level >= 1 && bs::upgrade::BandOf(level).loyal)
-            consider(bs::upgrade::LoyalPrice(bm.burnDataArr[i], level));
+        const int level = bm.fillingData.fillingLvArr[i];
+        if (bm.IsOwnedArr[i] && level >= 1 && bs::upgrade::BandOf(level).royal)
+            consider(bs::upgrade::RoyalPrice(bm.fillingTable[i], level));
     }
     if (const bs::TreasureManager* tm = bs::TreasureManager::instance)
         for (int k = 0; k < bs::DataBaseManager::kTreasureCount; ++k) {
@@ -125,15 +125,15 @@ int RoyalShortfall(const bs::BurnManager& bm, const bs::GameManager& gm) {
             const bs::treasure::UpgradeBand band = bs::treasure::Band(tm->Level(k));
             if (band.Exists() && band.gold == 0 && tm->Pieces(k) >= band.pieces) consider(band.royal);
         }
-    return cheapest ? std::max(0, *cheapest - gm.loyalP()) : 0;
+    return cheapest ? std::max(0, *cheapest - gm.royalP()) : 0;
 }
 
 /// The next filling's price, when one is left to buy.
-std::optional<int> NextFillingPrice(const bs::BurnManager& bm) {
+std::optional<int> NextFillingPrice(const bs::PastryManager& bm) {
     int next = 0;
-    while (next < bs::kFillingCount && bm.IsLockArr[static_cast<size_t>(next)]) ++next;
+    while (next < bs::kFillingCount && bm.IsOwnedArr[static_cast<size_t>(next)]) ++next;
     if (next >= bs::kFillingCount) return std::nullopt;
-    return bm.burnDataArr[static_cast<size_t>(next)].buy_price;
+    return bm.fillingTable[static_cast<size_t>(next)].buy_price;
 }
 
 class BankPart final : public SimPart {
@@ -162,7 +162,7 @@ public:
 
     void BeforeSpending(SimStall& stall) override {
         bs::GameManager* gm = bs::GameManager::instance;
-        bs::BurnManager* bm = bs::BurnManager::instance;
+        bs::PastryManager* bm = bs::PastryManager::instance;
         if (!gm || !bm || !bs::Links::Bank().Present()) return;
         const bs::model::Bank* bank = &gm->Stall().bank;
         // The savings out, as much as the field takes at a time and the purse holds.
@@ -180,7 +180,7 @@ public:
 
     bool SpendOnce(SimStall& stall) override {
         bs::GameManager* gm = bs::GameManager::instance;
-        bs::BurnManager* bm = bs::BurnManager::instance;
+        bs::PastryManager* bm = bs::PastryManager::instance;
         if (!gm || !bm || !bs::Links::Bank().Present()) return false;
         // Royal gold for the cheapest upgrade paid in it, when the gold is there.
         const int need = RoyalShortfall(*bm, *gm);

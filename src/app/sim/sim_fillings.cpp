@@ -10,14 +10,14 @@
 #include "core/links/links.h"
 #include "core/shop_controller.h"
 #include "core/ui_manager.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
-#include "upgrades/buy_mat_btn.h"
-#include "upgrades/buy_mat_btn_manager.h"
-#include "upgrades/mat_upgrade_manager.h"
+#include "upgrades/buy_filling_btn.h"
+#include "upgrades/buy_filling_btn_manager.h"
+#include "upgrades/filling_upgrade_manager.h"
 #include "upgrades/upgrade_rules.h"
 
 namespace app {
@@ -37,23 +37,23 @@ struct Choice {
 };
 
 /// What the player would spend on now, from what the list shows.
-std::optional<Choice> Choose(const bs::BurnManager& bm, const bs::GameManager& gm) {
+std::optional<Choice> Choose(const bs::PastryManager& bm, const bs::GameManager& gm) {
     int next = 0;
-    while (next < bs::kFillingCount && bm.IsLockArr[static_cast<size_t>(next)]) ++next;
-    if (next < bs::kFillingCount && gm.goldP() >= bm.burnDataArr[static_cast<size_t>(next)].buy_price)
+    while (next < bs::kFillingCount && bm.IsOwnedArr[static_cast<size_t>(next)]) ++next;
+    if (next < bs::kFillingCount && gm.goldP() >= bm.fillingTable[static_cast<size_t>(next)].buy_price)
         return Choice{next, true, false};
     std::optional<Choice> best;
     int bestPrice = 0;
     for (int k = 0; k < bs::kFillingCount; ++k) {
         auto i = static_cast<size_t>(k);
-        const int level = bm.burnData.matLvArr[i];
-        if (!bm.IsLockArr[i] || level < 1) continue;
+        const int level = bm.fillingData.fillingLvArr[i];
+        if (!bm.IsOwnedArr[i] || level < 1) continue;
         const bs::upgrade::Band band = bs::upgrade::BandOf(level);
-        const bool royal = band.loyal;
-        const int price = royal ? bs::upgrade::LoyalPrice(bm.burnDataArr[i], level)
-                                : bs::upgrade::GoldPrice(bm.burnDataArr[i], level);
-        const int balance = royal ? gm.loyalP() : gm.goldP();
-        if (!(band.gold || band.loyal) || price < 1 || balance < price) continue;
+        const bool royal = band.royal;
+        const int price = royal ? bs::upgrade::RoyalPrice(bm.fillingTable[i], level)
+                                : bs::upgrade::GoldPrice(bm.fillingTable[i], level);
+        const int balance = royal ? gm.royalP() : gm.goldP();
+        if (!(band.gold || band.royal) || price < 1 || balance < price) continue;
         if (!best || price < bestPrice) {
             best = Choice{k, false, royal};
             bestPrice = price;
@@ -63,9 +63,9 @@ std::optional<Choice> Choose(const bs::BurnManager& bm, const bs::GameManager& g
 }
 
 /// The list scrolled until card k can be tapped, as a player scrolls to find it.
-bs::BuyMatBtn* ReachCard(SimStall& stall, int k) {
-    bs::BuyMatBtnManager* list = stall.Manager<bs::BuyMatBtnManager>("BuyMatBtnManager");
-    bs::BuyMatBtn* card = list ? list->buyMatBtnArr[static_cast<size_t>(k)] : nullptr;
+bs::BuyFillingBtn* ReachCard(SimStall& stall, int k) {
+    bs::BuyFillingBtnManager* list = stall.Manager<bs::BuyFillingBtnManager>("BuyMatBtnManager");
+    bs::BuyFillingBtn* card = list ? list->buyFillingBtnArr[static_cast<size_t>(k)] : nullptr;
     eng::Node* scrollNode = stall.Find(kList);
     auto* scroll = scrollNode ? scrollNode->GetComponent<eng::ScrollRect>() : nullptr;
     if (!card) return nullptr;
@@ -86,16 +86,16 @@ bool NoticeGone(SimStall& stall) {
 /// One upgrade attempt on the open pop-up: the currency, the slider to the end, Yes,
 /// and the result waited out and tapped away. True when the price was taken.
 bool Attempt(SimStall& stall, bool royal) {
-    bs::MatUpgradeManager* up = stall.Manager<bs::MatUpgradeManager>("MatUpgradeManager");
+    bs::FillingUpgradeManager* up = stall.Manager<bs::FillingUpgradeManager>("MatUpgradeManager");
     bs::GameManager* gm = bs::GameManager::instance;
-    if (!up || !gm || !up->matPersentExpBar) return false;
+    if (!up || !gm || !up->fillingPercentExpBar) return false;
     if (!stall.Tap(fmt::format("{}/ToggleGroup/{}", kUp, royal ? "LoyalToggle" : "GoldToggle"))) return false;
     // A drag to the slider's end; the slider reports it as the drag would.
-    up->matPersentExpBar->SetValue(1);
+    up->fillingPercentExpBar->SetValue(1);
     stall.Frame();
-    const int before = royal ? gm->loyalP() : gm->goldP();
+    const int before = royal ? gm->royalP() : gm->goldP();
     if (!stall.Tap(fmt::format("{}/YesBtn", kUp))) return false;
-    const int after = royal ? gm->loyalP() : gm->goldP();
+    const int after = royal ? gm->royalP() : gm->goldP();
     if (up->resultPopUp && up->resultPopUp->ActiveSelf()) {
         stall.RunUntil([up] { return up->result_backBtn && up->result_backBtn->Interactable(); }, kScreenSeconds);
         stall.Tap(up->result_backBtn ? up->result_backBtn->GetNode() : nullptr);
@@ -107,10 +107,10 @@ bool Attempt(SimStall& stall, bool royal) {
 }  // namespace
 
 bool SpendOnFillings(SimStall& stall) {
-    bs::BurnManager* bm = bs::BurnManager::instance;
+    bs::PastryManager* bm = bs::PastryManager::instance;
     bs::GameManager* gm = bs::GameManager::instance;
     bs::UIManager* ui = bs::UIManager::instance;
-    if (!bm || !gm || !ui || !stall.Manager<bs::BuyMatBtnManager>("BuyMatBtnManager")) return false;
+    if (!bm || !gm || !ui || !stall.Manager<bs::BuyFillingBtnManager>("BuyMatBtnManager")) return false;
     std::optional<Choice> choice = Choose(*bm, *gm);
     if (!choice) return false;
 
@@ -120,7 +120,7 @@ bool SpendOnFillings(SimStall& stall) {
     auto closeAll = [&] {
         NoticeGone(stall);
         if (ui->judgePopUp && ui->judgePopUp->ActiveSelf()) stall.Tap("PopUpCanvas/PopUpParent3/JudgePopUp/NoBtn");
-        if (bs::MatUpgradeManager* up = stall.Manager<bs::MatUpgradeManager>("MatUpgradeManager"); up && up->IsOpen())
+        if (bs::FillingUpgradeManager* up = stall.Manager<bs::FillingUpgradeManager>("MatUpgradeManager"); up && up->IsOpen())
             stall.Tap(fmt::format("{}/NoBtn", kUp));
         if (ui->shop_PopUp && ui->shop_PopUp->ActiveSelf()) stall.Tap(fmt::format("{}/CloseBtn", kShop));
     };
@@ -133,7 +133,7 @@ bool SpendOnFillings(SimStall& stall) {
     }
 
     bool spent = false;
-    if (bs::BuyMatBtn* card = ReachCard(stall, choice->filling); card && stall.Tap(card->GetNode()->Find("HitBox"))) {
+    if (bs::BuyFillingBtn* card = ReachCard(stall, choice->filling); card && stall.Tap(card->GetNode()->Find("HitBox"))) {
         if (choice->buy) {
             const int before = gm->goldP();
             if (stall.Tap(kJudgeYes)) spent = gm->goldP() < before;

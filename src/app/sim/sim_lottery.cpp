@@ -78,7 +78,7 @@ private:
         for (float y = r.y + step * 0.5f; y < r.yMax() && !mask->IsRevealing(); y += step) {
             stall.Drag({r.x - 10, y}, {r.xMax() + 10, y});
             // The share is looked at when a touch begins: one more touch reveals.
-            if (mask->Persentage() >= bs::ScratchMask::kRevealPercent) stall.Drag(r.Center(), r.Center());
+            if (mask->Percentage() >= bs::ScratchMask::kRevealPercent) stall.Drag(r.Center(), r.Center());
         }
         return stall.RunUntil([&] { return !lotto.IsCardShown(); }, 5);
     }

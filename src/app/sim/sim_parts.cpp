@@ -19,7 +19,7 @@
 #include "app/sim/sim_treasures.h"
 #include "core/game_manager.h"
 #include "core/links/links.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "platform/services/resources.h"
 #include "platform/node.h"
 #include "platform/services/services.h"
@@ -32,7 +32,7 @@ namespace app {
 namespace {
 
 // ---- fillings ----------------------------------------------------------------------------
-// Owned fillings and their levels, from BurnManager's record. The greedy player
+// Owned fillings and their levels, from PastryManager's record. The greedy player
 // buys the next filling, else pays the cheapest upgrade in full, on the shop's
 // filling list (sim_fillings.cpp).
 
@@ -47,31 +47,31 @@ public:
     }
 
     void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
-        const bs::BurnManager* bm = bs::BurnManager::instance;
+        const bs::PastryManager* bm = bs::PastryManager::instance;
         if (!bm) {
             row.insert(row.end(), static_cast<size_t>(bs::kFillingCount) + 1, "");
             return;
         }
         int owned = 0;
-        for (int k = 0; k < bs::kFillingCount; ++k) owned += bm->burnData.matArr[static_cast<size_t>(k)] ? 1 : 0;
+        for (int k = 0; k < bs::kFillingCount; ++k) owned += bm->fillingData.fillingArr[static_cast<size_t>(k)] ? 1 : 0;
         row.push_back(std::to_string(owned));
         // Level 0 is a filling not owned, as the record keeps it.
         for (int k = 0; k < bs::kFillingCount; ++k) {
             auto i = static_cast<size_t>(k);
-            row.push_back(std::to_string(bm->burnData.matArr[i] ? bm->burnData.matLvArr[i] : 0));
+            row.push_back(std::to_string(bm->fillingData.fillingArr[i] ? bm->fillingData.fillingLvArr[i] : 0));
         }
     }
 
     bool SpendOnce(SimStall& stall) override { return SpendOnFillings(stall); }
 
     void AppendGains(std::vector<SimGain>& gains) override {
-        const bs::BurnManager* bm = bs::BurnManager::instance;
+        const bs::PastryManager* bm = bs::PastryManager::instance;
         if (!bm) return;
         for (int k = 0; k < bs::kFillingCount; ++k) {
             auto i = static_cast<size_t>(k);
-            bool now = bm->burnData.matArr[i];
+            bool now = bm->fillingData.fillingArr[i];
             if (now && !owned_[i] && noted_)
-                gains.push_back({SimGain::Kind::Filling, k, bm->burnDataArr[i].name_ko, bm->matIconArr[i]});
+                gains.push_back({SimGain::Kind::Filling, k, bm->fillingTable[i].name_ko, bm->fillingIconArr[i]});
             owned_[i] = now;
         }
         noted_ = true;

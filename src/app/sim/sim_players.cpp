@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "app/sim/sim_stall.h"
-#include "grill/burn_controller.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pastry_manager.h"
 #include "grill/material_select_button.h"
-#include "grill/pen_controller.h"
-#include "grill/pen_manager.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
 #include "guests/guest_controller.h"
 #include "guests/guest_manager.h"
 #include "guests/guest_rules.h"
@@ -28,15 +28,15 @@ bs::GuestController* WaitingGuest() {
     bs::GuestManager* gm = bs::GuestManager::instance;
     bs::GuestController* g = gm ? gm->guestCtrl : nullptr;
     if (!g || !g->guest || !g->guest->ActiveSelf() || g->guestName == bs::GuestName::NONE) return nullptr;
-    if (!g->isTextEnd || g->IsServing() || g->HasGivenUp() || g->wantedMatNumList.empty()) return nullptr;
+    if (!g->isTextEnd || g->IsServing() || g->HasGivenUp() || g->wantedFillingNumList.empty()) return nullptr;
     return g;
 }
 
 /// The order as the stall would serve it now (OZ takes the largest stock).
 bs::guest::Order OrderInView(const bs::GuestController& g, const std::vector<int>& stock) {
     bs::guest::Order order = g.CurrentOrder();
-    if (g.guestName == bs::GuestName::OZ && order.patern == bs::OrderPatern::A && !order.mats.empty())
-        order.mats[0] = bs::guest::LargestStock(stock);
+    if (g.guestName == bs::GuestName::OZ && order.pattern == bs::OrderPattern::A && !order.fillings.empty())
+        order.fillings[0] = bs::guest::LargestStock(stock);
     return order;
 }
 
@@ -44,9 +44,9 @@ bs::guest::Order OrderInView(const bs::GuestController& g, const std::vector<int
 /// pans with its filling already in. An "OR" order is baked as its first line.
 Counts StillNeeded(const bs::guest::Order& order, const std::vector<int>& stock, const Counts& onPans) {
     Counts need{};
-    size_t lines = order.patern == bs::OrderPatern::B ? order.mats.size() : std::min<size_t>(1, order.mats.size());
+    size_t lines = order.pattern == bs::OrderPattern::B ? order.fillings.size() : std::min<size_t>(1, order.fillings.size());
     for (size_t i = 0; i < lines && i < order.nums.size(); ++i) {
-        int k = order.mats[i];
+        int k = order.fillings[i];
         if (k < 0 || k >= bs::kFillingCount) continue;
         need[static_cast<size_t>(k)] += order.nums[i];
     }
@@ -58,21 +58,21 @@ Counts StillNeeded(const bs::guest::Order& order, const std::vector<int>& stock,
 /// Selects filling k in the filling row: a tap on its entry, or, when the row has
 /// scrolled it out of reach, the entry's own press handler. True when it is selected.
 bool SelectFilling(SimStall& stall, int k) {
-    bs::BurnManager* bm = bs::BurnManager::instance;
-    if (bm->burntypeNum == k) return true;
+    bs::PastryManager* bm = bs::PastryManager::instance;
+    if (bm->fillingTypeNum == k) return true;
     eng::Node* entry = stall.Find(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k));
     if (!stall.Tap(entry)) {
-        if (auto* button = entry ? entry->GetComponent<bs::MaterialSelectButton>() : nullptr) button->MatBtnDown();
+        if (auto* button = entry ? entry->GetComponent<bs::MaterialSelectButton>() : nullptr) button->FillingBtnDown();
         stall.Frame();
     }
-    return bm->burntypeNum == k;
+    return bm->fillingTypeNum == k;
 }
 
 }  // namespace
 
 void CasualPlayer::DayMove(SimStall& stall) {
-    bs::PenManager* pm = bs::PenManager::instance;
-    bs::BurnManager* bm = bs::BurnManager::instance;
+    bs::PanManager* pm = bs::PanManager::instance;
+    bs::PastryManager* bm = bs::PastryManager::instance;
     if (!pm || !bm) {
         stall.Frame();
         return;
@@ -91,32 +91,32 @@ void CasualPlayer::DayMove(SimStall& stall) {
     Counts onPans{};
     int takeOff = -1, turn = -1, poured = -1, empty = -1, pouredCount = 0;
     for (int p = 0; p < bs::kPanCount; ++p) {
-        bs::PenController* pan = pm->Pan(p);
+        bs::PanController* pan = pm->Pan(p);
         if (!pan || pan->isTurning || pan->isBroken) continue;
-        bs::BurnController* b = pan->burnCtrl;
+        bs::PastryController* b = pan->pastryCtrl;
         if (pan->isMaterial && b && !b->isEnd) ++onPans[static_cast<size_t>(b->typeNum)];
         switch (pan->PressAction()) {
-            case bs::PenController::Action::TakeOff:
+            case bs::PanController::Action::TakeOff:
                 // Off as soon as its look shows it done (or burnt, if that came first):
                 // the player acts on what the pan shows, as a person does, never on
                 // the frame the progress crossed into the window before the look turned.
-                if (takeOff < 0 && b && b->burnPicture >= bs::BurnPicture::Good) takeOff = p;
+                if (takeOff < 0 && b && b->pastryPicture >= bs::PastryPicture::Good) takeOff = p;
                 break;
-            case bs::PenController::Action::Turn:
+            case bs::PanController::Action::Turn:
                 if (turn < 0) turn = p;
                 break;
-            case bs::PenController::Action::AddFilling:
+            case bs::PanController::Action::AddFilling:
                 ++pouredCount;
                 if (poured < 0) poured = p;
                 break;
-            case bs::PenController::Action::PourBatter:
+            case bs::PanController::Action::PourBatter:
                 if (empty < 0) empty = p;
                 break;
-            case bs::PenController::Action::None:
+            case bs::PanController::Action::None:
                 break;
         }
     }
-    auto tapPan = [&](int p) { return stall.Tap(pm->penObjArr[static_cast<size_t>(p)]); };
+    auto tapPan = [&](int p) { return stall.Tap(pm->panObjArr[static_cast<size_t>(p)]); };
     if (takeOff >= 0 && tapPan(takeOff)) return;
     if (turn >= 0 && tapPan(turn)) return;
 

@@ -22,7 +22,7 @@
 #include "core/ui_manager.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
-#include "shop/loyal_shop.h"
+#include "shop/royal_shop.h"
 #include "shop/purchase_btn.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_screen.h"
@@ -63,22 +63,22 @@ public:
     bool SpendOnce(SimStall& stall) override {
         bs::ShopManager* shop = stall.Manager<bs::ShopManager>("ShopManager");
         bs::GameManager* gm = bs::GameManager::instance;
-        if (!shop || !gm || !shop->loyalMgr) return false;
+        if (!shop || !gm || !shop->royalMgr) return false;
         int cheapest = -1;
-        for (const bs::LoyalBtn* b : shop->loyalMgr->loyalBtnArr)
-            if (b && (cheapest < 0 || b->targetLoyal < cheapest)) cheapest = b->targetLoyal;
-        if (cheapest < 0 || gm->loyalP() < cheapest) return false;
+        for (const bs::RoyalBtn* b : shop->royalMgr->royalBtnArr)
+            if (b && (cheapest < 0 || b->targetRoyal < cheapest)) cheapest = b->targetRoyal;
+        if (cheapest < 0 || gm->royalP() < cheapest) return false;
 
         // The tab shows which offers are sold out today.
-        if (!OpenTab(stall, bs::kLoyalShopTab)) return Close(stall, false);
-        bs::LoyalBtn* best = nullptr;
-        for (bs::LoyalBtn* b : shop->loyalMgr->loyalBtnArr)
-            if (b && !b->IsClear && b->targetLoyal <= gm->loyalP() && (!best || b->targetLoyal > best->targetLoyal)) best = b;
+        if (!OpenTab(stall, bs::kRoyalShopTab)) return Close(stall, false);
+        bs::RoyalBtn* best = nullptr;
+        for (bs::RoyalBtn* b : shop->royalMgr->royalBtnArr)
+            if (b && !b->IsClear && b->targetRoyal <= gm->royalP() && (!best || b->targetRoyal > best->targetRoyal)) best = b;
         if (!best) return Close(stall, false);
-        const int before = gm->loyalP();
+        const int before = gm->royalP();
         stall.Tap(best->GetNode());
-        stall.Tap(std::string(bs::shoppath::kLoyalPopUp) + "/YesBtn");
-        const bool bought = gm->loyalP() < before;
+        stall.Tap(std::string(bs::shoppath::kRoyalPopUp) + "/YesBtn");
+        const bool bought = gm->royalP() < before;
         if (bought) ++offers_;
         return Close(stall, bought);
     }
@@ -103,8 +103,8 @@ private:
     static bool Close(SimStall& stall, bool result) {
         bs::UIManager* ui = bs::UIManager::instance;
         stall.RunUntil([ui] { return !ui || !ui->noticePopUp || !ui->noticePopUp->ActiveSelf(); }, kScreenSeconds);
-        if (const bs::LoyalManager* loyal = stall.Manager<bs::LoyalManager>("LoyalManager"); loyal && loyal->IsOpen())
-            stall.Tap(std::string(bs::shoppath::kLoyalPopUp) + "/NoBtn");
+        if (const bs::RoyalManager* royal = stall.Manager<bs::RoyalManager>("LoyalManager"); royal && royal->IsOpen())
+            stall.Tap(std::string(bs::shoppath::kRoyalPopUp) + "/NoBtn");
         if (ui && ui->shop_PopUp && ui->shop_PopUp->ActiveSelf()) stall.Tap(std::string(bs::shoppath::kShop) + "/CloseBtn");
         return result;
     }

@@ -12,7 +12,7 @@
 #include "core/links/links.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
-#include "treasures/gamble_manager.h"
+#include "treasures/draw_manager.h"
 #include "treasures/movie_controller.h"
 #include "treasures/treasure_manager.h"
 #include "treasures/treasure_rules.h"
@@ -62,7 +62,7 @@ void CloseDraws(SimStall& stall) {
 
 /// Watches the show that a draw started, to its OK button.
 bool WatchShow(SimStall& stall) {
-    bs::GambleManager* draws = stall.Manager<bs::GambleManager>("GambleManager");
+    bs::DrawManager* draws = stall.Manager<bs::DrawManager>("GambleManager");
     bs::MovieController* movie = draws ? draws->movie : nullptr;
     if (!movie) return false;
     if (!stall.RunUntil([&] { return movie->WaitingForTap(); }, kShowSeconds)) return false;
@@ -114,7 +114,7 @@ bool Upgrade(SimStall& stall, int k, int currency) {
 
 bool SpendOnTreasures(SimStall& stall) {
     bs::TreasureManager* tm = bs::TreasureManager::instance;
-    bs::GambleManager* draws = stall.Manager<bs::GambleManager>("GambleManager");
+    bs::DrawManager* draws = stall.Manager<bs::DrawManager>("GambleManager");
     bs::GameManager* gm = bs::GameManager::instance;
     if (!tm || !draws || !gm) return false;
 
@@ -122,7 +122,7 @@ bool SpendOnTreasures(SimStall& stall) {
         if (!tm->IsOwned(k) || tm->IsMax(k)) continue;
         const bs::treasure::UpgradeBand band = bs::treasure::Band(tm->Level(k));
         if (tm->Pieces(k) < band.pieces || !bs::TreasureUpgradeManager::CanPay(band)) continue;
-        int currency = band.gold > 0 ? 0 : gm->loyalP() >= band.royal ? 1 : 2;
+        int currency = band.gold > 0 ? 0 : gm->royalP() >= band.royal ? 1 : 2;
         return Upgrade(stall, k, currency);
     }
 

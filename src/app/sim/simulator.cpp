@@ -90,16 +90,16 @@ public:
 
     /// Plays one business day and what comes after it, up to the next day's start.
     bool PlayDay(int number, SimDay* out, std::string* why) {
-        using bs::AssoPopUpController;
+        using bs::AssociationPopUpController;
         using bs::DayManager;
         using bs::SettleManager;
         // The simulated player looks at the screen the way a player does: is the
         // association's book up?
-        eng::Node* assoNode = stall_.Find("Managers/AssoPopUpController");
-        AssoPopUpController* asso = assoNode ? assoNode->GetComponent<AssoPopUpController>() : nullptr;
-        auto assoOpen = [asso] { return asso && asso->IsOpen(); };
-        if (!stall_.RunUntil(assoOpen, kScreenSeconds)) return Stalled(why, "the association screen did not open");
-        if (!asso->asso_ExitBtn || !stall_.Tap(asso->asso_ExitBtn->GetNode()))
+        eng::Node* associationNode = stall_.Find("Managers/AssoPopUpController");
+        AssociationPopUpController* association = associationNode ? associationNode->GetComponent<AssociationPopUpController>() : nullptr;
+        auto associationOpen = [association] { return association && association->IsOpen(); };
+        if (!stall_.RunUntil(associationOpen, kScreenSeconds)) return Stalled(why, "the association screen did not open");
+        if (!association->association_ExitBtn || !stall_.Tap(association->association_ExitBtn->GetNode()))
             return Stalled(why, "the association screen's start button could not be pressed");
         DayManager* day = DayManager::instance;
         if (!day || !stall_.RunUntil([day] { return day->IsOpen() || day->isClosed; }, kScreenSeconds))
@@ -116,7 +116,7 @@ public:
         SettleManager* settle = day->settleManager;
         eng::Node* close = settle->settle_Btn ? settle->settle_Btn->GetNode() : nullptr;
         if (!stall_.Tap(close)) return Stalled(why, "the settlement's close button could not be pressed");
-        if (!stall_.RunUntil(assoOpen, kScreenSeconds)) return Stalled(why, "the association screen did not open after the settlement");
+        if (!stall_.RunUntil(associationOpen, kScreenSeconds)) return Stalled(why, "the association screen did not open after the settlement");
 
         SimDay d;
         d.day = number;
@@ -124,7 +124,7 @@ public:
         bs::GameManager* gm = bs::GameManager::instance;
         d.gold = gm->goldP();
         d.gems = gm->gemP();
-        d.royalGold = gm->loyalP();
+        d.royalGold = gm->royalP();
         d.mileage = gm->mileP();
         d.guests = values[bs::day::kGuests];
         d.sold = values[bs::day::kSold];

@@ -11,7 +11,7 @@
 #include "platform/helpers/right_side_controller.h"
 #include "platform/helpers/scroll_reset.h"
 #include "platform/helpers/text_animation.h"
-#include "platform/helpers/ui_touch_listner.h"
+#include "platform/helpers/ui_touch_listener.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_rect.h"
@@ -174,7 +174,7 @@ TEST_F(HelpersTest, AScrolledListIsBackAtItsTopWhenCreatedAndWhenHidden) {
 TEST_F(HelpersTest, AHeldTouchIsReportedInTheElementsOwnUnitsEveryFrame) {
     eng::Node* ticket = eng::MakeSolid(canvas, "Ticket", {1, 1, 1, 1}, {100, 50}, {400, 200});
     ticket->localScale = {2, 2, 1};
-    auto* touch = ticket->AddComponent<eng::UITouchListner>();
+    auto* touch = ticket->AddComponent<eng::UITouchListener>();
     std::vector<std::pair<int, int>> points;
     touch->OnTouch.AddListener([&](int x, int y) { points.emplace_back(x, y); });
     scene.Begin();

@@ -10,7 +10,7 @@
 // installs itself as Screen::Draw.
 //
 //   PopUpCanvas/PopUpParent2/GamblePopUp
-//       MileGroup/MileText, PersentBtn, PersentPopUp/{Line0 .. Line7, GoldHead, GemHead}
+//       MileGroup/MileText, PersentBtn, PercentPopUp/{Line0 .. Line7, GoldHead, GemHead}
 //       BtnLayer/GoldBtn/{Dropdown, BtnImage/{icon, GoldText}}
 //       BtnLayer/GemBtn/{Dropdown, BtnImage/{icon, GemText}}
 //       BtnLayer/ADBtn/BtnImage/{Text, UsedText}
@@ -39,7 +39,7 @@ namespace bs {
 struct GameSceneRefs;
 class MovieController;
 
-class GambleManager : public eng::Component, public DrawPort {
+class DrawManager : public eng::Component, public DrawPort {
 public:
     static constexpr int kMaxDraws = 10;
     /// Mileage a ten-draw adds, whatever paid for it.
@@ -47,8 +47,8 @@ public:
 
     int wantedGold = 0;  ///< the gold button's price: gold, or gold tickets in ticket mode
     int wantedGem = 0;   ///< the same for the gem button
-    std::array<float, 4> persentGoldArr{};  ///< grade chances in percent, index g = grade g + 1
-    std::array<float, 4> persentGemArr{};
+    std::array<float, 4> percentGoldArr{};  ///< grade chances in percent, index g = grade g + 1
+    std::array<float, 4> percentGemArr{};
     std::array<std::string, 4> gradeArr{};
     /// Today's free ad draw is used up.
     bool isClear = false;
@@ -61,16 +61,16 @@ public:
     eng::Button* GoldBtn = nullptr;
     eng::Button* GemBtn = nullptr;
     eng::Button* ADBtn = nullptr;
-    eng::Button* persentBtn = nullptr;
+    eng::Button* percentBtn = nullptr;
     eng::Label* goldText = nullptr;
     eng::Label* gemText = nullptr;
     eng::Image* goldIcon = nullptr;
     eng::Image* gemIcon = nullptr;
     /// The ad button's "come back tomorrow" line, shown while the ad draw is used.
     eng::Node* adUsedText = nullptr;
-    eng::Node* persentPopUp = nullptr;
-    std::array<eng::Label*, 8> persentTextArr{};
-    std::array<eng::Node*, 2> persentPopUpTextArr{};
+    eng::Node* percentPopUp = nullptr;
+    std::array<eng::Label*, 8> percentTextArr{};
+    std::array<eng::Node*, 2> percentPopUpTextArr{};
     /// The box-opening show.
     eng::Node* moviePopUp = nullptr;
     MovieController* movie = nullptr;
@@ -84,39 +84,39 @@ public:
     void SetWantedGemData();
     void SetWantedData();
     void SetWantedText();
-    void SetPersentData();
-    void SetPersentText();
+    void SetPercentData();
+    void SetPercentText();
     /// The price of `count` gold draws now (tickets in ticket mode), and whether tickets pay.
     int GoldPrice(int count, bool* tickets = nullptr) const;
     int GemPrice(int count, bool* tickets = nullptr) const;
 
     // ---- handlers ---------------------------------------------------------------------
-    void GoldGambleDropDownEvent();
-    void GemGambleDropDownEvent();
+    void GoldDrawDropDownEvent();
+    void GemDrawDropDownEvent();
     void GoldBtnDown();
     void GemBtnDown();
     void AdBtnDown();
-    void GetPersentBtnDown();
-    void OpenGambleBtnDown();
-    void CloseGambleBtnDown();
+    void GetPercentBtnDown();
+    void OpenDrawBtnDown();
+    void CloseDrawBtnDown();
     /// The draw screen back to one draw of each kind, prices and icons refreshed.
-    void SetGamblePop();
+    void SetDrawPop();
     void SetMileText(int mile);
 
     // ---- draws ------------------------------------------------------------------------
     /// One draw of grade g + 1: a treasure of that grade at random, applied to the
     /// collection. Returns the treasure index (-1 when the grade has none).
-    int SetGambleResult(int g, TreasureManager::Gain* gain = nullptr);
-    void GambleToGold();
-    void GambleToGem();
+    int SetDrawResult(int g, TreasureManager::Gain* gain = nullptr);
+    void DrawToGold();
+    void DrawToGem();
     /// Re-reads whether today's ad draw is used from the stored day of use.
     void CheckAdDrawDay();
 
     // ---- the port ---------------------------------------------------------------------
     int GoldDrawCount() const override;
     int GemDrawCount() const override;
-    void DrawWithGold() override { GambleToGold(); }
-    void DrawWithGem() override { GambleToGem(); }
+    void DrawWithGold() override { DrawToGold(); }
+    void DrawWithGem() override { DrawToGem(); }
     void WatchAdForDraw() override;
     bool IsAdDrawUsed() const override { return isClear; }
     void GiveBackAdDraw() override;
@@ -138,15 +138,15 @@ private:
 
     class DrawScreen final : public ScreenPort {
     public:
-        explicit DrawScreen(GambleManager& g) : g_(g) {}
-        void Open() override { g_.OpenGambleBtnDown(); }
+        explicit DrawScreen(DrawManager& g) : g_(g) {}
+        void Open() override { g_.OpenDrawBtnDown(); }
 
     private:
-        GambleManager& g_;
+        DrawManager& g_;
     } screen_{*this};
 };
 
 /// Builds the draw screen (hidden) in the second pop-up tier, with its manager.
-GambleManager* BuildDrawScreen(GameSceneRefs& refs);
+DrawManager* BuildDrawScreen(GameSceneRefs& refs);
 
 }  // namespace bs

@@ -20,7 +20,7 @@ class Node;
 
 namespace bs {
 
-class SelectMatNumController : public eng::Component {
+class SelectFillingNumController : public eng::Component {
 public:
     static constexpr int kStepMin = 3;
     static constexpr int kStepMax = 12;
@@ -32,12 +32,12 @@ public:
     int step = kStepMin;
     /// Owned fillings counted from the first up to the first one not owned.
     int stepMax = 0;
-    float bonusPersent = 0;
+    float bonusPercent = 0;
 
     eng::Label* bonusText = nullptr;   ///< "MatSelectGroup/BonusText"
-    eng::Label* matNumText = nullptr;  ///< "MatSelectGroup/Box/NumText"
+    eng::Label* fillingNumText = nullptr;  ///< "MatSelectGroup/Box/NumText"
     eng::Node* modeObj = nullptr;      ///< "MatSelectGroup/Mode"
-    eng::Node* matTextObj = nullptr;   ///< "Mode/MatNumText"
+    eng::Node* fillingTextObj = nullptr;   ///< "Mode/MatNumText"
     eng::Node* hardTextObj = nullptr;  ///< "Mode/HardCoreText"
 
     /// The net-gold bonus in percent for a step of 3 to 12; no value otherwise.
@@ -58,7 +58,7 @@ public:
 
     bool GetIsSelectActive() const { return IsSelectActive; }
     int GetStep() const { return step; }
-    float GetBonusPersent() const { return bonusPersent; }
+    float GetBonusPercent() const { return bonusPercent; }
 
     void Awake() override;
     void OnEnable() override;

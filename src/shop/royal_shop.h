@@ -3,7 +3,7 @@
 // gold-draw, gem-draw) for royal gold, each once per calendar day. A bought offer
 // shows "SoldOut" until the shop is shown on a later day. The purchase date is one
 // date shared by the six offers ("LoyalYear", "LoyalMon", "LoyalDay"); each offer's
-// entry of PlayerData::loyalBuyArr (its position among its siblings) says whether
+// entry of PlayerData::royalBuyArr (its position among its siblings) says whether
 // it was bought on that date. A small pop-up of its own confirms each purchase.
 
 #include <array>
@@ -20,24 +20,24 @@ class Node;
 
 namespace bs {
 
-class LoyalManager;
+class RoyalManager;
 
-class LoyalBtn : public eng::Component {
+class RoyalBtn : public eng::Component {
 public:
     /// What an offer gives: lottery, gold-draw or gem-draw tickets; the S kinds are
     /// the bigger offer of the same ticket.
     enum class type : int { LOT = 0, GOL = 1, GEM = 2, LOTS = 3, GOLS = 4, GEMS = 5 };
     static constexpr int kCount = 6;
 
-    LoyalManager* loyalMgr = nullptr;
+    RoyalManager* royalMgr = nullptr;
     type boxType = type::LOT;
-    int targetLoyal = 0;   ///< price in royal gold
+    int targetRoyal = 0;   ///< price in royal gold
     int targetTicket = 0;  ///< tickets given
     bool IsClear = false;  ///< sold out for today
     eng::Button* button = nullptr;
     eng::Node* soldOut = nullptr;  ///< the "SoldOut" child
 
-    /// The offer's index in loyalBuyArr: its position among its siblings.
+    /// The offer's index in royalBuyArr: its position among its siblings.
     int Index() const;
     /// The ticket an offer of this kind gives: 0 lottery, 1 gold-draw, 2 gem-draw.
     static int TicketOf(type kind) { return static_cast<int>(kind) % 3; }
@@ -53,26 +53,26 @@ public:
     void Update() override;
 };
 
-class LoyalManager : public eng::Component {
+class RoyalManager : public eng::Component {
 public:
 
     eng::Node* popUp = nullptr;
     eng::Node* back = nullptr;
-    eng::Label* loyalText = nullptr;   ///< the price, as a plain whole number
+    eng::Label* royalText = nullptr;   ///< the price, as a plain whole number
     eng::Label* ticketText = nullptr;  ///< the count, as a plain whole number
     /// 0 lottery ticket, 1 gold-draw ticket, 2 gem-draw ticket.
     std::array<std::string, 3> ticketSpriteArr{"Sprite/Icon/ticket_lottery_big.svg", "Sprite/Icon/ticket_gold_big.svg",
                                                "Sprite/Icon/ticket_gem_big.svg"};
     eng::Image* ticketIcon = nullptr;
-    LoyalBtn* targetBtn = nullptr;
-    std::array<LoyalBtn*, LoyalBtn::kCount> loyalBtnArr{};
+    RoyalBtn* targetBtn = nullptr;
+    std::array<RoyalBtn*, RoyalBtn::kCount> royalBtnArr{};
 
     static constexpr const char* kShortText = "재화가 부족합니다.";
     static constexpr const char* kDoneText = "구매가 완료되었습니다.";
 
-    void SetTargetText(int loyal, int ticket);
-    void SetTargetImage(LoyalBtn::type kind);
-    void SetTargetBtn(LoyalBtn* btn);
+    void SetTargetText(int royal, int ticket);
+    void SetTargetImage(RoyalBtn::type kind);
+    void SetTargetBtn(RoyalBtn* btn);
     void SetPopUp(bool shown);
     bool IsOpen() const;
     /// Buys the chosen offer when the royal gold covers it; a notice either way.

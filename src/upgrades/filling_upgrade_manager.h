@@ -29,47 +29,47 @@ class Toggle;
 
 namespace bs {
 
-class BuyMatBtn;
-class BuyMatBtnManager;
+class BuyFillingBtn;
+class BuyFillingBtnManager;
 
-class MatUpgradeManager : public eng::Component {
+class FillingUpgradeManager : public eng::Component {
 public:
     /// The fillings' list whose card shows the new level (set with the scene).
-    BuyMatBtnManager* buyMatBtnMgr = nullptr;
+    BuyFillingBtnManager* buyFillingBtnMgr = nullptr;
 
     // ---- state ----------------------------------------------------------------------
-    BuyMatBtn* target = nullptr;  ///< the card that opened the pop-up
+    BuyFillingBtn* target = nullptr;  ///< the card that opened the pop-up
     int targetIdx = 0;            ///< its filling
     int lv = 0;                   ///< the level shown (before the attempt)
     int upgrade_goldPrice = 0;    ///< gold price of the upgrade from lv
-    int upgrade_loyalPrice = 0;   ///< royal gold price of the upgrade from lv
-    float targetPersent = 0;      ///< the band's chance at full payment
+    int upgrade_royalPrice = 0;   ///< royal gold price of the upgrade from lv
+    float targetPercent = 0;      ///< the band's chance at full payment
     bool IsCheck = false;         ///< the state of the switch changed last
 
     // ---- screen elements ---------------------------------------------------------------
     eng::Node* upgradePopUp = nullptr;
     eng::Node* back = nullptr;
-    eng::Image* matImage = nullptr;
-    eng::Label* matNameText = nullptr;
-    eng::Label* matNowLvText = nullptr;
-    eng::Label* matAfterLvText = nullptr;
+    eng::Image* fillingImage = nullptr;
+    eng::Label* fillingNameText = nullptr;
+    eng::Label* fillingNowLvText = nullptr;
+    eng::Label* fillingAfterLvText = nullptr;
     eng::Label* p1Text = nullptr;
     eng::Label* p2Text = nullptr;
     /// The currency switches, positions 0, 1 and 2 among their siblings.
     eng::Toggle* goldToggle = nullptr;
-    eng::Toggle* loyalToggle = nullptr;
+    eng::Toggle* royalToggle = nullptr;
     eng::Toggle* gemToggle = nullptr;
     /// The share of the price paid, 0 to 1 in steps of 0.01.
-    eng::Slider* matPersentExpBar = nullptr;
+    eng::Slider* fillingPercentExpBar = nullptr;
     /// The chance bought, one decimal ("45.0").
-    eng::Label* matNowText = nullptr;
+    eng::Label* fillingNowText = nullptr;
     /// The gem option's "+10%" beside the chance.
-    eng::Node* matAddTextObj = nullptr;
+    eng::Node* fillingAddTextObj = nullptr;
     eng::Node* goldBox = nullptr;
-    eng::Node* loyalBox = nullptr;
+    eng::Node* royalBox = nullptr;
     eng::Node* gemBox = nullptr;
     eng::Label* goldText = nullptr;
-    eng::Label* loyalText = nullptr;
+    eng::Label* royalText = nullptr;
     eng::Label* gemText = nullptr;
     eng::Button* yesBtn = nullptr;
 
@@ -84,30 +84,30 @@ public:
 
     // ---- opening -------------------------------------------------------------------------
     void OpenUpgradePopUp();
-    void SetTarget(BuyMatBtn* btn) { target = btn; }
+    void SetTarget(BuyFillingBtn* btn) { target = btn; }
     /// The picture at 1.5 times its own size.
-    void SetMatSprite(const std::string& sprite);
-    void SetMatName(std::string_view name);
-    void SetMatIndex(int idx) { targetIdx = idx; }
+    void SetFillingSprite(const std::string& sprite);
+    void SetFillingName(std::string_view name);
+    void SetFillingIndex(int idx) { targetIdx = idx; }
     /// Shows level L and what it offers: levels, switches, band chance, prices per pastry.
-    void SetMatLv(int level);
+    void SetFillingLv(int level);
     void SetUpgradeGoldPrice(int price) { upgrade_goldPrice = price; }
-    void SetUpgradeLoyalPrice(int price) { upgrade_loyalPrice = price; }
+    void SetUpgradeRoyalPrice(int price) { upgrade_royalPrice = price; }
 
     // ---- the screen's handlers ----------------------------------------------------------
     /// A currency switch changed.
     void SetToggleCheck(eng::Toggle* toggle);
     /// The slider moved.
-    void SetPersentExpBar(eng::Slider* slider);
+    void SetPercentExpBar(eng::Slider* slider);
     void YesBtnDown();
     void NoBtnDown();
     /// The result pop-up's back button.
     void CloseResultPopUp();
 
     // ---- internal steps, public for the tests -------------------------------------------
-    void SetMatToggle();
+    void SetFillingToggle();
     void SetPowerText();
-    void SetPersentBarObj(bool on);
+    void SetPercentBarObj(bool on);
     /// One attempt paid with the amount `text` shows, in gold (0) or royal gold (1).
     void TryPowerUp(eng::Label* text, int currency);
     void ResetUI();

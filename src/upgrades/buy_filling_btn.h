@@ -22,9 +22,9 @@ class Node;
 
 namespace bs {
 
-class MatUpgradeManager;
+class FillingUpgradeManager;
 
-class BuyMatBtn : public eng::Component,
+class BuyFillingBtn : public eng::Component,
                   public eng::PointerDownHandler,
                   public eng::PointerUpHandler,
                   public eng::PointerClickHandler {
@@ -34,10 +34,10 @@ public:
 
     eng::Label* priceText = nullptr;     ///< "PriceBack/PriceText"
     eng::Node* soldOutText = nullptr;    ///< "PriceBack/SoldText": "MAX" at the highest level
-    eng::Label* matLvText = nullptr;     ///< "LvBar/MatText"
+    eng::Label* fillingLvText = nullptr;     ///< "LvBar/MatText"
     eng::Node* lvBarObj = nullptr;       ///< "LvBar"
     eng::Image* lvBarFill = nullptr;     ///< "LvBar/Fill"
-    eng::Node* matNameTextObj = nullptr; ///< "NameText"
+    eng::Node* fillingNameTextObj = nullptr; ///< "NameText"
     eng::Node* shadow = nullptr;         ///< "Shadow"
     eng::Node* locker = nullptr;         ///< "Lock": while shown, touches are ignored
     eng::Image* btnImg = nullptr;        ///< the card's picture (tinted while pressed)
@@ -54,10 +54,10 @@ public:
     eng::Color whiteColor = eng::Color::White();
     eng::Color grayColor{0.5f, 0.5f, 0.5f, 1};
     /// The upgrade pop-up (set with the scene).
-    MatUpgradeManager* matUpMgr = nullptr;
+    FillingUpgradeManager* fillingUpMgr = nullptr;
 
     /// Shows the filling's current state: owned, next to buy, locked or maxed.
-    void BuyMatInit();
+    void BuyFillingInit();
     /// Owned fillings' normal colours, name and level bar.
     void SetBoxInit();
     /// Press: the card and its price plate turn grey (not while locked).

@@ -14,19 +14,19 @@ class Node;
 
 namespace bs {
 
-class SelectMatNumController;
+class SelectFillingNumController;
 
-class MatBagController : public eng::Component {
+class QuickFillingButton : public eng::Component {
 public:
     int idx = 0;                     ///< place in the row = filling index
-    eng::Node* matObj = nullptr;     ///< the icon (first child), which is the button
+    eng::Node* fillingObj = nullptr;     ///< the icon (first child), which is the button
     eng::Image* iconImage = nullptr;
-    eng::Button* matBtn = nullptr;
+    eng::Button* fillingBtn = nullptr;
     eng::Image* customOutline = nullptr;  ///< the selection outline ("OutLine")
-    SelectMatNumController* selectMatNumCtrl = nullptr;
+    SelectFillingNumController* selectFillingNumCtrl = nullptr;
     bool IsInit = false;
 
-    void MatBtnDown();
+    void FillingBtnDown();
     void SetOutline(bool on);
     /// Shows the icon when the filling may be chosen now.
     void RefreshIcon();

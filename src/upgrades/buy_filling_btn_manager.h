@@ -17,15 +17,15 @@
 
 namespace bs {
 
-class BuyMatBtn;
+class BuyFillingBtn;
 
-class BuyMatBtnManager : public eng::Component, public FillingsPort {
+class BuyFillingBtnManager : public eng::Component, public FillingsPort {
 public:
     /// Day ends between two free fillings.
     static constexpr int kFreeEvery = 3;
 
     /// The twelve cards in filling order.
-    std::array<BuyMatBtn*, kFillingCount> buyMatBtnArr{};
+    std::array<BuyFillingBtn*, kFillingCount> buyFillingBtnArr{};
 
     // FillingsPort
     /// Filling `idx` is paid for: owned at level 1, saved, and shown everywhere.

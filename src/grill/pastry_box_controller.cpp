@@ -1,8 +1,8 @@
-#include "grill/burn_box_controller.h"
+#include "grill/pastry_box_controller.h"
 
 #include <string>
 
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "model/stock.h"
 #include "platform/node.h"
 #include "platform/ui/image.h"
@@ -14,38 +14,38 @@ namespace {
 const eng::Color kLockedTint{0, 0, 0, 200.f / 255.f};
 }
 
-void BurnBoxController::Awake() { BurnBoxInit(); }
+void PastryBoxController::Awake() { PastryBoxInit(); }
 
-void BurnBoxController::OnEnable() { CheckUnLockBox(); }
+void PastryBoxController::OnEnable() { CheckUnLockBox(); }
 
-void BurnBoxController::BurnBoxInit() {
+void PastryBoxController::PastryBoxInit() {
     if (inited_) return;
     inited_ = true;
     eng::Node* n = GetNode();
     if (eng::Node* p = n->Find("BurnProfile")) profile = p->GetComponent<eng::Image>();
     if (eng::Node* t = n->Find("NameBackGround/BurnNameText")) nameText = t->GetComponent<eng::Label>();
     if (eng::Node* t = n->Find("NumBackGround/BurnNumText")) numText = t->GetComponent<eng::Label>();
-    burnGroup = n->Find("BurnGroup");
+    pastryGroup = n->Find("BurnGroup");
     locker = n->Find("Locker");
 }
 
-int BurnBoxController::BoxIndex() const {
+int PastryBoxController::BoxIndex() const {
     return index >= 0 ? index : GetNode()->SiblingIndex();
 }
 
-int BurnBoxController::SlotCount() const { return burnGroup ? burnGroup->ChildCount() : 0; }
+int PastryBoxController::SlotCount() const { return pastryGroup ? pastryGroup->ChildCount() : 0; }
 
-eng::Node* BurnBoxController::Slot(int i) const { return burnGroup ? burnGroup->GetChild(i) : nullptr; }
+eng::Node* PastryBoxController::Slot(int i) const { return pastryGroup ? pastryGroup->GetChild(i) : nullptr; }
 
-int BurnBoxController::ShownSlots() const {
+int PastryBoxController::ShownSlots() const {
     int n = 0;
     while (n < SlotCount() && Slot(n)->ActiveSelf()) ++n;
     return n;
 }
 
-void BurnBoxController::CheckUnLockBox() {
-    BurnBoxInit();
-    BurnManager* bm = BurnManager::instance;
+void PastryBoxController::CheckUnLockBox() {
+    PastryBoxInit();
+    PastryManager* bm = PastryManager::instance;
     if (!bm) return;
     int i = BoxIndex();
     if (i < 0 || i >= kFillingCount) return;
@@ -59,27 +59,27 @@ void BurnBoxController::CheckUnLockBox() {
     // Greyed only while the count choice limits today's fillings: in hard mode every
     // owned filling is made, so its stock must stay visible.
     if (bm->IsCountChoiceInForce() && !bm->IsOffered(i)) look(false);
-    else if (bm->IsLockArr[i]) look(true);
+    else if (bm->IsOwnedArr[i]) look(true);
 }
 
-void BurnBoxController::SetBurnNameText(int boxIdx) {
-    BurnManager* bm = BurnManager::instance;
+void PastryBoxController::SetPastryNameText(int boxIdx) {
+    PastryManager* bm = PastryManager::instance;
     if (!nameText || !bm || boxIdx < 0 || boxIdx >= kFillingCount) return;
-    nameText->SetText(bm->burnDataArr[boxIdx].name_ko);
+    nameText->SetText(bm->fillingTable[boxIdx].name_ko);
 }
 
-void BurnBoxController::SetBurnNumText(int burnNum) {
-    if (numText) numText->SetText(std::to_string(burnNum));
+void PastryBoxController::SetPastryNumText(int pastryNum) {
+    if (numText) numText->SetText(std::to_string(pastryNum));
 }
 
-void BurnBoxController::SetBurnIcon(BurnState state, eng::Node* slot) {
-    BurnManager* bm = BurnManager::instance;
+void PastryBoxController::SetPastryIcon(Doneness state, eng::Node* slot) {
+    PastryManager* bm = PastryManager::instance;
     int picture = PictureOfState(state);
     if (!slot || !bm || picture < 0) return;
-    if (eng::Image* img = slot->GetComponent<eng::Image>()) img->SetSprite(bm->burnIconArr[picture]);
+    if (eng::Image* img = slot->GetComponent<eng::Image>()) img->SetSprite(bm->pastryIconArr[picture]);
 }
 
-void BurnBoxController::SetBurnGroup(bool isActive, BurnState state) {
+void PastryBoxController::SetPastryGroup(bool isActive, Doneness state) {
     if (!isActive) {
         RefillFromQueue();
         return;
@@ -87,22 +87,22 @@ void BurnBoxController::SetBurnGroup(bool isActive, BurnState state) {
     int first = ShownSlots();
     eng::Node* slot = Slot(first);
     if (!slot) return;  // every slot shown: the pastry did not fit
-    SetBurnIcon(state, slot);
+    SetPastryIcon(state, slot);
     slot->SetActive(true);
     int queued = stock ? stock->Count(BoxIndex()) : 0;
     if (ShownSlots() < queued) {  // a mini-pan double
         if (eng::Node* next = Slot(first + 1)) {
-            SetBurnIcon(state, next);
+            SetPastryIcon(state, next);
             next->SetActive(true);
         }
     }
 }
 
-void BurnBoxController::SetBurnGroup(bool isActive) {
+void PastryBoxController::SetPastryGroup(bool isActive) {
     if (!isActive) RefillFromQueue();
 }
 
-void BurnBoxController::RefillFromQueue() {
+void PastryBoxController::RefillFromQueue() {
     for (int i = 0; i < SlotCount(); ++i) Slot(i)->SetActive(false);
     int k = BoxIndex();
     if (!stock || k < 0 || k >= kFillingCount) return;
@@ -110,7 +110,7 @@ void BurnBoxController::RefillFromQueue() {
     for (const model::Pastry& p : stock->Queue(k)) {
         eng::Node* slot = Slot(i++);
         if (!slot) break;
-        SetBurnIcon(static_cast<BurnState>(p.doneness), slot);
+        SetPastryIcon(static_cast<Doneness>(p.doneness), slot);
         slot->SetActive(true);
     }
 }

@@ -1,18 +1,18 @@
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 
 #include <algorithm>
 
 #include "core/game_manager.h"
 #include "core/save_load_manager.h"
-#include "grill/burn_box_controller.h"
-#include "grill/burn_controller.h"
+#include "grill/pastry_box_controller.h"
+#include "grill/pastry_controller.h"
 #include "grill/filling_bag_controller.h"
 #include "core/links/links.h"
 #include "grill/grill_screen.h"
-#include "grill/mat_bag_controller.h"
+#include "grill/quick_filling_button.h"
 #include "grill/material_select_button.h"
-#include "grill/pen_controller.h"
-#include "grill/select_mat_num_controller.h"
+#include "grill/pan_controller.h"
+#include "grill/select_filling_num_controller.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -21,12 +21,12 @@
 
 namespace bs {
 
-BurnManager* BurnManager::instance = nullptr;
+PastryManager* PastryManager::instance = nullptr;
 
 namespace {
 
 // Where the pictures are when the folders cannot be listed (no resources service).
-constexpr const char* kBurnIcons[BurnPicture::Count] = {
+constexpr const char* kPastryIcons[PastryPicture::Count] = {
     "Sprite/Burn/BurnIcon/0_raw.svg",     "Sprite/Burn/BurnIcon/1_underA.svg", "Sprite/Burn/BurnIcon/2_underB.svg",
     "Sprite/Burn/BurnIcon/3_good.svg",    "Sprite/Burn/BurnIcon/4_perfect.svg", "Sprite/Burn/BurnIcon/5_burntB.svg",
     "Sprite/Burn/BurnIcon/6_burntA.svg"};
@@ -45,22 +45,22 @@ void FillFromFolder(std::array<std::string, N>& out, const char* folder, const s
 
 // ---- lifecycle -------------------------------------------------------------------------
 
-BurnManager::BurnManager(std::shared_ptr<model::Stall> stall)
+PastryManager::PastryManager(std::shared_ptr<model::Stall> stall)
     : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
-void BurnManager::Awake() {
+void PastryManager::Awake() {
     instance = this;
     if (!DataBaseManager::IsLoaded()) DataBaseManager::Load();
     if (DataBaseManager::IsLoaded()) {
-        burnDataArr = DataBaseManager::Burns();
+        fillingTable = DataBaseManager::Fillings();
         const GameValues& v = DataBaseManager::Values();
-        doneness.burnTimeArr = v.BurnTime;
-        doneness.burnPriceArr = v.BurnPrice;
+        doneness.pastryTimeArr = v.PastryTime;
+        doneness.pastryPriceArr = v.PastryPrice;
     }
-    burnData = SaveLoadManager::LoadBurnDataAtStart();
+    fillingData = SaveLoadManager::LoadFillingDataAtStart();
     for (int i = 0; i < kFillingCount; ++i) {
-        IsLockArr[i] = burnData.matArr[i];
-        IsLvArr[i] = burnData.matLvArr[i];
+        IsOwnedArr[i] = fillingData.fillingArr[i];
+        IsLvArr[i] = fillingData.fillingLvArr[i];
     }
 
     eng::Node* n = GetNode();
@@ -73,66 +73,66 @@ void BurnManager::Awake() {
     poolRoot_->SetActive(false);
 }
 
-void BurnManager::Start() {
+void PastryManager::Start() {
     if (StockBagController* bag = stockBag) bag->SetBagInit();
     LoadPictures();
-    if (!burnPref) burnPref = BuildBurnPrefab;
+    if (!pastryPref) pastryPref = BuildPastryPrefab;
     int boxes = 0, slots = kDefaultSlots;
     if (StockBagController* bag = stockBag) {
-        if (bag->burnboxList.empty()) bag->SetBurnBox();
+        if (bag->burnboxList.empty()) bag->SetPastryBox();
         boxes = static_cast<int>(bag->burnboxList.size());
         if (!bag->burnboxList.empty() && bag->burnboxList.front()) slots = bag->burnboxList.front()->SlotCount();
     }
     if (boxes == 0) boxes = kFillingCount;
-    burnPool.InitPool(burnPref, boxes * slots, poolRoot_);
+    pastryPool.InitPool(pastryPref, boxes * slots, poolRoot_);
 }
 
-void BurnManager::OnDestroy() {
+void PastryManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void BurnManager::LoadPictures() {
-    std::array<std::string, BurnPicture::Count> icons;
-    std::array<std::string, kFillingCount> mats, smalls;
-    for (int i = 0; i < BurnPicture::Count; ++i) icons[i] = kBurnIcons[i];
+void PastryManager::LoadPictures() {
+    std::array<std::string, PastryPicture::Count> icons;
+    std::array<std::string, kFillingCount> fillings, smalls;
+    for (int i = 0; i < PastryPicture::Count; ++i) icons[i] = kPastryIcons[i];
     for (int i = 0; i < kFillingCount; ++i) {
-        mats[i] = std::string("Sprite/Burn/BurnMaterial/") + kFillingFiles[i] + ".svg";
+        fillings[i] = std::string("Sprite/Burn/BurnMaterial/") + kFillingFiles[i] + ".svg";
         smalls[i] = std::string("Sprite/Burn/BurnSmallIcon/") + kFillingFiles[i] + ".svg";
     }
-    FillFromFolder(burnIconArr, "Sprite/Burn/BurnIcon", icons);
-    FillFromFolder(matIconArr, "Sprite/Burn/BurnMaterial", mats);
-    FillFromFolder(burnMatIconArr, "Sprite/Burn/BurnSmallIcon", smalls);
+    FillFromFolder(pastryIconArr, "Sprite/Burn/BurnIcon", icons);
+    FillFromFolder(fillingIconArr, "Sprite/Burn/BurnMaterial", fillings);
+    FillFromFolder(pastryFillingIconArr, "Sprite/Burn/BurnSmallIcon", smalls);
 }
 
 // ---- stock ---------------------------------------------------------------------------------
 
-int BurnManager::SlotCount(int k) const {
+int PastryManager::SlotCount(int k) const {
     if (StockBagController* bag = stockBag)
-        if (BurnBoxController* box = bag->Box(k)) return box->SlotCount();
+        if (PastryBoxController* box = bag->Box(k)) return box->SlotCount();
     return kDefaultSlots;
 }
 
-void BurnManager::StockPastry(const BurnController& burn) {
-    const int k = burn.typeNum;
+void PastryManager::StockPastry(const PastryController& pastry) {
+    const int k = pastry.typeNum;
     if (k < 0 || k >= kFillingCount) return;
     model::Stock& stock = stall_->stock;
     const int capacity = std::min(SlotCount(k), stock.Capacity());
     const int size = stock.Count(k);
     if (size >= capacity) return;  // full: the pastry is lost, its filling already paid for
-    const model::Pastry pastry{k, static_cast<int>(burn.burnState), burn.price};
+    const model::Pastry stocked{k, static_cast<int>(pastry.pastryState), pastry.price};
     if (std::optional<float> p6 = Links::Treasures().Power(6)) {
         if (GameManager::Choose({100.f - *p6, *p6}) == 1 && size <= capacity - 2) {
-            stock.Add(pastry);  // the same pastry once more: sold and paid twice
-            if (PenController* pan = burn.Pan()) pan->ShowBonusLabel("+ 미니 붕어빵 팬");
+            stock.Add(stocked);  // the same pastry once more: sold and paid twice
+            if (PanController* pan = pastry.Pan()) pan->ShowBonusLabel("+ 미니 붕어빵 팬");
         }
     }
-    stock.Add(pastry);
-    if (StockBagController* bag = stockBag) bag->ShowStocked(k, burn.burnState);
+    stock.Add(stocked);
+    if (StockBagController* bag = stockBag) bag->ShowStocked(k, pastry.pastryState);
 }
 
 // ---- pastry objects ---------------------------------------------------------------------------
 
-void BurnManager::UseObject(eng::Node* obj, eng::Node* pan) {
+void PastryManager::UseObject(eng::Node* obj, eng::Node* pan) {
     if (!obj || !pan) return;
     obj->SetParent(pan);
     obj->SetAsFirstSibling();  // under the pan's mosaic overlay
@@ -141,47 +141,47 @@ void BurnManager::UseObject(eng::Node* obj, eng::Node* pan) {
     obj->SetActive(true);
 }
 
-void BurnManager::UseComplete(eng::Node* obj) {
+void PastryManager::UseComplete(eng::Node* obj) {
     if (!obj) return;
     obj->SetActive(false);
-    burnPool.PushObject(obj);
+    pastryPool.PushObject(obj);
 }
 
 // ---- filling choice -----------------------------------------------------------------------------
 
-void BurnManager::SetMatNum(int num, bool isPop) {
+void PastryManager::SetFillingNum(int num, bool isPop) {
     if (num < 0 || num >= kFillingCount) return;
-    burntypeNum = num;
+    fillingTypeNum = num;
     if (!isPop) return;
     if (FillingBagController* fb = fillingBag)
         for (size_t i = 0; i < fb->entries.size(); ++i)
             if (fb->entries[i]) fb->entries[i]->SetOutLine(static_cast<int>(i) == num);
 }
 
-SelectMatNumController* BurnManager::Selector() const {
-    if (!selectMatNumCtrl)
-        if (eng::Scene* s = GetScene()) selectMatNumCtrl = s->Root()->GetComponentInChildren<SelectMatNumController>();
-    return selectMatNumCtrl;
+SelectFillingNumController* PastryManager::Selector() const {
+    if (!selectFillingNumCtrl)
+        if (eng::Scene* s = GetScene()) selectFillingNumCtrl = s->Root()->GetComponentInChildren<SelectFillingNumController>();
+    return selectFillingNumCtrl;
 }
 
-bool BurnManager::IsCountChoiceInForce() const {
-    const SelectMatNumController* sel = Selector();
+bool PastryManager::IsCountChoiceInForce() const {
+    const SelectFillingNumController* sel = Selector();
     return sel && sel->GetIsSelectActive() && !HardMode();
 }
 
-void BurnManager::RefreshOfferedFillings() {
+void PastryManager::RefreshOfferedFillings() {
     eng::Scene* s = GetScene();
     if (!s) return;
-    std::vector<MatBagController*> row;
+    std::vector<QuickFillingButton*> row;
     s->Root()->GetComponentsInChildren(row);
-    for (MatBagController* b : row)
+    for (QuickFillingButton* b : row)
         if (b->IsInit) b->RefreshIcon();
 }
 
-bool BurnManager::IsOffered(int i) const {
+bool PastryManager::IsOffered(int i) const {
     if (i < 0 || i >= kFillingCount) return false;
     if (IsCountChoiceInForce()) return Selector()->GetStep() >= i + 1;
-    return IsLockArr[i];
+    return IsOwnedArr[i];
 }
 
 }  // namespace bs

@@ -15,9 +15,9 @@ class Node;
 
 namespace bs {
 
-class BurnController;
+class PastryController;
 
-class PenController : public eng::Component,
+class PanController : public eng::Component,
                       public eng::PointerDownHandler,
                       public eng::PointerEnterHandler,
                       public eng::PointerUpHandler {
@@ -30,8 +30,8 @@ public:
     bool isTurn = false;       ///< turned over (cooking)
     bool isEnd = false;        ///< pastry taken off or cleared; stops the look sequence
     bool isTurning = false;    ///< the turning animation runs
-    BurnController* burnCtrl = nullptr;
-    eng::Image* penImage = nullptr;
+    PastryController* pastryCtrl = nullptr;
+    eng::Image* panImage = nullptr;
     bool isBroken = false;
     float brokenTime = 0;
     float brokenTimeMax = 20;
@@ -41,7 +41,7 @@ public:
     float illusionTime = 0;
     float illusionTimeMax = 20;
 
-    /// The pan's place in PenManager::penObjArr (0 to 11), -1 when not among them.
+    /// The pan's place in PanManager::panObjArr (0 to 11), -1 when not among them.
     int PanIndex() const;
 
     /// What a press does now (ignored while turning or broken).
@@ -63,27 +63,27 @@ public:
     void StartTurn();
     void TakeOff();
     /// Empties the pan: flags off, pastry and filling hidden, the pastry parked.
-    void SetBurnClear();
+    void SetPastryClear();
     /// The empty-pan picture (4 with the gold border, else 1).
-    void SetPenClear();
+    void SetPanClear();
     /// Shows pan picture `index` of the plain set (0 turned, 1 empty, 2 broken);
     /// the gold-bordered one while treasure 11 is owned.
-    void SetPenSprite(int index);
+    void SetPanSprite(int index);
 
     // ---- guests' effects -----------------------------------------------------------
     /// Breaks the pan: its pastry is lost, the broken picture shows, 20 s of repair.
-    void BreakPen();
+    void BreakPan();
     /// Covers the pan with the mosaic for 20 s.
     void StartIllusion();
-    /// The break and mosaic sequences (BreakPen / StartIllusion start them).
-    eng::Task BrokenPen();
-    eng::Task IllusionPen();
+    /// The break and mosaic sequences (BreakPan / StartIllusion start them).
+    eng::Task BrokenPan();
+    eng::Task IllusionPan();
     /// Starts only the sequence, for a caller that has set the flags itself.
-    void StartBrokenPen();
-    void StartIllusionPen();
+    void StartBrokenPan();
+    void StartIllusionPan();
 
     // ---- cooking -------------------------------------------------------------------
-    eng::Task RotatePen();
+    eng::Task RotatePan();
     /// The look sequence: the pastry's picture follows its window.
     eng::Task SetTimerBar();
     /// One step of the look: the picture of the pastry's current window. The

@@ -1,11 +1,11 @@
-#include "grill/select_mat_num_controller.h"
+#include "grill/select_filling_num_controller.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include "core/ui_util.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "core/links/links.h"
 #include "platform/node.h"
 #include "platform/ui/label.h"
@@ -22,42 +22,42 @@ void SetShown(eng::Node* n, bool on) {
 
 }  // namespace
 
-std::optional<float> SelectMatNumController::BonusFor(int s) {
+std::optional<float> SelectFillingNumController::BonusFor(int s) {
     if (s < kStepMin || s > kStepMax) return std::nullopt;
     return kBonusTable[s - kStepMin];
 }
 
-std::string SelectMatNumController::BonusLabel(float bonus) {
+std::string SelectFillingNumController::BonusLabel(float bonus) {
     // A negative value brings its own minus sign.
     return bonus < 0 ? fmt::format("순수익 골드 {}%", bonus) : fmt::format("순수익 골드 +{}%", bonus);
 }
 
-void SelectMatNumController::FindParts() {
+void SelectFillingNumController::FindParts() {
     if (found_) return;
     found_ = true;
     eng::Node* group = GetNode()->Find("MatSelectGroup");
     if (!group) return;
     if (eng::Node* n = group->Find("BonusText")) bonusText = n->GetComponent<eng::Label>();
-    if (eng::Node* n = group->Find("Box/NumText")) matNumText = n->GetComponent<eng::Label>();
+    if (eng::Node* n = group->Find("Box/NumText")) fillingNumText = n->GetComponent<eng::Label>();
     modeObj = group->Find("Mode");
     if (modeObj) {
-        matTextObj = modeObj->Find("MatNumText");
+        fillingTextObj = modeObj->Find("MatNumText");
         hardTextObj = modeObj->Find("HardCoreText");
     }
 }
 
-void SelectMatNumController::Awake() { FindParts(); }
+void SelectFillingNumController::Awake() { FindParts(); }
 
-void SelectMatNumController::OnEnable() { ShowForOwned(); }
+void SelectFillingNumController::OnEnable() { ShowForOwned(); }
 
-void SelectMatNumController::ShowForOwned() {
+void SelectFillingNumController::ShowForOwned() {
     int owned = 0;
-    if (BurnManager* bm = BurnManager::instance)
-        while (owned < kFillingCount && bm->IsLockArr[owned]) ++owned;
+    if (PastryManager* bm = PastryManager::instance)
+        while (owned < kFillingCount && bm->IsOwnedArr[owned]) ++owned;
     Show(owned, Links::Skills().Points(4) > 0);
 }
 
-void SelectMatNumController::Show(int ownedRun, bool hardSkill) {
+void SelectFillingNumController::Show(int ownedRun, bool hardSkill) {
     FindParts();
     stepMax = std::clamp(ownedRun, 0, kStepMax);
     if (hardSkill) {
@@ -65,7 +65,7 @@ void SelectMatNumController::Show(int ownedRun, bool hardSkill) {
         if (bonusText) SetShown(bonusText->GetNode(), false);
         SetShown(modeObj, true);
         SetShown(hardTextObj, true);
-        SetShown(matTextObj, false);
+        SetShown(fillingTextObj, false);
     } else if (std::min(stepMax, kFillingsNeeded) == kFillingsNeeded) {
         IsSelectActive = true;
         if (bonusText) SetShown(bonusText->GetNode(), true);
@@ -74,7 +74,7 @@ void SelectMatNumController::Show(int ownedRun, bool hardSkill) {
         IsSelectActive = false;
         if (bonusText) SetShown(bonusText->GetNode(), false);
         SetShown(modeObj, true);
-        SetShown(matTextObj, true);
+        SetShown(fillingTextObj, true);
         SetShown(hardTextObj, false);
     }
     // A step left outside the choosable range (fillings owned earlier in the run
@@ -84,22 +84,22 @@ void SelectMatNumController::Show(int ownedRun, bool hardSkill) {
     Refresh();
 }
 
-void SelectMatNumController::Refresh() {
-    if (std::optional<float> b = BonusFor(step)) bonusPersent = *b;
-    if (bonusText) bonusText->SetText(BonusLabel(bonusPersent));
-    if (matNumText) matNumText->SetText(std::to_string(step));
+void SelectFillingNumController::Refresh() {
+    if (std::optional<float> b = BonusFor(step)) bonusPercent = *b;
+    if (bonusText) bonusText->SetText(BonusLabel(bonusPercent));
+    if (fillingNumText) fillingNumText->SetText(std::to_string(step));
     Links::Guests().SetSelectStep(step);
     // The row under the association screen is not shown again before the day opens.
-    if (BurnManager* bm = BurnManager::instance) bm->RefreshOfferedFillings();
+    if (PastryManager* bm = PastryManager::instance) bm->RefreshOfferedFillings();
 }
 
-void SelectMatNumController::LeftBtnDown() {
+void SelectFillingNumController::LeftBtnDown() {
     if (step > kStepMin) --step;
     else if (step == kStepMin) step = std::max(stepMax, kStepMin);
     Refresh();
 }
 
-void SelectMatNumController::RightBtnDown() {
+void SelectFillingNumController::RightBtnDown() {
     if (step < stepMax) ++step;
     else if (step == stepMax || step > stepMax) step = kStepMin;
     Refresh();

@@ -1,8 +1,8 @@
-#include "grill/mat_bag_controller.h"
+#include "grill/quick_filling_button.h"
 
 #include <vector>
 
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "grill/stock_bag_controller.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -11,27 +11,27 @@
 
 namespace bs {
 
-void MatBagController::Awake() {
+void QuickFillingButton::Awake() {
     eng::Node* n = GetNode();
     idx = n->SiblingIndex();
-    matObj = n->GetChild(0);
-    iconImage = matObj ? matObj->GetComponent<eng::Image>() : nullptr;
-    matBtn = matObj ? matObj->GetComponent<eng::Button>() : nullptr;
+    fillingObj = n->GetChild(0);
+    iconImage = fillingObj ? fillingObj->GetComponent<eng::Image>() : nullptr;
+    fillingBtn = fillingObj ? fillingObj->GetComponent<eng::Button>() : nullptr;
     if (eng::Node* o = n->Find("OutLine")) customOutline = o->GetComponent<eng::Image>();
 }
 
-void MatBagController::Start() {
+void QuickFillingButton::Start() {
     IsInit = true;
     SetOutline(idx == 0);
     RefreshIcon();
-    if (matBtn) matBtn->onClick.AddListener([this] { MatBtnDown(); });
+    if (fillingBtn) fillingBtn->onClick.AddListener([this] { FillingBtnDown(); });
 }
 
-void MatBagController::OnEnable() {
+void QuickFillingButton::OnEnable() {
     if (!IsInit) return;
-    BurnManager* bm = BurnManager::instance;
-    if (bm && bm->burntypeNum == idx) {
-        bm->SetMatNum(idx, false);
+    PastryManager* bm = PastryManager::instance;
+    if (bm && bm->fillingTypeNum == idx) {
+        bm->SetFillingNum(idx, false);
         if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(idx);
         SetOutline(true);
     } else {
@@ -40,26 +40,26 @@ void MatBagController::OnEnable() {
     RefreshIcon();
 }
 
-void MatBagController::SetOutline(bool on) {
+void QuickFillingButton::SetOutline(bool on) {
     if (customOutline) customOutline->GetNode()->color = eng::Color::FromBytes(0, 255, 0, on ? 255 : 0);
 }
 
-void MatBagController::RefreshIcon() {
-    BurnManager* bm = BurnManager::instance;
-    if (!matObj || !bm) return;
-    matObj->SetActive(bm->IsOffered(idx));
+void QuickFillingButton::RefreshIcon() {
+    PastryManager* bm = PastryManager::instance;
+    if (!fillingObj || !bm) return;
+    fillingObj->SetActive(bm->IsOffered(idx));
 }
 
-void MatBagController::MatBtnDown() {
+void QuickFillingButton::FillingBtnDown() {
     // Not while the game is frozen (the quit pop-up is over the row).
     if (eng::Scene* s = GetScene(); s && s->TimeScale() != 1.f) return;
-    BurnManager* bm = BurnManager::instance;
+    PastryManager* bm = PastryManager::instance;
     if (!bm) return;
-    bm->SetMatNum(idx, false);
+    bm->SetFillingNum(idx, false);
     if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(idx);
-    std::vector<MatBagController*> row;
+    std::vector<QuickFillingButton*> row;
     if (eng::Node* parent = GetNode()->Parent()) parent->GetComponentsInChildren(row);
-    for (MatBagController* other : row)
+    for (QuickFillingButton* other : row)
         if (other != this) other->SetOutline(false);
     SetOutline(true);
 }

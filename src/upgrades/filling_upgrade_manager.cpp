@@ -1,4 +1,4 @@
-#include "upgrades/mat_upgrade_manager.h"
+#include "upgrades/filling_upgrade_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "platform/node.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
@@ -19,8 +19,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
-#include "upgrades/buy_mat_btn.h"
-#include "upgrades/buy_mat_btn_manager.h"
+#include "upgrades/buy_filling_btn.h"
+#include "upgrades/buy_filling_btn_manager.h"
 #include "upgrades/upgrade_rules.h"
 
 namespace bs {
@@ -51,135 +51,135 @@ void NoticeShortage() {
 
 // ---- lifecycle ------------------------------------------------------------------------------
 
-void MatUpgradeManager::Start() {
+void FillingUpgradeManager::Start() {
     // The pop-up opens with no currency chosen, as after every attempt.
     ResetUI();
     Show(resultPopUp, false);
 }
 
 
-bool MatUpgradeManager::IsOpen() const { return Shown(upgradePopUp); }
+bool FillingUpgradeManager::IsOpen() const { return Shown(upgradePopUp); }
 
-int MatUpgradeManager::SharePercent() const {
-    if (!matPersentExpBar) return 0;
-    return std::clamp(static_cast<int>(std::lround(matPersentExpBar->Value() * 100.f)), 0, 100);
+int FillingUpgradeManager::SharePercent() const {
+    if (!fillingPercentExpBar) return 0;
+    return std::clamp(static_cast<int>(std::lround(fillingPercentExpBar->Value() * 100.f)), 0, 100);
 }
 
 // ---- opening ----------------------------------------------------------------------------------
 
-void MatUpgradeManager::OpenUpgradePopUp() {
+void FillingUpgradeManager::OpenUpgradePopUp() {
     Show(upgradePopUp, true);
     Show(back, true);
     Sfx("UIButton");
 }
 
-void MatUpgradeManager::SetMatSprite(const std::string& sprite) {
-    if (!matImage) return;
-    matImage->SetSprite(sprite);
-    matImage->SetNativeSize(1.5f);
+void FillingUpgradeManager::SetFillingSprite(const std::string& sprite) {
+    if (!fillingImage) return;
+    fillingImage->SetSprite(sprite);
+    fillingImage->SetNativeSize(1.5f);
 }
 
-void MatUpgradeManager::SetMatName(std::string_view name) { SetLabel(matNameText, name); }
+void FillingUpgradeManager::SetFillingName(std::string_view name) { SetLabel(fillingNameText, name); }
 
-void MatUpgradeManager::SetMatLv(int level) {
+void FillingUpgradeManager::SetFillingLv(int level) {
     lv = level;
-    SetLabel(matNowLvText, fmt::format("Lv. {}", level));
-    SetLabel(matAfterLvText, level >= upgrade::kMaxLevel ? std::string() : fmt::format("Lv. {}", level + 1));
-    SetMatToggle();
-    targetPersent = static_cast<float>(upgrade::BandOf(level).chance);
+    SetLabel(fillingNowLvText, fmt::format("Lv. {}", level));
+    SetLabel(fillingAfterLvText, level >= upgrade::kMaxLevel ? std::string() : fmt::format("Lv. {}", level + 1));
+    SetFillingToggle();
+    targetPercent = static_cast<float>(upgrade::BandOf(level).chance);
     SetPowerText();
 }
 
-void MatUpgradeManager::SetPowerText() {
-    BurnManager* bm = BurnManager::instance;
+void FillingUpgradeManager::SetPowerText() {
+    PastryManager* bm = PastryManager::instance;
     if (!bm || targetIdx < 0 || targetIdx >= kFillingCount) return;
-    const Burn& rec = bm->burnDataArr[targetIdx];
-    const int level = std::max(1, bm->burnData.matLvArr[targetIdx]);
+    const Filling& rec = bm->fillingTable[targetIdx];
+    const int level = std::max(1, bm->fillingData.fillingLvArr[targetIdx]);
     auto text = [&rec](int L) {
-        return fmt::format("제작 가격 : {}\n판매 가격 : {}", rec.MatPriceAt(L), rec.SellPriceAt(L));
+        return fmt::format("제작 가격 : {}\n판매 가격 : {}", rec.FillingPriceAt(L), rec.SellPriceAt(L));
     };
     SetLabel(p1Text, text(level));
     SetLabel(p2Text, lv >= upgrade::kMaxLevel ? std::string() : text(level + 1));
 }
 
-void MatUpgradeManager::SetMatToggle() {
+void FillingUpgradeManager::SetFillingToggle() {
     const upgrade::Band band = upgrade::BandOf(lv);
     SetInteractable(goldToggle, band.gold);
     SetInteractable(gemToggle, band.gem);
-    SetInteractable(loyalToggle, band.loyal);
+    SetInteractable(royalToggle, band.royal);
 }
 
 // ---- the screen's handlers ------------------------------------------------------------------------
 
-void MatUpgradeManager::SetToggleCheck(eng::Toggle* toggle) {
+void FillingUpgradeManager::SetToggleCheck(eng::Toggle* toggle) {
     if (!toggle) return;
     IsCheck = toggle->IsOn();
     const int position = toggle->GetNode()->SiblingIndex();
     if (position == 0) {
         Show(goldBox, IsCheck);
     } else if (position == 1) {
-        Show(loyalBox, IsCheck);
+        Show(royalBox, IsCheck);
     } else if (position == 2) {
         Show(gemBox, IsCheck);
-        Show(matAddTextObj, IsCheck);
+        Show(fillingAddTextObj, IsCheck);
         return;
     } else {
         return;
     }
-    SetPersentBarObj(IsCheck || Shown(goldBox) || Shown(loyalBox));
+    SetPercentBarObj(IsCheck || Shown(goldBox) || Shown(royalBox));
 }
 
-void MatUpgradeManager::SetPersentBarObj(bool on) {
-    if (!matPersentExpBar) return;
-    matPersentExpBar->SetInteractable(on);
-    eng::Node* bar = matPersentExpBar->GetNode();
+void FillingUpgradeManager::SetPercentBarObj(bool on) {
+    if (!fillingPercentExpBar) return;
+    fillingPercentExpBar->SetInteractable(on);
+    eng::Node* bar = fillingPercentExpBar->GetNode();
     for (const char* part : {"Fill Area", "Handle Slide Area", "Label"}) Show(bar->Find(part), on);
 }
 
-void MatUpgradeManager::SetPersentExpBar(eng::Slider* slider) {
-    eng::Slider* bar = slider ? slider : matPersentExpBar;
+void FillingUpgradeManager::SetPercentExpBar(eng::Slider* slider) {
+    eng::Slider* bar = slider ? slider : fillingPercentExpBar;
     const int percent = bar ? std::clamp(static_cast<int>(std::lround(bar->Value() * 100.f)), 0, 100) : 0;
-    if (eng::Node* label = matPersentExpBar ? matPersentExpBar->GetNode()->Find("Label") : nullptr)
+    if (eng::Node* label = fillingPercentExpBar ? fillingPercentExpBar->GetNode()->Find("Label") : nullptr)
         SetNodeText(label, fmt::format("가격의 {}%", percent));
     if (percent > 0) {
         SetInteractable(yesBtn, true);
         // The currency cannot change while an amount is chosen.
         SetInteractable(goldToggle, false);
-        SetInteractable(loyalToggle, false);
+        SetInteractable(royalToggle, false);
         SetInteractable(gemToggle, false);
         if (Shown(goldBox) && upgrade_goldPrice != 0)
             SetLabel(goldText, UIManager::GetThousandCommaText(upgrade::ShareCost(upgrade_goldPrice, percent)));
-        if (Shown(loyalBox) && upgrade_loyalPrice != 0)
-            SetLabel(loyalText, UIManager::GetThousandCommaText(upgrade::ShareCost(upgrade_loyalPrice, percent)));
-        const int chance = static_cast<int>(targetPersent);
-        SetLabel(matNowText, upgrade::ChanceText(upgrade::ShareChanceTenths(chance, percent, Shown(gemBox))));
+        if (Shown(royalBox) && upgrade_royalPrice != 0)
+            SetLabel(royalText, UIManager::GetThousandCommaText(upgrade::ShareCost(upgrade_royalPrice, percent)));
+        const int chance = static_cast<int>(targetPercent);
+        SetLabel(fillingNowText, upgrade::ChanceText(upgrade::ShareChanceTenths(chance, percent, Shown(gemBox))));
     } else {
         SetInteractable(yesBtn, false);
-        SetMatToggle();
+        SetFillingToggle();
         if (Shown(goldBox)) SetLabel(goldText, "0");
-        if (Shown(loyalBox)) SetLabel(loyalText, "0");
-        SetLabel(matNowText, "0");
+        if (Shown(royalBox)) SetLabel(royalText, "0");
+        SetLabel(fillingNowText, "0");
     }
 }
 
-void MatUpgradeManager::YesBtnDown() {
+void FillingUpgradeManager::YesBtnDown() {
     if (Shown(goldBox)) TryPowerUp(goldText, 0);
-    else if (Shown(loyalBox)) TryPowerUp(loyalText, 1);
+    else if (Shown(royalBox)) TryPowerUp(royalText, 1);
 }
 
-void MatUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
+void FillingUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
     GameManager* gm = GameManager::instance;
-    BurnManager* bm = BurnManager::instance;
+    PastryManager* bm = PastryManager::instance;
     if (!gm || !bm || !text || targetIdx < 0 || targetIdx >= kFillingCount) return;
     // The amount and the chance are read back from what the player saw. Text that
     // does not read as a price and a chance spends nothing.
     std::optional<int> amount = upgrade::ParseAmount(text->Text());
-    std::optional<float> chance = matNowText ? upgrade::ParseChance(matNowText->Text()) : std::nullopt;
+    std::optional<float> chance = fillingNowText ? upgrade::ParseChance(fillingNowText->Text()) : std::nullopt;
     if (!amount || !chance || *amount <= 0 || *chance <= 0) {
         NoticeShortage();
         return;
     }
-    const int balance = currency == 0 ? gm->goldP() : gm->loyalP();
+    const int balance = currency == 0 ? gm->goldP() : gm->royalP();
     if (balance < *amount) {
         NoticeShortage();
         return;
@@ -191,61 +191,61 @@ void MatUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
     }
     if (gem) gm->SetUserGem(-upgrade::kGemPrice);
     if (currency == 0) gm->SetUserGold(-*amount);
-    else gm->SetUserLoyalGold(-*amount);
+    else gm->SetUserRoyalGold(-*amount);
 
     // A full chance never fails, even on the pick's very last value.
     const int r = *chance >= 100.f ? 0 : GameManager::Choose({*chance, 100.f - *chance});
     if (r == 1) {
         StartSequence(FailedAnim());
     } else {
-        int& level = bm->burnData.matLvArr[targetIdx];
+        int& level = bm->fillingData.fillingLvArr[targetIdx];
         level = std::min(level + 1, bm->upLvMax);
-        SaveLoadManager::SaveBurnDataToJson(bm->burnData);
-        if (!SaveLoadManager::HasKey(PrefKey::FirstMat)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstMat);
-        if (target) target->BuyMatInit();
+        SaveLoadManager::SaveFillingDataToJson(bm->fillingData);
+        if (!SaveLoadManager::HasKey(PrefKey::FirstFilling)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstFilling);
+        if (target) target->BuyFillingInit();
         RefreshFilling();
         ++lv;
         if (result_levelText)
-            result_levelText->SetText(fmt::format("{} Lv.{}", bm->burnDataArr[targetIdx].name_ko, level));
+            result_levelText->SetText(fmt::format("{} Lv.{}", bm->fillingTable[targetIdx].name_ko, level));
         StartSequence(SuccessAnim());
     }
     ResetUI();
 }
 
-void MatUpgradeManager::RefreshFilling() {
-    if (buyMatBtnMgr) buyMatBtnMgr->RefreshFilling(targetIdx);
+void FillingUpgradeManager::RefreshFilling() {
+    if (buyFillingBtnMgr) buyFillingBtnMgr->RefreshFilling(targetIdx);
 }
 
-void MatUpgradeManager::ResetUI() {
-    SetMatLv(lv);
+void FillingUpgradeManager::ResetUI() {
+    SetFillingLv(lv);
     ClearToggle();
-    BurnManager* bm = BurnManager::instance;
+    PastryManager* bm = PastryManager::instance;
     if (bm && targetIdx >= 0 && targetIdx < kFillingCount && lv >= 1) {
-        const Burn& rec = bm->burnDataArr[targetIdx];
+        const Filling& rec = bm->fillingTable[targetIdx];
         upgrade_goldPrice = upgrade::GoldPrice(rec, lv);
-        upgrade_loyalPrice = upgrade::LoyalPrice(rec, lv);
+        upgrade_royalPrice = upgrade::RoyalPrice(rec, lv);
     }
-    if (matPersentExpBar) {
-        matPersentExpBar->SetValueWithoutNotify(0);
-        matPersentExpBar->SetInteractable(false);
-        eng::Node* bar = matPersentExpBar->GetNode();
+    if (fillingPercentExpBar) {
+        fillingPercentExpBar->SetValueWithoutNotify(0);
+        fillingPercentExpBar->SetInteractable(false);
+        eng::Node* bar = fillingPercentExpBar->GetNode();
         Show(bar->Find("Fill Area"), false);
         Show(bar->Find("Handle Slide Area"), false);
         Show(bar->Find("Label"), false);
     }
-    SetLabel(matNowText, "0");
+    SetLabel(fillingNowText, "0");
     SetLabel(goldText, "0");
-    SetLabel(loyalText, "0");
+    SetLabel(royalText, "0");
     SetInteractable(yesBtn, false);
 }
 
-void MatUpgradeManager::ClearToggle() {
+void FillingUpgradeManager::ClearToggle() {
     // Each switch that is on is turned off through its own change, so its box goes too.
-    for (eng::Toggle* t : {goldToggle, loyalToggle, gemToggle})
+    for (eng::Toggle* t : {goldToggle, royalToggle, gemToggle})
         if (t && t->IsOn()) t->SetIsOn(false);
 }
 
-void MatUpgradeManager::NoBtnDown() {
+void FillingUpgradeManager::NoBtnDown() {
     Show(upgradePopUp, false);
     Show(back, false);
     ResetUI();
@@ -254,10 +254,10 @@ void MatUpgradeManager::NoBtnDown() {
 
 // ---- the result ------------------------------------------------------------------------------------
 
-eng::Task MatUpgradeManager::SuccessAnim() { return ResultAnim(result_sucGroup, true); }
-eng::Task MatUpgradeManager::FailedAnim() { return ResultAnim(result_failGroup, false); }
+eng::Task FillingUpgradeManager::SuccessAnim() { return ResultAnim(result_sucGroup, true); }
+eng::Task FillingUpgradeManager::FailedAnim() { return ResultAnim(result_failGroup, false); }
 
-eng::Task MatUpgradeManager::ResultAnim(eng::Node* group, bool success) {
+eng::Task FillingUpgradeManager::ResultAnim(eng::Node* group, bool success) {
     if (Shown(resultPopUp)) co_return;
     Show(resultPopUp, true);
     if (result_backBtn) result_backBtn->SetInteractable(false);
@@ -280,7 +280,7 @@ eng::Task MatUpgradeManager::ResultAnim(eng::Node* group, bool success) {
     if (result_backBtn) result_backBtn->SetInteractable(true);
 }
 
-void MatUpgradeManager::CloseResultPopUp() {
+void FillingUpgradeManager::CloseResultPopUp() {
     if (!Shown(resultPopUp)) return;
     if (Shown(result_sucGroup)) Show(result_sucEffect, false);
     for (eng::Node* group : {result_sucGroup, result_failGroup}) {

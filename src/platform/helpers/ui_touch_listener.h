@@ -5,7 +5,7 @@
 // reference units (x right, y up). It fires wherever the pointer is, inside the
 // rectangle or not; the listener decides what a point outside means.
 //
-//   auto* touch = ticket->AddComponent<eng::UITouchListner>();
+//   auto* touch = ticket->AddComponent<eng::UITouchListener>();
 //   touch->OnTouch.AddListener([this](int x, int y) { Scratch(x, y); });
 
 #include "platform/component.h"
@@ -18,7 +18,7 @@ class Node;
 /// An event carrying a point as two whole numbers (x, y).
 using TouchEvent = UiEvent<int, int>;
 
-class UITouchListner : public Component {
+class UITouchListener : public Component {
 public:
     TouchEvent OnTouch;
     /// The element whose rectangle the point is measured in (its own node when not set).

@@ -1,4 +1,4 @@
-#include "platform/helpers/ui_touch_listner.h"
+#include "platform/helpers/ui_touch_listener.h"
 
 #include "platform/input/input_system.h"
 #include "platform/node.h"
@@ -7,7 +7,7 @@
 
 namespace eng {
 
-void UITouchListner::Update() {
+void UITouchListener::Update() {
     Scene* scene = GetScene();
     InputSystem* input = scene ? scene->FindSystem<InputSystem>() : nullptr;
     if (!input) return;

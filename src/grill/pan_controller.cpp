@@ -1,4 +1,4 @@
-#include "grill/pen_controller.h"
+#include "grill/pan_controller.h"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@
 #include "core/links/links.h"
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
-#include "grill/burn_controller.h"
-#include "grill/burn_manager.h"
-#include "grill/pen_manager.h"
+#include "grill/pastry_controller.h"
+#include "grill/pastry_manager.h"
+#include "grill/pan_manager.h"
 #include "grill/stock_bag_controller.h"
 #include "grill/take_off_timing.h"
 #include "platform/frame_time.h"
@@ -23,83 +23,83 @@ namespace bs {
 namespace {
 
 constexpr float kHalfTurnSeconds = 0.25f;
-constexpr eng::Vec2 kBurnSize{204.3f, 284.4f};
+constexpr eng::Vec2 kPastrySize{204.3f, 284.4f};
 constexpr eng::Vec2 kGoldenSize{218.7f, 284.4f};
 
-void SetPastryRect(BurnController* b, eng::Vec2 size, eng::Vec2 position) {
-    if (!b || !b->burn) return;
-    b->burn->SetSize(size);
-    b->burn->SetLocalPosition(position);
+void SetPastryRect(PastryController* b, eng::Vec2 size, eng::Vec2 position) {
+    if (!b || !b->pastry) return;
+    b->pastry->SetSize(size);
+    b->pastry->SetLocalPosition(position);
 }
 
 }  // namespace
 
 // ---- set-up ------------------------------------------------------------------------
 
-void PenController::Awake() {
+void PanController::Awake() {
     eng::Node* n = GetNode();
-    penImage = n->GetComponent<eng::Image>();
+    panImage = n->GetComponent<eng::Image>();
     illusion = n->Find("Illusion");
 }
 
-void PenController::OnEnable() {
+void PanController::OnEnable() {
     // Shown again after being hidden mid-cook: the sequences that died with the
     // hiding pick up where the flags say the pan is.
     if (resumeCooking_) {
         resumeCooking_ = false;
         if (isTurn && isDough && !isEnd) StartCooking();
     }
-    if (isBroken) StartBrokenPen();
-    if (isIllusion) StartIllusionPen();
+    if (isBroken) StartBrokenPan();
+    if (isIllusion) StartIllusionPan();
 }
 
-void PenController::OnDisable() {
+void PanController::OnDisable() {
     // A turn cut short by hiding the grill would leave the pan turning for ever.
     if (isTurning) FinishTurn();
     if (isTurn && isDough && !isEnd) resumeCooking_ = true;
     rotateSeq_ = lookSeq_ = brokenSeq_ = illusionSeq_ = 0;
 }
 
-int PenController::PanIndex() const {
-    PenManager* pm = PenManager::instance;
+int PanController::PanIndex() const {
+    PanManager* pm = PanManager::instance;
     if (!pm) return -1;
-    const auto& pans = pm->penObjArr;
+    const auto& pans = pm->panObjArr;
     auto it = std::find(pans.begin(), pans.end(), GetNode());
     return it == pans.end() ? -1 : static_cast<int>(it - pans.begin());
 }
 
 // ---- touch -----------------------------------------------------------------------
 
-PenController::Action PenController::PressAction() const {
+PanController::Action PanController::PressAction() const {
     if (isTurning || isBroken) return Action::None;
     if (!isDough) return Action::PourBatter;
     if (!isMaterial) return Action::AddFilling;
     if (!isTurn) return Action::Turn;
-    if (burnCtrl && !burnCtrl->isEnd) return Action::TakeOff;
+    if (pastryCtrl && !pastryCtrl->isEnd) return Action::TakeOff;
     return Action::None;
 }
 
-PenController::Action PenController::EnterAction(bool isTouch) const {
+PanController::Action PanController::EnterAction(bool isTouch) const {
     if (!isTouch || isTurning || isBroken) return Action::None;
     if (!isDough) return Action::PourBatter;
     if (isMaterial && !isTurn) return Action::Turn;
     return Action::None;  // a swipe never adds fillings or takes pastries off
 }
 
-void PenController::OnPointerDown(const eng::PointerEvent&) { Press(); }
+void PanController::OnPointerDown(const eng::PointerEvent&) { Press(); }
 
-void PenController::OnPointerEnter(const eng::PointerEvent& ev) {
+void PanController::OnPointerEnter(const eng::PointerEvent& ev) {
     // Hover without a press (the mouse) is not a swipe, whatever the flag says.
     if (!ev.pressTarget) return;
     SwipeEnter();
 }
 
-void PenController::OnPointerUp(const eng::PointerEvent&) {
-    if (PenManager::instance) PenManager::instance->IsTouch = false;
+void PanController::OnPointerUp(const eng::PointerEvent&) {
+    if (PanManager::instance) PanManager::instance->IsTouch = false;
 }
 
-void PenController::Press() {
-    PenManager* pm = PenManager::instance;
+void PanController::Press() {
+    PanManager* pm = PanManager::instance;
     switch (PressAction()) {
         case Action::PourBatter:
             if (pm) pm->IsTouch = true;
@@ -121,8 +121,8 @@ void PenController::Press() {
     }
 }
 
-void PenController::SwipeEnter() {
-    PenManager* pm = PenManager::instance;
+void PanController::SwipeEnter() {
+    PanManager* pm = PanManager::instance;
     switch (EnterAction(pm && pm->IsTouch)) {
         case Action::PourBatter:
             PourBatter();
@@ -136,64 +136,64 @@ void PenController::SwipeEnter() {
 
 // ---- what the pan does ---------------------------------------------------------------
 
-void PenController::PourBatter() {
-    BurnManager* bm = BurnManager::instance;
+void PanController::PourBatter() {
+    PastryManager* bm = PastryManager::instance;
     if (!bm) return;
-    eng::Node* obj = bm->burnPool.PopObject();
+    eng::Node* obj = bm->pastryPool.PopObject();
     if (!obj) return;
     bm->UseObject(obj, GetNode());
-    burnCtrl = obj->GetComponent<BurnController>();
-    if (!burnCtrl) {
+    pastryCtrl = obj->GetComponent<PastryController>();
+    if (!pastryCtrl) {
         bm->UseComplete(obj);
         return;
     }
-    burnCtrl->SetBurnInit();
+    pastryCtrl->SetPastryInit();
     isEnd = false;
     isDough = true;
-    SetPastryRect(burnCtrl, kBurnSize, {0, 0});
-    burnCtrl->SetBurnActive(true);
-    burnCtrl->SetMatActive(false);
-    burnCtrl->SetBurnPicture(BurnPicture::Raw);
+    SetPastryRect(pastryCtrl, kPastrySize, {0, 0});
+    pastryCtrl->SetPastryActive(true);
+    pastryCtrl->SetFillingActive(false);
+    pastryCtrl->SetPastryPicture(PastryPicture::Raw);
 }
 
-void PenController::AddFilling() {
-    BurnManager* bm = BurnManager::instance;
-    if (!bm || !burnCtrl) return;
-    int k = std::clamp(bm->burntypeNum, 0, kFillingCount - 1);
-    int level = std::max(1, bm->burnData.matLvArr[k]);
-    burnCtrl->typeNum = k;
-    Links::Day().AddSettleValue(day::kFillingCost, bm->burnDataArr[k].MatPriceAt(level));
+void PanController::AddFilling() {
+    PastryManager* bm = PastryManager::instance;
+    if (!bm || !pastryCtrl) return;
+    int k = std::clamp(bm->fillingTypeNum, 0, kFillingCount - 1);
+    int level = std::max(1, bm->fillingData.fillingLvArr[k]);
+    pastryCtrl->typeNum = k;
+    Links::Day().AddSettleValue(day::kFillingCost, bm->fillingTable[k].FillingPriceAt(level));
     isMaterial = true;
-    burnCtrl->SetMatSprite();
-    burnCtrl->SetMatActive(true);
-    burnCtrl->burnType = static_cast<BurnType>(k + 1);
+    pastryCtrl->SetFillingSprite();
+    pastryCtrl->SetFillingActive(true);
+    pastryCtrl->fillingType = static_cast<FillingType>(k + 1);
     if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(k);
 }
 
-void PenController::StartTurn() {
+void PanController::StartTurn() {
     isTurn = true;
-    rotateSeq_ = StartSequence(RotatePen());
+    rotateSeq_ = StartSequence(RotatePan());
     Sfx("RotatePen");
 }
 
-void PenController::TakeOff() {
-    if (TakeOffTiming* timing = PenManager::instance ? PenManager::instance->takeOffTiming : nullptr)
-        if (burnCtrl) timing->Record(PanIndex(), burnCtrl->persent);
-    if (burnCtrl) burnCtrl->BurnEnd();
-    SetBurnClear();
-    SetPenClear();
+void PanController::TakeOff() {
+    if (TakeOffTiming* timing = PanManager::instance ? PanManager::instance->takeOffTiming : nullptr)
+        if (pastryCtrl) timing->Record(PanIndex(), pastryCtrl->percent);
+    if (pastryCtrl) pastryCtrl->PastryEnd();
+    SetPastryClear();
+    SetPanClear();
     Sfx("TouchBurn");
     Links::Tutorial().Hook(15);
 }
 
-void PenController::StopTurn() {
+void PanController::StopTurn() {
     if (rotateSeq_) StopSequence(rotateSeq_);
     rotateSeq_ = 0;
     isTurning = false;
     GetNode()->localRotation = {0, 0, 0};
 }
 
-void PenController::SetBurnClear() {
+void PanController::SetPastryClear() {
     // Clearing mid-turn (a break, the day's close) must not let the turn finish
     // on an empty pan and show it as cooking.
     if (isTurning) StopTurn();
@@ -204,26 +204,26 @@ void PenController::SetBurnClear() {
     resumeCooking_ = false;
     if (lookSeq_) StopSequence(lookSeq_);
     lookSeq_ = 0;
-    if (burnCtrl) {
-        burnCtrl->SetBurnActive(false);
-        burnCtrl->SetMatActive(false);
-        if (BurnManager* bm = BurnManager::instance) bm->UseComplete(burnCtrl->GetNode());
+    if (pastryCtrl) {
+        pastryCtrl->SetPastryActive(false);
+        pastryCtrl->SetFillingActive(false);
+        if (PastryManager* bm = PastryManager::instance) bm->UseComplete(pastryCtrl->GetNode());
     }
-    burnCtrl = nullptr;
+    pastryCtrl = nullptr;
 }
 
-void PenController::SetPenClear() { SetPenSprite(1); }
+void PanController::SetPanClear() { SetPanSprite(1); }
 
-void PenController::SetPenSprite(int index) {
-    PenManager* pm = PenManager::instance;
-    if (!penImage || !pm || index < 0 || index > 2) return;
+void PanController::SetPanSprite(int index) {
+    PanManager* pm = PanManager::instance;
+    if (!panImage || !pm || index < 0 || index > 2) return;
     int i = Links::Treasures().Power(11) ? index + 3 : index;
-    penImage->SetSprite(pm->penSpriteArr[i]);
+    panImage->SetSprite(pm->panSpriteArr[i]);
 }
 
 // ---- turning and cooking --------------------------------------------------------------
 
-eng::Task PenController::RotatePen() {
+eng::Task PanController::RotatePan() {
     isTurning = true;
     eng::Node* n = GetNode();
     for (int half = 0; half < 2; ++half) {
@@ -234,7 +234,7 @@ eng::Task PenController::RotatePen() {
             t += Time().deltaTime;
             n->localRotation = {from + 90.f * std::min(t / kHalfTurnSeconds, 1.f), 0, 0};
         }
-        if (half == 0 && burnCtrl) burnCtrl->SetMatActive(false);
+        if (half == 0 && pastryCtrl) pastryCtrl->SetFillingActive(false);
     }
     rotateSeq_ = 0;
     FinishTurn();
@@ -247,84 +247,84 @@ eng::Task PenController::RotatePen() {
     }
     if (GameManager::Choose({100.f - *p7, *p7}) == 0) {
         StartCooking();
-    } else if (burnCtrl) {
+    } else if (pastryCtrl) {
         // Super protein: the pastry comes off at once, done to the start of window 2.
-        if (BurnManager* bm = BurnManager::instance) burnCtrl->persent = bm->doneness.burnTimeArr[2][0];
-        if (burnCtrl->burnPicture != BurnPicture::Good && burnCtrl->burnPicture != BurnPicture::Perfect) SetGoodLook();
+        if (PastryManager* bm = PastryManager::instance) pastryCtrl->percent = bm->doneness.pastryTimeArr[2][0];
+        if (pastryCtrl->pastryPicture != PastryPicture::Good && pastryCtrl->pastryPicture != PastryPicture::Perfect) SetGoodLook();
         int pan = PanIndex();
-        burnCtrl->BurnEnd();
-        SetBurnClear();
-        SetPenClear();
+        pastryCtrl->PastryEnd();
+        SetPastryClear();
+        SetPanClear();
         ShowBonusLabel(pan, "+ 슈퍼 프로틴");
     }
     Sfx("TouchBurn");
 }
 
-void PenController::FinishTurn() {
+void PanController::FinishTurn() {
     isTurning = false;
     GetNode()->localRotation = {0, 0, 0};
-    SetPenSprite(0);
-    if (burnCtrl) {
-        burnCtrl->SetMatActive(false);
-        if (burnCtrl->burn) burnCtrl->burn->localScale = {1, 1, 1};  // now showing its other side
+    SetPanSprite(0);
+    if (pastryCtrl) {
+        pastryCtrl->SetFillingActive(false);
+        if (pastryCtrl->pastry) pastryCtrl->pastry->localScale = {1, 1, 1};  // now showing its other side
     }
 }
 
-void PenController::StartCooking() {
-    if (!burnCtrl) return;
+void PanController::StartCooking() {
+    if (!pastryCtrl) return;
     if (!lookSeq_ || !IsSequenceRunning(lookSeq_)) lookSeq_ = StartSequence(SetTimerBar());
-    burnCtrl->StartBurnTimer();
+    pastryCtrl->StartPastryTimer();
 }
 
-eng::Task PenController::SetTimerBar() {
+eng::Task PanController::SetTimerBar() {
     while (!Links::Day().IsClosed() && !isEnd) {
         FollowDoneness();
         co_await eng::NextFrame();
     }
 }
 
-void PenController::FollowDoneness() {
+void PanController::FollowDoneness() {
     if (Links::Day().IsClosed() || isEnd) return;
-    BurnManager* bm = BurnManager::instance;
-    if (!burnCtrl || !bm) return;
+    PastryManager* bm = PastryManager::instance;
+    if (!pastryCtrl || !bm) return;
     auto show = [&](int picture) {
-        if (burnCtrl->SetBurnPicture(picture)) Sfx("Grilled");
+        if (pastryCtrl->SetPastryPicture(picture)) Sfx("Grilled");
     };
-    switch (bm->doneness.Window(burnCtrl->persent)) {
-        case 0: show(BurnPicture::UnderA); break;
-        case 1: show(BurnPicture::UnderB); break;
+    switch (bm->doneness.Window(pastryCtrl->percent)) {
+        case 0: show(PastryPicture::UnderA); break;
+        case 1: show(PastryPicture::UnderB); break;
         case 2:
-            if (burnCtrl->burnPicture != BurnPicture::Good && burnCtrl->burnPicture != BurnPicture::Perfect) {
+            if (pastryCtrl->pastryPicture != PastryPicture::Good && pastryCtrl->pastryPicture != PastryPicture::Perfect) {
                 SetGoodLook();
                 Links::Tutorial().Hook(13);
             }
             break;
         case 3:
-            show(BurnPicture::BurntB);
-            SetPastryRect(burnCtrl, kBurnSize, {0, 0});
+            show(PastryPicture::BurntB);
+            SetPastryRect(pastryCtrl, kPastrySize, {0, 0});
             break;
-        case 4: show(BurnPicture::BurntA); break;
+        case 4: show(PastryPicture::BurntA); break;
         default: break;
     }
 }
 
-void PenController::SetGoodLook() {
-    if (!burnCtrl) return;
+void PanController::SetGoodLook() {
+    if (!pastryCtrl) return;
     float p10 = Links::Treasures().Power(10).value_or(0.f);
     if (GameManager::Choose({95.f - p10, 5.f + p10}) == 1) {
-        burnCtrl->SetBurnPicture(BurnPicture::Perfect);
-        SetPastryRect(burnCtrl, kGoldenSize, {0, isTurn ? 5.f : -5.f});
+        pastryCtrl->SetPastryPicture(PastryPicture::Perfect);
+        SetPastryRect(pastryCtrl, kGoldenSize, {0, isTurn ? 5.f : -5.f});
     } else {
-        burnCtrl->SetBurnPicture(BurnPicture::Good);
+        pastryCtrl->SetPastryPicture(PastryPicture::Good);
     }
     Sfx("Grilled");
 }
 
 // ---- bonus labels --------------------------------------------------------------------
 
-void PenController::ShowBonusLabel(const char* text) { ShowBonusLabel(PanIndex(), text); }
+void PanController::ShowBonusLabel(const char* text) { ShowBonusLabel(PanIndex(), text); }
 
-void PenController::ShowBonusLabel(int pan, const char* text) {
+void PanController::ShowBonusLabel(int pan, const char* text) {
     UIManager* ui = UIManager::instance;
     if (!ui || pan < 0 || pan >= static_cast<int>(ui->textProtinArr.size())) return;
     eng::Label* protin = ui->textProtinArr[static_cast<size_t>(pan)];
@@ -338,19 +338,19 @@ void PenController::ShowBonusLabel(int pan, const char* text) {
 
 // ---- guests' effects -------------------------------------------------------------------
 
-void PenController::BreakPen() {
+void PanController::BreakPan() {
     isBroken = true;
-    if (isDough) SetBurnClear();
-    if (!isTurn) SetPenSprite(2);
-    StartBrokenPen();
+    if (isDough) SetPastryClear();
+    if (!isTurn) SetPanSprite(2);
+    StartBrokenPan();
 }
 
-void PenController::StartBrokenPen() {
+void PanController::StartBrokenPan() {
     if (brokenSeq_ && IsSequenceRunning(brokenSeq_)) return;  // one count per break
-    brokenSeq_ = StartSequence(BrokenPen());
+    brokenSeq_ = StartSequence(BrokenPan());
 }
 
-eng::Task PenController::BrokenPen() {
+eng::Task PanController::BrokenPan() {
     for (;;) {
         if (!TimeStop()) {
             if (!isBroken) break;
@@ -359,13 +359,13 @@ eng::Task PenController::BrokenPen() {
             } else {
                 brokenTime = 0;
                 isBroken = false;
-                SetPenSprite(isTurn ? 0 : 1);
+                SetPanSprite(isTurn ? 0 : 1);
                 break;
             }
         } else if (Links::Day().IsClosed()) {
             brokenTime = 0;
             isBroken = false;
-            SetPenSprite(isTurn ? 0 : 1);
+            SetPanSprite(isTurn ? 0 : 1);
             break;
         }
         co_await eng::NextFrame();
@@ -373,23 +373,23 @@ eng::Task PenController::BrokenPen() {
     brokenSeq_ = 0;
 }
 
-void PenController::StartIllusion() {
+void PanController::StartIllusion() {
     isIllusion = true;
     if (illusion) illusion->SetActive(true);
-    StartIllusionPen();
+    StartIllusionPan();
 }
 
-void PenController::StartIllusionPen() {
+void PanController::StartIllusionPan() {
     if (illusionSeq_ && IsSequenceRunning(illusionSeq_)) return;
-    illusionSeq_ = StartSequence(IllusionPen());
+    illusionSeq_ = StartSequence(IllusionPan());
 }
 
-eng::Task PenController::IllusionPen() {
+eng::Task PanController::IllusionPan() {
     for (;;) {
         if (!TimeStop()) {
             if (!isIllusion) break;
             if (illusionTime < illusionTimeMax) {
-                if (illusion && !illusion->ActiveSelf() && !(PenManager::instance && PenManager::instance->IsMosaicBlocked())) illusion->SetActive(true);
+                if (illusion && !illusion->ActiveSelf() && !(PanManager::instance && PanManager::instance->IsMosaicBlocked())) illusion->SetActive(true);
                 illusionTime += Time().deltaTime;
             } else {
                 illusionTime = 0;

@@ -1,4 +1,4 @@
-#include "upgrades/buy_mat_btn.h"
+#include "upgrades/buy_filling_btn.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "platform/node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "upgrades/mat_upgrade_manager.h"
+#include "upgrades/filling_upgrade_manager.h"
 #include "upgrades/upgrade_rules.h"
 
 namespace bs {
@@ -37,7 +37,7 @@ eng::Node* NodeOf(eng::Label* l) { return l ? l->GetNode() : nullptr; }
 
 }  // namespace
 
-void BuyMatBtn::Init() {
+void BuyFillingBtn::Init() {
     if (inited_) return;
     inited_ = true;
     eng::Node* n = GetNode();
@@ -46,7 +46,7 @@ void BuyMatBtn::Init() {
     btnImg = image;
     lvBarObj = n->Find("LvBar");
     lvBarFill = ImageAt(lvBarObj, "Fill");
-    matLvText = LabelAt(lvBarObj, "MatText");
+    fillingLvText = LabelAt(lvBarObj, "MatText");
     shadow = n->Find("Shadow");
     locker = n->Find("Lock");
     eng::Node* back = n->Find("PriceBack");
@@ -55,46 +55,46 @@ void BuyMatBtn::Init() {
     priceIcon = back ? back->Find("icon") : nullptr;
     priceText = LabelAt(back, "PriceText");
     soldOutText = back ? back->Find("SoldText") : nullptr;
-    matNameTextObj = n->Find("NameText");
+    fillingNameTextObj = n->Find("NameText");
     material = ImageAt(n, "MatImage");
     line = ImageAt(n, "Line");
     hitBox = ImageAt(n, "HitBox");
     dayText = LabelAt(n, "DayText");
 }
 
-void BuyMatBtn::Awake() { Init(); }
+void BuyFillingBtn::Awake() { Init(); }
 
-void BuyMatBtn::OnEnable() { BuyMatInit(); }
+void BuyFillingBtn::OnEnable() { BuyFillingInit(); }
 
-bool BuyMatBtn::TakesTouches() const {
+bool BuyFillingBtn::TakesTouches() const {
     if (locker && locker->ActiveSelf()) return false;
     return !hitBox || hitBox->raycastTarget;
 }
 
-void BuyMatBtn::SetBoxInit() {
+void BuyFillingBtn::SetBoxInit() {
     Init();
     Tint(material, whiteColor);
     Tint(line, whiteColor);
     Tint(image, whiteColor);
-    TintLabel(matLvText, whiteColor);
+    TintLabel(fillingLvText, whiteColor);
     Show(shadow, true);
     Show(NodeOf(priceBackImg), true);
     Show(locker, false);
-    Show(matNameTextObj, true);
+    Show(fillingNameTextObj, true);
     Show(lvBarObj, true);
 }
 
-void BuyMatBtn::BuyMatInit() {
+void BuyFillingBtn::BuyFillingInit() {
     Init();
-    BurnManager* bm = BurnManager::instance;
+    PastryManager* bm = PastryManager::instance;
     if (!bm || index < 0 || index >= kFillingCount) return;
-    const int level = bm->burnData.matLvArr[index];
+    const int level = bm->fillingData.fillingLvArr[index];
     const int maxLevel = bm->upLvMax;
-    const bool owned = bm->IsLockArr[index] && level >= 1;
-    if (material && material->Sprite().empty() && !bm->matIconArr[index].empty())
-        material->SetSprite(bm->matIconArr[index]);
-    if (auto* name = matNameTextObj ? matNameTextObj->GetComponent<eng::Label>() : nullptr; name && name->Text().empty())
-        name->SetText(bm->burnDataArr[index].name_ko);
+    const bool owned = bm->IsOwnedArr[index] && level >= 1;
+    if (material && material->Sprite().empty() && !bm->fillingIconArr[index].empty())
+        material->SetSprite(bm->fillingIconArr[index]);
+    if (auto* name = fillingNameTextObj ? fillingNameTextObj->GetComponent<eng::Label>() : nullptr; name && name->Text().empty())
+        name->SetText(bm->fillingTable[index].name_ko);
     if (priceBackImg) priceBackImg->SetSprite(priceBackSprite);
     Show(soldOutText, false);
     if (hitBox) hitBox->raycastTarget = true;
@@ -102,7 +102,7 @@ void BuyMatBtn::BuyMatInit() {
 
     if (owned) {
         SetBoxInit();
-        if (matLvText) matLvText->SetText(fmt::format("Lv.{} / Lv.{}", level, maxLevel));
+        if (fillingLvText) fillingLvText->SetText(fmt::format("Lv.{} / Lv.{}", level, maxLevel));
         if (lvBarFill) lvBarFill->fillAmount = std::clamp(static_cast<float>(level) / static_cast<float>(maxLevel), 0.f, 1.f);
         if (level < maxLevel) {
             Show(priceIcon, false);
@@ -121,20 +121,20 @@ void BuyMatBtn::BuyMatInit() {
         return;
     }
 
-    const bool next = index == 0 || bm->IsLockArr[index - 1];
+    const bool next = index == 0 || bm->IsOwnedArr[index - 1];
     if (next) {
         Tint(material, whiteColor);
         Tint(line, whiteColor);
-        TintLabel(matLvText, whiteColor);
+        TintLabel(fillingLvText, whiteColor);
         Tint(image, whiteColor);
         Show(shadow, true);
         Show(NodeOf(priceBackImg), true);
         Show(locker, false);
-        Show(matNameTextObj, true);
+        Show(fillingNameTextObj, true);
         Show(lvBarObj, false);
         Show(priceIcon, true);
         if (priceText) {
-            priceText->SetText(UIManager::GetThousandCommaText(bm->burnDataArr[index].buy_price));
+            priceText->SetText(UIManager::GetThousandCommaText(bm->fillingTable[index].buy_price));
             priceText->GetNode()->SetLocalPosition({27, 0});
         }
         const int days = GameManager::instance ? GameManager::instance->playerData.freeCount : 3;
@@ -147,64 +147,64 @@ void BuyMatBtn::BuyMatInit() {
 
     Tint(material, eng::Color::Black());
     Tint(line, eng::Color::Black());
-    TintLabel(matLvText, eng::Color::Black());
+    TintLabel(fillingLvText, eng::Color::Black());
     Tint(image, GameManager::hexToColor("2A2A2A"));
     Show(shadow, false);
     Show(NodeOf(priceBackImg), false);
     Show(locker, true);
-    Show(matNameTextObj, false);
+    Show(fillingNameTextObj, false);
     Show(lvBarObj, false);
     Show(NodeOf(dayText), false);
 }
 
-void BuyMatBtn::BuyBtnDown() {
+void BuyFillingBtn::BuyBtnDown() {
     if (!TakesTouches()) return;
     Tint(btnImg, grayColor);
     Tint(priceBackImg, grayColor);
 }
 
-void BuyMatBtn::BuyBtnRelease() {
+void BuyFillingBtn::BuyBtnRelease() {
     if (!TakesTouches()) return;
     Tint(btnImg, whiteColor);
     Tint(priceBackImg, whiteColor);
 }
 
-void BuyMatBtn::BuyBtnUp() {
+void BuyFillingBtn::BuyBtnUp() {
     Init();
     if (!TakesTouches()) return;
     BuyBtnRelease();
-    BurnManager* bm = BurnManager::instance;
+    PastryManager* bm = PastryManager::instance;
     if (!bm || index < 0 || index >= kFillingCount) return;
-    const int level = bm->burnData.matLvArr[index];
+    const int level = bm->fillingData.fillingLvArr[index];
     std::string name;
-    if (auto* l = matNameTextObj ? matNameTextObj->GetComponent<eng::Label>() : nullptr) name = l->Text();
+    if (auto* l = fillingNameTextObj ? fillingNameTextObj->GetComponent<eng::Label>() : nullptr) name = l->Text();
 
     if (level <= 0) {
         UIManager* ui = UIManager::instance;
         if (!ui) return;
-        ui->buyMatIdx = index;
-        ui->isBuyMat = true;
-        ui->matBtnObj = GetNode();
-        ui->SetJudgeMatArea(name, priceText ? priceText->Text() : "");
+        ui->buyFillingIdx = index;
+        ui->isBuyFilling = true;
+        ui->fillingBtnObj = GetNode();
+        ui->SetJudgeFillingArea(name, priceText ? priceText->Text() : "");
         ui->OpenJudgePopUp();
         return;
     }
     if (level >= bm->upLvMax) return;
-    MatUpgradeManager* up = matUpMgr;
+    FillingUpgradeManager* up = fillingUpMgr;
     if (!up) return;
-    const Burn& rec = bm->burnDataArr[index];
+    const Filling& rec = bm->fillingTable[index];
     up->OpenUpgradePopUp();
     up->SetTarget(this);
-    up->SetMatSprite(material ? material->Sprite() : bm->matIconArr[index]);
-    up->SetMatIndex(index);
-    up->SetMatName(name);
-    up->SetMatLv(level);
+    up->SetFillingSprite(material ? material->Sprite() : bm->fillingIconArr[index]);
+    up->SetFillingIndex(index);
+    up->SetFillingName(name);
+    up->SetFillingLv(level);
     up->SetUpgradeGoldPrice(upgrade::GoldPrice(rec, level));
-    up->SetUpgradeLoyalPrice(upgrade::LoyalPrice(rec, level));
+    up->SetUpgradeRoyalPrice(upgrade::RoyalPrice(rec, level));
 }
 
-void BuyMatBtn::OnPointerDown(const eng::PointerEvent&) { BuyBtnDown(); }
-void BuyMatBtn::OnPointerUp(const eng::PointerEvent&) { BuyBtnRelease(); }
-void BuyMatBtn::OnPointerClick(const eng::PointerEvent&) { BuyBtnUp(); }
+void BuyFillingBtn::OnPointerDown(const eng::PointerEvent&) { BuyBtnDown(); }
+void BuyFillingBtn::OnPointerUp(const eng::PointerEvent&) { BuyBtnRelease(); }
+void BuyFillingBtn::OnPointerClick(const eng::PointerEvent&) { BuyBtnUp(); }
 
 }  // namespace bs

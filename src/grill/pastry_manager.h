@@ -1,6 +1,6 @@
 #pragma once
 // The stock of finished pastries (one queue per filling, oldest first), the
-// fillings the player owns and their levels (burnData.json), the filling records,
+// fillings the player owns and their levels (fillingData.json), the filling records,
 // the pastry pictures, the pool of pastry objects and the selected filling.
 //
 // The stock itself is the stall's (model::Stock): this manager puts a finished
@@ -26,54 +26,54 @@ class Node;
 
 namespace bs {
 
-class BurnController;
+class PastryController;
 class FillingBagController;
-class SelectMatNumController;
+class SelectFillingNumController;
 class StockBagController;
 
-class BurnManager : public eng::Component {
+class PastryManager : public eng::Component {
 public:
-    static BurnManager* instance;
+    static PastryManager* instance;
 
     /// The pastries go into `stall`'s stock (the main scene's, handed over by the
     /// grill's step), or into one of its own when made alone.
-    explicit BurnManager(std::shared_ptr<model::Stall> stall = nullptr);
+    explicit PastryManager(std::shared_ptr<model::Stall> stall = nullptr);
 
     /// Slots of a stock box when no box is laid out: a box holds at most 30 pastries.
     static constexpr int kDefaultSlots = 30;
 
     /// The saved owned-filling record.
-    BurnData burnData;
+    FillingData fillingData;
     /// The filling records from the table.
-    std::array<Burn, kFillingCount> burnDataArr{};
-    /// Owned fillings (kept in step with burnData.matArr by whoever buys or gives one).
-    std::array<bool, kFillingCount> IsLockArr{};
+    std::array<Filling, kFillingCount> fillingTable{};
+    /// Owned fillings (kept in step with fillingData.fillingArr by whoever buys or gives one).
+    std::array<bool, kFillingCount> IsOwnedArr{};
     /// Filling levels as loaded at start.
     std::array<int, kFillingCount> IsLvArr{};
     int upLvMax = 120;
     /// The filling new pastries receive.
-    int burntypeNum = 0;
+    int fillingTypeNum = 0;
     /// Doneness windows ("BurnTime_0".."4") and price factors ("BurnPrice").
-    Doneness doneness;
+    DonenessWindows doneness;
     /// Pastry pictures (raw, UNDER_A, UNDER_B, GOOD, PERFECT, BURNT_B, BURNT_A).
-    std::array<std::string, BurnPicture::Count> burnIconArr{};
+    std::array<std::string, PastryPicture::Count> pastryIconArr{};
     /// Filling pictures by filling index.
-    std::array<std::string, kFillingCount> matIconArr{};
+    std::array<std::string, kFillingCount> fillingIconArr{};
     /// Small filling icons for the guests' speech bubbles and the filling row.
-    std::array<std::string, kFillingCount> burnMatIconArr{};
-    Pool burnPool;
+    std::array<std::string, kFillingCount> pastryFillingIconArr{};
+    Pool pastryPool;
     /// The stock bag that shows the stock (handed over by the grill's step).
     StockBagController* stockBag = nullptr;
     /// The filling bag, whose entries outline the filling chosen (the grill's step).
     FillingBagController* fillingBag = nullptr;
     /// Builds one pastry object (the pastry template).
-    Pool::Template burnPref;
+    Pool::Template pastryPref;
 
     // ---- stock -------------------------------------------------------------------
     /// Puts a pastry just taken off into the stock (lost when its filling's queue is
     /// full, its filling already paid for; twice when the mini pan doubles it) and
     /// shows it in the stock bag.
-    void StockPastry(const BurnController& burn);
+    void StockPastry(const PastryController& pastry);
     /// The stall's stock (every queue, oldest first).
     const model::Stock& Stock() const { return stall_->stock; }
     /// Stock capacity of filling k: the slot count of its box.
@@ -89,7 +89,7 @@ public:
 
     // ---- filling choice -------------------------------------------------------------
     /// Selects filling `num`; with `isPop`, outlines its entry in the filling bag.
-    void SetMatNum(int num, bool isPop);
+    void SetFillingNum(int num, bool isPop);
     /// Filling i may be chosen now: offered by the day's count choice (in force
     /// outside hard mode), else owned.
     bool IsOffered(int i) const;
@@ -101,12 +101,12 @@ public:
     void RefreshOfferedFillings();
     /// The day's filling-count selector (on the association screen), found by type
     /// the first time it is needed; nullptr while there is none.
-    SelectMatNumController* Selector() const;
+    SelectFillingNumController* Selector() const;
 
-    const std::array<std::string, BurnPicture::Count>& GetBurnIconArr() const { return burnIconArr; }
-    const std::array<std::string, kFillingCount>& GetMatIconArr() const { return matIconArr; }
-    const auto& burnTimeArr() const { return doneness.burnTimeArr; }
-    const auto& burnPriceArr() const { return doneness.burnPriceArr; }
+    const std::array<std::string, PastryPicture::Count>& GetPastryIconArr() const { return pastryIconArr; }
+    const std::array<std::string, kFillingCount>& GetFillingIconArr() const { return fillingIconArr; }
+    const auto& pastryTimeArr() const { return doneness.pastryTimeArr; }
+    const auto& pastryPriceArr() const { return doneness.pastryPriceArr; }
 
     void Awake() override;
     void Start() override;
@@ -115,7 +115,7 @@ public:
 private:
     void LoadPictures();
 
-    mutable SelectMatNumController* selectMatNumCtrl = nullptr;
+    mutable SelectFillingNumController* selectFillingNumCtrl = nullptr;
     eng::Node* poolRoot_ = nullptr;
     std::shared_ptr<model::Stall> stall_;
 };

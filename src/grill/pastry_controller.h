@@ -1,7 +1,7 @@
 #pragma once
 // One pastry (붕어빵): made when batter is poured on a pan, it carries its filling
 // and its progress towards doneness; taken off the pan it fixes its doneness state
-// and selling price and joins the stock as a value. The node is pooled (BurnManager): every
+// and selling price and joins the stock as a value. The node is pooled (PastryManager): every
 // time it is shown again it starts fresh.
 
 #include "grill/doneness.h"
@@ -14,64 +14,64 @@ class Node;
 
 namespace bs {
 
-class BurnManager;
-class PenController;
+class PastryManager;
+class PanController;
 
-class BurnController : public eng::Component {
+class PastryController : public eng::Component {
 public:
-    using Type = BurnType;
-    using State = BurnState;
+    using Type = FillingType;
+    using State = Doneness;
 
     /// The pastry itself and its picture (this node).
-    eng::Node* burn = nullptr;
-    eng::Image* burnImage = nullptr;
+    eng::Node* pastry = nullptr;
+    eng::Image* pastryImage = nullptr;
     /// The filling shown on the open pastry (the pastry's first child).
     eng::Node* materials = nullptr;
     eng::Image* materialsImage = nullptr;
 
     /// Doneness progress, in the units of the window table.
-    float persent = 0;
+    float percent = 0;
     /// The timer has finished (taken off or cleared).
     bool isEnd = false;
-    Type burnType = Type::NONE;
+    Type fillingType = Type::NONE;
     /// Fixed when taken off.
-    State burnState = State::NONE;
+    State pastryState = State::NONE;
     /// Selling price, a whole number; fixed when taken off.
     float price = 0;
-    /// Filling index k (burnType - 1).
+    /// Filling index k (fillingType - 1).
     int typeNum = 0;
     /// The stock owner, taken when the pastry is created.
-    BurnManager* burnMgr = nullptr;
+    PastryManager* pastryMgr = nullptr;
 
-    /// Which of BurnManager::burnIconArr the pastry shows (BurnPicture::...).
-    int burnPicture = BurnPicture::Raw;
+    /// Which of PastryManager::pastryIconArr the pastry shows (PastryPicture::...).
+    int pastryPicture = PastryPicture::Raw;
 
     /// Called by the pan right after it takes the pastry: finds its parts and the
     /// tutorial; progress 0, timer not ended.
-    void SetBurnInit();
-    void SetBurnActive(bool active);
-    void SetMatActive(bool active);
+    void SetPastryInit();
+    void SetPastryActive(bool active);
+    void SetFillingActive(bool active);
     /// The filling picture of filling `typeNum`.
-    void SetMatSprite();
-    /// Shows pastry picture `index` of burnIconArr. True when the picture changed.
-    bool SetBurnPicture(int index);
+    void SetFillingSprite();
+    /// Shows pastry picture `index` of pastryIconArr. True when the picture changed.
+    bool SetPastryPicture(int index);
 
     /// The progress timer: one step per frame while the pastry is on the pan,
     /// standing still while the game clock is paused, until isEnd.
-    eng::Task BurnTimer();
-    /// Starts BurnTimer (the pan calls it once the pastry has been turned).
-    void StartBurnTimer();
+    eng::Task PastryTimer();
+    /// Starts PastryTimer (the pan calls it once the pastry has been turned).
+    void StartPastryTimer();
     bool IsTimerRunning() const;
-    /// One frame of the timer (what BurnTimer does each frame).
-    void BurnTimerStep(float dt);
+    /// One frame of the timer (what PastryTimer does each frame).
+    void PastryTimerStep(float dt);
 
     /// Takes the pastry off: fixes state and price, hands it to the stock.
-    void BurnEnd();
+    void PastryEnd();
     /// Price of the pastry for a state, from the filling's level and record.
     void SetPrice(State state);
 
     /// The pan the pastry sits on (nullptr when parked or pooled).
-    PenController* Pan() const;
+    PanController* Pan() const;
 
     void Awake() override;
     void OnEnable() override;

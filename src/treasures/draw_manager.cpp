@@ -1,4 +1,4 @@
-#include "treasures/gamble_manager.h"
+#include "treasures/draw_manager.h"
 
 #include <fmt/format.h>
 
@@ -44,63 +44,63 @@ const std::string& Icon(int i) {
 
 // ---- lifecycle -------------------------------------------------------------------------------
 
-void GambleManager::Awake() {
+void DrawManager::Awake() {
     Links::Install<DrawPort>(*this);
     Links::Install(Screen::Draw, screen_);
 }
 
-void GambleManager::Start() {
+void DrawManager::Start() {
     SetWantedData();
-    SetPersentData();
-    SetPersentText();
-    if (goldDrop) goldDrop->onValueChanged.AddListener([this](int) { GoldGambleDropDownEvent(); });
-    if (gemDrop) gemDrop->onValueChanged.AddListener([this](int) { GemGambleDropDownEvent(); });
+    SetPercentData();
+    SetPercentText();
+    if (goldDrop) goldDrop->onValueChanged.AddListener([this](int) { GoldDrawDropDownEvent(); });
+    if (gemDrop) gemDrop->onValueChanged.AddListener([this](int) { GemDrawDropDownEvent(); });
     if (GoldBtn) GoldBtn->onClick.AddListener([this] { GoldBtnDown(); });
     if (GemBtn) GemBtn->onClick.AddListener([this] { GemBtnDown(); });
     if (ADBtn) ADBtn->onClick.AddListener([this] { AdBtnDown(); });
-    if (persentBtn) persentBtn->onClick.AddListener([this] { GetPersentBtnDown(); });
-    SetGamblePop();
+    if (percentBtn) percentBtn->onClick.AddListener([this] { GetPercentBtnDown(); });
+    SetDrawPop();
     CheckAdDrawDay();
     if (GameManager::instance) SetMileText(GameManager::instance->mileP());
 }
 
-void GambleManager::OnDestroy() {
+void DrawManager::OnDestroy() {
     Links::Remove<DrawPort>(*this);
     Links::Remove(Screen::Draw, screen_);
 }
 
 // ---- prices -----------------------------------------------------------------------------------
 
-void GambleManager::SetWantedGoldData() { wantedGold = DataBaseManager::Values().Gamble_gold; }
-void GambleManager::SetWantedGemData() { wantedGem = DataBaseManager::Values().Gamble_gem; }
+void DrawManager::SetWantedGoldData() { wantedGold = DataBaseManager::Values().Draw_gold; }
+void DrawManager::SetWantedGemData() { wantedGem = DataBaseManager::Values().Draw_gem; }
 
-void GambleManager::SetWantedData() {
+void DrawManager::SetWantedData() {
     SetWantedGoldData();
     SetWantedGemData();
 }
 
-void GambleManager::SetWantedText() {
+void DrawManager::SetWantedText() {
     if (goldText) goldText->SetText(UIManager::GetThousandCommaText(wantedGold));
     if (gemText) gemText->SetText(UIManager::GetThousandCommaText(wantedGem));
 }
 
-void GambleManager::SetPersentData() {
+void DrawManager::SetPercentData() {
     const GameValues& v = DataBaseManager::Values();
-    persentGoldArr = v.GamblePersent_gold;
-    persentGemArr = v.GamblePersent_gem;
+    percentGoldArr = v.DrawPercent_gold;
+    percentGemArr = v.DrawPercent_gem;
     gradeArr = v.GradeName;
 }
 
-void GambleManager::SetPersentText() {
+void DrawManager::SetPercentText() {
     for (int j = 0; j < 4; ++j) {
-        if (eng::Label* l = persentTextArr[static_cast<size_t>(j)])
-            l->SetText(gradeArr[j] + " (" + treasure::FloatText(persentGoldArr[j]) + "%)");
-        if (eng::Label* l = persentTextArr[static_cast<size_t>(4 + j)])
-            l->SetText(gradeArr[j] + " (" + treasure::FloatText(persentGemArr[j]) + "%)");
+        if (eng::Label* l = percentTextArr[static_cast<size_t>(j)])
+            l->SetText(gradeArr[j] + " (" + treasure::FloatText(percentGoldArr[j]) + "%)");
+        if (eng::Label* l = percentTextArr[static_cast<size_t>(4 + j)])
+            l->SetText(gradeArr[j] + " (" + treasure::FloatText(percentGemArr[j]) + "%)");
     }
 }
 
-int GambleManager::GoldPrice(int count, bool* tickets) const {
+int DrawManager::GoldPrice(int count, bool* tickets) const {
     const int held = GameManager::instance ? GameManager::instance->playerData.goldTicket : 0;
     const bool byTickets = treasure::TicketMode(held, count);
     if (tickets) *tickets = byTickets;
@@ -109,15 +109,15 @@ int GambleManager::GoldPrice(int count, bool* tickets) const {
     TreasurePort& t = Links::Treasures();
     if (t.Owned(treasure::kGoldenPan))
         discount = treasure::DrawDiscount(t.Record(treasure::kGoldenPan), t.Level(treasure::kGoldenPan));
-    return treasure::BatchPrice(treasure::DiscountedGoldPrice(DataBaseManager::Values().Gamble_gold, discount), count);
+    return treasure::BatchPrice(treasure::DiscountedGoldPrice(DataBaseManager::Values().Draw_gold, discount), count);
 }
 
-int GambleManager::GemPrice(int count, bool* tickets) const {
+int DrawManager::GemPrice(int count, bool* tickets) const {
     const int held = GameManager::instance ? GameManager::instance->playerData.gemTicket : 0;
     const bool byTickets = treasure::TicketMode(held, count);
     if (tickets) *tickets = byTickets;
     if (byTickets) return count;
-    return treasure::BatchPrice(DataBaseManager::Values().Gamble_gem, count);
+    return treasure::BatchPrice(DataBaseManager::Values().Draw_gem, count);
 }
 
 namespace {
@@ -128,7 +128,7 @@ void SetPriceIcon(eng::Image* icon, const std::string& sprite) {
 }
 }  // namespace
 
-void GambleManager::GoldGambleDropDownEvent() {
+void DrawManager::GoldDrawDropDownEvent() {
     SetWantedGoldData();
     bool tickets = false;
     wantedGold = GoldPrice(DropCount(goldDrop), &tickets);
@@ -136,7 +136,7 @@ void GambleManager::GoldGambleDropDownEvent() {
     SetWantedText();
 }
 
-void GambleManager::GemGambleDropDownEvent() {
+void DrawManager::GemDrawDropDownEvent() {
     SetWantedGemData();
     bool tickets = false;
     wantedGem = GemPrice(DropCount(gemDrop), &tickets);
@@ -144,14 +144,14 @@ void GambleManager::GemGambleDropDownEvent() {
     SetWantedText();
 }
 
-void GambleManager::SetGamblePop() {
+void DrawManager::SetDrawPop() {
     if (goldDrop) goldDrop->SetValueWithoutNotify(0);
     if (gemDrop) gemDrop->SetValueWithoutNotify(0);
-    GoldGambleDropDownEvent();
-    GemGambleDropDownEvent();
+    GoldDrawDropDownEvent();
+    GemDrawDropDownEvent();
 }
 
-void GambleManager::SetMileText(int mile) {
+void DrawManager::SetMileText(int mile) {
     std::string text = mile == 0 ? "0" : UIManager::GetThousandCommaText(mile);
     for (eng::Label* l : mileTexts)
         if (l) l->SetText(text);
@@ -159,18 +159,18 @@ void GambleManager::SetMileText(int mile) {
 
 // ---- opening, buttons ---------------------------------------------------------------------------
 
-void GambleManager::OpenGambleBtnDown() {
+void DrawManager::OpenDrawBtnDown() {
     if (!gameble_PopUp) return;
     Show(gameble_PopUp, true);
     if (UIManager::instance) UIManager::instance->SetBackGround2(true);
     CheckAdDrawDay();
-    SetGamblePop();
-    Show(persentPopUp, false);
-    for (eng::Node* n : persentPopUpTextArr) Show(n, false);
+    SetDrawPop();
+    Show(percentPopUp, false);
+    for (eng::Node* n : percentPopUpTextArr) Show(n, false);
     Sfx("UIButton");
 }
 
-void GambleManager::CloseGambleBtnDown() {
+void DrawManager::CloseDrawBtnDown() {
     Show(gameble_PopUp, false);
     // A wait for an ad that never came ends with the screen: a later video watched
     // elsewhere keeps its own reward.
@@ -178,15 +178,15 @@ void GambleManager::CloseGambleBtnDown() {
     adWait_ = 0;
     if (UIManager* ui = UIManager::instance) {
         ui->SetBackGround2(false);
-        if (ui->asso_PopUp && ui->asso_PopUp->ActiveSelf()) Show(ui->matCanvas, false);
+        if (ui->association_PopUp && ui->association_PopUp->ActiveSelf()) Show(ui->fillingCanvas, false);
     }
     Sfx("UIButton");
 }
 
-void GambleManager::GoldBtnDown() { AskToDraw(Kind::Gold); }
-void GambleManager::GemBtnDown() { AskToDraw(Kind::Gem); }
+void DrawManager::GoldBtnDown() { AskToDraw(Kind::Gold); }
+void DrawManager::GemBtnDown() { AskToDraw(Kind::Gem); }
 
-void GambleManager::AskToDraw(Kind kind) {
+void DrawManager::AskToDraw(Kind kind) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     const bool gold = kind == Kind::Gold;
@@ -195,38 +195,38 @@ void GambleManager::AskToDraw(Kind kind) {
     int& wanted = gold ? wantedGold : wantedGem;
     wanted = gold ? GoldPrice(n, &tickets) : GemPrice(n, &tickets);
     std::string price = tickets ? std::to_string(n) : UIManager::GetThousandCommaText(wanted);
-    ui->SetJudgeGambleArea(fmt::format("{} {}회", gold ? "골드 뽑기" : "보석 뽑기", n), price);
+    ui->SetJudgeDrawArea(fmt::format("{} {}회", gold ? "골드 뽑기" : "보석 뽑기", n), price);
     // The area shows what pays: the currency or the ticket, at its picture's own size.
-    if (eng::Node* icon = ui->judge_gambleArea ? ui->judge_gambleArea->Find("Icon") : nullptr)
+    if (eng::Node* icon = ui->judge_drawArea ? ui->judge_drawArea->Find("Icon") : nullptr)
         if (auto* img = icon->GetComponent<eng::Image>()) {
             img->SetSprite(Icon(gold ? (tickets ? 4 : 0) : (tickets ? 5 : 1)));
             img->SetNativeSize(1.f);
         }
-    if (gold) ui->isGamble_gold = true;
-    else ui->isGamble_gem = true;
-    ui->gamble_price = wanted;
+    if (gold) ui->isDraw_gold = true;
+    else ui->isDraw_gem = true;
+    ui->draw_price = wanted;
     ui->OpenJudgePopUp();
 }
 
-void GambleManager::AdBtnDown() {
+void DrawManager::AdBtnDown() {
     UIManager* ui = UIManager::instance;
     if (!ui || isClear) return;
     ui->SetJudgeADArea();
-    ui->isGamble_AD = true;
+    ui->isDraw_AD = true;
     ui->OpenJudgePopUp();
 }
 
-void GambleManager::GetPersentBtnDown() {
-    const bool on = !(persentPopUp && persentPopUp->ActiveSelf());
-    Show(persentPopUp, on);
-    for (eng::Node* n : persentPopUpTextArr) Show(n, on);
+void DrawManager::GetPercentBtnDown() {
+    const bool on = !(percentPopUp && percentPopUp->ActiveSelf());
+    Show(percentPopUp, on);
+    for (eng::Node* n : percentPopUpTextArr) Show(n, on);
     Sfx("UIButton");
 }
 
 // ---- draws ----------------------------------------------------------------------------------------
 
-int GambleManager::GoldDrawCount() const { return DropCount(goldDrop); }
-int GambleManager::GemDrawCount() const { return DropCount(gemDrop); }
+int DrawManager::GoldDrawCount() const { return DropCount(goldDrop); }
+int DrawManager::GemDrawCount() const { return DropCount(gemDrop); }
 
 namespace {
 /// One treasure of grade g + 1 at random; every treasure when the grade has none,
@@ -241,7 +241,7 @@ int PickOfGrade(const TreasurePort& t, int g) {
 }
 }  // namespace
 
-int GambleManager::SetGambleResult(int g, TreasureManager::Gain* gain) {
+int DrawManager::SetDrawResult(int g, TreasureManager::Gain* gain) {
     TreasureManager* tm = treasureMgr;
     if (!tm) return -1;
     const int k = PickOfGrade(*tm, g);
@@ -254,7 +254,7 @@ int GambleManager::SetGambleResult(int g, TreasureManager::Gain* gain) {
     return k;
 }
 
-void GambleManager::Draw(Kind kind) {
+void DrawManager::Draw(Kind kind) {
     GameManager* gm = GameManager::instance;
     if (!gm || !treasureMgr) return;
     const bool gold = kind == Kind::Gold;
@@ -274,33 +274,33 @@ void GambleManager::Draw(Kind kind) {
         if (gold) gm->SetUserGold(-price);
         else gm->SetUserGem(-price);
     }
-    const auto& odds = gold ? persentGoldArr : persentGemArr;
+    const auto& odds = gold ? percentGoldArr : percentGemArr;
     if (movie) movie->ClearInput();
     for (int i = 0; i < n; ++i) {
         TreasureManager::Gain g = TreasureManager::Gain::Piece;
-        const int k = SetGambleResult(GameManager::Choose(odds), &g);
+        const int k = SetDrawResult(GameManager::Choose(odds), &g);
         if (!movie) continue;
         if (n == 1) movie->SetSingle(k, g);
         else movie->AddToBatch(k, g);
     }
     if (n == kMaxDraws) gm->SetUserMile(kTenDrawMileage);
     // The golden pan mould, just drawn, already lowers the next gold price.
-    GoldGambleDropDownEvent();
-    GemGambleDropDownEvent();
+    GoldDrawDropDownEvent();
+    GemDrawDropDownEvent();
     Show(moviePopUp, true);
 }
 
-void GambleManager::GambleToGold() { Draw(Kind::Gold); }
-void GambleManager::GambleToGem() { Draw(Kind::Gem); }
+void DrawManager::DrawToGold() { Draw(Kind::Gold); }
+void DrawManager::DrawToGem() { Draw(Kind::Gem); }
 
 // ---- the free ad draw ------------------------------------------------------------------------
 
-void GambleManager::RefreshAdButton() {
+void DrawManager::RefreshAdButton() {
     if (ADBtn) ADBtn->SetInteractable(!isClear);
     Show(adUsedText, isClear);
 }
 
-void GambleManager::CheckAdDrawDay() {
+void DrawManager::CheckAdDrawDay() {
     eng::IPrefs* p = Prefs();
     GameManager* gm = GameManager::instance;
     if (p && gm && p->HasKey(PrefKey::Mon)) {
@@ -312,7 +312,7 @@ void GambleManager::CheckAdDrawDay() {
     RefreshAdButton();
 }
 
-void GambleManager::StoreAdDrawDay() {
+void DrawManager::StoreAdDrawDay() {
     eng::IPrefs* p = Prefs();
     GameManager* gm = GameManager::instance;
     if (!p || !gm) return;
@@ -323,7 +323,7 @@ void GambleManager::StoreAdDrawDay() {
     p->Save();
 }
 
-void GambleManager::GiveBackAdDraw() {
+void DrawManager::GiveBackAdDraw() {
     isClear = false;
     if (eng::IPrefs* p = Prefs()) {
         p->DeleteKey(PrefKey::Mon);
@@ -334,24 +334,24 @@ void GambleManager::GiveBackAdDraw() {
     RefreshAdButton();
 }
 
-void GambleManager::WatchAdForDraw() {
+void DrawManager::WatchAdForDraw() {
     if (isClear) return;
     if (AdsManager::instance) AdsManager::instance->UserChoseToWatchAd();
     if (!adWait_ || !IsSequenceRunning(adWait_)) adWait_ = StartSequence(CheckingAD());
 }
 
-eng::Task GambleManager::CheckingAD() {
+eng::Task DrawManager::CheckingAD() {
     co_await eng::WaitUntil([] { return AdsManager::instance && AdsManager::instance->isReward; });
     AdsManager::instance->isReward = false;
     adWait_ = 0;
     if (!treasureMgr) co_return;
     TreasureManager::Gain g = TreasureManager::Gain::Piece;
-    const int k = SetGambleResult(GameManager::Choose(persentGemArr), &g);
+    const int k = SetDrawResult(GameManager::Choose(percentGemArr), &g);
     if (movie) {
         movie->ClearInput();
         movie->SetSingle(k, g);
     }
-    GoldGambleDropDownEvent();
+    GoldDrawDropDownEvent();
     Show(moviePopUp, true);
     isClear = true;
     StoreAdDrawDay();

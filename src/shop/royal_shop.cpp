@@ -1,4 +1,4 @@
-#include "shop/loyal_shop.h"
+#include "shop/royal_shop.h"
 
 #include <algorithm>
 #include <string>
@@ -18,53 +18,53 @@ namespace bs {
 
 namespace {
 
-constexpr shop::DateKeys kLoyalKeys{PrefKey::LoyalYear, PrefKey::LoyalMon, PrefKey::LoyalDay};
+constexpr shop::DateKeys kRoyalKeys{PrefKey::RoyalYear, PrefKey::RoyalMon, PrefKey::RoyalDay};
 
 }  // namespace
 
 // ---- one offer ------------------------------------------------------------------------------
 
-int LoyalBtn::Index() const {
+int RoyalBtn::Index() const {
     eng::Node* n = GetNode();
     return n ? n->SiblingIndex() : -1;
 }
 
-void LoyalBtn::SetSoldOut(bool soldOutNow) {
+void RoyalBtn::SetSoldOut(bool soldOutNow) {
     IsClear = soldOutNow;
     Show(soldOut, soldOutNow);
     if (button) button->SetInteractable(!soldOutNow);
 }
 
-void LoyalBtn::CheckAvailable() {
+void RoyalBtn::CheckAvailable() {
     GameManager* gm = GameManager::instance;
     const int i = Index();
-    if (!gm || i < 0 || i >= static_cast<int>(gm->playerData.loyalBuyArr.size())) return;
-    std::optional<eng::LocalDateTime> bought = shop::StoredDate(kLoyalKeys);
-    const int entry = gm->playerData.loyalBuyArr[static_cast<size_t>(i)];
+    if (!gm || i < 0 || i >= static_cast<int>(gm->playerData.royalBuyArr.size())) return;
+    std::optional<eng::LocalDateTime> bought = shop::StoredDate(kRoyalKeys);
+    const int entry = gm->playerData.royalBuyArr[static_cast<size_t>(i)];
     if (!bought || entry <= 0) {
         SetSoldOut(false);
     } else if (!shop::IsLaterDay(*bought, shop::Now())) {
         SetSoldOut(true);
     } else {
-        gm->SetUserLoyalBuyBtn(i, -1);
+        gm->SetUserRoyalBuyBtn(i, -1);
         SetSoldOut(false);
     }
 }
 
-void LoyalBtn::OnEnable() { CheckAvailable(); }
+void RoyalBtn::OnEnable() { CheckAvailable(); }
 
-void LoyalBtn::Update() {
+void RoyalBtn::Update() {
     if (!IsClear) return;
-    std::optional<eng::LocalDateTime> bought = shop::StoredDate(kLoyalKeys);
+    std::optional<eng::LocalDateTime> bought = shop::StoredDate(kRoyalKeys);
     if (bought && shop::IsLaterDay(*bought, shop::Now())) CheckAvailable();
 }
 
-void LoyalBtn::BuyBtnDown() {
-    if (!loyalMgr || IsClear) return;
-    loyalMgr->SetTargetText(targetLoyal, targetTicket);
-    loyalMgr->SetTargetImage(boxType);
-    loyalMgr->SetTargetBtn(this);
-    loyalMgr->SetPopUp(true);
+void RoyalBtn::BuyBtnDown() {
+    if (!royalMgr || IsClear) return;
+    royalMgr->SetTargetText(targetRoyal, targetTicket);
+    royalMgr->SetTargetImage(boxType);
+    royalMgr->SetTargetBtn(this);
+    royalMgr->SetPopUp(true);
     Sfx("UIButton");
 }
 
@@ -84,40 +84,40 @@ void TicketCountView::Update() {
 // ---- the confirmation --------------------------------------------------------------------------
 
 
-void LoyalManager::SetTargetText(int loyal, int ticket) {
-    if (loyalText) loyalText->SetText(std::to_string(loyal));
+void RoyalManager::SetTargetText(int royal, int ticket) {
+    if (royalText) royalText->SetText(std::to_string(royal));
     if (ticketText) ticketText->SetText(std::to_string(ticket));
 }
 
-void LoyalManager::SetTargetImage(LoyalBtn::type kind) {
-    if (ticketIcon) ticketIcon->SetSprite(ticketSpriteArr[static_cast<size_t>(LoyalBtn::TicketOf(kind))]);
+void RoyalManager::SetTargetImage(RoyalBtn::type kind) {
+    if (ticketIcon) ticketIcon->SetSprite(ticketSpriteArr[static_cast<size_t>(RoyalBtn::TicketOf(kind))]);
 }
 
-void LoyalManager::SetTargetBtn(LoyalBtn* btn) { targetBtn = btn; }
+void RoyalManager::SetTargetBtn(RoyalBtn* btn) { targetBtn = btn; }
 
-void LoyalManager::SetPopUp(bool shown) {
+void RoyalManager::SetPopUp(bool shown) {
     Show(popUp, shown);
     Show(back, shown);
 }
 
-bool LoyalManager::IsOpen() const { return popUp && popUp->ActiveSelf(); }
+bool RoyalManager::IsOpen() const { return popUp && popUp->ActiveSelf(); }
 
-void LoyalManager::YesBtnDown() {
+void RoyalManager::YesBtnDown() {
     Sfx("UIButton");
     GameManager* gm = GameManager::instance;
-    LoyalBtn* item = targetBtn;
+    RoyalBtn* item = targetBtn;
     if (gm && item) {
         // Offers bought on an earlier day come back before this purchase moves the
         // shared date on (the tab may have stayed open across midnight).
-        for (LoyalBtn* b : loyalBtnArr)
+        for (RoyalBtn* b : royalBtnArr)
             if (b) b->CheckAvailable();
-        const int price = item->targetLoyal, count = item->targetTicket;
+        const int price = item->targetRoyal, count = item->targetTicket;
         std::string notice = kShortText;
         if (item->IsClear) {
             notice.clear();
-        } else if (gm->loyalP() >= price) {
-            gm->SetUserLoyalGold(-price);
-            switch (LoyalBtn::TicketOf(item->boxType)) {
+        } else if (gm->royalP() >= price) {
+            gm->SetUserRoyalGold(-price);
+            switch (RoyalBtn::TicketOf(item->boxType)) {
                 case 0: gm->SetUserLotTicket(count); break;
                 case 1: gm->SetUserGoldTicket(count); break;
                 default: gm->SetUserGemTicket(count); break;
@@ -125,14 +125,14 @@ void LoyalManager::YesBtnDown() {
             notice = kDoneText;
             Sfx("GetReward");
             item->SetSoldOut(true);
-            gm->SetUserLoyalBuyBtn(item->Index(), 1);
+            gm->SetUserRoyalBuyBtn(item->Index(), 1);
             // Never move the shared date back (a clock set back): an offer bought on
             // the later date stays sold out until a day after it.
             eng::LocalDateTime day = shop::Now();
-            if (std::optional<eng::LocalDateTime> before = shop::StoredDate(kLoyalKeys);
+            if (std::optional<eng::LocalDateTime> before = shop::StoredDate(kRoyalKeys);
                 before && !shop::IsLaterDay(*before, day))
                 day = *before;
-            shop::StoreDate(kLoyalKeys, day);
+            shop::StoreDate(kRoyalKeys, day);
         }
         if (!notice.empty() && UIManager::instance) UIManager::instance->ShowNotice(notice);
     }
@@ -140,7 +140,7 @@ void LoyalManager::YesBtnDown() {
     targetBtn = nullptr;
 }
 
-void LoyalManager::NoBtnDown() {
+void RoyalManager::NoBtnDown() {
     SetPopUp(false);
     targetBtn = nullptr;
     Sfx("UIButton");

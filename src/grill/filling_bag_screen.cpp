@@ -4,7 +4,7 @@
 
 #include "core/game_scene.h"
 #include "core/ui_util.h"
-#include "grill/burn_manager.h"
+#include "grill/pastry_manager.h"
 #include "grill/filling_bag_controller.h"
 #include "grill/grill_screen.h"
 #include "grill/material_select_button.h"
@@ -68,12 +68,12 @@ void BuildFillingBag(GameSceneRefs& refs, FillingBagController& bag) {
     eng::Node* pop = ui::Centered(refs.popUpParent[0], "MatPopUp", 960, 1440, 0, -60);
     ui::AddImage(pop, "Sprite/UI/popup_large.svg");
     pop->SetActive(false);
-    bag.mat_PopUp = pop;
+    bag.filling_PopUp = pop;
 
     ui::AddImage(ui::Centered(pop, "Header", 640, 130, 0, 690), "Sprite/UI/popup_header.svg");
     ui::AddLabel(ui::Centered(pop, "Title", 600, 110, 0, 695), "속재료 보관함", 56, eng::Color::White())->bold = true;
     eng::Node* close = ui::Centered(pop, "CloseBtn", 96, 96, 420, 680);
-    ui::AddButton(close, "Sprite/UI/close.svg")->onClick.AddListener([&bag] { bag.CloseMatBtnDown(); });
+    ui::AddButton(close, "Sprite/UI/close.svg")->onClick.AddListener([&bag] { bag.CloseFillingBtnDown(); });
 
     eng::ScrollRect* scroll =
         ui::AddScrollView(ui::Centered(pop, "Scroll", 900, 1240, 0, -40), /*vertical=*/true, "", "ScrollPanel", "LayOutGroup");

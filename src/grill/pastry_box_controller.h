@@ -21,12 +21,12 @@ namespace model {
 class Stock;
 }
 
-class BurnBoxController : public eng::Component {
+class PastryBoxController : public eng::Component {
 public:
     eng::Image* profile = nullptr;   ///< "BurnProfile"
     eng::Label* nameText = nullptr;  ///< "NameBackGround/BurnNameText"
     eng::Label* numText = nullptr;   ///< "NumBackGround/BurnNumText"
-    eng::Node* burnGroup = nullptr;  ///< "BurnGroup": the slots
+    eng::Node* pastryGroup = nullptr;  ///< "BurnGroup": the slots
     eng::Node* locker = nullptr;     ///< "Locker"
     /// The stock whose queue the slots show (the bag hands it over).
     const model::Stock* stock = nullptr;
@@ -34,18 +34,18 @@ public:
     int index = -1;
 
     /// Finds the parts by name.
-    void BurnBoxInit();
+    void PastryBoxInit();
     /// The box's look: greyed beyond the day's count choice, open when the filling
     /// is owned, else as laid out (locked).
     void CheckUnLockBox();
     /// Name label = filling `boxIdx`'s name.
-    void SetBurnNameText(int boxIdx);
-    void SetBurnNumText(int burnNum);
+    void SetPastryNameText(int boxIdx);
+    void SetPastryNumText(int pastryNum);
     /// After an add: shows the next slot with the state's icon (two for a mini-pan
     /// double). After a removal: shows the queue again from its first entry.
-    void SetBurnGroup(bool isActive, BurnState state);
+    void SetPastryGroup(bool isActive, Doneness state);
     /// After removals (an add through this form does nothing).
-    void SetBurnGroup(bool isActive);
+    void SetPastryGroup(bool isActive);
 
     int SlotCount() const;
     /// The box's filling index (its place in the bag's list).
@@ -59,7 +59,7 @@ public:
     void OnEnable() override;
 
 private:
-    void SetBurnIcon(BurnState state, eng::Node* slot);
+    void SetPastryIcon(Doneness state, eng::Node* slot);
     void RefillFromQueue();
     bool inited_ = false;
 };

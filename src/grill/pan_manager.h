@@ -19,27 +19,27 @@ class Node;
 
 namespace bs {
 
-class PenController;
+class PanController;
 class PauseGame;
 class StockBagController;
 class FillingBagController;
 class TakeOffTiming;
 
-class PenManager : public eng::Component, public GrillPort {
+class PanManager : public eng::Component, public GrillPort {
 public:
-    static PenManager* instance;
+    static PanManager* instance;
 
     /// The pans in order: the children of the node tagged "PenParent". A pan's
     /// index p (0 to 11) is its place here.
-    std::vector<eng::Node*> penObjArr;
+    std::vector<eng::Node*> panObjArr;
     /// Heat rates V0, V1, V2 (progress units per second), column "BurnValue".
-    std::array<float, 3> penValueArr{1, 1, 1};
+    std::array<float, 3> panValueArr{1, 1, 1};
     /// 0 turned, 1 empty, 2 broken; 3, 4, 5 the same with the gold border.
-    std::array<std::string, 6> penSpriteArr{
+    std::array<std::string, 6> panSpriteArr{
         "Sprite/Pen/0_turned.svg",      "Sprite/Pen/1_empty.svg",      "Sprite/Pen/2_broken.svg",
         "Sprite/Pen/3_turned_gold.svg", "Sprite/Pen/4_empty_gold.svg", "Sprite/Pen/5_broken_gold.svg"};
     /// The grill's border and its gold version (switched while treasure 11 is owned).
-    eng::Image* penBorder = nullptr;
+    eng::Image* panBorder = nullptr;
     std::string borderSprite = "Sprite/Main/grill_border.svg";
     std::string goldBorderSprite = "Sprite/Main/grill_border_gold.svg";
     /// A swipe is in progress (finger down after pouring or turning).
@@ -55,9 +55,9 @@ public:
     TakeOffTiming* takeOffTiming = nullptr;
 
     /// End of a business day: every pan holding a pastry is emptied (the pastry is lost).
-    void SetPenClear();
+    void SetPanClear();
     /// The pan controller of pan p (nullptr out of range).
-    PenController* Pan(int p) const;
+    PanController* Pan(int p) const;
     /// Shows the plain or gold border and every empty pan's matching picture.
     void SetGoldLook(bool gold);
     /// The golden pan mould has just been obtained: the border turns gold at once and
@@ -74,16 +74,16 @@ public:
     /// the pause pop-up, or the lottery's pop-up or confirmation.
     bool IsMosaicBlocked() const;
 
-    const std::array<std::string, 6>& GetPenSpriteArr() const { return penSpriteArr; }
-    const std::array<float, 3>& GetPenValueArr() const { return penValueArr; }
-    const std::vector<eng::Node*>& GetPenObjArr() const { return penObjArr; }
+    const std::array<std::string, 6>& GetPanSpriteArr() const { return panSpriteArr; }
+    const std::array<float, 3>& GetPanValueArr() const { return panValueArr; }
+    const std::vector<eng::Node*>& GetPanObjArr() const { return panObjArr; }
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    std::vector<PenController*> pens_;
+    std::vector<PanController*> pans_;
 };
 
 }  // namespace bs

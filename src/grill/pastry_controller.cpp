@@ -1,0 +1,117 @@
+#include "grill/pastry_controller.h"
+
+#include "core/data_base_manager.h"
+#include "core/game_manager.h"
+#include "grill/pastry_manager.h"
+#include "core/links/links.h"
+#include "grill/pan_controller.h"
+#include "grill/pan_manager.h"
+#include "platform/frame_time.h"
+#include "platform/node.h"
+#include "platform/ui/image.h"
+
+namespace bs {
+
+void PastryController::Awake() {
+    pastryMgr = PastryManager::instance;
+    SetPastryInit();
+    isEnd = false;
+}
+
+void PastryController::OnEnable() {
+    percent = 0;
+    typeNum = 0;
+    fillingType = Type::NONE;
+    pastryState = State::NONE;
+    isEnd = false;
+    price = 0;
+}
+
+void PastryController::SetPastryInit() {
+    if (!pastryMgr) pastryMgr = PastryManager::instance;
+    pastry = GetNode();
+    pastryImage = pastry ? pastry->GetComponent<eng::Image>() : nullptr;
+    materials = pastry ? pastry->GetChild(0) : nullptr;
+    materialsImage = materials ? materials->GetComponent<eng::Image>() : nullptr;
+    percent = 0;
+    isEnd = false;
+}
+
+void PastryController::SetPastryActive(bool active) {
+    if (pastry) pastry->SetActive(active);
+}
+
+void PastryController::SetFillingActive(bool active) {
+    if (materials) materials->SetActive(active);
+}
+
+void PastryController::SetFillingSprite() {
+    if (!materialsImage || !pastryMgr) return;
+    if (typeNum < 0 || typeNum >= kFillingCount) return;
+    materialsImage->SetSprite(pastryMgr->fillingIconArr[typeNum]);
+}
+
+bool PastryController::SetPastryPicture(int index) {
+    if (index < 0 || index >= PastryPicture::Count) return false;
+    bool changed = index != pastryPicture;
+    pastryPicture = index;
+    if (pastryImage && pastryMgr) pastryImage->SetSprite(pastryMgr->pastryIconArr[index]);
+    return changed;
+}
+
+PanController* PastryController::Pan() const {
+    eng::Node* n = GetNode();
+    eng::Node* parent = n ? n->Parent() : nullptr;
+    return parent ? parent->GetComponent<PanController>() : nullptr;
+}
+
+void PastryController::PastryTimerStep(float dt) {
+    if (TimeStop()) return;
+    if (isEnd) return;
+    PanController* pan = Pan();
+    PanManager* pans = PanManager::instance;
+    if (!pan || !pans || !pastryMgr) return;
+    int heatClass = DonenessWindows::HeatClass(pan->PanIndex());
+    if (heatClass < 0) return;  // not one of the twelve pans: no heat
+    float heat = pans->panValueArr[heatClass];
+    bool tutorial = Links::Tutorial().IsRunning();
+    float rate = tutorial ? heat : DonenessWindows::Rate(heat, Links::Skills().Power(3), HardMode());
+    percent = pastryMgr->doneness.Advance(percent, dt, heat, rate, tutorial);
+    // The pan's picture moves with the progress in the same step: a touch between
+    // two frames must never find the picture of the window before.
+    if (pan->pastryCtrl == this) pan->FollowDoneness();
+}
+
+eng::Task PastryController::PastryTimer() {
+    for (;;) {
+        if (!TimeStop() && isEnd) co_return;
+        PastryTimerStep(Time().deltaTime);
+        co_await eng::NextFrame();
+    }
+}
+
+void PastryController::StartPastryTimer() {
+    if (IsTimerRunning()) return;
+    timerSeq_ = StartSequence(PastryTimer());
+}
+
+bool PastryController::IsTimerRunning() const { return timerSeq_ != 0 && IsSequenceRunning(timerSeq_); }
+
+void PastryController::PastryEnd() {
+    isEnd = true;
+    if (!pastryMgr) pastryMgr = PastryManager::instance;
+    if (!pastryMgr) return;
+    pastryState = pastryMgr->doneness.StateAt(percent, pastryPicture, pastryState);
+    SetPrice(pastryState);
+    pastryMgr->StockPastry(*this);
+}
+
+void PastryController::SetPrice(State state) {
+    if (!pastryMgr || typeNum < 0 || typeNum >= kFillingCount) return;
+    const Filling& rec = pastryMgr->fillingTable[typeNum];
+    int level = pastryMgr->fillingData.fillingLvArr[typeNum];
+    price = pastryMgr->doneness.Price(state, rec.sell_price, rec.up_sell_price, level, Links::Treasures().Power(10),
+                                    Links::Treasures().Power(11));
+}
+
+}  // namespace bs
