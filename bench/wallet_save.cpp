@@ -61,7 +61,7 @@ void WalletOperation(benchmark::State& state) {
     gm.Wallet().Add(bs::model::Currency::Gold, 123456);
     int delta = 1;
     for (auto _ : state) {
-        gm.SetUserGold(delta);
+        gm.AddGold(delta);
         if (syncFolder) SyncFolder(folder.path);
         delta = -delta;
     }

@@ -174,7 +174,7 @@ void BankUIManager::InBtnDown() {
     if (!bank::Deposit(gm->goldP(), bankMgr->GetBankGold(), *amount).ok)
         return FailTip(inout_tipTextObj, {inout_inField});
     inout_inputGold = *amount;
-    gm->SetUserGold(-*amount);
+    gm->AddGold(-*amount);
     Clear(inout_inField);
     if (inoutMgr) inoutMgr->AddLineGroup(bank::kDeposit);
     Sfx("GetGold");
@@ -188,7 +188,7 @@ void BankUIManager::OutBtnDown() {
     if (!bank::Withdraw(gm->goldP(), bankMgr->GetBankGold(), *amount).ok)
         return FailTip(inout_tipTextObj, {inout_outField});
     inout_inputGold = *amount;
-    gm->SetUserGold(*amount);
+    gm->AddGold(*amount);
     Clear(inout_outField);
     if (inoutMgr) inoutMgr->AddLineGroup(bank::kWithdraw);
     Sfx("GetGold");
@@ -203,7 +203,7 @@ void BankUIManager::BorrowBtnDown() {
         return FailTip(loan_tipTextObj, {loan_inField});
     loan_inputGold = *amount;
     loanMgr->SetLoanGold(-*amount);
-    gm->SetUserGold(*amount);
+    gm->AddGold(*amount);
     SetYetLoanGoldText(loanMgr->GetLoanGold());
     Clear(loan_inField);
     loanMgr->AddLineGroup(bank::kBorrow);
@@ -219,7 +219,7 @@ void BankUIManager::PayBackBtnDown() {
         return FailTip(loan_tipTextObj, {loan_outField});
     loan_inputGold = *amount;
     loanMgr->SetLoanGold(*amount);
-    gm->SetUserGold(-*amount);
+    gm->AddGold(-*amount);
     SetYetLoanGoldText(loanMgr->GetLoanGold());
     Clear(loan_outField);
     loanMgr->AddLineGroup(bank::kRepay);
@@ -238,8 +238,8 @@ void BankUIManager::ExchangeBtnDown() {
     bank::Exchange ex = bank::ExchangeGold(gm->goldP(), gm->royalP(), *gold);
     if (!ex.ok) return FailTip(exchange_tipTextObj, {exchange_goldFiled, exchange_royalField});
     exchange_inputGold = ex.paid;
-    gm->SetUserGold(-ex.paid);
-    gm->SetUserRoyalGold(ex.royal);
+    gm->AddGold(-ex.paid);
+    gm->AddRoyalGold(ex.royal);
     Clear(exchange_goldFiled);
     Clear(exchange_royalField);
     if (UIManager* ui = UIManager::instance) ui->ShowNotice(kExchanged);

@@ -128,21 +128,21 @@ void GameManager::LoadWallet() {
     if (SaveLoadManager::HasKey(PrefKey::FirstPlaying)) {
         playerData = SaveLoadManager::LoadDataPlayerToJson();
         FillWalletFromRecord();
-        SetUserGold(0);
-        SetUserGem(0);
-        SetUserMile(0);
+        AddGold(0);
+        AddGems(0);
+        AddMileage(0);
     } else {
         const auto& starting = DataBaseManager::Values().Starting;
         FillWalletFromRecord();
-        SetUserGold(starting[0]);
-        SetUserGem(starting[1]);
-        SetUserMile(starting[2]);
+        AddGold(starting[0]);
+        AddGems(starting[1]);
+        AddMileage(starting[2]);
     }
-    SetUserGoldTicket(0);
-    SetUserGemTicket(0);
-    SetUserLotTicket(0);
-    SetUserRoyalGold(0);
-    for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()); ++i) SetUserRoyalBuyBtn(i, 0);
+    AddGoldTickets(0);
+    AddGemTickets(0);
+    AddLotteryTickets(0);
+    AddRoyalGold(0);
+    for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()); ++i) AddRoyalOfferBought(i, 0);
     if (!SaveLoadManager::HasKey(PrefKey::FirstPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstPlaying);
 }
 
@@ -235,15 +235,15 @@ void GameManager::WalletChanged() {
     Save();
 }
 
-void GameManager::SetUserGold(int gold) { Add(Currency::Gold, gold); }
-void GameManager::SetUserGem(int gem) { Add(Currency::Gem, gem); }
-void GameManager::SetUserMile(int mile) { Add(Currency::Mileage, mile); }
-void GameManager::SetUserGoldTicket(int count) { Add(Currency::GoldTicket, count); }
-void GameManager::SetUserGemTicket(int count) { Add(Currency::GemTicket, count); }
-void GameManager::SetUserLotTicket(int count) { Add(Currency::LotteryTicket, count); }
-void GameManager::SetUserRoyalGold(int gold) { Add(Currency::RoyalGold, gold); }
+void GameManager::AddGold(int gold) { Add(Currency::Gold, gold); }
+void GameManager::AddGems(int gem) { Add(Currency::Gem, gem); }
+void GameManager::AddMileage(int mile) { Add(Currency::Mileage, mile); }
+void GameManager::AddGoldTickets(int count) { Add(Currency::GoldTicket, count); }
+void GameManager::AddGemTickets(int count) { Add(Currency::GemTicket, count); }
+void GameManager::AddLotteryTickets(int count) { Add(Currency::LotteryTicket, count); }
+void GameManager::AddRoyalGold(int gold) { Add(Currency::RoyalGold, gold); }
 
-void GameManager::SetUserRoyalBuyBtn(int index, int count) {
+void GameManager::AddRoyalOfferBought(int index, int count) {
     if (index < 0 || index >= static_cast<int>(playerData.royalBuyArr.size())) return;
     bool held = false;
     Wallet().AddRoyalOffer(index, count, &held);
@@ -253,14 +253,14 @@ void GameManager::SetUserRoyalBuyBtn(int index, int count) {
 
 void GameManager::SetUserDataCloud() {
     FillWalletFromRecord();
-    SetUserGold(0);
-    SetUserGem(0);
-    SetUserMile(0);
-    SetUserGoldTicket(0);
-    SetUserGemTicket(0);
-    SetUserLotTicket(0);
-    SetUserRoyalGold(0);
-    for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()); ++i) SetUserRoyalBuyBtn(i, 0);
+    AddGold(0);
+    AddGems(0);
+    AddMileage(0);
+    AddGoldTickets(0);
+    AddGemTickets(0);
+    AddLotteryTickets(0);
+    AddRoyalGold(0);
+    for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()); ++i) AddRoyalOfferBought(i, 0);
 }
 
 // ---- helpers -------------------------------------------------------------------------------

@@ -94,15 +94,15 @@ public:
     /// Puts the currencies of `playerData` into the wallet (a record loaded or put in
     /// place from elsewhere); nothing counts as moved.
     void FillWalletFromRecord();
-    void SetUserGold(int gold);
-    void SetUserGem(int gem);
-    void SetUserMile(int mile);
-    void SetUserGoldTicket(int count);
-    void SetUserGemTicket(int count);
-    void SetUserLotTicket(int count);
-    void SetUserRoyalGold(int gold);
+    void AddGold(int gold);
+    void AddGems(int gem);
+    void AddMileage(int mile);
+    void AddGoldTickets(int count);
+    void AddGemTickets(int count);
+    void AddLotteryTickets(int count);
+    void AddRoyalGold(int gold);
     /// Out-of-range indices are ignored.
-    void SetUserRoyalBuyBtn(int index, int count);
+    void AddRoyalOfferBought(int index, int count);
     /// Every wallet operation with 0: shows and saves a record put in place from elsewhere.
     void SetUserDataCloud();
 

@@ -291,7 +291,7 @@ void UIManager::YesBtnDown() {
                 if (gm->goldP() < price) {
                     ShowNotice(notice_No);
                 } else {
-                    gm->SetUserGold(-price);
+                    gm->AddGold(-price);
                     fillings.CompletePurchase(buyFillingIdx);
                     if (!SaveLoadManager::HasKey(PrefKey::FirstFilling)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstFilling);
                     ShowNotice(notice_Yes);

@@ -195,8 +195,8 @@ eng::Task SettleManager::WaitForAdReward() {
     // A wallet operation after the day's pay: the debt is cleared and the ad's gold
     // added.
     GameManager* gm = GameManager::instance;
-    if (gm && gm->goldP() < 0) gm->SetUserGold(-gm->goldP());
-    if (gm) gm->SetUserGold(settle::kAdGold);
+    if (gm && gm->goldP() < 0) gm->AddGold(-gm->goldP());
+    if (gm) gm->AddGold(settle::kAdGold);
     adWaitSeq_ = 0;
     SettleProcess(settle::kAdGold);
     if (AdsManager::instance) AdsManager::instance->isReward = false;

@@ -37,10 +37,10 @@ Result Redeem(std::string_view typed) {
         prefs->Save();
     }
     if (GameManager* gm = GameManager::instance) {
-        gm->SetUserGold(kGold);
-        gm->SetUserGem(kGem);
-        gm->SetUserGoldTicket(kGoldTickets);
-        gm->SetUserGemTicket(kGemTickets);
+        gm->AddGold(kGold);
+        gm->AddGems(kGem);
+        gm->AddGoldTickets(kGoldTickets);
+        gm->AddGemTickets(kGemTickets);
     }
     Sfx("GetReward");
     return Result::Redeemed;

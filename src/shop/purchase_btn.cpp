@@ -113,8 +113,8 @@ void PurchaseBtn::DailyBonusBtnDown() {
         CheckDailyBonus();
         return;
     }
-    gm->SetUserGold(dailyGold);
-    gm->SetUserGem(dailyGem);
+    gm->AddGold(dailyGold);
+    gm->AddGems(dailyGem);
     Sfx("GetReward");
     Banner(*this, 0, 0, dailyGold);
     Banner(*this, 1, 1, dailyGem);
@@ -158,10 +158,10 @@ void PurchaseBtn::GiveAdReward() {
     if (!gm) return;
     const int k = Rng().Range(0, 2 * kRewardCount);
     if (k < kRewardCount) {
-        gm->SetUserGold(goldReward[static_cast<size_t>(k)]);
+        gm->AddGold(goldReward[static_cast<size_t>(k)]);
         Banner(*this, 0, 0, goldReward[static_cast<size_t>(k)]);
     } else {
-        gm->SetUserGem(gemReward[static_cast<size_t>(k - kRewardCount)]);
+        gm->AddGems(gemReward[static_cast<size_t>(k - kRewardCount)]);
         Banner(*this, 0, 1, gemReward[static_cast<size_t>(k - kRewardCount)]);
     }
     Sfx("GetReward");

@@ -46,7 +46,7 @@ void RoyalBtn::CheckAvailable() {
     } else if (!shop::IsLaterDay(*bought, shop::Now())) {
         SetSoldOut(true);
     } else {
-        gm->SetUserRoyalBuyBtn(i, -1);
+        gm->AddRoyalOfferBought(i, -1);
         SetSoldOut(false);
     }
 }
@@ -116,16 +116,16 @@ void RoyalManager::YesBtnDown() {
         if (item->IsClear) {
             notice.clear();
         } else if (gm->royalP() >= price) {
-            gm->SetUserRoyalGold(-price);
+            gm->AddRoyalGold(-price);
             switch (RoyalBtn::TicketOf(item->boxType)) {
-                case 0: gm->SetUserLotTicket(count); break;
-                case 1: gm->SetUserGoldTicket(count); break;
-                default: gm->SetUserGemTicket(count); break;
+                case 0: gm->AddLotteryTickets(count); break;
+                case 1: gm->AddGoldTickets(count); break;
+                default: gm->AddGemTickets(count); break;
             }
             notice = kDoneText;
             Sfx("GetReward");
             item->SetSoldOut(true);
-            gm->SetUserRoyalBuyBtn(item->Index(), 1);
+            gm->AddRoyalOfferBought(item->Index(), 1);
             // Never move the shared date back (a clock set back): an offer bought on
             // the later date stays sold out until a day after it.
             eng::LocalDateTime day = shop::Now();

@@ -22,9 +22,9 @@ void ShopManager::Exchange() {
         ui->ShowNotice(ui->notice_No);
         return;
     }
-    gm->SetUserGem(-ui->changeGem);
-    if (gm->goldP() < 0) gm->SetUserGold(-gm->goldP());
-    gm->SetUserGold(ui->changeGold);
+    gm->AddGems(-ui->changeGem);
+    if (gm->goldP() < 0) gm->AddGold(-gm->goldP());
+    gm->AddGold(ui->changeGold);
     Sfx("GetReward");
     if (eng::Scene* scene = GetScene())
         if (GetRewardPopUp* pop = GetRewardPopUp::Find(*scene, 0))

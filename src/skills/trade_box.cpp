@@ -37,9 +37,9 @@ void Pay(TradeBoxController::Type type, int price) {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     switch (type) {
-        case TradeBoxController::Type::MILE: gm->SetUserMile(-price); break;
-        case TradeBoxController::Type::GOLD: gm->SetUserGold(-price); break;
-        case TradeBoxController::Type::GEM: gm->SetUserGem(-price); break;
+        case TradeBoxController::Type::MILE: gm->AddMileage(-price); break;
+        case TradeBoxController::Type::GOLD: gm->AddGold(-price); break;
+        case TradeBoxController::Type::GEM: gm->AddGems(-price); break;
     }
 }
 

@@ -249,7 +249,7 @@ int DrawManager::SetDrawResult(int g, TreasureManager::Gain* gain) {
     // A treasure already at the top pays its mileage with the draw, so leaving
     // before its box is opened loses nothing.
     if (got == TreasureManager::Gain::Max && GameManager::instance)
-        GameManager::instance->SetUserMile(treasure::MaxLevelMileage(tm->Record(k).gradeNum));
+        GameManager::instance->AddMileage(treasure::MaxLevelMileage(tm->Record(k).gradeNum));
     if (gain) *gain = got;
     return k;
 }
@@ -262,8 +262,8 @@ void DrawManager::Draw(Kind kind) {
     bool tickets = false;
     const int price = gold ? GoldPrice(n, &tickets) : GemPrice(n, &tickets);
     if (tickets) {
-        if (gold) gm->SetUserGoldTicket(-n);
-        else gm->SetUserGemTicket(-n);
+        if (gold) gm->AddGoldTickets(-n);
+        else gm->AddGemTickets(-n);
     } else {
         // Nothing is drawn for free: the Yes step has checked, and a call that did not
         // pass it finds the balance again.
@@ -271,8 +271,8 @@ void DrawManager::Draw(Kind kind) {
             if (UIManager::instance) UIManager::instance->ShowNotice(UIManager::instance->notice_No);
             return;
         }
-        if (gold) gm->SetUserGold(-price);
-        else gm->SetUserGem(-price);
+        if (gold) gm->AddGold(-price);
+        else gm->AddGems(-price);
     }
     const auto& odds = gold ? percentGoldArr : percentGemArr;
     if (movie) movie->ClearInput();
@@ -283,7 +283,7 @@ void DrawManager::Draw(Kind kind) {
         if (n == 1) movie->SetSingle(k, g);
         else movie->AddToBatch(k, g);
     }
-    if (n == kMaxDraws) gm->SetUserMile(kTenDrawMileage);
+    if (n == kMaxDraws) gm->AddMileage(kTenDrawMileage);
     // The golden pan mould, just drawn, already lowers the next gold price.
     GoldDrawDropDownEvent();
     GemDrawDropDownEvent();

@@ -140,8 +140,8 @@ void LottoManager::PurchaseLotto() {
     // The card is written with the payment: the wallet's one save keeps both, so
     // a quit from here on finds the card again.
     gm->playerData.lottoCard = lottoGrade;
-    if (gm->playerData.lotTicket > 0) gm->SetUserLotTicket(-1);
-    else gm->SetUserGem(-values.lottoPrice);
+    if (gm->playerData.lotTicket > 0) gm->AddLotteryTickets(-1);
+    else gm->AddGems(-values.lottoPrice);
     SetSoldOut(true);
 }
 
@@ -156,7 +156,7 @@ void LottoManager::PayPrize(int prize) {
     if (GameManager* gm = GameManager::instance) {
         // Paid and gone in the same save.
         gm->playerData.lottoCard = -1;
-        gm->SetUserGem(prize);
+        gm->AddGems(prize);
     }
     if (eng::Scene* scene = GetScene())
         if (GetRewardPopUp* banner = GetRewardPopUp::Find(*scene, 0); banner && UIManager::instance)

@@ -322,9 +322,9 @@ void TreasureUpgradeManager::TryPowerUp(int amount, Currency currency) {
         if (UIManager* ui = UIManager::instance) ui->ShowNotice(ui->notice_No);
         return;
     }
-    if (currency == kGold) gm->SetUserGold(-amount);
-    else if (currency == kRoyal) gm->SetUserRoyalGold(-amount);
-    else gm->SetUserMile(-amount);
+    if (currency == kGold) gm->AddGold(-amount);
+    else if (currency == kRoyal) gm->AddRoyalGold(-amount);
+    else gm->AddMileage(-amount);
     tm->LevelUp(index);
     tm->SpendPieces(index, targetPieces);
     StartSequence(SuccessAnim());

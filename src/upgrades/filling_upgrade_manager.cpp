@@ -189,9 +189,9 @@ void FillingUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
         NoticeShortage();
         return;
     }
-    if (gem) gm->SetUserGem(-upgrade::kGemPrice);
-    if (currency == 0) gm->SetUserGold(-*amount);
-    else gm->SetUserRoyalGold(-*amount);
+    if (gem) gm->AddGems(-upgrade::kGemPrice);
+    if (currency == 0) gm->AddGold(-*amount);
+    else gm->AddRoyalGold(-*amount);
 
     // A full chance never fails, even on the pick's very last value.
     const int r = *chance >= 100.f ? 0 : GameManager::Choose({*chance, 100.f - *chance});

@@ -158,7 +158,7 @@ public:
         eng::Node* association = stall.Find("Managers/AssoPopUpController");
         EXPECT_TRUE(association && association->GetComponent<bs::AssociationPopUpController>()->IsOpen()) << "spending happens between days";
         if (gm->goldP() < 2000) return false;
-        gm->SetUserGold(-2000);
+        gm->AddGold(-2000);
         ++bought;
         stall.Frame();
         return true;
@@ -327,7 +327,7 @@ public:
     bool SpendOnce(app::SimStall&) override {
         if (given) return false;
         given = true;
-        bs::GameManager::instance->SetUserRoyalGold(100);
+        bs::GameManager::instance->AddRoyalGold(100);
         return true;
     }
     bool given = false;

@@ -302,7 +302,7 @@ TEST_F(BankTest, OnlyTheFirstFillingAtLevelOneLendsNothing) {
 }
 
 TEST_F(BankTest, TheExchangePaysWholeRoyalGold) {
-    Game().SetUserGold(3000);  // 4,000 in all
+    Game().AddGold(3000);  // 4,000 in all
     OpenCounter();
     OpenWindow("ExchangeBtn");
     Type(kGoldField, "1250");
@@ -357,7 +357,7 @@ TEST_F(BankTest, SumsThatWouldNotFitAnIntAreRefusedWithTheTip) {
 
     // A purse at the edge takes no more out of the bank.
     h.Advance(0.6f);
-    Game().SetUserGold(kIntMax - 990 - 5);  // kIntMax - 5 in all
+    Game().AddGold(kIntMax - 990 - 5);  // kIntMax - 5 in all
     Do(kOutField, "6", kOutBtn);
     EXPECT_TRUE(h.Visible(kInOutTip));
     EXPECT_EQ(Game().goldP(), kIntMax - 5);
@@ -371,7 +371,7 @@ TEST_F(BankTest, SumsThatWouldNotFitAnIntAreRefusedWithTheTip) {
     Bank().SetLoanGold(kIntMax - 1);
     OpenWindow("LoanBtn");
     Counter().loanMgr->loanGold = 100;
-    Game().SetUserGold(-kIntMax);  // 0 in all
+    Game().AddGold(-kIntMax);  // 0 in all
     Do(kBorrowField, "2", kBorrowBtn);
     EXPECT_TRUE(h.Visible(kLoanTip));
     EXPECT_EQ(Bank().GetLoanGold(), kIntMax - 1);

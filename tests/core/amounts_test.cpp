@@ -44,8 +44,8 @@ TEST_F(AmountsInGame, AWalletAtTheEdgeStaysThereWithOneLogLine) {
     logLines.clear();
     GameManager& gm = *GameManager::instance;
 
-    gm.SetUserGold(100);
-    gm.SetUserGem(-100);
+    gm.AddGold(100);
+    gm.AddGems(-100);
 
     EXPECT_EQ(gm.playerData.gold, kIntMax) << "not wrapped into a debt";
     EXPECT_EQ(gm.playerData.gem, kIntMin);

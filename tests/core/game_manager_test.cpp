@@ -62,13 +62,13 @@ TEST_F(GameManagerTest, AFreshStartShowsTheStartingAmountsAndARestartWhatWasSave
     EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson().gold, 1000);
 
     GameManager* gm = GameManager::instance;
-    gm->SetUserGold(-1500);
-    gm->SetUserGem(5);
-    gm->SetUserGoldTicket(2);
-    gm->SetUserRoyalGold(12345);
-    gm->SetUserRoyalBuyBtn(3, 1);
-    gm->SetUserRoyalBuyBtn(6, 1);  // out of range: ignored
-    gm->SetUserMile(7);
+    gm->AddGold(-1500);
+    gm->AddGems(5);
+    gm->AddGoldTickets(2);
+    gm->AddRoyalGold(12345);
+    gm->AddRoyalOfferBought(3, 1);
+    gm->AddRoyalOfferBought(6, 1);  // out of range: ignored
+    gm->AddMileage(7);
     Restart();
     EXPECT_EQ(Text("UserCanvas/TopBar/GoldText"), "-500");
     EXPECT_EQ(Text("UserCanvas/TopBar/GemText"), "35");

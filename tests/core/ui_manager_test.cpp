@@ -50,7 +50,7 @@ TEST_F(Shell, GoldShowsRedBelowZeroOnEveryCopy) {
     struct Case { int delta; const char* text; eng::Color color; };
     for (Case c : {Case{-1000, "0", brown}, {-1, "-1", UIManager::kDebtColor}, {-1233, "-1,234", UIManager::kDebtColor},
                    {1234, "0", brown}, {1000000, "1,000,000", brown}}) {
-        gm->SetUserGold(c.delta);
+        gm->AddGold(c.delta);
         for (eng::Label* l : copies) {
             EXPECT_EQ(l->Text(), c.text);
             EXPECT_EQ(l->GetNode()->color, c.color) << c.text;
@@ -123,13 +123,13 @@ TEST_F(Shell, WhatTheFilesHaveToTellIsShownOnceEachOnTheScreenThatIsUp) {
     const std::string notice = "PopUpCanvas/PopUpParent4/NoticePopUp";
     // A save that fails (a full disk), again and again: one notice.
     SaveLoadManager::SetWriteFaultForTesting(eng::WriteFault{0, false});
-    for (int i = 0; i < 3; ++i) gm->SetUserGold(10);
+    for (int i = 0; i < 3; ++i) gm->AddGold(10);
     Tick();
     EXPECT_TRUE(Visible(notice));
     EXPECT_EQ(Text(notice + "/Text"), "저장하지 못했습니다. 저장 공간을 확인해 주세요.");
     Advance(UIManager::kFileNoticeSeconds + 0.1f);
     EXPECT_FALSE(Visible(notice));
-    gm->SetUserGold(10);
+    gm->AddGold(10);
     Tick(3);
     EXPECT_FALSE(Visible(notice)) << "said once";
     SaveLoadManager::SetWriteFaultForTesting(std::nullopt);
@@ -240,7 +240,7 @@ TEST_F(Judge, BuyingAFillingTakesItsPriceOrSaysTheGoldIsShort) {
     EXPECT_FALSE(prefs->HasKey(PrefKey::FirstFilling));
     Advance(1.1f);
 
-    gm->SetUserGold(price);
+    gm->AddGold(price);
     ui->isBuyFilling = true;
     ui->buyFillingIdx = 1;
     ui->OpenJudgePopUp();
@@ -256,7 +256,7 @@ TEST_F(Judge, BuyingAFillingTakesItsPriceOrSaysTheGoldIsShort) {
 TEST_F(Shell, AYesForAPartThatIsNotBuiltTakesNothing) {
     // No fillings, draws or shop installed: their null twins stand in.
     const int price = DataBaseManager::Fillings()[1].buy_price;
-    gm->SetUserGold(price);
+    gm->AddGold(price);
     ui->isBuyFilling = true;
     ui->buyFillingIdx = 1;
     ui->OpenJudgePopUp();

@@ -155,7 +155,7 @@ class SettleDebtTest : public SettleTest {
 protected:
     /// Settles a day that leaves the wallet at -2,000 and gets to the next settlement.
     void IntoDebt() {
-        Game().SetUserGold(-2000 - Game().goldP());
+        Game().AddGold(-2000 - Game().goldP());
         CloseWith(1, 1, 0, 0);
         ASSERT_TRUE(h.Visible(kSettleAd)) << "in debt: the ad way is offered";
     }

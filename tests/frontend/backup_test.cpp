@@ -74,8 +74,8 @@ protected:
 
 TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
     Play([this](GameManager& gm) {
-        gm.SetUserGold(234);
-        gm.SetUserGem(5);
+        gm.AddGold(234);
+        gm.AddGems(5);
         Prefs().SetInt(PrefKey::OpenDay, 5);
         Prefs().Save();
     });
@@ -84,7 +84,7 @@ TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
     EXPECT_EQ(out.message, "내보냈습니다: " + Data(backup::kDefaultName).string());
 
     Play([this](GameManager& gm) {
-        gm.SetUserGold(5000);
+        gm.AddGold(5000);
         Prefs().SetInt(PrefKey::OpenDay, 9);
         Prefs().SetInt(PrefKey::FirstLike, 1);
         Prefs().Save();
@@ -126,7 +126,7 @@ TEST_F(Backup, AnExportedSaveComesBackWholeAndTheReplacedOneIsKept) {
 }
 
 TEST_F(Backup, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
-    Play([](GameManager& gm) { gm.SetUserGold(1); });
+    Play([](GameManager& gm) { gm.AddGold(1); });
     ASSERT_TRUE(backup::Export(Data("good.json")).ok);
     const std::string good = Bytes(Data("good.json"));
     auto edited = [&](const std::string& from, const std::string& to) {
@@ -176,7 +176,7 @@ TEST_F(Backup, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
 
 TEST_F(Backup, TextsOfTheWrongKindInTheHeaderReadAsNone) {
     // Only shown in the confirmation: a number there is no reason to refuse the save.
-    Play([](GameManager& gm) { gm.SetUserGold(1); });
+    Play([](GameManager& gm) { gm.AddGold(1); });
     ASSERT_TRUE(backup::Export(Data("good.json")).ok);
     nlohmann::json j = nlohmann::json::parse(Bytes(Data("good.json")));
     j["gameVersion"] = 5;
@@ -229,9 +229,9 @@ TEST_F(Backup, AnExportNeverWritesOverAnotherFileNorSavesAGapInTheRecords) {
 }
 
 TEST_F(Backup, ImportingAgainNeverLosesTheProgressFromBeforeTheFirstImport) {
-    Play([](GameManager& gm) { gm.SetUserGold(100); });  // 1,100: the backup B
+    Play([](GameManager& gm) { gm.AddGold(100); });  // 1,100: the backup B
     ASSERT_TRUE(backup::Export(Data("b.json")).ok);
-    Play([](GameManager& gm) { gm.SetUserGold(900); });  // 2,000: the progress A
+    Play([](GameManager& gm) { gm.AddGold(900); });  // 2,000: the progress A
     std::string why;
     auto b = backup::Read(Data("b.json"), &why);
     ASSERT_TRUE(b) << why;
@@ -254,7 +254,7 @@ TEST_F(Backup, ImportingAgainNeverLosesTheProgressFromBeforeTheFirstImport) {
 }
 
 TEST_F(Backup, AnImportThatWouldWriteMoreThanTheGameReadsBackIsRefusedBeforeAnything) {
-    Play([](GameManager& gm) { gm.SetUserGold(1); });
+    Play([](GameManager& gm) { gm.AddGold(1); });
     ASSERT_TRUE(backup::Export(Data("good.json")).ok);
     nlohmann::json j = nlohmann::json::parse(Bytes(Data("good.json")));
     // 45,000 short preferences: a backup well under its own limit, written compactly,
@@ -287,7 +287,7 @@ TEST_F(Backup, AnImportThatWouldWriteMoreThanTheGameReadsBackIsRefusedBeforeAnyt
 }
 
 TEST_F(Backup, AnImportRescuesASaveWhoseWalletAndItsBackupAreBothDamaged) {
-    Play([](GameManager& gm) { gm.SetUserGold(100); });
+    Play([](GameManager& gm) { gm.AddGold(100); });
     ASSERT_TRUE(backup::Export(Data("b.json")).ok);
     h.WriteDataFile("playerData.json", "{ broken");
     h.WriteDataFile("playerData.json.bak", "[\"also broken\"]");
@@ -331,13 +331,13 @@ TEST_F(Backup, TheCloudPopUpAsksBeforeItReplacesAndSaysWhatHappened) {
         h.Tap("TitleCanvas/BtnGroup/CloudBtn");
         h.Advance(0.4f);
     };
-    Play([](GameManager& gm) { gm.SetUserGold(500); });
+    Play([](GameManager& gm) { gm.AddGold(500); });
     openCloud();
     EXPECT_EQ(h.Node(pop + "/PathField")->GetComponent<eng::InputField>()->Text(), Data(backup::kDefaultName).string());
     h.Tap(pop + "/Actions/ExportBtn");
     EXPECT_EQ(h.Text(pop + "/StatusText"), "내보냈습니다: " + Data(backup::kDefaultName).string());
 
-    Play([](GameManager& gm) { gm.SetUserGold(100); });  // 1,600 now
+    Play([](GameManager& gm) { gm.AddGold(100); });  // 1,600 now
     openCloud();
     h.Tap(pop + "/Actions/ImportBtn");
     EXPECT_TRUE(h.Visible(pop + "/ConfirmArea"));

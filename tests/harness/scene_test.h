@@ -37,11 +37,11 @@ protected:
     }
 
     // ---- the wallet holds exactly these amounts -----------------------------------
-    void SetGold(int gold) { Game().SetUserGold(gold - Game().goldP()); }
-    void SetGem(int gem) { Game().SetUserGem(gem - Game().gemP()); }
-    void SetMileage(int mile) { Game().SetUserMile(mile - Game().mileP()); }
-    void SetRoyalGold(int royal) { Game().SetUserRoyalGold(royal - Game().royalP()); }
-    void SetLotteryTickets(int n) { Game().SetUserLotTicket(n - Game().playerData.lotTicket); }
+    void SetGold(int gold) { Game().AddGold(gold - Game().goldP()); }
+    void SetGem(int gem) { Game().AddGems(gem - Game().gemP()); }
+    void SetMileage(int mile) { Game().AddMileage(mile - Game().mileP()); }
+    void SetRoyalGold(int royal) { Game().AddRoyalGold(royal - Game().royalP()); }
+    void SetLotteryTickets(int n) { Game().AddLotteryTickets(n - Game().playerData.lotTicket); }
 
     // ---- the notice ---------------------------------------------------------------
     /// The notice's text while it is up ("" while hidden).

@@ -44,7 +44,7 @@ expect-shown PopUpCanvas/PopUpParent2/ShopPopUp/Scroll4/LoyalGroup/LoyalBtn1/Sol
 TEST(ShopScript, APlayerTakesTheBonusWatchesAnAdAndBuysARoyalOffer) {
     test::Harness h;
     bs::GameManager& gm = *bs::GameManager::instance;
-    gm.SetUserRoyalGold(100);  // exchanged at the bank earlier
+    gm.AddRoyalGold(100);  // exchanged at the bank earlier
     app::ScriptRunner runner;
     std::string error;
     ASSERT_TRUE(runner.Parse(kScript, "shop.txt", &error)) << error;

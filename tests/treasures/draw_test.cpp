@@ -34,14 +34,14 @@ TEST_F(DrawTest, PricesFollowTheCountTheTicketsAndTheGoldenMould) {
     for (Case c : {Case{1, 0, "5,000"}, Case{3, 0, "15,000"}, Case{10, 0, "45,000"}, Case{10, 9, "45,000"},
                    Case{10, 10, "10"}, Case{2, 5, "2"}}) {
         SCOPED_TRACE(::testing::Message() << c.count << " draws, " << c.goldTickets << " tickets");
-        Game().SetUserGoldTicket(c.goldTickets - Game().playerData.goldTicket);
+        Game().AddGoldTickets(c.goldTickets - Game().playerData.goldTicket);
         Draws().SetDrawPop();  // as the screen is opened again
         SelectGoldCount(c.count);
         EXPECT_EQ(h.Text(kGoldPrice), c.price);
         EXPECT_EQ(Draws().goldIcon->Sprite(),
                   UIManager::instance->iconArr[c.goldTickets >= c.count ? 4 : 0]);
     }
-    Game().SetUserGoldTicket(-Game().playerData.goldTicket);
+    Game().AddGoldTickets(-Game().playerData.goldTicket);
     // The mould's discount at its level: 0.6 % at level 1 of the table.
     test::SetTreasureLevel(treasure::kGoldenPan, 1);
     SelectGoldCount(1);
@@ -55,7 +55,7 @@ TEST_F(DrawTest, NineTicketsForTenDrawsPayInGoldAndTenTicketsPayInTickets) {
     EveryDrawGives(3);
     OpenDraws();
     SetGold(50000);
-    Game().SetUserGoldTicket(9);
+    Game().AddGoldTickets(9);
     SelectGoldCount(10);
     h.Tap(kGoldBuy);
     EXPECT_EQ(h.Text(kJudge + std::string("/GambleArea/NameText")), "골드 뽑기 10회");
@@ -67,7 +67,7 @@ TEST_F(DrawTest, NineTicketsForTenDrawsPayInGoldAndTenTicketsPayInTickets) {
     ASSERT_TRUE(OpenTheBox());
     h.Tap(kMovieOk);
 
-    Game().SetUserGoldTicket(1);
+    Game().AddGoldTickets(1);
     SelectGoldCount(10);
     h.Tap(kGoldBuy);
     EXPECT_EQ(h.Text(kJudge + std::string("/GambleArea/PriceText")), "10 소모");

@@ -30,7 +30,7 @@ TEST(TreasureScript, ATenDrawItsShowAndAnUpgradeRunAsTheReadmeSays) {
     test::Harness h(o);
     h.Engine().SetDrawEveryFrame(false);
     bs::GameManager& gm = *bs::GameManager::instance;
-    gm.SetUserGold(50000 - gm.goldP());
+    gm.AddGold(50000 - gm.goldP());
 
     app::ScriptRunner r;
     std::string error;

@@ -49,8 +49,8 @@ protected:
         h.Tap(std::string(kPage) + "/UpBtn");
         ASSERT_TRUE(h.Visible(kPop));
     }
-    void SetRoyal(int v) { Game().SetUserRoyalGold(v - Game().royalP()); }
-    void SetMile(int v) { Game().SetUserMile(v - Game().mileP()); }
+    void SetRoyal(int v) { Game().AddRoyalGold(v - Game().royalP()); }
+    void SetMile(int v) { Game().AddMileage(v - Game().mileP()); }
 };
 
 TEST_F(UpgradeTest, TheBookHasATreasurePageWhoseBoxesFollowTheCollection) {

@@ -100,7 +100,7 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     EXPECT_EQ(Game().goldP(), 1000);
     h.Advance(1.1f);
 
-    Game().SetUserGold(second.buy_price);
+    Game().AddGold(second.buy_price);
     h.Tap(Card(1, "HitBox"));
     h.Tap(std::string(kJudge) + "/YesBtn");
     EXPECT_EQ(Notice(), "구매가 완료되었습니다.");

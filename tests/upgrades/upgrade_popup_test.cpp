@@ -197,7 +197,7 @@ TEST_F(UpgradePopUpTest, AShortfallSpendsNothingAndLeavesThePopUpAsItWas) {
     // Enough gold, too few gems for the gem option.
     h.Tap(Up("NoBtn"));
     OpenUpgrade(0);
-    Game().SetUserGem(-Game().gemP() + upgrade::kGemPrice - 1);
+    Game().AddGems(-Game().gemP() + upgrade::kGemPrice - 1);
     Pop().SetUpgradeGoldPrice(100);
     Toggle("GoldToggle");
     Toggle("GemToggle");
@@ -218,8 +218,8 @@ TEST_F(UpgradePopUpTest, AShortfallSpendsNothingAndLeavesThePopUpAsItWas) {
 
 TEST_F(UpgradePopUpTest, RoyalGoldPaysFromLevel101AndTheLastLevelSellsOut) {
     SetLevel(0, 101);
-    Game().SetUserRoyalGold(1000000);
-    Game().SetUserGem(1000);
+    Game().AddRoyalGold(1000000);
+    Game().AddGems(1000);
     OpenUpgrade(0);
     AttemptUntil(true, {"LoyalToggle", "GemToggle"}, 1);
     CloseResult();
