@@ -158,25 +158,28 @@ constexpr std::array<Currency, model::kCurrencyCount> kCurrencies{
     Currency::GemTicket, Currency::LotteryTicket, Currency::RoyalGold};
 }  // namespace
 
+// Where each currency stands in the saved record and in the soak's tally, in the
+// order of model::Currency: one table, so the three copies below cannot drift apart.
+constexpr std::array<int PlayerData::*, model::kCurrencyCount> kRecordOf{
+    &PlayerData::gold,      &PlayerData::gem,       &PlayerData::mileage,  &PlayerData::goldTicket,
+    &PlayerData::gemTicket, &PlayerData::lotTicket, &PlayerData::royalGold};
+constexpr std::array<long long GameManager::Moves::*, model::kCurrencyCount> kMovesOf{
+    &GameManager::Moves::gold,      &GameManager::Moves::gem,       &GameManager::Moves::mileage,
+    &GameManager::Moves::goldTicket, &GameManager::Moves::gemTicket, &GameManager::Moves::lotTicket,
+    &GameManager::Moves::royalGold};
+
 void GameManager::Save() {
     // The record's currencies are the wallet's.
     const model::Wallet& w = Wallet();
-    playerData.gold = w.Get(Currency::Gold);
-    playerData.gem = w.Get(Currency::Gem);
-    playerData.mileage = w.Get(Currency::Mileage);
-    playerData.goldTicket = w.Get(Currency::GoldTicket);
-    playerData.gemTicket = w.Get(Currency::GemTicket);
-    playerData.lotTicket = w.Get(Currency::LotteryTicket);
-    playerData.royalGold = w.Get(Currency::RoyalGold);
+    for (Currency c : kCurrencies) playerData.*kRecordOf[model::Wallet::Index(c)] = w.Get(c);
     for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()) && i < model::kRoyalOfferCount; ++i)
         playerData.royalBuyArr[static_cast<std::size_t>(i)] = w.RoyalOffer(i);
     SaveLoadManager::SavePlayerDataToJson(playerData);
 }
 
 void GameManager::FillWalletFromRecord() {
-    std::array<int, model::kCurrencyCount> a{playerData.gold,      playerData.gem,       playerData.mileage,
-                                             playerData.goldTicket, playerData.gemTicket, playerData.lotTicket,
-                                             playerData.royalGold};
+    std::array<int, model::kCurrencyCount> a{};
+    for (Currency c : kCurrencies) a[model::Wallet::Index(c)] = playerData.*kRecordOf[model::Wallet::Index(c)];
     std::array<int, model::kRoyalOfferCount> offers{};
     for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()) && i < model::kRoyalOfferCount; ++i)
         offers[static_cast<std::size_t>(i)] = playerData.royalBuyArr[static_cast<std::size_t>(i)];
@@ -186,13 +189,7 @@ void GameManager::FillWalletFromRecord() {
 GameManager::Moves GameManager::Moved() const {
     const model::Wallet& w = Wallet();
     Moves m;
-    m.gold = w.Moved(Currency::Gold);
-    m.gem = w.Moved(Currency::Gem);
-    m.mileage = w.Moved(Currency::Mileage);
-    m.goldTicket = w.Moved(Currency::GoldTicket);
-    m.gemTicket = w.Moved(Currency::GemTicket);
-    m.lotTicket = w.Moved(Currency::LotteryTicket);
-    m.royalGold = w.Moved(Currency::RoyalGold);
+    for (Currency c : kCurrencies) m.*kMovesOf[model::Wallet::Index(c)] = w.Moved(c);
     for (int i = 0; i < static_cast<int>(m.royalBuyArr.size()); ++i)
         m.royalBuyArr[static_cast<std::size_t>(i)] = w.MovedRoyalOffer(i);
     return m;
