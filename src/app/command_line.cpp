@@ -32,7 +32,7 @@ bool ParseSeed(const std::string& s, uint32_t* out) {
 
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
     AppOptions o;
-    bool sawPlayer = false, sawOut = false;
+    bool sawPlayer = false, sawOut = false, sawCalendar = false;
     auto fail = [&](std::string msg) -> std::optional<AppOptions> {
         if (error) *error = std::move(msg);
         return std::nullopt;
@@ -90,6 +90,12 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         } else if (a == "--player") {
             if (!value(&o.player)) return fail("--player needs a name (casual or greedy)");
             sawPlayer = true;
+        } else if (a == "--days-per-calendar-day") {
+            int n = 0;
+            if (!value(&v) || !ParseInt(v, &n) || n < 1 || n > kMaxSimulatedDays)
+                return fail(fmt::format("--days-per-calendar-day needs a number of days from 1 to {}", kMaxSimulatedDays));
+            o.daysPerCalendarDay = n;
+            sawCalendar = true;
         } else if (a == "--out") {
             if (!value(&o.out)) return fail("--out needs a folder");
             sawOut = true;
@@ -109,8 +115,8 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         if (o.player != "casual" && o.player != "greedy")
             return fail(fmt::format("--player must be casual or greedy, not '{}'", o.player));
         if (sawOut && o.out.empty()) return fail("--out needs a folder");
-    } else if (sawPlayer || sawOut) {
-        return fail("--player and --out go with --simulate DAYS");
+    } else if (sawPlayer || sawOut || sawCalendar) {
+        return fail("--player, --out and --days-per-calendar-day go with --simulate DAYS");
     }
     if (o.out.empty()) o.out = "simulation";
     return o;
@@ -147,6 +153,10 @@ Options:
   --player NAME          the simulation's player: casual (bakes to the order in view and
                          serves) or greedy (also spends on everything it can afford)
   --out DIR              where the simulation writes (default: simulation)
+  --days-per-calendar-day N
+                         the simulation's business days in one calendar day: after N the
+                         clock moves to the next day, so daily offers come back (default:
+                         one evening's play, an hour of business days)
 )";
 }
 

@@ -14,6 +14,7 @@
 #include "app/sim/sim_bank.h"
 #include "app/sim/sim_fillings.h"
 #include "app/sim/sim_lottery.h"
+#include "app/sim/sim_range.h"
 #include "app/sim/sim_shop.h"
 #include "app/sim/sim_stall.h"
 #include "app/sim/sim_treasures.h"
@@ -250,6 +251,7 @@ private:
 std::vector<std::unique_ptr<SimPart>> MakeSimParts() {
     std::vector<std::unique_ptr<SimPart>> parts;
     parts.push_back(std::make_unique<FillingsPart>());
+    parts.push_back(MakeFillingCountPart());
     parts.push_back(std::make_unique<TreasuresPart>());
     parts.push_back(std::make_unique<SkillsPart>());
     parts.push_back(MakeBankPart());

@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "app/sim/sim_range.h"
 #include "app/sim/sim_stall.h"
 #include "grill/pastry_controller.h"
 #include "grill/pastry_manager.h"
-#include "grill/material_select_button.h"
 #include "grill/pan_controller.h"
 #include "grill/pan_manager.h"
 #include "guests/guest_controller.h"
@@ -16,6 +16,7 @@
 #include "guests/guest_rules.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace app {
 
@@ -55,16 +56,25 @@ Counts StillNeeded(const bs::guest::Order& order, const std::vector<int>& stock,
     return need;
 }
 
-/// Selects filling k in the filling row: a tap on its entry, or, when the row has
-/// scrolled it out of reach, the entry's own press handler. True when it is selected.
+/// The filling row scrolled so that entry k is in view, as a swipe leaves it.
+void ScrollRowTo(SimStall& stall, int k) {
+    eng::Node* node = stall.Find("MatCanvas/MatRow/MatScroll");
+    auto* row = node ? node->GetComponent<eng::ScrollRect>() : nullptr;
+    if (!row) return;
+    row->StopMovement();
+    row->SetHorizontalNormalizedPosition(static_cast<float>(k) / static_cast<float>(bs::kFillingCount - 1));
+    stall.Frame();
+}
+
+/// Selects filling k in the filling row: a tap on its icon, the row swiped along
+/// first when the icon is out of view (the row shows about seven of the twelve).
+/// True when it is selected.
 bool SelectFilling(SimStall& stall, int k) {
     bs::PastryManager* bm = bs::PastryManager::instance;
     if (bm->fillingTypeNum == k) return true;
-    eng::Node* entry = stall.Find(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k));
-    if (!stall.Tap(entry)) {
-        if (auto* button = entry ? entry->GetComponent<bs::MaterialSelectButton>() : nullptr) button->FillingBtnDown();
-        stall.Frame();
-    }
+    eng::Node* icon = stall.Find(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}/Icon", k));
+    if (!stall.CanTap(icon)) ScrollRowTo(stall, k);
+    stall.Tap(icon);
     return bm->fillingTypeNum == k;
 }
 
@@ -129,9 +139,9 @@ void CasualPlayer::DayMove(SimStall& stall) {
     if (poured >= 0 && needed > 0) {
         int k = 0;
         while (need[static_cast<size_t>(k)] == 0) ++k;
-        // A locked filling bag keeps the filling selected: the pastry gets that one.
-        SelectFilling(stall, k);
-        if (tapPan(poured)) return;
+        // Only the filling the order needs goes in: a pastry of another would wait
+        // in the stock for an order that may never come.
+        if (SelectFilling(stall, k) && tapPan(poured)) return;
     }
     if (empty >= 0 && needed > pouredCount && tapPan(empty)) return;
     stall.Frame();
@@ -151,7 +161,13 @@ int GreedyPlayer::BetweenDays(SimStall& stall, std::vector<std::unique_ptr<SimPa
         }
     }
     for (auto& part : parts) part->AfterSpending(stall);
+    ChooseFillingCount(stall, FillingCountRule::BestValue);
     return bought;
+}
+
+int CasualPlayer::BetweenDays(SimStall& stall, std::vector<std::unique_ptr<SimPart>>& /*parts*/) {
+    ChooseFillingCount(stall, FillingCountRule::AllOwned);
+    return 0;
 }
 
 std::unique_ptr<SimPlayer> MakeSimPlayer(std::string_view name) {

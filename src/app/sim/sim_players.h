@@ -3,12 +3,14 @@
 //
 //   casual  bakes to the order in view and serves it: nothing before a guest has
 //           stated its order, then exactly what that order still needs, each
-//           pastry taken off as soon as it is in its good window.
+//           pastry taken off as soon as it is in its good window. Between days it
+//           buys nothing and offers every filling it owns.
 //   greedy  plays the day as casual does; between days it spends on every part
 //           whenever it can afford to (each part's SimPart::SpendOnce, asked in
 //           turn until none buys anything), after each part's BeforeSpending (the
 //           bank's savings out, the shop's free bonus and video) and before its
-//           AfterSpending.
+//           AfterSpending; last, it sets the day's filling count to the one with the
+//           best expected net (sim_range.h).
 
 #include <memory>
 #include <string_view>
@@ -36,6 +38,8 @@ class CasualPlayer : public SimPlayer {
 public:
     std::string_view Name() const override { return "casual"; }
     void DayMove(SimStall& stall) override;
+    /// Buys nothing; offers every filling it owns (sim_range.h).
+    int BetweenDays(SimStall& stall, std::vector<std::unique_ptr<SimPart>>& parts) override;
 };
 
 class GreedyPlayer final : public CasualPlayer {
