@@ -88,7 +88,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
                 return fail(fmt::format("--simulate needs a number of days from 1 to {}", kMaxSimulatedDays));
             o.simulateDays = days;
         } else if (a == "--player") {
-            if (!value(&o.player)) return fail("--player needs a name (casual or greedy)");
+            if (!value(&o.player)) return fail("--player needs a name (casual, greedy, ahead, early or idle)");
             sawPlayer = true;
         } else if (a == "--days-per-calendar-day") {
             int n = 0;
@@ -112,8 +112,8 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             !o.scene.empty() || o.fullscreen)
             return fail("--simulate runs on its own: leave out --script, --window, --screenshot, --dump-tree, "
                         "--contact-sheet, --scene and --fullscreen");
-        if (o.player != "casual" && o.player != "greedy")
-            return fail(fmt::format("--player must be casual or greedy, not '{}'", o.player));
+        if (o.player != "casual" && o.player != "greedy" && o.player != "ahead" && o.player != "early" && o.player != "idle")
+            return fail(fmt::format("--player must be casual, greedy, ahead, early or idle, not '{}'", o.player));
         if (sawOut && o.out.empty()) return fail("--out needs a folder");
     } else if (sawPlayer || sawOut || sawCalendar) {
         return fail("--player, --out and --days-per-calendar-day go with --simulate DAYS");
@@ -151,7 +151,9 @@ Options:
   --simulate DAYS        headless: a built-in player plays DAYS business days; writes
                          days.csv and progress.png and prints a summary as it goes
   --player NAME          the simulation's player: casual (bakes to the order in view and
-                         serves) or greedy (also spends on everything it can afford)
+                         serves), greedy (also spends on everything it can afford), or one
+                         who loses money: ahead (keeps every pan baking), early (also
+                         takes pastries off before they are done), idle (never serves)
   --out DIR              where the simulation writes (default: simulation)
   --days-per-calendar-day N
                          the simulation's business days in one calendar day: after N the

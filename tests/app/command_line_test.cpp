@@ -74,7 +74,7 @@ TEST(CommandLine, RefusesBadInputWithAMessageNamingTheOption) {
         {{"--script", ""}, "--script"},     {{"--assets", ""}, "--assets"},
         {{"--simulate", "0"}, "--simulate needs a number of days from 1 to 10000"},
         {{"--simulate", "ten"}, "--simulate"},
-        {{"--simulate", "3", "--player", "lazy"}, "--player must be casual or greedy, not 'lazy'"},
+        {{"--simulate", "3", "--player", "lazy"}, "--player must be casual, greedy, ahead, early or idle, not 'lazy'"},
         {{"--player", "greedy"}, "--player, --out and --days-per-calendar-day go with --simulate DAYS"},
         {{"--days-per-calendar-day", "4"}, "go with --simulate DAYS"},
         {{"--simulate", "3", "--days-per-calendar-day", "0"}, "--days-per-calendar-day needs a number of days from 1"},

@@ -222,6 +222,26 @@ TEST(Simulator, TheSummaryAddsUpFromDaysCsvAndTheCalendarMovesEveryFewDays) {
         EXPECT_NE(summary.find(line), std::string::npos) << line << "\n" << summary;
 }
 
+TEST(Simulator, PlayersWhoBakeWithoutAnOrderLoseTheFirstDay) {
+    struct Case {
+        const char* player;
+        bool serves;
+    };
+    for (const Case& c : {Case{"ahead", true}, Case{"early", true}, Case{"idle", false}}) {
+        TempDir out;
+        app::SimConfig config = Config(1, out.path, 1);
+        config.player = c.player;
+        app::SimResult r;
+        std::string error;
+        ASSERT_TRUE(app::RunSimulation(config, {}, &r, &error)) << c.player << ": " << error;
+        ASSERT_EQ(r.days.size(), 1u);
+        const app::SimDay& d = r.days[0];
+        EXPECT_LT(d.net, 0) << c.player << ": a day of pastries nobody ordered costs more than it sells";
+        EXPECT_EQ(d.sold > 0, c.serves) << c.player;
+        EXPECT_EQ(d.gold, r.startGold + d.paid) << c.player << ": the loss comes out of the purse";
+    }
+}
+
 TEST(Simulator, OneSeedGivesOneFile) {
     TempDir a, b, c;
     app::SimResult r;
@@ -520,7 +540,7 @@ TEST(Simulator, RefusesADataFolderInUseAndUnknownPlayersLeavingThemAsTheyWere) {
     app::SimConfig bad = Config(1, out.path);
     bad.player = "lazy";
     EXPECT_FALSE(app::RunSimulation(bad, {}, &r, &error));
-    EXPECT_EQ(error, "there is no player named 'lazy' (casual or greedy)");
+    EXPECT_EQ(error, "there is no player named 'lazy' (casual, greedy, ahead, early or idle)");
 }
 
 TEST(Simulator, TheChartIsDrawnWithTheRunsGoldAndNet) {

@@ -151,8 +151,8 @@ private:
             if (d != 1 && d % every != 0) continue;
             Text(g, std::to_string(d), 26, false, {DayX(a, d, days), a.y - 34}, kBrown, 0.5f);
         }
-        // Clear of the last day's label, which is centred on its slot.
-        Text(g, "일", 26, false, {a.xMax() + 26, a.y - 34}, kBrown, 0);
+        // The unit under the day labels, clear of the last one (centred on its slot).
+        Text(g, "(일)", 26, false, {a.xMax(), a.y - 70}, kBrown, 1);
     }
 
     void GoldLine(eng::IRenderer& g, eng::Rect a, const Axis& ax, const std::vector<double>& gold) {
@@ -186,16 +186,20 @@ private:
         int days = Days();
         // Pictures only where they fit: beside the last column of pictures, and as
         // many as the panel's height holds; the dashed line marks every gain.
-        float lastPictures = -1e9f;
+        float lastPictures = -1e9f, lastLine = -1e9f;
         for (const SimDay& d : r_.days) {
             if (d.gains.empty()) continue;
             float x = DayX(goldArea, d.day, days);
             eng::Color c = kFillingMark;
             for (const SimGain& gain : d.gains)
                 if (gain.kind == SimGain::Kind::Treasure) c = kTreasureMark;
-            // A dashed line down through both panels.
-            for (eng::Rect a : {goldArea, netArea})
-                for (float y = a.y; y < a.yMax(); y += 28) Line(g, {x, y}, {x, std::min(y + 14, a.yMax())}, 3, c);
+            // A dashed line down through both panels; over a long run, days with
+            // gains a few pixels apart share one, so the lines never merge into a band.
+            if (x - lastLine >= 8) {
+                lastLine = x;
+                for (eng::Rect a : {goldArea, netArea})
+                    for (float y = a.y; y < a.yMax(); y += 28) Line(g, {x, y}, {x, std::min(y + 14, a.yMax())}, 3, c);
+            }
             // Pictures stay inside the panel, clear of the axis labels.
             x = std::clamp(x, goldArea.x + 38, goldArea.xMax() - 38);
             if (x - lastPictures < 70) continue;

@@ -170,9 +170,80 @@ int CasualPlayer::BetweenDays(SimStall& stall, std::vector<std::unique_ptr<SimPa
     return 0;
 }
 
+std::string_view CarelessPlayer::Name() const {
+    switch (style_) {
+        case Style::Ahead:
+            return "ahead";
+        case Style::Early:
+            return "early";
+        case Style::Idle:
+            break;
+    }
+    return "idle";
+}
+
+void CarelessPlayer::DayMove(SimStall& stall) {
+    bs::PanManager* pm = bs::PanManager::instance;
+    bs::PastryManager* bm = bs::PastryManager::instance;
+    if (!pm || !bm) {
+        stall.Frame();
+        return;
+    }
+    std::vector<int> stock = bs::GuestController::Stocks(bm->Stock());
+    bs::GuestController* guest = WaitingGuest();
+    if (guest && style_ != Style::Idle) {
+        bs::guest::Order order = OrderInView(*guest, stock);
+        if (bs::guest::ServeLine(order, stock) >= 0 && guest->guestBtn && stall.Tap(guest->guestBtn->GetNode())) return;
+    }
+    Counts onPans{};
+    int takeOff = -1, turn = -1, poured = -1, empty = -1;
+    for (int p = 0; p < bs::kPanCount; ++p) {
+        bs::PanController* pan = pm->Pan(p);
+        if (!pan || pan->isTurning || pan->isBroken) continue;
+        bs::PastryController* b = pan->pastryCtrl;
+        if (pan->isMaterial && b && !b->isEnd) ++onPans[static_cast<size_t>(b->typeNum)];
+        switch (pan->PressAction()) {
+            case bs::PanController::Action::TakeOff:
+                if (takeOff < 0 && b && (style_ == Style::Early || b->pastryPicture >= bs::PastryPicture::Good)) takeOff = p;
+                break;
+            case bs::PanController::Action::Turn:
+                if (turn < 0) turn = p;
+                break;
+            case bs::PanController::Action::AddFilling:
+                if (poured < 0) poured = p;
+                break;
+            case bs::PanController::Action::PourBatter:
+                if (empty < 0) empty = p;
+                break;
+            case bs::PanController::Action::None:
+                break;
+        }
+    }
+    auto tapPan = [&](int p) { return stall.Tap(pm->panObjArr[static_cast<size_t>(p)]); };
+    if (takeOff >= 0 && tapPan(takeOff)) return;
+    if (turn >= 0 && tapPan(turn)) return;
+    if (poured >= 0) {
+        // The order's filling when one is still needed, else whatever is selected.
+        if (guest) {
+            Counts need = StillNeeded(OrderInView(*guest, stock), stock, onPans);
+            for (int k = 0; k < bs::kFillingCount; ++k)
+                if (need[static_cast<size_t>(k)] > 0) {
+                    SelectFilling(stall, k);
+                    break;
+                }
+        }
+        if (tapPan(poured)) return;
+    }
+    if (empty >= 0 && tapPan(empty)) return;
+    stall.Frame();
+}
+
 std::unique_ptr<SimPlayer> MakeSimPlayer(std::string_view name) {
     if (name == "casual") return std::make_unique<CasualPlayer>();
     if (name == "greedy") return std::make_unique<GreedyPlayer>();
+    if (name == "ahead") return std::make_unique<CarelessPlayer>(CarelessPlayer::Style::Ahead);
+    if (name == "early") return std::make_unique<CarelessPlayer>(CarelessPlayer::Style::Early);
+    if (name == "idle") return std::make_unique<CarelessPlayer>(CarelessPlayer::Style::Idle);
     return nullptr;
 }
 

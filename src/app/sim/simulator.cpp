@@ -234,7 +234,7 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
         return false;
     };
     std::unique_ptr<SimPlayer> player = MakeSimPlayer(config.player);
-    if (!player) return fail(fmt::format("there is no player named '{}' (casual or greedy)", config.player));
+    if (!player) return fail(fmt::format("there is no player named '{}' (casual, greedy, ahead, early or idle)", config.player));
     if (config.days < 1) return fail("the simulation needs at least one day");
     RunFolder folder;
     if (!folder.Prepare(config.dataDir, &why)) return fail(why);
