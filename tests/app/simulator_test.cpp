@@ -88,6 +88,7 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
     header.insert(header.end(), {"range_step", "range_bonus_percent"});
     header.push_back("treasures_owned");
     for (int k = 0; k < 12; ++k) header.push_back(fmt::format("treasure{}_level", k));
+    header.insert(header.end(), {"draws_ad", "draws_gem", "draws_gold"});
     header.push_back("skill_points");
     for (int k = 0; k < 5; ++k) header.push_back(fmt::format("skill{}_points", k));
     header.insert(header.end(), {"skill_pool", "sp_bought_mile", "sp_bought_gold", "sp_bought_gem"});
@@ -363,6 +364,12 @@ TEST(Simulator, TheGreedyPlayerDrawsAndUpgradesTreasuresThroughTheirScreens) {
         EXPECT_NE(g.icon.find("Sprite/Treasure/Treasure/"), std::string::npos);
     }
     EXPECT_TRUE(treasureGains(r.days[1]).empty()) << "no other draw affordable on day 2";
+    // The draws by kind: the one ad draw, and nothing else on either day.
+    for (const app::SimDay& d : r.days) {
+        EXPECT_EQ(*r.PartCell(d, "draws_ad"), "1") << "day " << d.day;
+        EXPECT_EQ(*r.PartCell(d, "draws_gem"), "0") << "day " << d.day;
+        EXPECT_EQ(*r.PartCell(d, "draws_gold"), "0") << "day " << d.day;
+    }
     auto rows = Rows(Read(out.path / "days.csv"));
     EXPECT_NE(rows[1].back().find(gained[0].name), std::string::npos) << "the gained column names them";
 }

@@ -110,6 +110,10 @@ std::string SimConsole::Summary(const SimConfig& c, const SimResult& r) {
     s += fmt::format("a filling at level 50: {}; at level 100: {}; more than 3 fillings offered: {}\n",
                      FirstDay(r, [&](const SimDay& d) { return TopLevel(r, d) >= 50; }),
                      FirstDay(r, [&](const SimDay& d) { return TopLevel(r, d) >= 100; }), Reached(r, "range_step", 4));
+    auto total = [&](std::string_view column) { return Amount(static_cast<int>(Number(r, last, column).value_or(0))); };
+    s += fmt::format("draws: {} free, {} gem, {} gold (first gold draw: {}); first loan: {}; royal offers bought: {}\n",
+                     total("draws_ad"), total("draws_gem"), total("draws_gold"), Reached(r, "draws_gold", 1),
+                     Reached(r, "bank_debt", 1), total("royal_offers_bought"));
     if (!r.csvFile.empty()) s += fmt::format("wrote {} and {}\n", r.csvFile.string(), r.chartFile.string());
     return s;
 }
