@@ -30,6 +30,8 @@ struct AppOptions {
     std::string record;           ///< --record FILE: write the window session as a script
     int simulateDays = 0;         ///< --simulate DAYS: play that many days headless (0: no simulation)
     std::string player = "casual";  ///< --player NAME for the simulation
+    /// --days-per-calendar-day N for the simulation (0: one evening's play).
+    int daysPerCalendarDay = 0;
     std::string out;              ///< --out DIR: where the simulation writes (default "simulation")
 
     /// Headless when nothing needs a window.

@@ -32,7 +32,7 @@ bool ParseSeed(const std::string& s, uint32_t* out) {
 
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
     AppOptions o;
-    bool sawPlayer = false, sawOut = false;
+    bool sawPlayer = false, sawOut = false, sawCalendar = false;
     auto fail = [&](std::string msg) -> std::optional<AppOptions> {
         if (error) *error = std::move(msg);
         return std::nullopt;
@@ -88,8 +88,14 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
                 return fail(fmt::format("--simulate needs a number of days from 1 to {}", kMaxSimulatedDays));
             o.simulateDays = days;
         } else if (a == "--player") {
-            if (!value(&o.player)) return fail("--player needs a name (casual or greedy)");
+            if (!value(&o.player)) return fail("--player needs a name (casual, greedy, ahead, early or idle)");
             sawPlayer = true;
+        } else if (a == "--days-per-calendar-day") {
+            int n = 0;
+            if (!value(&v) || !ParseInt(v, &n) || n < 1 || n > kMaxSimulatedDays)
+                return fail(fmt::format("--days-per-calendar-day needs a number of days from 1 to {}", kMaxSimulatedDays));
+            o.daysPerCalendarDay = n;
+            sawCalendar = true;
         } else if (a == "--out") {
             if (!value(&o.out)) return fail("--out needs a folder");
             sawOut = true;
@@ -106,11 +112,11 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             !o.scene.empty() || o.fullscreen)
             return fail("--simulate runs on its own: leave out --script, --window, --screenshot, --dump-tree, "
                         "--contact-sheet, --scene and --fullscreen");
-        if (o.player != "casual" && o.player != "greedy")
-            return fail(fmt::format("--player must be casual or greedy, not '{}'", o.player));
+        if (o.player != "casual" && o.player != "greedy" && o.player != "ahead" && o.player != "early" && o.player != "idle")
+            return fail(fmt::format("--player must be casual, greedy, ahead, early or idle, not '{}'", o.player));
         if (sawOut && o.out.empty()) return fail("--out needs a folder");
-    } else if (sawPlayer || sawOut) {
-        return fail("--player and --out go with --simulate DAYS");
+    } else if (sawPlayer || sawOut || sawCalendar) {
+        return fail("--player, --out and --days-per-calendar-day go with --simulate DAYS");
     }
     if (o.out.empty()) o.out = "simulation";
     return o;
@@ -145,8 +151,14 @@ Options:
   --simulate DAYS        headless: a built-in player plays DAYS business days; writes
                          days.csv and progress.png and prints a summary as it goes
   --player NAME          the simulation's player: casual (bakes to the order in view and
-                         serves) or greedy (also spends on everything it can afford)
+                         serves), greedy (also spends on everything it can afford), or one
+                         who loses money: ahead (keeps every pan baking), early (also
+                         takes pastries off before they are done), idle (never serves)
   --out DIR              where the simulation writes (default: simulation)
+  --days-per-calendar-day N
+                         the simulation's business days in one calendar day: after N the
+                         clock moves to the next day, so daily offers come back (default:
+                         one evening's play, an hour of business days)
 )";
 }
 

@@ -44,6 +44,7 @@ int Simulate(const app::AppOptions& opts, const std::filesystem::path& assets,
     app::SimConfig config;
     config.days = opts.simulateDays;
     config.player = opts.player;
+    config.daysPerCalendarDay = opts.daysPerCalendarDay;
     config.seed = opts.seed.value_or(1);
     if (clock) config.clock = *clock;
     config.assetsDir = assets;

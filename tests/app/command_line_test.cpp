@@ -52,6 +52,10 @@ TEST(CommandLine, ParsesEveryOptionAndPicksHeadlessWhenNoWindowIsNeeded) {
     ASSERT_TRUE(greedy) << error;
     EXPECT_EQ(greedy->player, "greedy");
     EXPECT_EQ(greedy->out, "/tmp/o");
+    EXPECT_EQ(greedy->daysPerCalendarDay, 0) << "left to one evening's play";
+    auto daily = Parse({"--simulate", "5", "--days-per-calendar-day", "2"}, &error);
+    ASSERT_TRUE(daily) << error;
+    EXPECT_EQ(daily->daysPerCalendarDay, 2);
 }
 
 TEST(CommandLine, RefusesBadInputWithAMessageNamingTheOption) {
@@ -70,8 +74,11 @@ TEST(CommandLine, RefusesBadInputWithAMessageNamingTheOption) {
         {{"--script", ""}, "--script"},     {{"--assets", ""}, "--assets"},
         {{"--simulate", "0"}, "--simulate needs a number of days from 1 to 10000"},
         {{"--simulate", "ten"}, "--simulate"},
-        {{"--simulate", "3", "--player", "lazy"}, "--player must be casual or greedy, not 'lazy'"},
-        {{"--player", "greedy"}, "--player and --out go with --simulate DAYS"},
+        {{"--simulate", "3", "--player", "lazy"}, "--player must be casual, greedy, ahead, early or idle, not 'lazy'"},
+        {{"--player", "greedy"}, "--player, --out and --days-per-calendar-day go with --simulate DAYS"},
+        {{"--days-per-calendar-day", "4"}, "go with --simulate DAYS"},
+        {{"--simulate", "3", "--days-per-calendar-day", "0"}, "--days-per-calendar-day needs a number of days from 1"},
+        {{"--simulate", "3", "--days-per-calendar-day", "two"}, "--days-per-calendar-day"},
         {{"--simulate", "3", "--window"}, "--simulate runs on its own"},
         {{"--simulate", "3", "--script", "s.txt"}, "--simulate runs on its own"},
         {{"--record", "r.txt", "--script", "s.txt", "--window"}, "--record needs the window of a normal session"},

@@ -14,6 +14,7 @@
 #include "app/app_context.h"
 #include "app/sim/sim_console.h"
 #include "app/sim/sim_parts.h"
+#include "app/sim/sim_range.h"
 #include "app/sim/sim_stall.h"
 #include "app/sim/simulator.h"
 #include "bank/bank_manager.h"
@@ -82,10 +83,12 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
     ASSERT_EQ(rows.size(), 4u) << "the header and three days";
 
     std::vector<std::string> header{"day", "gold", "gems", "royal_gold", "mileage", "net", "guests", "sold", "takings",
-                                    "purchases", "fillings_owned"};
+                                    "purchases", "paid", "range_bonus", "skill_bonus", "date", "fillings_owned"};
     for (int k = 0; k < 12; ++k) header.push_back(fmt::format("filling{}_level", k));
+    header.insert(header.end(), {"range_step", "range_bonus_percent"});
     header.push_back("treasures_owned");
     for (int k = 0; k < 12; ++k) header.push_back(fmt::format("treasure{}_level", k));
+    header.insert(header.end(), {"draws_ad", "draws_gem", "draws_gold"});
     header.push_back("skill_points");
     for (int k = 0; k < 5; ++k) header.push_back(fmt::format("skill{}_points", k));
     header.insert(header.end(), {"skill_pool", "sp_bought_mile", "sp_bought_gold", "sp_bought_gem"});
@@ -133,6 +136,111 @@ TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
     EXPECT_NE(summary.find(fmt::format("gold 1,000 -> {}", bs::UIManager::GetThousandCommaText(gold))), std::string::npos)
         << summary;
     EXPECT_NE(summary.find("second filling: day 3"), std::string::npos) << summary;
+}
+
+TEST(Simulator, TheGreedyPlayerPicksTheFillingCountWithTheBestNetAPastry) {
+    using F = app::OfferedFilling;
+    // The first five fillings at level 1, as the table prices them.
+    const std::vector<F> fresh{{100, 20}, {125, 25}, {155, 31}, {190, 38}, {230, 46}};
+    std::vector<F> twelve = fresh;
+    for (F f : {F{275, 55}, F{330, 66}, F{390, 78}, F{455, 91}, F{530, 106}, F{615, 123}, F{710, 142}}) twelve.push_back(f);
+    // Three fillings raised far above two new ones: the narrow choice's -20 % costs
+    // less than the cheap pastries the wider ones would sell.
+    const std::vector<F> topHeavy{{2000, 400}, {2000, 400}, {2000, 400}, {100, 20}, {100, 20}};
+    struct Case {
+        const char* what;
+        std::vector<F> owned;
+        int best;
+    };
+    for (const Case& c : {Case{"five new fillings", fresh, 5}, Case{"all twelve new", twelve, 12},
+                          Case{"three raised, two new", topHeavy, 3}})
+        EXPECT_EQ(app::BestFillingCount(c.owned), c.best) << c.what;
+    // A pastry pays its price less the 13.5 % fee and its filling, raised by the step's bonus.
+    EXPECT_NEAR(app::FillingCountValue(topHeavy, 3), (2000 * 0.865 - 400) * 0.8, 0.01);
+    EXPECT_EQ(app::FillingCountValue(fresh, 6), 0) << "more than is owned is not on offer";
+    EXPECT_EQ(app::FillingCountValue(fresh, 2), 0) << "nor fewer than three";
+}
+
+TEST(Simulator, TheSummaryAddsUpFromDaysCsvAndTheCalendarMovesEveryFewDays) {
+    TempDir out;
+    app::SimConfig c = Config(10, out.path, 1);
+    c.player = "greedy";
+    c.daysPerCalendarDay = 4;
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
+    auto rows = Rows(Read(out.path / "days.csv"));
+    ASSERT_EQ(rows.size(), 11u);
+    const auto& header = rows[0];
+    auto at = [&](const std::vector<std::string>& row, const std::string& name) {
+        auto i = static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+        return i < row.size() ? row[i] : std::string("?");
+    };
+    auto num = [&](const std::vector<std::string>& row, const std::string& name) {
+        const std::string cell = at(row, name);
+        return cell.empty() ? 0.0 : std::stod(cell);
+    };
+    long long paid = 0, net = 0, range = 0, skills = 0, guests = 0, sold = 0;
+    size_t best = 1, worst = 1;
+    bool offered = false;
+    for (size_t d = 1; d < rows.size(); ++d) {
+        const auto& row = rows[d];
+        // What the close paid is the net with its bonuses, nothing left out.
+        EXPECT_EQ(num(row, "paid"), num(row, "net") + num(row, "range_bonus") + num(row, "skill_bonus")) << "day " << d;
+        // Four business days to a calendar day: the day's bonus comes back with it.
+        EXPECT_EQ(at(row, "date"), fmt::format("2026-12-{}", 24 + (d - 1) / 4)) << "day " << d;
+        EXPECT_EQ(num(row, "daily_bonuses"), static_cast<double>((d + 3) / 4)) << "day " << d;
+        // The count chosen after a day is the one the next day's close pays on.
+        if (d > 1 && !at(rows[d - 1], "range_step").empty()) {
+            offered = true;
+            EXPECT_NEAR(num(row, "range_bonus"), num(row, "net") * num(rows[d - 1], "range_bonus_percent") / 100, 1)
+                << "day " << d;
+        }
+        if (num(row, "fillings_owned") >= 6 && !at(row, "range_step").empty()) {
+            EXPECT_GT(num(row, "range_step"), 3) << "day " << d << ": six new fillings pay more than three";
+        }
+        paid += static_cast<long long>(num(row, "paid"));
+        net += static_cast<long long>(num(row, "net"));
+        range += static_cast<long long>(num(row, "range_bonus"));
+        skills += static_cast<long long>(num(row, "skill_bonus"));
+        guests += static_cast<long long>(num(row, "guests"));
+        sold += static_cast<long long>(num(row, "sold"));
+        if (num(row, "paid") > num(rows[best], "paid")) best = d;
+        if (num(row, "paid") < num(rows[worst], "paid")) worst = d;
+    }
+    EXPECT_TRUE(offered) << "ten greedy days reach the five fillings that open the choice";
+    auto sign = [](long long v) { return (v > 0 ? "+" : "") + bs::UIManager::GetThousandCommaText(static_cast<int>(v)); };
+    auto mean = [](long long sum) { return std::llround(static_cast<double>(sum) / 10); };
+    const std::string summary = app::SimConsole::Summary(c, r);
+    for (const std::string& line :
+         {fmt::format("paid per day {} on average, best {} (day {}), worst {} (day {})", sign(mean(paid)),
+                      sign(static_cast<long long>(num(rows[best], "paid"))), best,
+                      sign(static_cast<long long>(num(rows[worst], "paid"))), worst),
+          fmt::format("of which net {}, filling-count bonus {}, skills {} a day", sign(mean(net)), sign(mean(range)),
+                      sign(mean(skills))),
+          fmt::format("guests {:.1f} and pastries sold {:.1f} a day", guests / 10.0, sold / 10.0),
+          fmt::format("gold 1,000 -> {}", bs::UIManager::GetThousandCommaText(static_cast<int>(num(rows[10], "gold"))))})
+        EXPECT_NE(summary.find(line), std::string::npos) << line << "\n" << summary;
+}
+
+TEST(Simulator, PlayersWhoBakeWithoutAnOrderLoseTheFirstDay) {
+    struct Case {
+        const char* player;
+        bool serves;
+    };
+    for (const Case& c : {Case{"ahead", true}, Case{"early", true}, Case{"idle", false}}) {
+        TempDir out;
+        app::SimConfig config = Config(1, out.path, 1);
+        config.player = c.player;
+        app::SimResult r;
+        std::string error;
+        ASSERT_TRUE(app::RunSimulation(config, {}, &r, &error)) << c.player << ": " << error;
+        ASSERT_EQ(r.days.size(), 1u);
+        const app::SimDay& d = r.days[0];
+        EXPECT_LT(d.net, 0) << c.player << ": a day of pastries nobody ordered costs more than it sells";
+        EXPECT_EQ(d.sold > 0, c.serves) << c.player;
+        EXPECT_EQ(d.gold, r.startGold + d.paid) << c.player << ": the loss comes out of the purse";
+    }
 }
 
 TEST(Simulator, OneSeedGivesOneFile) {
@@ -256,6 +364,12 @@ TEST(Simulator, TheGreedyPlayerDrawsAndUpgradesTreasuresThroughTheirScreens) {
         EXPECT_NE(g.icon.find("Sprite/Treasure/Treasure/"), std::string::npos);
     }
     EXPECT_TRUE(treasureGains(r.days[1]).empty()) << "no other draw affordable on day 2";
+    // The draws by kind: the one ad draw, and nothing else on either day.
+    for (const app::SimDay& d : r.days) {
+        EXPECT_EQ(*r.PartCell(d, "draws_ad"), "1") << "day " << d.day;
+        EXPECT_EQ(*r.PartCell(d, "draws_gem"), "0") << "day " << d.day;
+        EXPECT_EQ(*r.PartCell(d, "draws_gold"), "0") << "day " << d.day;
+    }
     auto rows = Rows(Read(out.path / "days.csv"));
     EXPECT_NE(rows[1].back().find(gained[0].name), std::string::npos) << "the gained column names them";
 }
@@ -433,7 +547,7 @@ TEST(Simulator, RefusesADataFolderInUseAndUnknownPlayersLeavingThemAsTheyWere) {
     app::SimConfig bad = Config(1, out.path);
     bad.player = "lazy";
     EXPECT_FALSE(app::RunSimulation(bad, {}, &r, &error));
-    EXPECT_EQ(error, "there is no player named 'lazy' (casual or greedy)");
+    EXPECT_EQ(error, "there is no player named 'lazy' (casual, greedy, ahead, early or idle)");
 }
 
 TEST(Simulator, TheChartIsDrawnWithTheRunsGoldAndNet) {

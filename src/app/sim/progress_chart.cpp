@@ -46,9 +46,11 @@ struct Axis {
     static Axis For(double lo, double hi) {
         lo = std::min(lo, 0.0);
         hi = std::max(hi, 0.0);
-        if (hi - lo < 1) hi = lo + 1;
+        // Whole amounts: a flat run (a player who spends everything ends each day on
+        // 0) still gets a few steps of at least 1, so no two labels read the same.
+        if (hi - lo < 5) hi = lo + 5;
         Axis a;
-        a.step = NiceStep(hi - lo, 5);
+        a.step = std::max(1.0, NiceStep(hi - lo, 5));
         a.lo = std::floor(lo / a.step) * a.step;
         a.hi = std::ceil(hi / a.step) * a.step;
         return a;
@@ -69,17 +71,20 @@ public:
         const eng::Rect goldArea{170, 1040, 850, 600}, netArea{170, 330, 850, 520};
         std::vector<double> gold, net;
         for (const SimDay& d : r_.days) {
-            gold.push_back(d.gold);
-            net.push_back(d.net);
+            // The bank's savings are the player's gold as much as the purse is (a
+            // player who banks every evening ends each day with an empty purse).
+            gold.push_back(d.gold + Cell(d, "bank_balance") - Cell(d, "bank_debt"));
+            net.push_back(d.paid);
         }
-        double gLo = gold.empty() ? 0 : *std::min_element(gold.begin(), gold.end());
-        double gHi = gold.empty() ? 1 : *std::max_element(gold.begin(), gold.end());
+        // The gold line starts from the new game's gold, so the axis covers it too.
+        double gLo = std::min(gold.empty() ? 0 : *std::min_element(gold.begin(), gold.end()), double(r_.startGold));
+        double gHi = std::max(gold.empty() ? 1 : *std::max_element(gold.begin(), gold.end()), double(r_.startGold));
         double nLo = net.empty() ? 0 : *std::min_element(net.begin(), net.end());
         double nHi = net.empty() ? 1 : *std::max_element(net.begin(), net.end());
-        Panel(g, goldArea, "하루를 마친 뒤의 골드", Axis::For(std::min(gLo, double(r_.startGold)), gHi));
-        Panel(g, netArea, "하루 순수익", Axis::For(nLo, nHi));
+        Panel(g, goldArea, "하루를 마친 뒤의 골드 (예금 포함)", Axis::For(gLo, gHi));
+        Panel(g, netArea, "하루 정산 골드", Axis::For(nLo, nHi));
         Marks(g, goldArea, netArea);
-        GoldLine(g, goldArea, Axis::For(std::min(gLo, double(r_.startGold)), gHi), gold);
+        GoldLine(g, goldArea, Axis::For(gLo, gHi), gold);
         NetBars(g, netArea, Axis::For(nLo, nHi), net);
         Legend(g);
     }
@@ -115,6 +120,11 @@ private:
     }
 
     // ---- the chart ------------------------------------------------------------------------
+    /// A part's cell as a number, 0 when it is empty or missing.
+    double Cell(const SimDay& d, std::string_view column) const {
+        const std::string* c = r_.PartCell(d, column);
+        return c && !c->empty() ? std::stod(*c) : 0;
+    }
     int Days() const { return std::max<int>(1, static_cast<int>(r_.days.size())); }
     /// x of day d (1-based) in an area: days sit in the middle of equal slots.
     static float DayX(eng::Rect a, int d, int days) { return a.x + a.w * (static_cast<float>(d) - 0.5f) / days; }
@@ -132,12 +142,17 @@ private:
             Text(g, Amount(std::llround(v)), 26, false, {a.x - 16, y}, kBrown, 1);
         }
         int days = Days();
-        int every = std::max(1, static_cast<int>(std::ceil(days / 10.0)));
+        // Day labels in round steps (1, 2, 5, 10, 20, 50, ...), about ten of them.
+        int every = 1;
+        for (int mag = 1; every * 10 < days; mag *= 10)
+            for (int m : {1, 2, 5, 10})
+                if (every * 10 < days) every = m * mag;
         for (int d = 1; d <= days; ++d) {
             if (d != 1 && d % every != 0) continue;
             Text(g, std::to_string(d), 26, false, {DayX(a, d, days), a.y - 34}, kBrown, 0.5f);
         }
-        Text(g, "일", 26, false, {a.xMax() + 6, a.y - 34}, kBrown, 0);
+        // The unit under the day labels, clear of the last one (centred on its slot).
+        Text(g, "(일)", 26, false, {a.xMax(), a.y - 70}, kBrown, 1);
     }
 
     void GoldLine(eng::IRenderer& g, eng::Rect a, const Axis& ax, const std::vector<double>& gold) {
@@ -169,17 +184,29 @@ private:
 
     void Marks(eng::IRenderer& g, eng::Rect goldArea, eng::Rect netArea) {
         int days = Days();
+        // Pictures only where they fit: beside the last column of pictures, and as
+        // many as the panel's height holds; the dashed line marks every gain.
+        float lastPictures = -1e9f, lastLine = -1e9f;
         for (const SimDay& d : r_.days) {
             if (d.gains.empty()) continue;
             float x = DayX(goldArea, d.day, days);
             eng::Color c = kFillingMark;
             for (const SimGain& gain : d.gains)
                 if (gain.kind == SimGain::Kind::Treasure) c = kTreasureMark;
-            // A dashed line down through both panels.
-            for (eng::Rect a : {goldArea, netArea})
-                for (float y = a.y; y < a.yMax(); y += 28) Line(g, {x, y}, {x, std::min(y + 14, a.yMax())}, 3, c);
+            // A dashed line down through both panels; over a long run, days with
+            // gains a few pixels apart share one, so the lines never merge into a band.
+            if (x - lastLine >= 8) {
+                lastLine = x;
+                for (eng::Rect a : {goldArea, netArea})
+                    for (float y = a.y; y < a.yMax(); y += 28) Line(g, {x, y}, {x, std::min(y + 14, a.yMax())}, 3, c);
+            }
+            // Pictures stay inside the panel, clear of the axis labels.
+            x = std::clamp(x, goldArea.x + 38, goldArea.xMax() - 38);
+            if (x - lastPictures < 70) continue;
+            lastPictures = x;
             float top = goldArea.yMax() - 70;
             for (const SimGain& gain : d.gains) {
+                if (top < goldArea.y + 4) break;
                 Fill(g, {x - 34, top - 4, 68, 68}, gain.kind == SimGain::Kind::Treasure ? kTreasureMark : kFillingMark);
                 Fill(g, {x - 30, top, 60, 60}, kPanel);
                 if (!gain.icon.empty()) Picture(g, gain.icon, {x - 28, top + 2, 56, 56});

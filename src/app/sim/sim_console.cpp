@@ -1,6 +1,9 @@
 #include "app/sim/sim_console.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -14,18 +17,30 @@ namespace {
 std::string Amount(int v) { return bs::UIManager::GetThousandCommaText(v); }
 std::string Signed(int v) { return (v > 0 ? "+" : "") + Amount(v); }
 
-/// The first day on which at least `count` fillings were owned.
-int DayOwning(const SimResult& r, int count) {
-    for (const SimDay& d : r.days) {
-        const std::string* cell = r.PartCell(d, "fillings_owned");
-        if (cell && !cell->empty() && std::stoi(*cell) >= count) return d.day;
-    }
-    return 0;
+/// A part's cell as a number; nothing when it is empty or missing.
+std::optional<long long> Number(const SimResult& r, const SimDay& d, std::string_view column) {
+    const std::string* cell = r.PartCell(d, column);
+    if (!cell || cell->empty()) return std::nullopt;
+    return std::stoll(*cell);
 }
 
-std::string Reached(const SimResult& r, int count) {
-    int d = DayOwning(r, count);
-    return d > 0 ? fmt::format("day {}", d) : fmt::format("not within {} days", r.days.size());
+/// The first day whose row passes `holds`, as the summary says it.
+std::string FirstDay(const SimResult& r, const std::function<bool(const SimDay&)>& holds) {
+    for (const SimDay& d : r.days)
+        if (holds(d)) return fmt::format("day {}", d.day);
+    return "never";
+}
+
+/// The first day a part's column reaches `at_least`.
+std::string Reached(const SimResult& r, std::string_view column, long long atLeast) {
+    return FirstDay(r, [&](const SimDay& d) { return Number(r, d, column).value_or(0) >= atLeast; });
+}
+
+/// The highest filling level on a day.
+long long TopLevel(const SimResult& r, const SimDay& d) {
+    long long top = 0;
+    for (int k = 0; k < 12; ++k) top = std::max(top, Number(r, d, fmt::format("filling{}_level", k)).value_or(0));
+    return top;
 }
 
 }  // namespace
@@ -63,27 +78,42 @@ std::string SimConsole::Block(const SimConfig& c, const SimResult& r, double wal
 std::string SimConsole::Summary(const SimConfig& c, const SimResult& r) {
     int n = static_cast<int>(r.days.size());
     if (n == 0) return "no day was played\n";
-    long long net = 0, guests = 0, sold = 0;
+    // Every figure below but the run's speed is worked out from days.csv's rows.
+    long long paid = 0, net = 0, range = 0, skills = 0, guests = 0, sold = 0;
     const SimDay* best = &r.days.front();
     const SimDay* worst = &r.days.front();
     for (const SimDay& d : r.days) {
+        paid += d.paid;
         net += d.net;
+        range += d.rangeBonus;
+        skills += d.skillBonus;
         guests += d.guests;
         sold += d.sold;
-        if (d.net > best->net) best = &d;
-        if (d.net < worst->net) worst = &d;
+        if (d.paid > best->paid) best = &d;
+        if (d.paid < worst->paid) worst = &d;
     }
     const SimDay& last = r.days.back();
+    const auto mean = [n](long long sum) { return static_cast<int>(std::llround(static_cast<double>(sum) / n)); };
     double speed = r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0;
     std::string s = fmt::format("{} days played by the {} player (seed {}) in {:.1f} s: {:.0f} minutes of play, {:.0f}x real time\n",
                                 n, c.player, c.seed, r.wallSeconds, r.gameSeconds / 60, speed);
     s += fmt::format("gold {} -> {} ({}), gems {}, royal gold {}, mileage {}\n", Amount(r.startGold), Amount(last.gold),
                      Signed(last.gold - r.startGold), Amount(last.gems), Amount(last.royalGold), Amount(last.mileage));
-    s += fmt::format("net per day {} on average, best {} (day {}), worst {} (day {})\n", Signed(static_cast<int>(net / n)),
-                     Signed(best->net), best->day, Signed(worst->net), worst->day);
+    s += fmt::format("paid per day {} on average, best {} (day {}), worst {} (day {})\n", Signed(mean(paid)),
+                     Signed(best->paid), best->day, Signed(worst->paid), worst->day);
+    s += fmt::format("  of which net {}, filling-count bonus {}, skills {} a day\n", Signed(mean(net)), Signed(mean(range)),
+                     Signed(mean(skills)));
     s += fmt::format("guests {:.1f} and pastries sold {:.1f} a day\n", static_cast<double>(guests) / n,
                      static_cast<double>(sold) / n);
-    s += fmt::format("second filling: {}; all twelve: {}\n", Reached(r, 2), Reached(r, 12));
+    s += fmt::format("second filling: {}; six: {}; all twelve: {}\n", Reached(r, "fillings_owned", 2),
+                     Reached(r, "fillings_owned", 6), Reached(r, "fillings_owned", 12));
+    s += fmt::format("a filling at level 50: {}; at level 100: {}; more than 3 fillings offered: {}\n",
+                     FirstDay(r, [&](const SimDay& d) { return TopLevel(r, d) >= 50; }),
+                     FirstDay(r, [&](const SimDay& d) { return TopLevel(r, d) >= 100; }), Reached(r, "range_step", 4));
+    auto total = [&](std::string_view column) { return Amount(static_cast<int>(Number(r, last, column).value_or(0))); };
+    s += fmt::format("draws: {} free, {} gem, {} gold (first gold draw: {}); first loan: {}; royal offers bought: {}\n",
+                     total("draws_ad"), total("draws_gem"), total("draws_gold"), Reached(r, "draws_gold", 1),
+                     Reached(r, "bank_debt", 1), total("royal_offers_bought"));
     if (!r.csvFile.empty()) s += fmt::format("wrote {} and {}\n", r.csvFile.string(), r.chartFile.string());
     return s;
 }

@@ -14,6 +14,7 @@
 #include "app/sim/sim_bank.h"
 #include "app/sim/sim_fillings.h"
 #include "app/sim/sim_lottery.h"
+#include "app/sim/sim_range.h"
 #include "app/sim/sim_shop.h"
 #include "app/sim/sim_stall.h"
 #include "app/sim/sim_treasures.h"
@@ -95,19 +96,22 @@ public:
     std::vector<std::string> Columns() const override {
         std::vector<std::string> c{"treasures_owned"};
         for (int k = 0; k < kCount; ++k) c.push_back(fmt::format("treasure{}_level", k));
+        // The draws made so far by kind: free ad draws, gem draws, gold draws.
+        c.insert(c.end(), {"draws_ad", "draws_gem", "draws_gold"});
         return c;
     }
 
     void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
         const bs::TreasurePort& t = bs::Links::Treasures();
         if (!t.Present()) {
-            row.insert(row.end(), kCount + 1, "");
+            row.insert(row.end(), kCount + 4, "");
             return;
         }
         int owned = 0;
         for (int k = 0; k < kCount; ++k) owned += t.Owned(k) ? 1 : 0;
         row.push_back(std::to_string(owned));
         for (int k = 0; k < kCount; ++k) row.push_back(std::to_string(t.Level(k)));
+        for (int n : {draws_.ad, draws_.gem, draws_.gold}) row.push_back(std::to_string(n));
     }
 
     void AppendGains(std::vector<SimGain>& gains) override {
@@ -125,10 +129,11 @@ public:
         noted_ = true;
     }
 
-    bool SpendOnce(SimStall& stall) override { return SpendOnTreasures(stall); }
+    bool SpendOnce(SimStall& stall) override { return SpendOnTreasures(stall, &draws_); }
 
 private:
     std::array<bool, kCount> owned_{};
+    DrawTally draws_;
     std::vector<std::string> icons_;
     bool noted_ = false;
 };
@@ -250,6 +255,7 @@ private:
 std::vector<std::unique_ptr<SimPart>> MakeSimParts() {
     std::vector<std::unique_ptr<SimPart>> parts;
     parts.push_back(std::make_unique<FillingsPart>());
+    parts.push_back(MakeFillingCountPart());
     parts.push_back(std::make_unique<TreasuresPart>());
     parts.push_back(std::make_unique<SkillsPart>());
     parts.push_back(MakeBankPart());

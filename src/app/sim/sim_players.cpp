@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "app/sim/sim_range.h"
 #include "app/sim/sim_stall.h"
 #include "grill/pastry_controller.h"
 #include "grill/pastry_manager.h"
-#include "grill/material_select_button.h"
 #include "grill/pan_controller.h"
 #include "grill/pan_manager.h"
 #include "guests/guest_controller.h"
@@ -16,6 +16,7 @@
 #include "guests/guest_rules.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace app {
 
@@ -55,16 +56,25 @@ Counts StillNeeded(const bs::guest::Order& order, const std::vector<int>& stock,
     return need;
 }
 
-/// Selects filling k in the filling row: a tap on its entry, or, when the row has
-/// scrolled it out of reach, the entry's own press handler. True when it is selected.
+/// The filling row scrolled so that entry k is in view, as a swipe leaves it.
+void ScrollRowTo(SimStall& stall, int k) {
+    eng::Node* node = stall.Find("MatCanvas/MatRow/MatScroll");
+    auto* row = node ? node->GetComponent<eng::ScrollRect>() : nullptr;
+    if (!row) return;
+    row->StopMovement();
+    row->SetHorizontalNormalizedPosition(static_cast<float>(k) / static_cast<float>(bs::kFillingCount - 1));
+    stall.Frame();
+}
+
+/// Selects filling k in the filling row: a tap on its icon, the row swiped along
+/// first when the icon is out of view (the row shows about seven of the twelve).
+/// True when it is selected.
 bool SelectFilling(SimStall& stall, int k) {
     bs::PastryManager* bm = bs::PastryManager::instance;
     if (bm->fillingTypeNum == k) return true;
-    eng::Node* entry = stall.Find(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k));
-    if (!stall.Tap(entry)) {
-        if (auto* button = entry ? entry->GetComponent<bs::MaterialSelectButton>() : nullptr) button->FillingBtnDown();
-        stall.Frame();
-    }
+    eng::Node* icon = stall.Find(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}/Icon", k));
+    if (!stall.CanTap(icon)) ScrollRowTo(stall, k);
+    stall.Tap(icon);
     return bm->fillingTypeNum == k;
 }
 
@@ -129,9 +139,9 @@ void CasualPlayer::DayMove(SimStall& stall) {
     if (poured >= 0 && needed > 0) {
         int k = 0;
         while (need[static_cast<size_t>(k)] == 0) ++k;
-        // A locked filling bag keeps the filling selected: the pastry gets that one.
-        SelectFilling(stall, k);
-        if (tapPan(poured)) return;
+        // Only the filling the order needs goes in: a pastry of another would wait
+        // in the stock for an order that may never come.
+        if (SelectFilling(stall, k) && tapPan(poured)) return;
     }
     if (empty >= 0 && needed > pouredCount && tapPan(empty)) return;
     stall.Frame();
@@ -151,12 +161,89 @@ int GreedyPlayer::BetweenDays(SimStall& stall, std::vector<std::unique_ptr<SimPa
         }
     }
     for (auto& part : parts) part->AfterSpending(stall);
+    ChooseFillingCount(stall, FillingCountRule::BestValue);
     return bought;
+}
+
+int CasualPlayer::BetweenDays(SimStall& stall, std::vector<std::unique_ptr<SimPart>>& /*parts*/) {
+    ChooseFillingCount(stall, FillingCountRule::AllOwned);
+    return 0;
+}
+
+std::string_view CarelessPlayer::Name() const {
+    switch (style_) {
+        case Style::Ahead:
+            return "ahead";
+        case Style::Early:
+            return "early";
+        case Style::Idle:
+            break;
+    }
+    return "idle";
+}
+
+void CarelessPlayer::DayMove(SimStall& stall) {
+    bs::PanManager* pm = bs::PanManager::instance;
+    bs::PastryManager* bm = bs::PastryManager::instance;
+    if (!pm || !bm) {
+        stall.Frame();
+        return;
+    }
+    std::vector<int> stock = bs::GuestController::Stocks(bm->Stock());
+    bs::GuestController* guest = WaitingGuest();
+    if (guest && style_ != Style::Idle) {
+        bs::guest::Order order = OrderInView(*guest, stock);
+        if (bs::guest::ServeLine(order, stock) >= 0 && guest->guestBtn && stall.Tap(guest->guestBtn->GetNode())) return;
+    }
+    Counts onPans{};
+    int takeOff = -1, turn = -1, poured = -1, empty = -1;
+    for (int p = 0; p < bs::kPanCount; ++p) {
+        bs::PanController* pan = pm->Pan(p);
+        if (!pan || pan->isTurning || pan->isBroken) continue;
+        bs::PastryController* b = pan->pastryCtrl;
+        if (pan->isMaterial && b && !b->isEnd) ++onPans[static_cast<size_t>(b->typeNum)];
+        switch (pan->PressAction()) {
+            case bs::PanController::Action::TakeOff:
+                if (takeOff < 0 && b && (style_ == Style::Early || b->pastryPicture >= bs::PastryPicture::Good)) takeOff = p;
+                break;
+            case bs::PanController::Action::Turn:
+                if (turn < 0) turn = p;
+                break;
+            case bs::PanController::Action::AddFilling:
+                if (poured < 0) poured = p;
+                break;
+            case bs::PanController::Action::PourBatter:
+                if (empty < 0) empty = p;
+                break;
+            case bs::PanController::Action::None:
+                break;
+        }
+    }
+    auto tapPan = [&](int p) { return stall.Tap(pm->panObjArr[static_cast<size_t>(p)]); };
+    if (takeOff >= 0 && tapPan(takeOff)) return;
+    if (turn >= 0 && tapPan(turn)) return;
+    if (poured >= 0) {
+        // The order's filling when one is still needed, else whatever is selected.
+        if (guest) {
+            Counts need = StillNeeded(OrderInView(*guest, stock), stock, onPans);
+            for (int k = 0; k < bs::kFillingCount; ++k)
+                if (need[static_cast<size_t>(k)] > 0) {
+                    SelectFilling(stall, k);
+                    break;
+                }
+        }
+        if (tapPan(poured)) return;
+    }
+    if (empty >= 0 && tapPan(empty)) return;
+    stall.Frame();
 }
 
 std::unique_ptr<SimPlayer> MakeSimPlayer(std::string_view name) {
     if (name == "casual") return std::make_unique<CasualPlayer>();
     if (name == "greedy") return std::make_unique<GreedyPlayer>();
+    if (name == "ahead") return std::make_unique<CarelessPlayer>(CarelessPlayer::Style::Ahead);
+    if (name == "early") return std::make_unique<CarelessPlayer>(CarelessPlayer::Style::Early);
+    if (name == "idle") return std::make_unique<CarelessPlayer>(CarelessPlayer::Style::Idle);
     return nullptr;
 }
 

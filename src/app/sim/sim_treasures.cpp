@@ -112,7 +112,7 @@ bool Upgrade(SimStall& stall, int k, int currency) {
 
 }  // namespace
 
-bool SpendOnTreasures(SimStall& stall) {
+bool SpendOnTreasures(SimStall& stall, DrawTally* tally) {
     bs::TreasureManager* tm = bs::TreasureManager::instance;
     bs::DrawManager* draws = stall.Manager<bs::DrawManager>("GambleManager");
     bs::GameManager* gm = bs::GameManager::instance;
@@ -136,6 +136,7 @@ bool SpendOnTreasures(SimStall& stall) {
 
     if (!OpenDraws(stall)) return false;
     bool bought = ad ? AdDraw(stall) : gemCount > 0 ? Draw(stall, false, gemCount) : Draw(stall, true, 10);
+    if (bought && tally) (ad ? tally->ad : gemCount > 0 ? tally->gem : tally->gold) += ad ? 1 : gemCount > 0 ? gemCount : 10;
     CloseDraws(stall);
     return bought;
 }

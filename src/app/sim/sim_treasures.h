@@ -14,8 +14,13 @@ namespace app {
 
 class SimStall;
 
+/// Draws made so far, by kind (a ten-draw counts ten).
+struct DrawTally {
+    int ad = 0, gem = 0, gold = 0;
+};
+
 /// One upgrade or one draw; true when it bought something. The screens are closed
-/// again afterwards.
-bool SpendOnTreasures(SimStall& stall);
+/// again afterwards. A draw made is added to *tally when one is given.
+bool SpendOnTreasures(SimStall& stall, DrawTally* tally = nullptr);
 
 }  // namespace app

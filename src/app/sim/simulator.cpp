@@ -11,6 +11,7 @@
 #include "app/sim/progress_chart.h"
 #include "app/sim/sim_players.h"
 #include "app/sim/sim_stall.h"
+#include "core/data_base_manager.h"
 #include "core/game_manager.h"
 #include "day/association.h"
 #include "day/day_manager.h"
@@ -20,6 +21,7 @@
 #include "platform/fs/atomic_file.h"
 #include "platform/node.h"
 #include "platform/services/data_dir.h"
+#include "platform/services/services.h"
 #include "platform/ui/button.h"
 
 namespace app {
@@ -34,7 +36,8 @@ constexpr double kDaySeconds = 3600;
 
 const std::vector<std::string>& CoreColumns() {
     static const std::vector<std::string> c{"day",  "gold",   "gems", "royal_gold", "mileage",
-                                            "net",  "guests", "sold", "takings",    "purchases"};
+                                            "net",  "guests", "sold", "takings",    "purchases",
+                                            "paid", "range_bonus", "skill_bonus", "date"};
     return c;
 }
 
@@ -83,6 +86,20 @@ private:
     bool temporary_ = false;
 };
 
+/// The game's calendar date now, as days.csv shows it.
+std::string DateOf() {
+    const eng::IClock* clock = eng::GetServices().clock;
+    if (!clock) return "";
+    const eng::LocalDateTime t = clock->Now();
+    return fmt::format("{:04}-{:02}-{:02}", t.year, t.month, t.day);
+}
+
+/// Moves the fixed clock on to the next calendar day at `start`'s time of day.
+void NextCalendarDay(eng::FixedClock& clock, const eng::LocalDateTime& start) {
+    const eng::LocalDateTime now = clock.Now();
+    clock.Advance(86400 - now.SecondsOfDay() + start.SecondsOfDay());
+}
+
 class DayRunner {
 public:
     DayRunner(SimStall& stall, SimPlayer& player, std::vector<std::unique_ptr<SimPart>>& parts)
@@ -114,6 +131,7 @@ public:
         if (!stall_.RunUntil(waiting, kScreenSeconds)) return Stalled(why, "the settlement did not finish");
         const auto values = day->settleValueArr;
         SettleManager* settle = day->settleManager;
+        const bs::model::Payout pay = settle->Settled() ? *settle->Settled() : bs::model::Payout{};
         eng::Node* close = settle->settle_Btn ? settle->settle_Btn->GetNode() : nullptr;
         if (!stall_.Tap(close)) return Stalled(why, "the settlement's close button could not be pressed");
         if (!stall_.RunUntil(associationOpen, kScreenSeconds)) return Stalled(why, "the association screen did not open after the settlement");
@@ -130,6 +148,10 @@ public:
         d.sold = values[bs::day::kSold];
         d.takings = values[bs::day::kTakings];
         d.net = values[bs::day::kNet];
+        d.paid = pay.total;
+        d.rangeBonus = pay.range;
+        d.skillBonus = pay.profit + pay.leftover;
+        d.date = DateOf();
         for (auto& part : parts_) {
             part->AppendCells(stall_, d.partCells);
             part->AppendGains(d.gains);
@@ -172,6 +194,11 @@ bool WriteOutputs(const SimConfig& config, eng::Engine& engine, SimResult* resul
 
 }  // namespace
 
+int DefaultDaysPerCalendarDay() {
+    const double day = bs::DataBaseManager::Values().DayTime;
+    return day > 0 ? std::max(1, static_cast<int>(kEveningSeconds / day)) : 1;
+}
+
 const std::string* SimResult::PartCell(const SimDay& day, std::string_view column) const {
     auto it = std::find(columns.begin(), columns.end(), column);
     if (it == columns.end()) return nullptr;
@@ -188,7 +215,8 @@ std::string SimCsv(const SimResult& result) {
         std::vector<std::string> cells{std::to_string(d.day),    std::to_string(d.gold),   std::to_string(d.gems),
                                        std::to_string(d.royalGold), std::to_string(d.mileage), std::to_string(d.net),
                                        std::to_string(d.guests), std::to_string(d.sold),   std::to_string(d.takings),
-                                       std::to_string(d.purchases)};
+                                       std::to_string(d.purchases), std::to_string(d.paid),
+                                       std::to_string(d.rangeBonus), std::to_string(d.skillBonus), d.date};
         cells.insert(cells.end(), d.partCells.begin(), d.partCells.end());
         std::string gained;
         for (const SimGain& g : d.gains) gained += (gained.empty() ? "" : "+") + g.name;
@@ -206,7 +234,7 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
         return false;
     };
     std::unique_ptr<SimPlayer> player = MakeSimPlayer(config.player);
-    if (!player) return fail(fmt::format("there is no player named '{}' (casual or greedy)", config.player));
+    if (!player) return fail(fmt::format("there is no player named '{}' (casual, greedy, ahead, early or idle)", config.player));
     if (config.days < 1) return fail("the simulation needs at least one day");
     RunFolder folder;
     if (!folder.Prepare(config.dataDir, &why)) return fail(why);
@@ -247,6 +275,7 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
     result->startGold = bs::GameManager::instance ? bs::GameManager::instance->goldP() : 0;
     if (progress.started) progress.started(config);
 
+    const int perCalendarDay = config.daysPerCalendarDay > 0 ? config.daysPerCalendarDay : DefaultDaysPerCalendarDay();
     DayRunner run(stall, *player, parts);
     auto t0 = std::chrono::steady_clock::now();
     long frames0 = stall.FramesRun();
@@ -259,6 +288,8 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
             break;
         }
         result->days.push_back(std::move(day));
+        if (d % perCalendarDay == 0)
+            if (eng::FixedClock* clock = ctx.FixedClock()) NextCalendarDay(*clock, config.clock);
         result->wallSeconds = elapsed();
         result->gameSeconds = static_cast<double>(stall.FramesRun() - frames0) / 60.0;
         if (progress.dayDone) progress.dayDone(*result, result->wallSeconds);

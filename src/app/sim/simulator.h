@@ -24,6 +24,10 @@ struct SimConfig {
     uint32_t seed = 1;
     /// The calendar when the game starts; it moves on with the game's time.
     eng::LocalDateTime clock{2026, 12, 24, 9, 0, 0};
+    /// Business days played in one calendar day: after that many the clock jumps to
+    /// the next calendar day at the starting time of day, as a player comes back the
+    /// next evening. 0: one evening's play (DefaultDaysPerCalendarDay).
+    int daysPerCalendarDay = 0;
     std::filesystem::path assetsDir;
     /// Where the game keeps its saves for the run: must be empty or missing. Empty
     /// path: a temporary folder, removed afterwards.
@@ -41,6 +45,11 @@ struct SimDay {
     int day = 0;
     int gold = 0, gems = 0, royalGold = 0, mileage = 0;
     int net = 0, guests = 0, sold = 0, takings = 0;
+    /// What the close paid: the net plus the filling-count bonus (negative for a
+    /// narrow choice) and the skills' bonuses.
+    int paid = 0, rangeBonus = 0, skillBonus = 0;
+    /// The calendar date when the row was taken ("2026-12-24").
+    std::string date;
     int purchases = 0;  ///< what the player bought before the next day
     std::vector<std::string> partCells;  ///< the parts' columns, in order
     std::vector<SimGain> gains;
@@ -64,6 +73,12 @@ struct SimProgress {
     std::function<void(const SimConfig&)> started;
     std::function<void(const SimResult& soFar, double wallSeconds)> dayDone;
 };
+
+/// How long a player's evening at the stall is, in seconds of play.
+inline constexpr double kEveningSeconds = 3600;
+/// Business days in one evening: the evening over the business day's length (the
+/// table's DayTime), at least one.
+int DefaultDaysPerCalendarDay();
 
 /// Plays the days. False with a one-line message in *error when the run cannot
 /// start (a data folder in use, a folder that cannot be written) or the game
