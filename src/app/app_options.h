@@ -31,6 +31,7 @@ struct AppOptions {
     int simulateDays = 0;         ///< --simulate DAYS: play that many days headless (0: no simulation)
     std::string player = "casual";  ///< --player NAME for the simulation
     std::string out;              ///< --out DIR: where the simulation writes (default "simulation")
+    std::string language;         ///< --lang ko|en: the texts' language for this run (not stored)
 
     /// Headless when nothing needs a window.
     bool Headless() const {

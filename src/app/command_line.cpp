@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/app_options.h"
+#include "core/language.h"
 
 namespace app {
 
@@ -90,6 +91,9 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         } else if (a == "--player") {
             if (!value(&o.player)) return fail("--player needs a name (casual or greedy)");
             sawPlayer = true;
+        } else if (a == "--lang") {
+            if (!value(&o.language) || !bs::language::Known(o.language))
+                return fail("--lang needs a language: ko (Korean) or en (English)");
         } else if (a == "--out") {
             if (!value(&o.out)) return fail("--out needs a folder");
             sawOut = true;
@@ -147,6 +151,8 @@ Options:
   --player NAME          the simulation's player: casual (bakes to the order in view and
                          serves) or greedy (also spends on everything it can afford)
   --out DIR              where the simulation writes (default: simulation)
+  --lang CODE            show the texts in ko (Korean, the default) or en (English) for this
+                         run; the options' choice is kept as it is
 )";
 }
 
