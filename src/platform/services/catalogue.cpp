@@ -320,7 +320,8 @@ std::optional<long long> Catalogue::CountOf(const std::vector<std::string>& caug
     return std::nullopt;
 }
 
-std::string Catalogue::Fill(const Entry& e, const std::vector<std::string>& caught, int depth) const {
+std::string Catalogue::Fill(const Entry& e, const std::vector<std::string>& caught, int depth,
+                            std::vector<size_t>* used) const {
     const std::string* form = &e.forms[0];
     if (e.forms.size() > 1) {
         std::optional<long long> n = CountOf(caught);
@@ -331,7 +332,14 @@ std::string Catalogue::Fill(const Entry& e, const std::vector<std::string>& caug
     for (size_t i = 0; i < form->size(); ++i) {
         if ((*form)[i] == '{' && i + 2 < form->size() && (*form)[i + 2] == '}') {
             const std::string& c = caught[static_cast<size_t>((*form)[i + 1] - '0')];
-            if (std::optional<std::string> t = depth < kMaxPlaceDepth ? FindAt({}, c, depth + 1) : std::nullopt)
+            // A caught name is read in the entry's own context first: a cat's name in
+            // a line about cats.
+            std::optional<std::string> t;
+            if (depth < kMaxPlaceDepth) {
+                t = FindAt(e.context, c, depth + 1, used);
+                if (!t && !e.context.empty()) t = FindAt({}, c, depth + 1, used);
+            }
+            if (t)
                 out += *t;
             else
                 out += c;
@@ -343,24 +351,34 @@ std::string Catalogue::Fill(const Entry& e, const std::vector<std::string>& caug
     return out;
 }
 
-std::optional<std::string> Catalogue::FindAt(std::string_view context, std::string_view text, int depth) const {
+std::optional<std::string> Catalogue::FindAt(std::string_view context, std::string_view text, int depth,
+                                             std::vector<size_t>* used) const {
     if (text.empty()) return std::nullopt;
     auto it = exact_.find(Key(context, text));
     if (it != exact_.end()) {
         const Entry& e = entries_[it->second];
-        if (!e.forms.empty() && !e.forms[0].empty() && !e.HasPlaces()) return e.forms[0];
+        if (!e.forms.empty() && !e.forms[0].empty() && !e.HasPlaces()) {
+            if (used) used->push_back(it->second);
+            return e.forms[0];
+        }
     }
     std::vector<std::string> caught;
     for (const Pattern& p : patterns_) {
         const Entry& e = entries_[p.entry];
         if (e.context != context) continue;
-        if (Match(p, text, caught)) return Fill(e, caught, depth);
+        if (Match(p, text, caught)) {
+            if (used) used->push_back(p.entry);
+            return Fill(e, caught, depth, used);
+        }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> Catalogue::Find(std::string_view context, std::string_view text) const {
-    return FindAt(context, text, 0);
+std::optional<std::string> Catalogue::Find(std::string_view context, std::string_view text,
+                                           std::vector<size_t>* used) const {
+    std::optional<std::string> t = FindAt(context, text, 0, used);
+    if (!t && !context.empty()) t = FindAt({}, text, 0, used);
+    return t;
 }
 
 }  // namespace eng

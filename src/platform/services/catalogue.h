@@ -39,8 +39,13 @@ public:
     bool Parse(std::string_view po, std::string* error);
 
     /// The translation of `text` in `context`, or no value when the catalogue has
-    /// none (an exact entry first, then the best-fitting entry with places).
-    std::optional<std::string> Find(std::string_view context, std::string_view text) const;
+    /// none (an exact entry first, then the best-fitting entry with places; then
+    /// the same without the context). What a place caught is read in the entry's
+    /// context first, then without one.
+    /// `used`, when given, gets the index in Entries() of every entry the text took
+    /// (the checks of the catalogue against the screens use it).
+    std::optional<std::string> Find(std::string_view context, std::string_view text,
+                                    std::vector<size_t>* used = nullptr) const;
 
     const std::vector<Entry>& Entries() const { return entries_; }
     bool Empty() const { return entries_.empty(); }
@@ -57,8 +62,9 @@ private:
         size_t literalBytes = 0;
     };
     static bool Match(const Pattern& p, std::string_view text, std::vector<std::string>& caught);
-    std::string Fill(const Entry& e, const std::vector<std::string>& caught, int depth) const;
-    std::optional<std::string> FindAt(std::string_view context, std::string_view text, int depth) const;
+    std::string Fill(const Entry& e, const std::vector<std::string>& caught, int depth, std::vector<size_t>* used) const;
+    std::optional<std::string> FindAt(std::string_view context, std::string_view text, int depth,
+                                      std::vector<size_t>* used) const;
 
     std::vector<Entry> entries_;
     std::unordered_map<std::string, size_t> exact_;  // context '\4' id -> entry

@@ -50,6 +50,7 @@ public:
     const std::string& PlainText() const { Sync(); return richText ? parsed_.plain : text_; }
     /// A catalogue context for a Korean text with two meanings ("" for none).
     void SetContext(std::string_view context);
+    const std::string& Context() const { return context_; }
 
     // Layout fields; changing any of them takes effect at the next draw or query.
     int fontSize = 40;                              ///< reference units

@@ -28,6 +28,14 @@ msgstr "Bean power"
 msgid "치즈"
 msgstr "Cheese"
 
+msgctxt "guest"
+msgid "치즈"
+msgstr "Ginger"
+
+msgctxt "guest"
+msgid "{0}의 추억"
+msgstr "{0}'s keepsake"
+
 msgid "{0}개"
 msgid_plural "{0}개"
 msgstr[0] "{0} pastry"
@@ -72,6 +80,10 @@ TEST(Catalogue, FindsTextsByContextPlacesAndPlurals) {
         {"filling", "팥", "Red bean"},
         {"skill", "팥", "Bean power"},
         {"", "팥", std::nullopt},                    // a context-only text has no plain entry
+        {"guest", "치즈", "Ginger"},
+        {"guest", "치즈의 추억", "Ginger's keepsake"},  // caught in the entry's context
+        {"guest", "설정", "Settings"},                // no entry in the context: the plain one
+        {"", "치즈의 추억", std::nullopt},
         {"", "1개", "1 pastry"},
         {"", "3개", "3 pastries"},
         {"", "1,200개", "1,200 pastries"},
