@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script_runner.h"
 #include "core/comfort.h"
 #include "core/csv_reader.h"
 #include "core/language.h"
@@ -303,6 +304,22 @@ TEST(EnglishTexts, TheOptionsSwitchTheShownScreenAtOnceAndKeepTheChoice) {
     h.Frames(2);
     EXPECT_EQ(h.Text(title), "설정");
     EXPECT_EQ(h.Text("UserCanvas/TopBar/DayText"), "1 일");
+}
+
+// docs/scripts/english_days.txt: the tutorial and three days with every check of a
+// shown text in English.
+TEST(EnglishTexts, TheTutorialAndThreeDaysPlayInEnglish) {
+    KoreanAfter after;
+    test::Harness h(English("GameScene", true));
+    std::ifstream in(std::string(BS_SOURCE_ASSETS_DIR) + "/../docs/scripts/english_days.txt");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    app::ScriptRunner r;
+    std::string error;
+    ASSERT_TRUE(r.Parse(text.str(), "english_days.txt", &error)) << error;
+    std::ostringstream out;
+    EXPECT_EQ(r.Run(h.Engine(), [&](float dt) { h.Frame(dt); }, out, &error), 0) << error;
 }
 
 TEST(EnglishTexts, ABrokenCatalogueIsLoggedAndTheGameStaysKorean) {
