@@ -128,21 +128,20 @@ TEST(EnglishTexts, EveryScreenHasItsEnglishAndItFitsTheKoreanBox) {
     struct Visit {
         const char* name;
         test::Harness::Options options;
-        float play;  ///< seconds of the day played before the check
     };
     const Visit visits[] = {
-        {"the title", English("TitleScene"), 1},
-        {"the first start's tutorial", English("GameScene", true), 1},
-        {"the association and every pop-up built with the stall", English(), 0},
+        {"the title", English("TitleScene")},
+        {"the first start's tutorial", English("GameScene", true)},
+        {"the association and every pop-up built with the stall", English()},
     };
     for (const Visit& v : visits) {
+        SCOPED_TRACE(v.name);
         test::Harness h(v.options);
         h.Frames(30);
         std::string error;
         auto cat = language::LoadCatalogue("en", &error);
         ASSERT_TRUE(cat) << error;
         Check(h.Scene(), *cat, all);
-        SCOPED_TRACE(v.name);
     }
     {
         // A day played: the guests' orders, the stock, then the settlement's lines.
