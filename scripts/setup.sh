@@ -11,7 +11,7 @@ PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libfontconfig-dev libpng-dev
-  fonts-nanum
+  fonts-nanum fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   help2man
   desktop-file-utils appstream lintian dpkg-dev file xvfb xauth

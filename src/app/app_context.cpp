@@ -10,6 +10,7 @@
 
 #include "app/scenes.h"
 #include "core/comfort.h"
+#include "core/language.h"
 #include "frontend/tutorial_manager.h"
 #include "platform/engine.h"
 #include "platform/fs/atomic_file.h"
@@ -213,6 +214,7 @@ bool AppContext::Init(const ContextConfig& config, std::string* error) {
     if (config.pastTutorial) bs::TutorialManager::StoreEnd();
     // Every label, from the first scene on, at the text size the player chose.
     bs::comfort::ApplyTextScale();
+    bs::language::ApplyAtStart(config.language);
 
     RegisterScenes(*o.engine);
     return true;

@@ -46,6 +46,8 @@ struct ContextConfig {
     /// before any scene loads, so the game opens at the association screen.
     /// --skip-tutorial, the test harness and the balance simulator use it.
     bool pastTutorial = false;
+    /// --lang: the language for this session ("" : the stored choice, else Korean).
+    std::string language;
 };
 
 class AppContext {

@@ -33,6 +33,7 @@ struct AppOptions {
     /// --days-per-calendar-day N for the simulation (0: one evening's play).
     int daysPerCalendarDay = 0;
     std::string out;              ///< --out DIR: where the simulation writes (default "simulation")
+    std::string language;         ///< --lang ko|en: the texts' language for this run (not stored)
 
     /// Headless when nothing needs a window.
     bool Headless() const {

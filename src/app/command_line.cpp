@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/app_options.h"
+#include "core/language.h"
 
 namespace app {
 
@@ -96,6 +97,9 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
                 return fail(fmt::format("--days-per-calendar-day needs a number of days from 1 to {}", kMaxSimulatedDays));
             o.daysPerCalendarDay = n;
             sawCalendar = true;
+        } else if (a == "--lang") {
+            if (!value(&o.language) || !bs::language::Known(o.language))
+                return fail("--lang needs a language: ko (Korean) or en (English)");
         } else if (a == "--out") {
             if (!value(&o.out)) return fail("--out needs a folder");
             sawOut = true;
@@ -159,6 +163,8 @@ Options:
                          the simulation's business days in one calendar day: after N the
                          clock moves to the next day, so daily offers come back (default:
                          one evening's play, an hour of business days)
+  --lang CODE            show the texts in ko (Korean, the default) or en (English) for this
+                         run; the options' choice is kept as it is
 )";
 }
 

@@ -50,6 +50,7 @@ int Simulate(const app::AppOptions& opts, const std::filesystem::path& assets,
     config.assetsDir = assets;
     config.dataDir = opts.dataDir;
     config.outDir = opts.out;
+    config.language = opts.language;
     app::SimConsole console(std::cout, isatty(STDOUT_FILENO) != 0, config);
     app::SimResult result;
     std::string error;
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
     cfg.seed = seed;
     cfg.fixedClock = clock;
     cfg.pastTutorial = opts.skipTutorial;
+    cfg.language = opts.language;
     // A script plays as a person in the window does, ad overlay and all.
     cfg.adsOnScreen = !opts.script.empty();
     cfg.settings = *settings;

@@ -96,6 +96,9 @@ inline constexpr std::string_view ReadyChime = "ReadyChime";
 /// Int 0/1. Larger UI text (1.25 times, as far as each label's box allows). Absent:
 /// off. Owner: options (core/comfort.h).
 inline constexpr std::string_view LargeText = "LargeText";
+/// Text. The language the texts are shown in: "ko" or "en". Absent: Korean.
+/// Owner: options (core/language.h).
+inline constexpr std::string_view Language = "Language";
 
 // ---- options ------------------------------------------------------------------------
 /// Flag. The options coupon has been redeemed. Absent: coupon not yet used. Owner: options.

@@ -227,7 +227,7 @@ void AddTab(eng::Node* pop, const std::string& label) {
     btn->transition = eng::Selectable::Transition::None;
     eng::Node* text = ui::Stretched(tab, "Text");
     text->Stretch(14, 0, 0, 0);
-    ui::AddLabel(text, label, 50, kSoft);
+    ui::AddLabel(text, label, 50, kSoft)->SetContext("bookmark");  // a word short enough for the tab
     text->GetComponent<eng::Label>()->bold = true;
     text->AddComponent<eng::Outline>(eng::Color::White(), eng::Vec2{2, 2});
     text->AddComponent<eng::Outline>(eng::Color::FromBytes(0xF3, 0xDF, 0xBE), eng::Vec2{4, 4});

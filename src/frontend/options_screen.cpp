@@ -6,6 +6,7 @@
 
 #include "core/comfort.h"
 #include "core/game_scene.h"
+#include "core/language.h"
 #include "core/pause_game.h"
 #include "core/pref_keys.h"
 #include "core/sound_manager.h"
@@ -14,6 +15,7 @@
 #include "platform/helpers/pop_up_animation.h"
 #include "platform/node.h"
 #include "platform/services/json_store.h"
+#include "platform/services/language.h"
 #include "platform/services/services.h"
 #include "platform/services/system.h"
 #include "platform/ui/button.h"
@@ -37,6 +39,33 @@ std::string DataFolderText() {
     return files ? files->DataDir().string() : std::string("(알 수 없음)");
 }
 
+// ---- the language row ----------------------------------------------------------------------------
+
+// The two language buttons: the one in use is yellow, the other grey, whichever way
+// the language was chosen (here, or --lang for the session).
+class LanguageButtons : public eng::Component {
+public:
+    struct Entry {
+        std::string code;
+        eng::Image* image = nullptr;
+    };
+    std::vector<Entry> entries;
+
+    void Choose(const std::string& code) {
+        language::Choose(code);
+        Look();
+    }
+    void OnEnable() override { Look(); }
+
+private:
+    void Look() {
+        for (const Entry& e : entries)
+            if (e.image)
+                e.image->SetSprite(e.code == eng::language::Code() ? "Sprite/UI/btn_yellow_small.svg"
+                                                                   : "Sprite/UI/btn_grey_small.svg");
+    }
+};
+
 // ---- the four pages -----------------------------------------------------------------------------
 
 void BuildSoundPage(eng::Node* page, OptionManager& om) {
@@ -51,6 +80,9 @@ void BuildSoundPage(eng::Node* page, OptionManager& om) {
     });
     om.sound_bgmBtnImg = om.switches[static_cast<size_t>(bgm)].image;
     om.sound_sfxBtnImg = om.switches[static_cast<size_t>(sfx)].image;
+    // On the page the options open on, and named in both languages, so a player who
+    // reads no Korean finds it first.
+    AddLanguageRow(page);
 }
 
 void BuildAccountPage(eng::Node* page, OptionManager& om) {
@@ -141,6 +173,28 @@ int AddSwitchRow(eng::Node* page, const std::string& name, std::string_view labe
     int index = om.AddSwitch(std::move(s));
     btn->onClick.AddListener([&om, index] { om.Flip(index); });
     return index;
+}
+
+void AddLanguageRow(eng::Node* page) {
+    eng::Node* row = page->AddChild("LanguageRow");
+    row->sizeDelta = {kRowW, 130};
+    ui::AddLabel(ui::Place(row, "Label", 30, 20, 330, 90), "언어 · Language", 38, ui::kInk, eng::TextAnchor::MiddleLeft)
+        ->bold = true;
+    auto* buttons = row->AddComponent<LanguageButtons>();
+    constexpr float kBtnW = 190, kGap = 10;
+    float x = kRowW - 30 - kBtnW * 2 - kGap;
+    for (const language::Choice& c : language::Choices()) {
+        std::string code(c.code);
+        std::string name = code == "ko" ? "KoBtn" : code == "en" ? "EnBtn" : code + "Btn";
+        eng::Button* btn = ui::AddTextButton(ui::Place(row, name, x, 25, kBtnW, 80), "Sprite/UI/btn_grey_small.svg",
+                                             c.name, 36);
+        buttons->entries.push_back({code, btn->GetNode()->GetComponent<eng::Image>()});
+        btn->onClick.AddListener([buttons, code] {
+            Sfx("UIButton");
+            buttons->Choose(code);
+        });
+        x += kBtnW + kGap;
+    }
 }
 
 eng::Node* AddTextRow(eng::Node* page, const std::string& name, std::string_view text, int fontSize, float height) {

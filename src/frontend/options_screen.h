@@ -45,6 +45,9 @@ int AddSwitchRow(eng::Node* page, const std::string& name, std::string_view labe
                  std::string_view key, bool defaultOn, std::function<void(bool on)> apply);
 /// A row of plain text (wrapped), as tall as `height`.
 eng::Node* AddTextRow(eng::Node* page, const std::string& name, std::string_view text, int fontSize, float height);
+/// The language row ("LanguageRow": "KoBtn", "EnBtn"): a press stores the choice and
+/// every shown text changes at once.
+void AddLanguageRow(eng::Node* page);
 
 /// The options step.
 void BuildOptions(eng::Scene& scene, GameSceneRefs& refs);

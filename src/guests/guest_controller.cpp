@@ -17,6 +17,7 @@
 #include "guests/guest_ui_manager.h"
 #include "platform/frame_time.h"
 #include "platform/node.h"
+#include "platform/services/language.h"
 #include "platform/services/random.h"
 #include "platform/services/services.h"
 #include "platform/tween/tweens.h"
@@ -198,6 +199,10 @@ eng::Task GuestController::TypingText(std::string str, float speed, float timer)
     IsCorCheck = true;
     int length = static_cast<int>(eng::utf8::Count(str));
     float delay = guest::CharDelay(speed, length, timer);
+    // The line types itself in the language in force, at the pace of the game's own
+    // line; once whole, the game's line is set and the label follows the language.
+    const std::string shown = eng::language::Text(str);
+    const size_t shownLength = eng::utf8::Count(shown);
     for (int idx = 1; idx <= length; ++idx) {
         if (ShowsHappyOrAngry()) {
             IsTyping = IsTalking = IsCorCheck = false;
@@ -212,7 +217,9 @@ eng::Task GuestController::TypingText(std::string str, float speed, float timer)
             IsTyping = IsTalking = IsCorCheck = false;
             co_return;
         }
-        if (guestUIMgr) guestUIMgr->SetGuestOrderText(str.substr(0, eng::utf8::OffsetOf(str, static_cast<size_t>(idx))));
+        const size_t typed = static_cast<size_t>(idx) * shownLength / static_cast<size_t>(length);
+        if (guestUIMgr)
+            guestUIMgr->SetGuestOrderText(idx == length ? str : shown.substr(0, eng::utf8::OffsetOf(shown, typed)));
     }
     if (guestName == Name::DITE && !isDITECheck) {
         co_await eng::WaitSeconds(0.25f);

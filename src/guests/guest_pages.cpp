@@ -198,6 +198,7 @@ void BuildGuestPage(eng::Node* page, GuestManager& gm, GuestUIManager& ui) {
         pic->preserveAspect = true;
         pic->GetNode()->color = eng::Color::Black();
         eng::Label* name = ui::AddLabel(ui::Centered(tile, "NameText", 230, 50, 0, -90), "???", 32, kUnknownName);
+        name->SetContext("guest");  // 치즈 the cat, not the filling
         name->bold = true;
         name->wordWrap = false;
         auto* e = tile->AddComponent<Dic_GuestController>();
@@ -272,6 +273,7 @@ void BuildProfile(GameSceneRefs& refs, GuestUIManager& ui) {
     ui.guest_bottom = ui::Centered(pop, "Bottom", 10, 10, 0, -420);
     ui.guest_nameText = ui::AddLabel(ui::Centered(pop, "NameText", 800, 64), "", 50, eng::Color::White());
     ui.guest_nameText->bold = true;
+    ui.guest_nameText->SetContext("guest");
     ui.guest_nameText->GetNode()->AddComponent<eng::Outline>(ui::kInk, eng::Vec2{4, 4});
     ui.guest_kindText = ui::AddLabel(ui::Centered(pop, "KindText", 800, 50), "", 34, kSoft);
     ui.guest_jobText = ui::AddLabel(ui::Centered(pop, "JobText", 800, 50), "", 36, ui::kInk);

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/node.h"
 #include "platform/render/canvas.h"
+#include "platform/services/language.h"
 #include "platform/render/drawable.h"
 #include "platform/scene.h"
 
@@ -105,8 +106,9 @@ private:
     }
     /// One line of text; `align` 0 puts `at` on its left edge, 0.5 its centre, 1 its
     /// right edge; `at.y` is the line's middle.
-    static void Text(eng::IRenderer& g, const std::string& s, int size, bool bold, eng::Vec2 at, eng::Color c,
+    static void Text(eng::IRenderer& g, const std::string& korean, int size, bool bold, eng::Vec2 at, eng::Color c,
                      float align) {
+        const std::string s = eng::language::Text(korean);
         eng::TextStyle style{size, bold};
         eng::Vec2 sz = g.MeasureText(s, style);
         g.DrawText(s, style, eng::Affine::Translate({at.x - sz.x * align, at.y + sz.y * 0.5f}), c);

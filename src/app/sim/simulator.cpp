@@ -9,6 +9,7 @@
 
 #include "app/app_context.h"
 #include "app/sim/progress_chart.h"
+#include "core/language.h"
 #include "app/sim/sim_players.h"
 #include "app/sim/sim_stall.h"
 #include "core/data_base_manager.h"
@@ -184,6 +185,7 @@ bool WriteOutputs(const SimConfig& config, eng::Engine& engine, SimResult* resul
     }
     result->csvFile = csv;
     fs::path chart = config.outDir / "progress.png";
+    if (!config.language.empty()) bs::language::Use(config.language);
     if (!DrawProgressChart(engine, config, *result, chart, &why)) {
         *error = fmt::format("cannot write '{}': {}", chart.string(), why);
         return false;

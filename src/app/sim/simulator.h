@@ -37,6 +37,9 @@ struct SimConfig {
     std::filesystem::path outDir;
     /// The parts the run uses; empty: MakeSimParts(). Tests put a stand-in part in.
     std::function<std::vector<std::unique_ptr<SimPart>>()> makeParts;
+    /// The chart's language ("" or "ko": Korean). The days are played as ever; only
+    /// the picture's texts change.
+    std::string language;
 };
 
 /// One business day, as it stands once the player has done what it does between

@@ -53,6 +53,9 @@ bool SdlRenderer::Init(const std::string& assetsDir, const std::string& fontFile
         if (impl_->fontFile.empty())
             return fail("no Korean font found: install fonts-nanum or name a font file in the settings (fontFile)");
     }
+    // Without it, English lines are drawn in the Korean font, which has Latin letters too.
+    impl_->latinFontFile = FindLatinFont(false);
+    impl_->latinBoldFontFile = FindLatinFont(true);
     TTF_Font* probe = impl_->Font(40, false);
     if (!probe) return fail("font could not be opened: " + impl_->fontFile + " (" + TTF_GetError() + ")");
     return true;

@@ -97,6 +97,8 @@ public:
 
     /// The Korean font fontconfig offers (bold: its bold face), or "" when none.
     static std::string FindKoreanFont(bool bold);
+    /// The Latin font for English lines (DejaVu), or "" when none is installed.
+    static std::string FindLatinFont(bool bold);
 
 private:
     struct Impl;

@@ -102,6 +102,7 @@ struct SdlRenderer::Impl {
     SDL_Renderer* r = nullptr;
     std::filesystem::path assets;
     std::string fontFile, boldFontFile;
+    std::string latinFontFile, latinBoldFontFile;  // for lines without Hangul in a Latin language
     bool ttfStarted = false;
     CanvasTransform transform;
     float rasterScale = 0;  // the canvas scale the rasters were made for
@@ -154,7 +155,7 @@ struct SdlRenderer::Impl {
     bool regionPass = false;  // Execute draws inside `viewport` only, cleared first
     static constexpr size_t kMaxDamageRects = 8;
 
-    std::unordered_map<int, TTF_Font*> fonts;  // pixel size * 2 + bold
+    std::unordered_map<int, TTF_Font*> fonts;  // pixel size * 4 + Latin * 2 + bold
     std::list<TextLine> lru;                   // most recent first
     std::unordered_map<std::string, std::list<TextLine>::iterator> lines;
     size_t linePixels = 0;
@@ -337,9 +338,13 @@ struct SdlRenderer::Impl {
 
     // ---- text -------------------------------------------------------------------
 
-    TTF_Font* Font(int pixelSize, bool bold);
+    TTF_Font* Font(int pixelSize, bool bold, bool latin = false);
+    // Whether `text` is drawn with the Latin font: the language in force writes in
+    // Latin letters, the font was found, and the text has no Hangul (nor other wide
+    // letters, which the Latin font lacks).
+    bool UseLatin(std::string_view text) const;
 
-    void MakeKey(std::string_view text, int size, bool bold);
+    void MakeKey(std::string_view text, int size, bool bold, bool latin = false);
 
     float MeasureWidth(std::string_view text, const TextStyle& style);
 

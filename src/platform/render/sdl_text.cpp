@@ -8,6 +8,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "platform/services/language.h"
+
 namespace eng {
 
 using namespace sdl_render;
@@ -44,7 +46,57 @@ std::string MatchFontFile(const char* pattern, bool wantBold) {
     return file;
 }
 
+// A Latin font by its family name: fontconfig answers every question with some
+// font, so the answer is taken only when it is the family asked for.
+std::string MatchLatinFontFile(const char* family, bool wantBold) {
+    std::string file;
+    std::string pattern = std::string(family) + (wantBold ? ":bold" : "");
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (!pat) return file;
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    FcChar8* fam = nullptr;
+    bool same = false;
+    for (int i = 0; match && res == FcResultMatch && FcPatternGetString(match, FC_FAMILY, i, &fam) == FcResultMatch; ++i)
+        if (fam && std::string_view(reinterpret_cast<const char*>(fam)) == family) same = true;
+    if (same) {
+        int weight = 0;
+        bool boldEnough = !wantBold ||
+                          (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch && weight >= FC_WEIGHT_BOLD);
+        FcChar8* f = nullptr;
+        if (boldEnough && FcPatternGetString(match, FC_FILE, 0, &f) == FcResultMatch && f)
+            file = reinterpret_cast<const char*>(f);
+    }
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pat);
+    return file;
+}
+
 }  // namespace
+
+std::string SdlRenderer::FindLatinFont(bool bold) {
+    static std::mutex mutex;
+    static bool looked = false;
+    static std::string regular, boldFile;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!looked) {
+        looked = true;
+        if (FcInit()) {
+            // DejaVu Sans Condensed (fonts-dejavu-extra): round and open like the
+            // game's Korean face, and narrow enough that English fits boxes measured
+            // for Korean; plain DejaVu Sans (fonts-dejavu-core) when it is missing.
+            for (const char* family : {"DejaVu Sans Condensed", "DejaVu Sans"}) {
+                regular = MatchLatinFontFile(family, false);
+                boldFile = MatchLatinFontFile(family, true);
+                if (!regular.empty()) break;
+            }
+            FcFini();
+        }
+    }
+    return bold ? boldFile : regular;
+}
 
 std::string SdlRenderer::FindKoreanFont(bool bold) {
     // fontconfig is asked once per process; its caches are then released again.
@@ -66,33 +118,45 @@ std::string SdlRenderer::FindKoreanFont(bool bold) {
     return bold ? boldFile : regular;
 }
 
-TTF_Font* SdlRenderer::Impl::Font(int pixelSize, bool bold) {
+bool SdlRenderer::Impl::UseLatin(std::string_view text) const {
+    if (latinFontFile.empty() || !language::Latin()) return false;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0xE1) return false;  // a letter from U+1000 on
+    return true;
+}
+
+TTF_Font* SdlRenderer::Impl::Font(int pixelSize, bool bold, bool latin) {
     pixelSize = std::clamp(pixelSize, 1, 1024);
-    int key = pixelSize * 2 + (bold ? 1 : 0);
+    latin = latin && !latinFontFile.empty();
+    int key = pixelSize * 4 + (latin ? 2 : 0) + (bold ? 1 : 0);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
-    bool ownBold = bold && !boldFontFile.empty();
-    TTF_Font* f = TTF_OpenFont((ownBold ? boldFontFile : fontFile).c_str(), pixelSize);
+    const std::string& regularFile = latin ? latinFontFile : fontFile;
+    const std::string& boldFile = latin ? latinBoldFontFile : boldFontFile;
+    bool ownBold = bold && !boldFile.empty();
+    TTF_Font* f = TTF_OpenFont((ownBold ? boldFile : regularFile).c_str(), pixelSize);
     if (f && bold && !ownBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     fonts[key] = f;
     return f;
 }
 
-void SdlRenderer::Impl::MakeKey(std::string_view text, int size, bool bold) {
+void SdlRenderer::Impl::MakeKey(std::string_view text, int size, bool bold, bool latin) {
     keyBuf.assign(text);
     keyBuf.push_back('\0');
     keyBuf.append(reinterpret_cast<const char*>(&size), sizeof size);
     keyBuf.push_back(bold ? 'b' : 'r');
+    if (latin) keyBuf.push_back('l');
 }
 
 float SdlRenderer::Impl::MeasureWidth(std::string_view text, const TextStyle& style) {
     if (text.empty()) return 0;
     int size = std::max(style.size, 1);
-    MakeKey(text, size, style.bold);
+    const bool latin = UseLatin(text);
+    MakeKey(text, size, style.bold, latin);
     auto it = widths.find(keyBuf);
     if (it != widths.end()) return it->second;
-    TTF_Font* f = Font(size, style.bold);
+    TTF_Font* f = Font(size, style.bold, latin);
     int w = 0, h = 0;
     std::string z(text);  // SDL_ttf wants a terminated string
     if (!f || TTF_SizeUTF8(f, z.c_str(), &w, &h) != 0) w = 0;
@@ -102,13 +166,14 @@ float SdlRenderer::Impl::MeasureWidth(std::string_view text, const TextStyle& st
 }
 
 const SdlRenderer::Impl::TextLine* SdlRenderer::Impl::Line(std::string_view text, int pixelSize, bool bold) {
-    MakeKey(text, pixelSize, bold);
+    const bool latin = UseLatin(text);
+    MakeKey(text, pixelSize, bold, latin);
     auto it = lines.find(keyBuf);
     if (it != lines.end()) {
         lru.splice(lru.begin(), lru, it->second);
         return &*it->second;
     }
-    TTF_Font* f = Font(pixelSize, bold);
+    TTF_Font* f = Font(pixelSize, bold, latin);
     if (!f) return nullptr;
     std::string z(text);
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, z.c_str(), SDL_Color{255, 255, 255, 255});
@@ -176,7 +241,7 @@ void SdlRenderer::Impl::DrawTextNow(std::string_view utf8, int size, bool bold, 
 // ---- text ---------------------------------------------------------------------------
 
 float SdlRenderer::LineHeight(const TextStyle& style) {
-    TTF_Font* f = impl_->Font(std::max(style.size, 1), style.bold);
+    TTF_Font* f = impl_->Font(std::max(style.size, 1), style.bold, language::Latin());
     return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(style.size);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "platform/services/language.h"
 #include "platform/tween/text_reveal.h"
 
 namespace eng {
@@ -145,8 +146,11 @@ private:
 
 class TextBody final : public TweenBody {
 public:
+    // The text types itself in the language in force; once whole, the game's own
+    // text is set, so the label goes on following the language.
     TextBody(std::function<void(const std::string&)> setter, std::string text, bool scramble, Random& rng)
-        : setter_(std::move(setter)), reveal_(std::move(text)), scramble_(scramble), rng_(rng) {}
+        : setter_(std::move(setter)), reveal_(language::Text(text)), source_(std::move(text)), scramble_(scramble),
+          rng_(rng) {}
     void Begin(bool /*relative*/) override {}
     void Apply(float p) override {
         if (!setter_) return;
@@ -157,12 +161,17 @@ public:
             if (revealed == lastRevealed_) return;
         }
         lastRevealed_ = revealed;
+        if (revealed >= reveal_.VisibleCount()) {
+            setter_(source_);
+            return;
+        }
         setter_(reveal_.Build(revealed, scramble_ ? reveal_.VisibleCount() - revealed : 0, &rng_));
     }
 
 private:
     std::function<void(const std::string&)> setter_;
     TextReveal reveal_;
+    std::string source_;
     bool scramble_;
     Random& rng_;
     int lastRevealed_ = -1;

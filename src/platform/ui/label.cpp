@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/node.h"
+#include "platform/services/language.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/utf8.h"
 
@@ -44,6 +45,25 @@ Label::Label() { raycastTarget = false; }
 Label::Label(std::string_view text) : Label() { SetText(text); }
 
 void Label::SetText(std::string_view text) {
+    if (text == source_ && shownVersion_ == language::Version()) return;
+    source_.assign(text);
+    shownVersion_ = language::Version();
+    Show(language::Korean() ? text : std::string_view(language::Text(context_, source_)));
+}
+
+void Label::SetContext(std::string_view context) {
+    if (context == context_) return;
+    context_.assign(context);
+    shownVersion_ = ~uint64_t{0};
+}
+
+void Label::Sync() const {
+    if (shownVersion_ == language::Version()) return;
+    shownVersion_ = language::Version();
+    Show(language::Text(context_, source_));
+}
+
+void Label::Show(std::string_view text) const {
     if (text == text_) return;
     text_.assign(text);
     ParseRichText(text_, parsed_);
@@ -219,6 +239,7 @@ void Label::Build(const Metrics& m, Vec2 size, Vec2 pivot) {
 }
 
 void Label::EnsureLayout(IRenderer* renderer, Vec2 size) {
+    Sync();
     LayoutKey k;
     k.fontSize = fontSize;
     k.bold = bold;
@@ -327,6 +348,7 @@ Rect Label::CaretRect(size_t plainByte) {
 }
 
 void Label::Draw(DrawContext& ctx) {
+    Sync();
     if (text_.empty()) return;
     NoteRenderer(ctx.renderer);
     Color base = DrawColor(ctx);

@@ -16,6 +16,10 @@
 // fits; so the option never makes a label spill out of its box. A node without a
 // size (0 wide or high) has no box to keep to. Preferred sizes are measured at the
 // full scale, so a label sized by a fitter grows with it.
+//
+// Language (platform/services/language.h): the text set is the game's Korean text;
+// the label shows its translation in the language in force, and takes it again by
+// itself when the language changes. In Korean it shows the text as set.
 
 #include <string>
 #include <string_view>
@@ -37,11 +41,16 @@ public:
 
     /// Replaces the text (tags included when richText is on).
     void SetText(std::string_view text);
-    /// The text as set, tags included.
-    const std::string& Text() const { return text_; }
-    std::string GetText() const override { return text_; }
+    /// The text as shown (in the language in force), tags included.
+    const std::string& Text() const { Sync(); return text_; }
+    std::string GetText() const override { Sync(); return text_; }
+    /// The text as set: the game's own Korean text.
+    const std::string& Source() const { return source_; }
     /// The text a player reads: tags stripped (or the text itself with richText off).
-    const std::string& PlainText() const { return richText ? parsed_.plain : text_; }
+    const std::string& PlainText() const { Sync(); return richText ? parsed_.plain : text_; }
+    /// A catalogue context for a Korean text with two meanings ("" for none).
+    void SetContext(std::string_view context);
+    const std::string& Context() const { return context_; }
 
     // Layout fields; changing any of them takes effect at the next draw or query.
     int fontSize = 40;                              ///< reference units
@@ -116,10 +125,18 @@ private:
     TextStyle StyleOf(const RichSpan& s) const;
     const std::vector<RichSpan>& Spans() const { return richText ? parsed_.spans : plainSpans_; }
 
-    std::string text_;
-    RichText parsed_;
-    std::vector<RichSpan> plainSpans_;  // one span over the whole text, for richText off
-    uint64_t textVersion_ = 1;
+    // Takes the translation of source_ again when the language changed since.
+    void Sync() const;
+    void Show(std::string_view text) const;
+
+    std::string source_;                // the text as set
+    std::string context_;
+    // What is shown follows the language, so it may change under a const query.
+    mutable std::string text_;
+    mutable RichText parsed_;
+    mutable std::vector<RichSpan> plainSpans_;  // one span over the whole text, for richText off
+    mutable uint64_t textVersion_ = 1;
+    mutable uint64_t shownVersion_ = 0;
     LayoutKey key_{};
     bool hasLayout_ = false;
     std::vector<Piece> pieces_;
