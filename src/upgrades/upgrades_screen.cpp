@@ -250,10 +250,11 @@ void BuildUpgrades(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     up->buyFillingBtnMgr = list;
     up->shell = refs.uiManager;
     if (eng::Node* tab = refs.shopTabs[ShopController::kFillingTab]) BuildList(tab, *list);
-    for (BuyFillingBtn* b : list->buyFillingBtnArr)
-        if (b) b->fillingUpMgr = up;
-    for (BuyFillingBtn* b : list->buyFillingBtnArr)
-        if (b) b->shell = refs.uiManager;
+    for (BuyFillingBtn* b : list->buyFillingBtnArr) {
+        if (!b) continue;
+        b->fillingUpMgr = up;
+        b->shell = refs.uiManager;
+    }
     BuildUpgradePopUp(refs, *up);
     BuildResultPopUp(refs, *up);
 }
