@@ -242,7 +242,7 @@ void BankUIManager::ExchangeBtnDown() {
     gm->AddRoyalGold(ex.royal);
     Clear(exchange_goldFiled);
     Clear(exchange_royalField);
-    if (UIManager* ui = UIManager::instance) ui->ShowNotice(kExchanged);
+    if (shell) shell->ShowNotice(kExchanged);
     Sfx("GetReward");
 }
 

@@ -27,6 +27,8 @@ class Label;
 
 namespace bs {
 
+class UIManager;
+
 class BankManager;
 class ExchangeManager;
 class InOutManager;
@@ -34,6 +36,9 @@ class LoanManager;
 
 class BankUIManager : public eng::Component {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the exchange's notice.
+    UIManager* shell = nullptr;
     static constexpr const char* kGreeting = "무엇을 도와드릴까요?";
     static constexpr const char* kExchanged = "환전되었습니다.";
     /// Seconds a failed operation's tip stays.

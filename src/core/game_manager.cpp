@@ -201,7 +201,7 @@ void GameManager::Show(Currency c) {
         Links::Draws().MileageChanged(v);
         return;
     }
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = shell;
     if (!ui) return;
     switch (c) {
         case Currency::Gold: ui->SetGoldText(v); break;

@@ -27,6 +27,8 @@ class Random;
 
 namespace bs {
 
+class UIManager;
+
 class GameManager : public eng::Component {
 public:
     /// The one game manager of the running main scene (set in Awake, cleared in OnDestroy).
@@ -35,6 +37,9 @@ public:
     /// The stall whose wallet this manager keeps: the main scene's (handed over by
     /// the shell's step), or one of its own when made alone.
     explicit GameManager(std::shared_ptr<model::Stall> stall = nullptr);
+    /// The main screen's shell, whose counters show the wallet (handed over by the
+    /// shell's step; none when made alone, and then nothing is shown).
+    UIManager* shell = nullptr;
 
     // ---- state --------------------------------------------------------------------
     /// The saved record. Its currencies mirror the stall's wallet, which holds them:

@@ -177,7 +177,7 @@ void BuildShopPopUp(GameSceneRefs& refs, UIManager& ui) {
     eng::Node* shop = ui::Centered(refs.popUpParent[1], "ShopPopUp", 960, 1440, 0, -60);
     shop->SetActive(false);
     // It covers the whole stall: the day waits while the player shops.
-    shop->AddComponent<TimeCheck>();
+    shop->AddComponent<TimeCheck>(&ui);
     auto* tabs = shop->AddComponent<ShopController>();
     refs.shopController = tabs;
 
@@ -228,7 +228,7 @@ void BuildPricePopUp(GameSceneRefs& refs, UIManager& ui) {
     back->SetActive(false);
     eng::Node* pop = Panel(refs.popUpCanvas, "PricePop", "Sprite/UI/popup_small.svg", 800, 640);
     // Read before business day 1 begins: its clock waits.
-    pop->AddComponent<TimeCheck>();
+    pop->AddComponent<TimeCheck>(&ui);
     TextAt(pop, "Title", "붕어빵 가격", 700, 90, 0, 240, 50)->bold = true;
     const auto& f = DataBaseManager::Values().PastryPrice;
     auto factor = [](float v) { return fmt::format("{:g}", v); };
@@ -359,6 +359,7 @@ void BuildShell(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     refs.gameManager = refs.managers->AddChild("GameManager")->AddComponent<GameManager>(refs.stall);
     refs.uiManager = refs.managers->AddChild("UIManager")->AddComponent<UIManager>();
     UIManager& ui = *refs.uiManager;
+    refs.gameManager->shell = &ui;
     ui.fillingCanvas = refs.fillingCanvas;
 
     BuildTopBar(refs, ui);

@@ -59,14 +59,9 @@ void PauseGame::OnDisable() {
     if (eng::Scene* s = GetScene()) s->SetTimeScale(1);
 }
 
-namespace {
 // The association pop-up; absent until the association screen is built, and then
 // simply never open.
-bool AssociationOpen() {
-    UIManager* ui = UIManager::instance;
-    return ui && ui->association_PopUp && ui->association_PopUp->ActiveSelf();
-}
-}  // namespace
+bool TimeCheck::AssociationOpen() const { return shell_ && shell_->AssociationOpen(); }
 
 void TimeCheck::OnEnable() {
     if (GameManager::instance && !AssociationOpen()) GameManager::instance->Clock().Stop();

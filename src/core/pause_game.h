@@ -9,6 +9,8 @@
 
 namespace bs {
 
+class UIManager;
+
 class PauseGame : public eng::Component {
 public:
     static constexpr float kFreezeDelay = 0.35f;
@@ -41,8 +43,14 @@ private:
 /// shown. The association pop-up manages the flag itself while it is open.
 class TimeCheck : public eng::Component {
 public:
+    /// `shell` tells whether the association is up (its step hands it over).
+    explicit TimeCheck(const UIManager* shell = nullptr) : shell_(shell) {}
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    bool AssociationOpen() const;
+    const UIManager* shell_;
 };
 
 }  // namespace bs

@@ -17,10 +17,7 @@ namespace {
 // The gold icon is drawn a little wider than the others.
 constexpr eng::Vec2 kGoldIconSize{65, 73}, kOtherIconSize{56, 82};
 
-std::string GoldIcon() {
-    if (UIManager::instance && !UIManager::instance->iconArr.empty()) return UIManager::instance->iconArr[0];
-    return "Sprite/Icon/gold.svg";
-}
+const std::string& GoldIcon() { return UIManager::iconArr[0]; }
 
 }  // namespace
 

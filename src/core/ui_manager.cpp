@@ -23,8 +23,6 @@
 
 namespace bs {
 
-UIManager* UIManager::instance = nullptr;
-
 namespace {
 
 void PlayButtonSound() { Sfx("UIButton"); }
@@ -45,7 +43,6 @@ eng::Label* LabelAt(eng::Node* parent, std::string_view name) {
 // ---- lifecycle ---------------------------------------------------------------------------
 
 void UIManager::Awake() {
-    instance = this;
     Links::Install(Screen::Shop, shopScreen_);
     // The effect labels, if the builder did not hand them over.
     if (eng::Scene* s = GetScene()) {
@@ -71,7 +68,6 @@ void UIManager::Start() {
 
 void UIManager::OnDestroy() {
     Links::Remove(Screen::Shop, shopScreen_);
-    if (instance == this) instance = nullptr;
 }
 
 // ---- counters ---------------------------------------------------------------------------
@@ -338,9 +334,11 @@ void UIManager::ShopScreen::Open() {
 void UIManager::CloseShopBtnDown() {
     Show(shop_PopUp, false);
     SetBackGround2(false);
-    if (IsOpen(association_PopUp)) Show(fillingCanvas, false);
+    if (AssociationOpen()) Show(fillingCanvas, false);
     PlayButtonSound();
 }
+
+bool UIManager::AssociationOpen() const { return IsOpen(association_PopUp); }
 
 void UIManager::OpenPricePop() {
     if (Links::Tutorial().IsRunning()) return;

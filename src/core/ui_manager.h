@@ -6,9 +6,11 @@
 // price pop-ups, and the two rows of floating effect labels over the pans.
 //
 // The screen elements are built by the "GameScene" builder (core/game_scene.cpp)
-// and handed over as direct references. Screens of later subsystems register
-// their copies of the counters (AddGoldCopy...) and the pop-ups this shell must
-// know about (bag_PopUp, filling_PopUp, association_PopUp). The Yes step, the tier-1 tap and
+// and handed over as direct references. There is one shell per scene: a part's
+// build step hands it `refs.uiManager` and the part keeps that pointer. Screens of
+// later subsystems register their copies of the counters (AddGoldCopy...) and the
+// pop-ups this shell must know about (bag_PopUp, filling_PopUp, the association's
+// through SetAssociationPopUp). The Yes step, the tier-1 tap and
 // the tutorial test reach the later parts through their ports (core/links); the
 // shell installs itself as the shop screen.
 
@@ -30,8 +32,6 @@ namespace bs {
 
 class UIManager : public eng::Component {
 public:
-    static UIManager* instance;
-
     static constexpr int kGoldCopies = 8, kGemCopies = 5, kRoyalCopies = 3;
     static constexpr eng::Color kDebtColor{1, 0, 0, 1};
 
@@ -54,8 +54,9 @@ public:
     eng::Label* timeText = nullptr;
 
     /// Currency pictures: 0 gold, 1 gem, 2 royal gold, 3 mileage, 4 gold ticket,
-    /// 5 gem ticket, 6 lottery ticket.
-    std::vector<std::string> iconArr{
+    /// 5 gem ticket, 6 lottery ticket. The same for every screen, so a part that
+    /// only shows a currency's picture needs no shell.
+    static inline const std::array<std::string, 7> iconArr{
         "Sprite/Icon/gold.svg",        "Sprite/Icon/gem.svg",        "Sprite/Icon/royal.svg",
         "Sprite/Icon/mileage.svg",     "Sprite/Icon/ticket_gold.svg", "Sprite/Icon/ticket_gem.svg",
         "Sprite/Icon/ticket_lottery.svg",
@@ -90,6 +91,11 @@ public:
     eng::Node* bag_PopUp = nullptr;
     eng::Node* filling_PopUp = nullptr;
     eng::Node* association_PopUp = nullptr;
+    /// The association screen's step registers its pop-up: the day waits for it to
+    /// open the first day, and the filling row stays hidden under it.
+    void SetAssociationPopUp(eng::Node* popUp) { association_PopUp = popUp; }
+    /// Whether the association screen is up (never, in a scene without it).
+    bool AssociationOpen() const;
 
     /// Floating effect labels, one per pan, under "UserCanvas/SafeArea/TextEffectArea".
     std::array<eng::Label*, 12> textProtinArr{};

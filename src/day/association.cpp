@@ -367,12 +367,6 @@ int AssociationPopUpController::ComingDay() {
     return c.Today();
 }
 
-void AssociationPopUpController::Awake() {
-    // The shell learns of the screen before anything starts, so the day clock waits
-    // for this screen to open the first day.
-    if (UIManager::instance) UIManager::instance->association_PopUp = association_PopUp;
-}
-
 void AssociationPopUpController::Start() {
     if (association_ExitBtn) association_ExitBtn->onClick.AddListener([this] { CloseAssociationPopUp(); });
     // The tutorial decides what the start shows (itself, or this screen); a scene

@@ -255,7 +255,6 @@ public:
     /// and a day broken off by quitting before its close is played again.
     static int ComingDay();
 
-    void Awake() override;
     void Start() override;
 
 private:

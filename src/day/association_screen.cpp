@@ -257,6 +257,9 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     association->associationPageMgr = pages;
     association->associationTapBtnMgr = tabs;
     ctrl->association_PopUp = pop;
+    // The shell learns of the screen before anything starts, so the day clock waits
+    // for this screen to open the first day.
+    if (refs.uiManager) refs.uiManager->SetAssociationPopUp(pop);
 
     // The pages share one holder, so a turning page can be laid on top of the others
     // without covering the tabs.

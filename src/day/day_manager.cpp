@@ -78,7 +78,7 @@ void DayManager::Awake() {
 void DayManager::Start() {
     // Until the association screen (or the tutorial) exists, nobody else opens the
     // first day of a run: open it here so the stall can be played.
-    bool association = UIManager::instance && UIManager::instance->association_PopUp;
+    bool association = shell && shell->association_PopUp;
     if (!association && !Links::Tutorial().IsRunning() && !IsOpen()) {
         SetSettleValueClear();
         SetDayInit();
@@ -112,7 +112,7 @@ void DayManager::SetDayInit() {
         SkyObjArr[i]->SetSprite(noonSpriteArr[i]);
         SkyObjArr[i]->GetNode()->SetActive(true);
     }
-    if (UIManager::instance) UIManager::instance->SetTimeText(time);
+    if (shell) shell->SetTimeText(time);
     clockSeq_ = StartSequence(Clock());
 }
 
@@ -134,7 +134,7 @@ bool DayManager::ClockStep(float dt) {
         return false;
     }
     time -= dt * timeValue;
-    if (UIManager::instance) UIManager::instance->SetTimeText(time);
+    if (shell) shell->SetTimeText(time);
     if (day::IsNight(time, timeMax) && Shown(SkyObjArr[1])) TurnNight();
     if (warningObj && !warningObj->ActiveSelf() && time < day::kWarningSeconds) {
         warningObj->color.a = 1;

@@ -31,6 +31,7 @@ class SettleManager;
 class AssociationPopUpController;
 class StockBagController;
 class TakeOffTiming;
+class UIManager;
 class DayGraph;
 
 /// What a day's close settled, kept for the settlement screen to show.
@@ -90,6 +91,9 @@ public:
     StockBagController* stockBag = nullptr;
     /// The day's take-off timing, cleared when a day opens.
     TakeOffTiming* takeOffTiming = nullptr;
+    /// The main screen's shell: the day's clock on the top bar, and whether the
+    /// association screen is there to open the first day.
+    UIManager* shell = nullptr;
 
     // ---- opening and closing ------------------------------------------------------
     /// Opens a business day: clock full, day sky, the day's number. Must not be

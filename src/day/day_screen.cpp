@@ -35,6 +35,7 @@ void BuildDay(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* day = refs.managers->AddChild("DayManager")->AddComponent<DayManager>(refs.stall);
     day->stockBag = refs.stockBag;
     day->takeOffTiming = refs.takeOffTiming;
+    day->shell = refs.uiManager;
 
     // Behind everything else on the guests' canvas, in drawing order.
     eng::Node* sky = ui::Stretched(refs.guestCanvas, "Sky");

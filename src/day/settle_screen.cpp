@@ -32,11 +32,7 @@ namespace {
 /// Skill k as the settlement reads it: its points and its record.
 settle::SkillRank Rank(int k) { return {Links::Skills().Points(k), Links::Skills().Record(k)}; }
 
-std::string IconSprite(int i) {
-    if (UIManager::instance && static_cast<int>(UIManager::instance->iconArr.size()) > i)
-        return UIManager::instance->iconArr[static_cast<size_t>(i)];
-    return i == 0 ? "Sprite/Icon/gold.svg" : "Sprite/Icon/gem.svg";
-}
+const std::string& IconSprite(int i) { return UIManager::iconArr[static_cast<size_t>(i)]; }
 
 const eng::Color kLineColor = eng::Color::White();
 const eng::Color kProfitColor =

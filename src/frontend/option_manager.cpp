@@ -52,7 +52,7 @@ void OptionManager::OnDestroy() { Links::Remove(Screen::Options, screen_); }
 
 void OptionManager::OptionBtnDown() {
     Show(popUp, true);
-    if (UIManager::instance) UIManager::instance->SetBackGround(true);
+    if (shell) shell->SetBackGround(true);
     if (versionText) versionText->SetText("현재 게임 버전   v." + std::string(eng::AppVersion()));
     Sfx("UIButton");
 }
@@ -60,9 +60,9 @@ void OptionManager::OptionBtnDown() {
 void OptionManager::ExitBtnDown() {
     if (couponField) couponField->DeactivateInputField();
     Show(popUp, false);
-    if (UIManager* ui = UIManager::instance) {
+    if (UIManager* ui = shell) {
         ui->SetBackGround(false);
-        if (ui->association_PopUp && ui->association_PopUp->ActiveSelf()) Show(ui->fillingCanvas, false);
+        if (ui->AssociationOpen()) Show(ui->fillingCanvas, false);
     }
     Sfx("UIButton");
 }
@@ -138,7 +138,7 @@ void OptionManager::ChangeInputFile() {
 void OptionManager::GetBtnDown() {
     std::string typed = couponField ? couponField->Text() : std::string{};
     coupon::Result r = coupon::Redeem(typed);
-    if (UIManager* ui = UIManager::instance) ui->ShowNotice(coupon::Message(r));
+    if (shell) shell->ShowNotice(coupon::Message(r));
 }
 
 // ---- tab press effect ------------------------------------------------------------------------------

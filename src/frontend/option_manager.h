@@ -26,8 +26,13 @@ class Label;
 
 namespace bs {
 
+class UIManager;
+
 class OptionManager : public eng::Component {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the pop-up's background and the coupon's notice.
+    UIManager* shell = nullptr;
     // ---- screen elements (set by the builder) ----------------------------------------
     eng::Node* popUp = nullptr;
     eng::Label* versionText = nullptr;

@@ -206,12 +206,13 @@ eng::Node* AddTextRow(eng::Node* page, const std::string& name, std::string_view
 
 void BuildOptions(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* om = refs.managers->AddChild("OptionManager")->AddComponent<OptionManager>();
+    om->shell = refs.uiManager;
 
     eng::Node* pop = ui::Centered(refs.popUpParent[0], "OptionPopUp", kPopW, kPopH, 0, -40);
     ui::AddImage(pop, "Sprite/UI/popup_medium.svg");
     pop->AddComponent<eng::PopUpAnimation>();
     // Reading the options is no reason for a guest to lose patience.
-    pop->AddComponent<TimeCheck>();
+    pop->AddComponent<TimeCheck>(refs.uiManager);
     pop->SetActive(false);
     om->popUp = pop;
 

@@ -118,8 +118,8 @@ void TutorialManager::Start() {
     if (checkMark) checkMarkPos_ = checkMark->LocalPosition();
     Show(checkMark, false);
     // The clock shows the day ahead, standing still until the tutorial ends.
-    if (UIManager::instance && DataBaseManager::IsLoaded())
-        UIManager::instance->SetTimeText(
+    if (shell && DataBaseManager::IsLoaded())
+        shell->SetTimeText(
             day::DayLength(DataBaseManager::Values().DayTime, Links::Treasures().Power(5)));
     TextBoxOut(true);
     if (textBox) textBox->SetLocalPosition(HighLine(tutStrNum) ? textBoxHigh : textBoxLow);
@@ -316,7 +316,7 @@ void TutorialManager::EndTutorial() {
         p->SetInt(PrefKey::OpenDay, 1);
         p->Save();
     }
-    if (UIManager::instance) UIManager::instance->OpenPricePop();
+    if (shell) shell->OpenPricePop();
     if (DayManager::instance) DayManager::instance->SetDayInit();
 }
 

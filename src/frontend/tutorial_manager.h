@@ -34,10 +34,15 @@ class Node;
 
 namespace bs {
 
+class UIManager;
+
 class AssociationPopUpController;
 
 class TutorialManager : public eng::Component, public TutorialPort {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the top bar's clock and the price pop-up at the end.
+    UIManager* shell = nullptr;
     static constexpr int kLineCount = 19;
     /// The last step: the end.
     static constexpr int kEndStep = 29;

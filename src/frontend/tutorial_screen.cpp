@@ -82,6 +82,7 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* canvas = refs.tutorialCanvas;
     auto* tut = refs.managers->AddChild("TutorialManager")->AddComponent<TutorialManager>();
     tut->fillingCanvas = refs.fillingCanvas;
+    tut->shell = refs.uiManager;
     tut->association = refs.association;
     tut->btnGroup = refs.btnGroup;
 

@@ -36,7 +36,7 @@ void FillingBagController::OpenFillingBtnDown() {
 eng::Task FillingBagController::OpenNextFrame() {
     co_await eng::NextFrame();
     if (filling_PopUp) filling_PopUp->SetActive(true);
-    if (UIManager::instance) UIManager::instance->SetBackGround(true);
+    if (shell) shell->SetBackGround(true);
     Sfx("OpenBag");
     if (PastryManager* bm = PastryManager::instance) bm->SetFillingNum(bm->fillingTypeNum, true);
     isDelayOpen = false;
@@ -46,7 +46,7 @@ eng::Task FillingBagController::OpenNextFrame() {
 
 void FillingBagController::CloseFillingBtnDown() {
     if (filling_PopUp) filling_PopUp->SetActive(false);
-    if (UIManager::instance) UIManager::instance->SetBackGround(false);
+    if (shell) shell->SetBackGround(false);
     Sfx("UIButton");
     Links::Tutorial().Hook(5);
 }

@@ -14,10 +14,15 @@ class Node;
 
 namespace bs {
 
+class UIManager;
+
 class MaterialSelectButton;
 
 class FillingBagController : public eng::Component {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the bag's pop-up background.
+    UIManager* shell = nullptr;
 
     /// Where the entries are, under "PopUpCanvas/PopUpParent".
     static constexpr const char* kEntryListPath = "MatPopUp/Scroll/ScrollPanel/LayOutGroup";

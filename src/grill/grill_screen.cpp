@@ -87,7 +87,7 @@ void BuildPans(GameSceneRefs& refs, PanManager& pans) {
         PanPlace at = PanLocalPosition(p);
         eng::Node* pan = ui::Place(parent, fmt::format("Pen{}", p), at.x, at.y, PanPlace::kWidth, PanPlace::kHeight);
         ui::AddImage(pan, pans.panSpriteArr[1]);
-        pan->AddComponent<PanController>();
+        pan->AddComponent<PanController>()->shell = refs.uiManager;
         // Keyboard play: the pans on the keys in their own 3 x 4 layout.
         pan->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{kPanKeys[p]});
         BuildDonenessCue(pan);
@@ -166,10 +166,12 @@ void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* bag = managers->AddChild("StockBag")->AddComponent<StockBagController>();
     bag->stock = &refs.stall->stock;
     refs.stockBag = bag;
+    bag->shell = refs.uiManager;
     pastryMgr->stockBag = bag;
     pans->stockBag = bag;
     auto* filling = managers->AddChild("FillingBag")->AddComponent<FillingBagController>();
     refs.fillingBag = filling;
+    filling->shell = refs.uiManager;
     pastryMgr->fillingBag = filling;
     pans->fillingBag = filling;
 

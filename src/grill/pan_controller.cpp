@@ -325,7 +325,7 @@ void PanController::SetGoodLook() {
 void PanController::ShowBonusLabel(const char* text) { ShowBonusLabel(PanIndex(), text); }
 
 void PanController::ShowBonusLabel(int pan, const char* text) {
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = shell;
     if (!ui || pan < 0 || pan >= static_cast<int>(ui->textProtinArr.size())) return;
     eng::Label* protin = ui->textProtinArr[static_cast<size_t>(pan)];
     eng::Label* dbl = ui->textDoubleArr[static_cast<size_t>(pan)];

@@ -15,6 +15,8 @@ class Node;
 
 namespace bs {
 
+class UIManager;
+
 class PastryController;
 
 class PanController : public eng::Component,
@@ -22,6 +24,9 @@ class PanController : public eng::Component,
                       public eng::PointerEnterHandler,
                       public eng::PointerUpHandler {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the effect labels over the pans.
+    UIManager* shell = nullptr;
     /// What a touch does to a pan in its current state.
     enum class Action { None, PourBatter, AddFilling, Turn, TakeOff };
 
@@ -94,7 +99,7 @@ public:
     void SetGoodLook();
     /// The floating bonus label over this pan.
     void ShowBonusLabel(const char* text);
-    static void ShowBonusLabel(int pan, const char* text);
+    void ShowBonusLabel(int pan, const char* text);
 
     void Awake() override;
     void OnEnable() override;

@@ -98,7 +98,7 @@ void StockBagController::SetHandleSize(eng::Node* handle) {
 
 void StockBagController::OpenBagBtnDown() {
     if (bag_PopUp) bag_PopUp->SetActive(true);
-    if (UIManager::instance) UIManager::instance->SetBackGround(true);
+    if (shell) shell->SetBackGround(true);
     SetHandleSize(bag_Head);
     Sfx("OpenBag");
     if (PanManager::instance) PanManager::instance->HideMosaics();
@@ -107,7 +107,7 @@ void StockBagController::OpenBagBtnDown() {
 
 void StockBagController::CloseBagBtnDown() {
     if (bag_PopUp) bag_PopUp->SetActive(false);
-    if (UIManager::instance) UIManager::instance->SetBackGround(false);
+    if (shell) shell->SetBackGround(false);
     Sfx("UIButton");
 }
 

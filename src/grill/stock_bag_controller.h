@@ -17,6 +17,8 @@ class Node;
 
 namespace bs {
 
+class UIManager;
+
 namespace model {
 class Stock;
 }
@@ -25,6 +27,9 @@ class PastryBoxController;
 
 class StockBagController : public eng::Component {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the bag's pop-up background.
+    UIManager* shell = nullptr;
     /// Where the boxes are, under "PopUpCanvas/PopUpParent".
     static constexpr const char* kBoxListPath = "BagPopUp/Scroll/ScrollPanel/LayOutGroup";
 

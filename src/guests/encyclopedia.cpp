@@ -29,17 +29,12 @@ constexpr std::array<const char*, EncyclopediaManager::kTabCount> kTabLabels{"ì†
 constexpr float kPopW = 1000, kPopH = 1620, kPopDy = -80;
 constexpr float kPageW = 920, kPageH = 1300, kPageDy = -110;
 
-bool AssociationOpen() {
-    UIManager* ui = UIManager::instance;
-    return ui && ui->association_PopUp && ui->association_PopUp->ActiveSelf();
-}
-
 }  // namespace
 
 void EncyclopediaManager::DicScreen::Open() {
     // Its canvas lies under the association screen's: opened from there it would be
     // shown unseen behind it. It opens from the main screen's top bar.
-    if (AssociationOpen()) return;
+    if (m_.shell && m_.shell->AssociationOpen()) return;
     m_.OpenDicBtnDown();
 }
 
@@ -55,7 +50,7 @@ bool EncyclopediaManager::IsOpen() const { return dic_PopUp && dic_PopUp->Active
 
 void EncyclopediaManager::OpenDicBtnDown() {
     SelectTab(kGuestTab);
-    if (UIManager::instance) Show(UIManager::instance->fillingCanvas, false);
+    if (shell) Show(shell->fillingCanvas, false);
     Show(dic_Back, true);
     Show(dic_PopUp, true);
     Sfx("UIButton");
@@ -64,7 +59,7 @@ void EncyclopediaManager::OpenDicBtnDown() {
 void EncyclopediaManager::CloseDicBtnDown() {
     Show(dic_PopUp, false);
     Show(dic_Back, false);
-    if (UIManager::instance && !AssociationOpen()) Show(UIManager::instance->fillingCanvas, true);
+    if (shell && !shell->AssociationOpen()) Show(shell->fillingCanvas, true);
     Sfx("UIButton");
 }
 
@@ -104,8 +99,9 @@ void BuildEncyclopedia(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     // The manager lives on the managers' node: it must be awake (and the screen
     // installed) before the pop-up is first shown.
     auto* dic = refs.managers->AddChild("EncyclopediaManager")->AddComponent<EncyclopediaManager>();
+    dic->shell = refs.uiManager;
     // Guests would lose patience behind it: the game clock stands still while it is open.
-    pop->AddComponent<TimeCheck>();
+    pop->AddComponent<TimeCheck>(refs.uiManager);
     dic->dic_PopUp = pop;
     dic->dic_Back = back;
 

@@ -29,10 +29,15 @@ class Scene;
 
 namespace bs {
 
+class UIManager;
+
 struct GameSceneRefs;
 
 class EncyclopediaManager : public eng::Component {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the filling row, hidden while the encyclopedia is open.
+    UIManager* shell = nullptr;
     enum Tab : int { kGuestTab = 0, kTreasureTab = 1, kHeartTab = 2, kTabCount = 3 };
     /// The page of each tab, under "DicPopUp/SafeArea", in tab order.
     static constexpr std::array<const char*, kTabCount> kPageNames{"GuestGroup", "TreasureGroup", "HeartGroup"};

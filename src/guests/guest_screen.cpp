@@ -140,6 +140,7 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
 
     eng::Node* managerNode = area->AddChild("GuestManager");
     auto* ui = managerNode->AddComponent<GuestUIManager>();
+    ui->shell = refs.uiManager;
     managerNode->AddComponent<GuestManager>()->guestUIMgr = ui;
 
     // The leaving guest's afterimage, under the next guest fading in.

@@ -55,16 +55,16 @@ void GuestUIManager::SetGroupLayout(bool two) {
 
 void GuestUIManager::OpenGuestPopUp() {
     Show(guest_popUp, true);
-    if (UIManager::instance) UIManager::instance->SetBackGround2(true);
+    if (shell) shell->SetBackGround2(true);
     Sfx("UIButton");
 }
 
 void GuestUIManager::CloseGuestPopUp() {
     Show(guest_popUp, false);
-    if (UIManager::instance) {
-        UIManager::instance->SetBackGround2(false);
+    if (shell) {
+        shell->SetBackGround2(false);
         // The encyclopedia is still open over the grill.
-        Show(UIManager::instance->fillingCanvas, false);
+        Show(shell->fillingCanvas, false);
     }
     Sfx("UIButton");
 }

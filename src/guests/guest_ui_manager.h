@@ -20,8 +20,13 @@ class Node;
 
 namespace bs {
 
+class UIManager;
+
 class GuestUIManager : public eng::Component {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the profile's background and the filling row.
+    UIManager* shell = nullptr;
     /// Pictures by guest index: idle, the idle animation's second frame, happy, angry.
     std::array<std::string, guest::kGuestCount> guestIdle_spriteArr{};
     std::array<std::string, guest::kGuestCount> guestIdle_AnimArr{};

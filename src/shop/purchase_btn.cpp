@@ -23,11 +23,7 @@ namespace {
 constexpr shop::DateKeys kDailyKeys{PrefKey::DailyBonus_year, PrefKey::DailyBonus_mon, PrefKey::DailyBonus_day};
 constexpr shop::DateKeys kAdKeys{PrefKey::AdYear, PrefKey::AdMon, PrefKey::AdDay};
 
-std::string Icon(int k) {
-    if (UIManager::instance && static_cast<int>(UIManager::instance->iconArr.size()) > k)
-        return UIManager::instance->iconArr[static_cast<size_t>(k)];
-    return k == 0 ? "Sprite/Icon/gold.svg" : "Sprite/Icon/gem.svg";
-}
+const std::string& Icon(int k) { return UIManager::iconArr[static_cast<size_t>(k)]; }
 
 /// Restarts reward banner `which` (0 "GetPopUp", 1 "GetPopUp2") with an icon and amount.
 void Banner(eng::Component& from, int which, int icon, int amount) {
@@ -71,7 +67,7 @@ void PurchaseBtn::Update() {
 // ---- gem-for-gold exchange -------------------------------------------------------------
 
 void PurchaseBtn::GoldClick() {
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = shell;
     if (!ui) return;
     ui->isShop = true;
     ui->SetJudgeShopArea(targetPriceGem, changeGold);

@@ -25,8 +25,13 @@ class Node;
 
 namespace bs {
 
+class UIManager;
+
 class PurchaseBtn : public eng::Component {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the confirm pop-up for an exchange.
+    UIManager* shell = nullptr;
     static constexpr int kRewardCount = 6;
 
     /// Exchange: the gems it takes and the gold it gives.

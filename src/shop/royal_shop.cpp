@@ -134,7 +134,7 @@ void RoyalManager::YesBtnDown() {
                 day = *before;
             shop::StoreDate(kRoyalKeys, day);
         }
-        if (!notice.empty() && UIManager::instance) UIManager::instance->ShowNotice(notice);
+        if (!notice.empty() && shell) shell->ShowNotice(notice);
     }
     SetPopUp(false);
     targetBtn = nullptr;

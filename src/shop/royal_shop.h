@@ -20,6 +20,8 @@ class Node;
 
 namespace bs {
 
+class UIManager;
+
 class RoyalManager;
 
 class RoyalBtn : public eng::Component {
@@ -55,6 +57,9 @@ public:
 
 class RoyalManager : public eng::Component {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the notice of a purchase.
+    UIManager* shell = nullptr;
 
     eng::Node* popUp = nullptr;
     eng::Node* back = nullptr;

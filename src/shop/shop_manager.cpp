@@ -15,7 +15,7 @@ void ShopManager::OnDestroy() {
 }
 
 void ShopManager::Exchange() {
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = shell;
     GameManager* gm = GameManager::instance;
     if (!ui || !gm || ui->changeGem < 0 || ui->changeGold < 0) return;
     if (gm->gemP() < ui->changeGem) {

@@ -10,11 +10,16 @@
 
 namespace bs {
 
+class UIManager;
+
 class PurchaseBtn;
 class RoyalManager;
 
 class ShopManager : public eng::Component, public ShopPort {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the pending exchange and its notice.
+    UIManager* shell = nullptr;
     static constexpr int kExchangeCount = 6;
 
     /// The exchange buttons (tab 1), the daily bonus (tab 2) and the ad (tab 3).

@@ -70,7 +70,7 @@ std::string Icon(const UIManager& ui, int k) { return ui.iconArr[static_cast<siz
 
 // ---- tab 1: gems for gold ------------------------------------------------------------------------
 
-void BuildExchange(eng::Node* tab, ShopManager& mgr, const ShopTable& t, const UIManager& ui) {
+void BuildExchange(eng::Node* tab, ShopManager& mgr, const ShopTable& t, UIManager& ui) {
     Heading(tab, "보석을 골드로 바꿔요", "빚이 있으면 먼저 0골드로 갚고 나서 골드를 드려요");
     eng::Node* grid = CardGrid(tab, "ExchangeGroup", 160);
     for (int k = 0; k < ShopManager::kExchangeCount; ++k) {
@@ -78,6 +78,7 @@ void BuildExchange(eng::Node* tab, ShopManager& mgr, const ShopTable& t, const U
         card->sizeDelta = {kCardW, kCardH};
         eng::Button* btn = ui::AddButton(card, "Sprite/Shop/exchange_card.svg");
         auto* p = card->AddComponent<PurchaseBtn>();
+        p->shell = &ui;
         p->button = btn;
         p->targetPriceGem = t.changeGem[static_cast<size_t>(k)];
         p->changeGold = t.changeGold[static_cast<size_t>(k)];
@@ -276,6 +277,7 @@ void BuildShop(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* royal = refs.managers->AddChild("LoyalManager")->AddComponent<RoyalManager>();
     if (!refs.uiManager) return;
     UIManager& ui = *refs.uiManager;
+    mgr->shell = royal->shell = &ui;
     const ShopTable& table = DataBaseManager::Shop();
     if (eng::Node* tab = refs.shopTabs[kExchangeTab]) BuildExchange(tab, *mgr, table, ui);
     if (eng::Node* tab = refs.shopTabs[kDailyBonusTab]) BuildDailyBonus(tab, *mgr, table, ui);

@@ -183,7 +183,7 @@ void SkillManager::SetSP(int sp) {
 
 bool SkillManager::PoolHasRoomFor(int sp) const {
     if (skillData.sp + sp <= kPoolMax) return true;
-    if (UIManager::instance) UIManager::instance->ShowNotice(kPoolFullText);
+    if (shell) shell->ShowNotice(kPoolFullText);
     return false;
 }
 
@@ -236,7 +236,7 @@ const Skill& SkillManager::Record(int k) const {
 void SkillManager::OpenSkillPopUp() {
     if (!skillPopUp || skillPopUp->ActiveSelf()) return;
     Show(skillPopUp, true);
-    if (UIManager* ui = UIManager::instance) ui->SetBackGround2(true);
+    if (shell) shell->SetBackGround2(true);
     Sfx("UIButton");
 }
 
@@ -244,10 +244,10 @@ void SkillManager::CloseSkillPopUp() {
     if (!skillPopUp || !skillPopUp->ActiveSelf()) return;
     if (tradeBoxMgr) tradeBoxMgr->SpExitBtnDown();
     Show(skillPopUp, false);
-    if (UIManager* ui = UIManager::instance) {
+    if (UIManager* ui = shell) {
         ui->SetBackGround2(false);
         // Over the association screen the filling row stays hidden.
-        if (ui->association_PopUp && ui->association_PopUp->ActiveSelf()) Show(ui->fillingCanvas, false);
+        if (ui->AssociationOpen()) Show(ui->fillingCanvas, false);
     }
     Sfx("UIButton");
 }

@@ -29,6 +29,8 @@ class Node;
 
 namespace bs {
 
+class UIManager;
+
 class SkillManager;
 class TradeBoxManager;
 
@@ -72,6 +74,9 @@ public:
 
 class SkillManager : public eng::Component, public SkillPort {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the skill pop-up's background and the notice of a full pool.
+    UIManager* shell = nullptr;
     static constexpr int kPoolMax = 25;
     static constexpr int kSkillCount = DataBaseManager::kSkillCount;
     /// The skill whose points put every business day in hard mode.

@@ -274,6 +274,7 @@ void BuildSkills(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* mgr = node->AddComponent<SkillManager>();
     auto* boxes = node->AddComponent<TradeBoxManager>();
     mgr->tradeBoxMgr = boxes;
+    mgr->shell = refs.uiManager;
     boxes->skillMgr = mgr;
     BuildSkillPopUp(refs, *mgr, *boxes);
     BuildSpPopUp(refs, *mgr, *boxes);

@@ -35,10 +35,7 @@ eng::IPrefs* Prefs() { return eng::GetServices().prefs; }
 
 int DropCount(const eng::Dropdown* d) { return d ? d->Value() + 1 : 1; }
 
-const std::string& Icon(int i) {
-    static const std::string none;
-    return UIManager::instance ? UIManager::instance->iconArr[static_cast<size_t>(i)] : none;
-}
+const std::string& Icon(int i) { return UIManager::iconArr[static_cast<size_t>(i)]; }
 
 }  // namespace
 
@@ -162,7 +159,7 @@ void DrawManager::SetMileText(int mile) {
 void DrawManager::OpenDrawBtnDown() {
     if (!gameble_PopUp) return;
     Show(gameble_PopUp, true);
-    if (UIManager::instance) UIManager::instance->SetBackGround2(true);
+    if (shell) shell->SetBackGround2(true);
     CheckAdDrawDay();
     SetDrawPop();
     Show(percentPopUp, false);
@@ -176,9 +173,9 @@ void DrawManager::CloseDrawBtnDown() {
     // elsewhere keeps its own reward.
     if (adWait_ && IsSequenceRunning(adWait_)) StopSequence(adWait_);
     adWait_ = 0;
-    if (UIManager* ui = UIManager::instance) {
+    if (UIManager* ui = shell) {
         ui->SetBackGround2(false);
-        if (ui->association_PopUp && ui->association_PopUp->ActiveSelf()) Show(ui->fillingCanvas, false);
+        if (ui->AssociationOpen()) Show(ui->fillingCanvas, false);
     }
     Sfx("UIButton");
 }
@@ -187,7 +184,7 @@ void DrawManager::GoldBtnDown() { AskToDraw(Kind::Gold); }
 void DrawManager::GemBtnDown() { AskToDraw(Kind::Gem); }
 
 void DrawManager::AskToDraw(Kind kind) {
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = shell;
     if (!ui) return;
     const bool gold = kind == Kind::Gold;
     const int n = gold ? GoldDrawCount() : GemDrawCount();
@@ -209,7 +206,7 @@ void DrawManager::AskToDraw(Kind kind) {
 }
 
 void DrawManager::AdBtnDown() {
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = shell;
     if (!ui || isClear) return;
     ui->SetJudgeADArea();
     ui->isDraw_AD = true;
@@ -268,7 +265,7 @@ void DrawManager::Draw(Kind kind) {
         // Nothing is drawn for free: the Yes step has checked, and a call that did not
         // pass it finds the balance again.
         if ((gold ? gm->goldP() : gm->gemP()) < price) {
-            if (UIManager::instance) UIManager::instance->ShowNotice(UIManager::instance->notice_No);
+            if (shell) shell->ShowNotice(shell->notice_No);
             return;
         }
         if (gold) gm->AddGold(-price);

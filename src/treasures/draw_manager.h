@@ -36,11 +36,16 @@ class Scene;
 
 namespace bs {
 
+class UIManager;
+
 struct GameSceneRefs;
 class MovieController;
 
 class DrawManager : public eng::Component, public DrawPort {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the pop-up's background, the confirm pop-up and its notice.
+    UIManager* shell = nullptr;
     static constexpr int kMaxDraws = 10;
     /// Mileage a ten-draw adds, whatever paid for it.
     static constexpr int kTenDrawMileage = 10;

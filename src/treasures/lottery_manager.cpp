@@ -25,7 +25,7 @@ void LottoManager::Awake() {
 void LottoManager::Start() {
     // After the shell's own handlers: its Yes has already stepped aside while the
     // lottery's confirmation is open, and its No has closed the pop-up.
-    if (UIManager* ui = UIManager::instance)
+    if (UIManager* ui = shell)
         if (ui->judge_OkBtn) ui->judge_OkBtn->onClick.AddListener([this] { YesBtnDown(); });
     if (noBtn) noBtn->onClick.AddListener([this] { NoBtnDown(); });
     RefreshBadge();
@@ -56,7 +56,7 @@ int LottoManager::CheckLottoGrade() const {
 }
 
 void LottoManager::ShowFillingCanvasUnlessAssociation() {
-    if (UIManager* ui = UIManager::instance) Show(ui->fillingCanvas, !(association && association->IsOpen()));
+    if (UIManager* ui = shell) Show(ui->fillingCanvas, !(association && association->IsOpen()));
 }
 
 // ---- the button and the confirmation ------------------------------------------------------
@@ -72,7 +72,7 @@ void LottoManager::LottoBtnDown() {
         return;
     }
     if (soldOut_) return;
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = shell;
     const GameManager* gm = GameManager::instance;
     if (!ui || !gm) return;
     ui->ShowJudgeArea(UIManager::JudgeArea::Lotto);
@@ -88,7 +88,7 @@ void LottoManager::LottoBtnDown() {
 }
 
 void LottoManager::CloseConfirmation() {
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = shell;
     if (!ui) return;
     Show(ui->judgePopUp, false);
     ui->SetBackGround3(false);
@@ -97,7 +97,7 @@ void LottoManager::CloseConfirmation() {
 }
 
 void LottoManager::YesBtnDown() {
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = shell;
     if (!IsLotto || !ui || ui->isDraw_gold || ui->isDraw_gem || ui->isDraw_AD) return;
     IsLotto = false;
     CloseConfirmation();
@@ -147,7 +147,7 @@ void LottoManager::PurchaseLotto() {
 
 void LottoManager::ShowCard() {
     Show(lottoTicket, true);
-    if (UIManager* ui = UIManager::instance) Show(ui->fillingCanvas, false);
+    if (UIManager* ui = shell) Show(ui->fillingCanvas, false);
     Sfx("OpenBag");
     RefreshBadge();
 }
@@ -159,8 +159,8 @@ void LottoManager::PayPrize(int prize) {
         gm->AddGems(prize);
     }
     if (eng::Scene* scene = GetScene())
-        if (GetRewardPopUp* banner = GetRewardPopUp::Find(*scene, 0); banner && UIManager::instance)
-            banner->Present(UIManager::instance->iconArr[1], std::to_string(prize));
+        if (GetRewardPopUp* banner = GetRewardPopUp::Find(*scene, 0))
+            banner->Present(UIManager::iconArr[1], std::to_string(prize));
     Sfx("GetReward");
     ShowFillingCanvasUnlessAssociation();
     Show(lottoTicket, false);

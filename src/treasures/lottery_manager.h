@@ -29,11 +29,16 @@ class Node;
 
 namespace bs {
 
+class UIManager;
+
 class ScratchMask;
 class AssociationPopUpController;
 
 class LottoManager : public eng::Component, public LotteryPort {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the confirm pop-up and the filling row.
+    UIManager* shell = nullptr;
     static constexpr int kRanks = 6;
 
     /// Rank index of the current card, 0 to 5 (shown as index + 1 and "등").

@@ -239,7 +239,7 @@ bool TreasureManager::SpendPieces(int k, int count) {
 void TreasureManager::OpenTreasurePopUp(int k) {
     if (!IsOwned(k) || !treasure_popUp) return;
     Show(treasure_popUp, true);
-    if (UIManager::instance) UIManager::instance->SetBackGround2(true);
+    if (shell) shell->SetBackGround2(true);
     Sfx("UIButton");
     SetPopUpInit(k);
 }
@@ -270,10 +270,10 @@ void TreasureManager::SetPopUpInit(int k) {
 void TreasureManager::CloseTreasurePopUp() {
     Show(treasure_popUp, false);
     popUpIndex = -1;
-    if (UIManager::instance) {
-        UIManager::instance->SetBackGround2(false);
+    if (shell) {
+        shell->SetBackGround2(false);
         // The encyclopedia is still open over the grill.
-        Show(UIManager::instance->fillingCanvas, false);
+        Show(shell->fillingCanvas, false);
     }
     Sfx("UIButton");
 }

@@ -27,6 +27,8 @@ class Outline;
 
 namespace bs {
 
+class UIManager;
+
 class TreasureManager;
 
 /// One tile of the encyclopedia's treasure page; its place among the tiles is its
@@ -78,6 +80,9 @@ public:
 
 class TreasureManager : public eng::Component, public TreasurePort {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the pop-up's background and the filling row.
+    UIManager* shell = nullptr;
     static TreasureManager* instance;
     static constexpr int treasureLvMax = 120;
 

@@ -319,7 +319,7 @@ void TreasureUpgradeManager::TryPowerUp(int amount, Currency currency) {
     if (!gm || !tm || index < 0 || targetPieces <= 0) return;
     const int balance = currency == kGold ? gm->goldP() : currency == kRoyal ? gm->royalP() : gm->mileP();
     if (balance < amount || tm->Pieces(index) < targetPieces) {
-        if (UIManager* ui = UIManager::instance) ui->ShowNotice(ui->notice_No);
+        if (UIManager* ui = shell) ui->ShowNotice(ui->notice_No);
         return;
     }
     if (currency == kGold) gm->AddGold(-amount);

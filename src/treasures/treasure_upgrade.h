@@ -27,6 +27,8 @@ class Toggle;
 
 namespace bs {
 
+class UIManager;
+
 struct GameSceneRefs;
 class DrawManager;
 class TreasureManager;
@@ -83,6 +85,9 @@ public:
 
 class TreasureUpgradeManager : public eng::Component {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the notice of a shortage.
+    UIManager* shell = nullptr;
     enum Currency : int { kGold = 0, kRoyal = 1, kMile = 2 };
 
     TreasureManager* treasureMgr = nullptr;

@@ -180,7 +180,7 @@ void BuyFillingBtn::BuyBtnUp() {
     if (auto* l = fillingNameTextObj ? fillingNameTextObj->GetComponent<eng::Label>() : nullptr) name = l->Text();
 
     if (level <= 0) {
-        UIManager* ui = UIManager::instance;
+        UIManager* ui = shell;
         if (!ui) return;
         ui->buyFillingIdx = index;
         ui->isBuyFilling = true;

@@ -22,6 +22,8 @@ class Node;
 
 namespace bs {
 
+class UIManager;
+
 class FillingUpgradeManager;
 
 class BuyFillingBtn : public eng::Component,
@@ -29,6 +31,9 @@ class BuyFillingBtn : public eng::Component,
                   public eng::PointerUpHandler,
                   public eng::PointerClickHandler {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the confirm pop-up for buying the filling.
+    UIManager* shell = nullptr;
     /// Place in the list = filling index.
     int index = 0;
 

@@ -43,8 +43,8 @@ void SetInteractable(eng::Button* b, bool on) {
     if (b) b->SetInteractable(on);
 }
 
-void NoticeShortage() {
-    if (UIManager* ui = UIManager::instance) ui->ShowNotice(ui->notice_No);
+void NoticeShortage(UIManager* ui) {
+    if (ui) ui->ShowNotice(ui->notice_No);
 }
 
 }  // namespace
@@ -176,17 +176,17 @@ void FillingUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
     std::optional<int> amount = upgrade::ParseAmount(text->Text());
     std::optional<float> chance = fillingNowText ? upgrade::ParseChance(fillingNowText->Text()) : std::nullopt;
     if (!amount || !chance || *amount <= 0 || *chance <= 0) {
-        NoticeShortage();
+        NoticeShortage(shell);
         return;
     }
     const int balance = currency == 0 ? gm->goldP() : gm->royalP();
     if (balance < *amount) {
-        NoticeShortage();
+        NoticeShortage(shell);
         return;
     }
     const bool gem = Shown(gemBox);
     if (gem && gm->gemP() < upgrade::kGemPrice) {
-        NoticeShortage();
+        NoticeShortage(shell);
         return;
     }
     if (gem) gm->AddGems(-upgrade::kGemPrice);

@@ -29,11 +29,16 @@ class Toggle;
 
 namespace bs {
 
+class UIManager;
+
 class BuyFillingBtn;
 class BuyFillingBtnManager;
 
 class FillingUpgradeManager : public eng::Component {
 public:
+    /// The main screen's shell, handed over by the step that builds this:
+    /// the notice of a shortage.
+    UIManager* shell = nullptr;
     /// The fillings' list whose card shows the new level (set with the scene).
     BuyFillingBtnManager* buyFillingBtnMgr = nullptr;
 

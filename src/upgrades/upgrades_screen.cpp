@@ -248,9 +248,13 @@ void BuildUpgrades(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* list = refs.managers->AddChild("BuyMatBtnManager")->AddComponent<BuyFillingBtnManager>();
     auto* up = refs.managers->AddChild("MatUpgradeManager")->AddComponent<FillingUpgradeManager>();
     up->buyFillingBtnMgr = list;
+    up->shell = refs.uiManager;
     if (eng::Node* tab = refs.shopTabs[ShopController::kFillingTab]) BuildList(tab, *list);
-    for (BuyFillingBtn* b : list->buyFillingBtnArr)
-        if (b) b->fillingUpMgr = up;
+    for (BuyFillingBtn* b : list->buyFillingBtnArr) {
+        if (!b) continue;
+        b->fillingUpMgr = up;
+        b->shell = refs.uiManager;
+    }
     BuildUpgradePopUp(refs, *up);
     BuildResultPopUp(refs, *up);
 }

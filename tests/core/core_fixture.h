@@ -18,6 +18,7 @@
 #include "core/data_base_manager.h"
 #include "core/game_scene.h"
 #include "core/save_load_manager.h"
+#include "core/ui_manager.h"
 #include "platform/component.h"
 #include "platform/input/input_system.h"
 #include "platform/node.h"
@@ -102,6 +103,13 @@ protected:
         eng::Node* n = scene ? scene->Find(path) : nullptr;
         if (!n) ADD_FAILURE() << "no node at '" << path << "'";
         return n;
+    }
+    /// The scene's shell, on its node under "Managers" (null, and a failure, without one).
+    UIManager* SceneShell() {
+        eng::Node* n = Find("Managers/UIManager");
+        UIManager* ui = n ? n->GetComponent<UIManager>() : nullptr;
+        if (!ui) ADD_FAILURE() << "the scene has no shell";
+        return ui;
     }
     bool Visible(const std::string& path) {
         eng::Node* n = Find(path);

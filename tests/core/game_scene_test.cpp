@@ -60,11 +60,13 @@ TEST_F(GameSceneTest, TheShellsButtonsAnswerTaps) {
     Tap("SystemCanvas/PausePopUp/Panel/ResumeBtn");
     EXPECT_EQ(scene->TimeScale(), 1);
 
-    UIManager::instance->isDraw_gold = true;
-    UIManager::instance->OpenJudgePopUp();
+    UIManager* ui = SceneShell();
+    ASSERT_TRUE(ui);
+    ui->isDraw_gold = true;
+    ui->OpenJudgePopUp();
     Tap("PopUpCanvas/PopUpParent3/JudgePopUp/NoBtn");
     EXPECT_FALSE(Visible("PopUpCanvas/PopUpParent3/JudgePopUp"));
-    EXPECT_FALSE(UIManager::instance->isDraw_gold);
+    EXPECT_FALSE(ui->isDraw_gold);
 
     GameManager::instance->OpenQuitPopUp();
     Tap("SystemCanvas/QuitPopUp/Panel/NoBtn");

@@ -20,6 +20,7 @@
 #include "grill/stock_bag_controller.h"
 #include "grill/pastry_manager.h"
 #include "harness/harness.h"
+#include "harness/managers.h"
 #include "harness/settlement.h"
 #include "platform/engine.h"
 #include "platform/input/keys.h"
@@ -91,7 +92,8 @@ TEST(LargeText, EveryLabelOfTheMainScreensStaysInsideItsBox) {
     const std::vector<Visit> screens = {
         {"the association screen", [] {}, [&] { h.Tap("AssoCanvas/PopUpParent/AssoPopUp/ExitBtn"); }},
         {"the stall with a guest ordering", [&] { h.Advance(12); }, [] {}},
-        {"the shop", [] { UIManager::instance->OpenShopBtnDown(); }, [] { UIManager::instance->CloseShopBtnDown(); }},
+        {"the shop", [&] { test::ManagerOf<UIManager>(h, "UIManager").OpenShopBtnDown(); },
+         [&] { test::ManagerOf<UIManager>(h, "UIManager").CloseShopBtnDown(); }},
         {"the stock bag", [] { PastryManager::instance->stockBag->OpenBagBtnDown(); },
          [] { PastryManager::instance->stockBag->CloseBagBtnDown(); }},
         {"the filling bag", [] { PastryManager::instance->fillingBag->OpenFillingBtnDown(); },

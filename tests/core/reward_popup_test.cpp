@@ -19,8 +19,8 @@ protected:
     RewardPopUpTest() { h.Engine().SetDrawEveryFrame(false); }
 
     GetRewardPopUp& Pop(int which) { return *GetRewardPopUp::Find(h.Scene(), which); }
-    const std::string& Gold() { return UIManager::instance->iconArr[0]; }
-    const std::string& Gem() { return UIManager::instance->iconArr[1]; }
+    const std::string& Gold() { return UIManager::iconArr[0]; }
+    const std::string& Gem() { return UIManager::iconArr[1]; }
 
     test::Harness h;
 };

@@ -103,7 +103,7 @@ TEST_F(CoreFixture, ATimeCheckScreenStopsTheGameClockWhileShown) {
     BuildScene();
     GameManager* gm = GameManager::instance;
     eng::Node* screen = Find("PopUpCanvas")->AddChild("GuestPopUp");
-    screen->AddComponent<TimeCheck>();
+    screen->AddComponent<TimeCheck>(SceneShell());
     screen->SetActive(false);
     Tick();
     screen->SetActive(true);
@@ -113,7 +113,7 @@ TEST_F(CoreFixture, ATimeCheckScreenStopsTheGameClockWhileShown) {
 
     // While the association pop-up is open it keeps the flag itself.
     eng::Node* association = Find("AssoCanvas")->AddChild("AssoPopUp");
-    UIManager::instance->association_PopUp = association;
+    SceneShell()->SetAssociationPopUp(association);
     gm->Clock().Stop();
     screen->SetActive(true);
     screen->SetActive(false);

@@ -32,7 +32,7 @@ class Shell : public CoreFixture {
 protected:
     void SetUp() override {
         BuildScene();
-        ui = UIManager::instance;
+        ui = SceneShell();
         gm = GameManager::instance;
         ASSERT_TRUE(ui && gm);
     }

@@ -355,8 +355,9 @@ TEST_F(CarouselTest, TheMiddleFacilityOpensItsScreenWhenItHasOne) {
     h.Advance(2);
     ASSERT_EQ(ShownHitBox(), 1);
     h.Tap(std::string(kPages) + "SecondPage/BtnImage/Shop");
-    EXPECT_TRUE(UIManager::instance->shop_PopUp->ActiveInHierarchy()) << "the shop opens over the association";
-    UIManager::instance->CloseShopBtnDown();
+    UIManager& shell = test::ManagerOf<UIManager>(h, "UIManager");
+    EXPECT_TRUE(shell.shop_PopUp->ActiveInHierarchy()) << "the shop opens over the association";
+    shell.CloseShopBtnDown();
 
     // The draw machine's screen is not built yet: its touch does nothing.
     Swipe(0.25f * p2->contentRange);

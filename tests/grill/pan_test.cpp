@@ -321,8 +321,8 @@ TEST_F(GrillTest, SuperProteinTakesEveryTurnedPastryOffInWindowTwo) {
 }
 
 TEST_F(GrillTest, TwoBonusesInQuickSuccessionUseBothLabelRows) {
-    PanController::ShowBonusLabel(4, "+ 슈퍼 프로틴");
-    PanController::ShowBonusLabel(4, "+ 미니 붕어빵 팬");
+    Pan(4)->ShowBonusLabel("+ 슈퍼 프로틴");
+    Pan(4)->ShowBonusLabel("+ 미니 붕어빵 팬");
     const std::string area = "UserCanvas/SafeArea/TextEffectArea/";
     EXPECT_TRUE(H().Visible(area + "ProtinArea/ProtinText4"));
     EXPECT_TRUE(H().Visible(area + "DoubleArea/DoubleText4"));

@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "core/ui_manager.h"
 #include "day/day_manager.h"
 #include "day/settle_screen.h"
 #include "harness/harness.h"
+#include "harness/managers.h"
 #include "harness/settlement.h"
 #include "harness/paths.h"
 #include "platform/services/prefs.h"
@@ -27,6 +29,8 @@ protected:
     Harness h;
 
     bs::GameManager& Game() { return *bs::GameManager::instance; }
+    /// The main screen's shell: its pending confirmation, its notice.
+    bs::UIManager& Shell() { return ManagerOf<bs::UIManager>(h, "UIManager"); }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
 
     /// Runs frames until `done` holds (at most `seconds` of play); false on time-out.

@@ -70,7 +70,7 @@ protected:
         ASSERT_FALSE(Boxes().IsNoticeShown());
     }
     std::string Message() { return h.Text(std::string(skillpath::kSpPopUp) + "/NoticePop/Text"); }
-    bool GameNoticeShown() { return UIManager::instance->noticePopUp->ActiveSelf(); }
+    bool GameNoticeShown() { return Shell().noticePopUp->ActiveSelf(); }
 };
 
 }  // namespace bs::testing

@@ -108,7 +108,7 @@ TEST_F(SkillPointsTest, ThePoolHoldsTwentyFiveAndATakeBackThatWouldNotFitIsRefus
         EXPECT_EQ(Row(3).getPoints, 3) << "the points stay in the skill rather than being lost";
         EXPECT_EQ(Mgr().GetSP(), 25);
         EXPECT_TRUE(GameNoticeShown());
-        EXPECT_EQ(UIManager::instance->noticeText->Text(), SkillManager::kPoolFullText);
+        EXPECT_EQ(Shell().noticeText->Text(), SkillManager::kPoolFullText);
         h.Advance(1.2f);
     }
     h.Tap(std::string(skillpath::kSkillPopUp) + "/PoolBar/ResetBtn");

@@ -39,7 +39,7 @@ TEST_F(DrawTest, PricesFollowTheCountTheTicketsAndTheGoldenMould) {
         SelectGoldCount(c.count);
         EXPECT_EQ(h.Text(kGoldPrice), c.price);
         EXPECT_EQ(Draws().goldIcon->Sprite(),
-                  UIManager::instance->iconArr[c.goldTickets >= c.count ? 4 : 0]);
+                  UIManager::iconArr[c.goldTickets >= c.count ? 4 : 0]);
     }
     Game().AddGoldTickets(-Game().playerData.goldTicket);
     // The mould's discount at its level: 0.6 % at level 1 of the table.
@@ -132,7 +132,7 @@ TEST_F(DrawTest, NoOnTheConfirmPopUpDrawsNothing) {
     h.Tap(kJudgeNo);
     EXPECT_EQ(Game().goldP(), 5000);
     EXPECT_FALSE(h.Visible(kMovie));
-    EXPECT_FALSE(UIManager::instance->isDraw_gold) << "the pending draw is forgotten";
+    EXPECT_FALSE(Shell().isDraw_gold) << "the pending draw is forgotten";
 }
 
 TEST_F(DrawTest, TheFirstTreasureSetsItsKeyAndIsLoadedAtTheNextStart) {

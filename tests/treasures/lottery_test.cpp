@@ -95,7 +95,7 @@ TEST_F(LotteryTest, NoCancelsWithoutPayingAndLeavesTheShellsConfirmationAlone) {
 
     // The shell's Yes steps aside while the lottery asks: the lottery buys, nothing else.
     TapButton();
-    UIManager::instance->YesBtnDown();
+    Shell().YesBtnDown();
     EXPECT_TRUE(h.Visible(kJudge));
     h.Tap(lottopath::kYes);
     EXPECT_TRUE(Lotto().IsCardShown());

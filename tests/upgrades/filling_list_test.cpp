@@ -138,7 +138,7 @@ TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
         EXPECT_FALSE(Fillings().IsOwnedArr[1]);
         OpenShop();
         EXPECT_EQ(h.Text(Card(1, "DayText")), fmt::format("{}일 뒤, 무료 획득", left));
-        UIManager::instance->CloseShopBtnDown();
+        Shell().CloseShopBtnDown();
         h.Tap(kAssociationExit);
     }
     EndDay();

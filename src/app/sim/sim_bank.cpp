@@ -96,7 +96,7 @@ bool AtTheCounter(SimStall& stall, Op op, int amount) {
             done = stall.Tap(window + "/" + at.button) && !(tip && tip->ActiveSelf());
         }
         // A notice or a tip goes by itself; the window closes under it.
-        bs::UIManager* shell = bs::UIManager::instance;
+        bs::UIManager* shell = stall.Manager<bs::UIManager>("UIManager");
         stall.RunUntil([shell] { return !shell || !shell->noticePopUp || !shell->noticePopUp->ActiveSelf(); },
                        kScreenSeconds);
         stall.Tap(window + "/CloseBtn");

@@ -79,7 +79,7 @@ bs::BuyFillingBtn* ReachCard(SimStall& stall, int k) {
 }
 
 bool NoticeGone(SimStall& stall) {
-    bs::UIManager* ui = bs::UIManager::instance;
+    bs::UIManager* ui = stall.Manager<bs::UIManager>("UIManager");
     return stall.RunUntil([ui] { return !ui || !ui->noticePopUp || !ui->noticePopUp->ActiveSelf(); }, kScreenSeconds);
 }
 
@@ -109,7 +109,7 @@ bool Attempt(SimStall& stall, bool royal) {
 bool SpendOnFillings(SimStall& stall) {
     bs::PastryManager* bm = bs::PastryManager::instance;
     bs::GameManager* gm = bs::GameManager::instance;
-    bs::UIManager* ui = bs::UIManager::instance;
+    bs::UIManager* ui = stall.Manager<bs::UIManager>("UIManager");
     if (!bm || !gm || !ui || !stall.Manager<bs::BuyFillingBtnManager>("BuyMatBtnManager")) return false;
     std::optional<Choice> choice = Choose(*bm, *gm);
     if (!choice) return false;

@@ -101,7 +101,7 @@ private:
 
     /// Waits out a notice, answers a confirmation left open, closes the shop.
     static bool Close(SimStall& stall, bool result) {
-        bs::UIManager* ui = bs::UIManager::instance;
+        bs::UIManager* ui = stall.Manager<bs::UIManager>("UIManager");
         stall.RunUntil([ui] { return !ui || !ui->noticePopUp || !ui->noticePopUp->ActiveSelf(); }, kScreenSeconds);
         if (const bs::RoyalManager* royal = stall.Manager<bs::RoyalManager>("LoyalManager"); royal && royal->IsOpen())
             stall.Tap(std::string(bs::shoppath::kRoyalPopUp) + "/NoBtn");
