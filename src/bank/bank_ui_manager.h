@@ -27,6 +27,8 @@ class Label;
 
 namespace bs {
 
+class GameManager;
+
 class BankManager;
 class ExchangeManager;
 class InOutManager;
@@ -34,6 +36,8 @@ class LoanManager;
 
 class BankUIManager : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr const char* kGreeting = "무엇을 도와드릴까요?";
     static constexpr const char* kExchanged = "환전되었습니다.";
     /// Seconds a failed operation's tip stays.

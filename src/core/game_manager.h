@@ -27,14 +27,14 @@ class Random;
 
 namespace bs {
 
+class SoundManager;
+
 class GameManager : public eng::Component {
 public:
-    /// The one game manager of the running main scene (set in Awake, cleared in OnDestroy).
-    static GameManager* instance;
-
     /// The stall whose wallet this manager keeps: the main scene's (handed over by
-    /// the shell's step), or one of its own when made alone.
-    explicit GameManager(std::shared_ptr<model::Stall> stall = nullptr);
+    /// the shell's step), or one of its own when made alone; `sound` plays the music
+    /// and takes the stored mute choices (none when made alone).
+    explicit GameManager(std::shared_ptr<model::Stall> stall = nullptr, SoundManager* sound = nullptr);
 
     // ---- state --------------------------------------------------------------------
     /// The saved record. Its currencies mirror the stall's wallet, which holds them:
@@ -144,7 +144,6 @@ public:
     void Update() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
-    void OnDestroy() override;
 
 private:
     eng::LocalDateTime Now() const;
@@ -159,6 +158,7 @@ private:
     void RefreshAdLabel();
 
     std::shared_ptr<model::Stall> stall_;
+    SoundManager* sound_ = nullptr;
 
     int delaySequence_ = 0;
     /// The back key's double-press window, in real seconds since the scene started.
@@ -168,10 +168,6 @@ private:
     float timeScaleBeforeQuit_ = 1;
 };
 
-/// The game clock is paused (false without a game manager).
-bool TimeStop();
-/// Hard mode is on for this business day (false without a game manager).
-bool HardMode();
 /// The scene's random numbers, or a fixed fallback stream where no service is set.
 eng::Random& Rng();
 

@@ -28,8 +28,12 @@ class Button;
 
 namespace bs {
 
+class GameManager;
+
 class UIManager : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static UIManager* instance;
 
     static constexpr int kGoldCopies = 8, kGemCopies = 5, kRoyalCopies = 3;

@@ -26,12 +26,20 @@ class Label;
 
 namespace bs {
 
+class GameManager;
+
+class SoundManager;
+
 class OptionManager : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     // ---- screen elements (set by the builder) ----------------------------------------
     eng::Node* popUp = nullptr;
     eng::Label* versionText = nullptr;
     eng::Node* soundLayer = nullptr;
+    /// The scene's sound manager (the options' step): the switches mute through it.
+    SoundManager* sound = nullptr;
     eng::Node* accountLayer = nullptr;
     eng::Node* csLayer = nullptr;
     eng::Node* couponLayer = nullptr;

@@ -5,6 +5,7 @@
 // turns the filled ones. Guests can break a pan or cover it with a flickering
 // mosaic, each for 20 s of unpaused play.
 
+#include "model/day_clock.h"
 #include "platform/component.h"
 #include "platform/input/pointer_events.h"
 
@@ -22,6 +23,9 @@ class PanController : public eng::Component,
                       public eng::PointerEnterHandler,
                       public eng::PointerUpHandler {
 public:
+    /// The stall's day clock (handed over by the build step): stands still, and is
+    /// it a hard day. None made alone: never stopped, never hard.
+    const model::DayClock* clock = nullptr;
     /// What a touch does to a pan in its current state.
     enum class Action { None, PourBatter, AddFilling, Turn, TakeOff };
 

@@ -105,7 +105,7 @@ void BuildEncyclopedia(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     // installed) before the pop-up is first shown.
     auto* dic = refs.managers->AddChild("EncyclopediaManager")->AddComponent<EncyclopediaManager>();
     // Guests would lose patience behind it: the game clock stands still while it is open.
-    pop->AddComponent<TimeCheck>();
+    pop->AddComponent<TimeCheck>(refs.stall);
     dic->dic_PopUp = pop;
     dic->dic_Back = back;
 

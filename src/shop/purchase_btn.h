@@ -25,8 +25,12 @@ class Node;
 
 namespace bs {
 
+class GameManager;
+
 class PurchaseBtn : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr int kRewardCount = 6;
 
     /// Exchange: the gems it takes and the gold it gives.

@@ -20,10 +20,14 @@ class Node;
 
 namespace bs {
 
+class GameManager;
+
 class RoyalManager;
 
 class RoyalBtn : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     /// What an offer gives: lottery, gold-draw or gem-draw tickets; the S kinds are
     /// the bigger offer of the same ticket.
     enum class type : int { LOT = 0, GOL = 1, GEM = 2, LOTS = 3, GOLS = 4, GEMS = 5 };
@@ -55,6 +59,8 @@ public:
 
 class RoyalManager : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
 
     eng::Node* popUp = nullptr;
     eng::Node* back = nullptr;
@@ -84,6 +90,8 @@ public:
 /// The tickets in hand, shown on the royal tab: lottery, gold-draw, gem-draw.
 class TicketCountView : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     std::array<eng::Label*, 3> countText{};
     void OnEnable() override { Update(); }
     void Update() override;

@@ -10,11 +10,15 @@
 
 namespace bs {
 
+class GameManager;
+
 class PurchaseBtn;
 class RoyalManager;
 
 class ShopManager : public eng::Component, public ShopPort {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr int kExchangeCount = 6;
 
     /// The exchange buttons (tab 1), the daily bonus (tab 2) and the ad (tab 3).

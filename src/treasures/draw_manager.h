@@ -36,11 +36,15 @@ class Scene;
 
 namespace bs {
 
+class GameManager;
+
 struct GameSceneRefs;
 class MovieController;
 
 class DrawManager : public eng::Component, public DrawPort {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr int kMaxDraws = 10;
     /// Mileage a ten-draw adds, whatever paid for it.
     static constexpr int kTenDrawMileage = 10;

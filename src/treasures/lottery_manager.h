@@ -29,11 +29,15 @@ class Node;
 
 namespace bs {
 
+class GameManager;
+
 class ScratchMask;
 class AssociationPopUpController;
 
 class LottoManager : public eng::Component, public LotteryPort {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr int kRanks = 6;
 
     /// Rank index of the current card, 0 to 5 (shown as index + 1 and "등").

@@ -27,6 +27,8 @@ class Toggle;
 
 namespace bs {
 
+class GameManager;
+
 struct GameSceneRefs;
 class DrawManager;
 class TreasureManager;
@@ -83,6 +85,8 @@ public:
 
 class TreasureUpgradeManager : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     enum Currency : int { kGold = 0, kRoyal = 1, kMile = 2 };
 
     TreasureManager* treasureMgr = nullptr;
@@ -131,7 +135,7 @@ public:
     void CloseResultPopUp();
     /// The balance covers the band's price of a level (gold; royal gold; royal
     /// gold or mileage), pieces aside.
-    static bool CanPay(const treasure::UpgradeBand& band);
+    static bool CanPay(const GameManager* gm, const treasure::UpgradeBand& band);
 
     void Start() override;
 

@@ -196,6 +196,7 @@ void BuildResult(eng::Node* parent, TreasureUpgradeManager& mgr) {
 TreasureUpgradeManager* BuildTreasureUpgrade(GameSceneRefs& refs, TreasureManager& collection, DrawManager* draw) {
     eng::Node* parent = refs.associationCanvas ? refs.associationCanvas->Find("PopUpParent") : nullptr;
     auto* mgr = refs.managers->AddChild("TreasureUpgradeManager")->AddComponent<TreasureUpgradeManager>();
+    mgr->gameMgr = refs.gameManager;
     if (!parent) return mgr;
     AddAssociationPage(refs, "TreasurePage", "보물 강화", "보물",
                        [&](eng::Node* page) { BuildList(page, *mgr, collection); });

@@ -22,6 +22,8 @@ class Node;
 
 namespace bs {
 
+class GameManager;
+
 class FillingUpgradeManager;
 
 class BuyFillingBtn : public eng::Component,
@@ -29,6 +31,8 @@ class BuyFillingBtn : public eng::Component,
                   public eng::PointerUpHandler,
                   public eng::PointerClickHandler {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     /// Place in the list = filling index.
     int index = 0;
 

@@ -29,11 +29,15 @@ class Toggle;
 
 namespace bs {
 
+class GameManager;
+
 class BuyFillingBtn;
 class BuyFillingBtnManager;
 
 class FillingUpgradeManager : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     /// The fillings' list whose card shows the new level (set with the scene).
     BuyFillingBtnManager* buyFillingBtnMgr = nullptr;
 

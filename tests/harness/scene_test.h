@@ -14,6 +14,7 @@
 #include "core/game_manager.h"
 #include "day/day_manager.h"
 #include "day/settle_screen.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "harness/settlement.h"
 #include "harness/paths.h"
@@ -26,7 +27,7 @@ class SceneTest : public ::testing::Test {
 protected:
     Harness h;
 
-    bs::GameManager& Game() { return *bs::GameManager::instance; }
+    bs::GameManager& Game() { return test::Game(h); }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
 
     /// Runs frames until `done` holds (at most `seconds` of play); false on time-out.
