@@ -347,6 +347,7 @@ void BuildBank(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* bank = refs.managers->AddChild("BankManager")->AddComponent<BankManager>(refs.stall);
     auto* ui = refs.managers->AddChild("BankUIManager")->AddComponent<BankUIManager>();
     ui->shell = refs.uiManager;
+    ui->gameMgr = refs.gameManager;
     auto* inout = refs.managers->AddChild("InOutManager")->AddComponent<InOutManager>();
     auto* loan = refs.managers->AddChild("LoanManager")->AddComponent<LoanManager>();
     auto* exchange = refs.managers->AddChild("ExchangeManager")->AddComponent<ExchangeManager>();
@@ -364,7 +365,7 @@ void BuildBank(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     // game clock if it is ever shown while a day runs.
     eng::Node* pop = ui::Stretched(refs.popUpParent[1], "BankPopUp");
     ui::AddImage(pop, "Sprite/Bank/background.svg");
-    pop->AddComponent<TimeCheck>(refs.uiManager);
+    pop->AddComponent<TimeCheck>(refs.stall, refs.uiManager);
     ui->bankPopUp = pop;
     BuildCounter(pop, *ui, refs);
     BuildInOut(pop, *ui, *inout);

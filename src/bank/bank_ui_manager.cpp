@@ -169,7 +169,7 @@ bool HasPoint(const eng::InputField* field) { return field && field->Text().find
 void BankUIManager::InBtnDown() {
     if (HasPoint(inout_inField)) return FailTip(inout_tipTextObj, {inout_inField});
     std::optional<int> amount = Amount(inout_inField);
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!amount || !gm || !bankMgr) return;
     if (!bank::Deposit(gm->goldP(), bankMgr->GetBankGold(), *amount).ok)
         return FailTip(inout_tipTextObj, {inout_inField});
@@ -183,7 +183,7 @@ void BankUIManager::InBtnDown() {
 void BankUIManager::OutBtnDown() {
     if (HasPoint(inout_outField)) return FailTip(inout_tipTextObj, {inout_outField});
     std::optional<int> amount = Amount(inout_outField);
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!amount || !gm || !bankMgr) return;
     if (!bank::Withdraw(gm->goldP(), bankMgr->GetBankGold(), *amount).ok)
         return FailTip(inout_tipTextObj, {inout_outField});
@@ -197,7 +197,7 @@ void BankUIManager::OutBtnDown() {
 void BankUIManager::BorrowBtnDown() {
     if (HasPoint(loan_inField)) return FailTip(loan_tipTextObj, {loan_inField});
     std::optional<int> amount = Amount(loan_inField);
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!amount || !gm || !bankMgr || !loanMgr) return;
     if (!bank::Borrow(gm->goldP(), bankMgr->GetLoanGold(), loanMgr->GetLoanGold(), *amount).ok)
         return FailTip(loan_tipTextObj, {loan_inField});
@@ -213,7 +213,7 @@ void BankUIManager::BorrowBtnDown() {
 void BankUIManager::PayBackBtnDown() {
     if (HasPoint(loan_outField)) return FailTip(loan_tipTextObj, {loan_outField});
     std::optional<int> amount = Amount(loan_outField);
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!amount || !gm || !bankMgr || !loanMgr) return;
     if (!bank::Repay(gm->goldP(), bankMgr->GetLoanGold(), loanMgr->GetLoanGold(), *amount).ok)
         return FailTip(loan_tipTextObj, {loan_outField});
@@ -227,7 +227,7 @@ void BankUIManager::PayBackBtnDown() {
 }
 
 void BankUIManager::ExchangeBtnDown() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!gm || !exchange_goldFiled) return;
     // A press straight after typing pays only whole royal gold, as the end of the
     // edit would have rounded the field.
@@ -308,7 +308,7 @@ void BankUIManager::SetYetLoanGoldText(int room) {
 }
 
 void BankUIManager::RefreshWallet() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!gm) return;
     if (goldText) {
         goldText->SetText(UIManager::GetThousandCommaText(gm->goldP()));

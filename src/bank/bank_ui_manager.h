@@ -28,6 +28,7 @@ class Label;
 namespace bs {
 
 class UIManager;
+class GameManager;
 
 class BankManager;
 class ExchangeManager;
@@ -39,6 +40,8 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the exchange's notice.
     UIManager* shell = nullptr;
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr const char* kGreeting = "무엇을 도와드릴까요?";
     static constexpr const char* kExchanged = "환전되었습니다.";
     /// Seconds a failed operation's tip stays.

@@ -1,6 +1,7 @@
 #include "core/ads_manager.h"
 
 #include "core/game_scene.h"
+#include "core/links/links.h"
 #include "platform/node.h"
 
 #include "platform/services/ads.h"
@@ -9,10 +10,8 @@
 
 namespace bs {
 
-AdsManager* AdsManager::instance = nullptr;
-
 void AdsManager::Awake() {
-    instance = this;
+    Links::Install<AdsPort>(*this);
     primary_ = eng::GetServices().adPrimary;
     fallback_ = eng::GetServices().adFallback;
 }
@@ -98,7 +97,7 @@ void AdsManager::OnDestroy() {
     alive_.reset();
     if (primary_) primary_->SetEvents({});
     if (fallback_) fallback_->SetEvents({});
-    if (instance == this) instance = nullptr;
+    Links::Remove<AdsPort>(*this);
 }
 
 void BuildAdsManager(eng::Scene& /*scene*/, GameSceneRefs& refs) {

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "core/links/ads.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -21,11 +22,9 @@ enum class AdResult;
 
 namespace bs {
 
-class AdsManager : public eng::Component {
+/// The screens built before it reach it as the links' AdsPort (installed in Awake).
+class AdsManager : public eng::Component, public AdsPort {
 public:
-    /// The one ads manager of the running main scene (set in Awake, cleared in OnDestroy).
-    static AdsManager* instance;
-
     static constexpr const char* kNotReadyLog = "Rewarded video is not ready at the moment! Please try again later!";
     static constexpr const char* kFailedLog = "The ad did not finish due to an error.";
 
@@ -38,6 +37,10 @@ public:
     /// press falls through and the primary reloads for the next one); with neither,
     /// the log line only.
     void UserChoseToWatchAd();
+
+    void Watch() override { UserChoseToWatchAd(); }
+    bool RewardWaiting() const override { return isReward; }
+    void TakeReward() override { isReward = false; }
 
     void Awake() override;
     void Start() override;

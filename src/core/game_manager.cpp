@@ -25,8 +25,6 @@
 
 namespace bs {
 
-GameManager* GameManager::instance = nullptr;
-
 namespace {
 
 constexpr const char* kRolloverName = "OnTimePass";
@@ -42,7 +40,6 @@ eng::IPrefs* Prefs() { return eng::GetServices().prefs; }
 // ---- lifecycle ---------------------------------------------------------------------------
 
 void GameManager::Awake() {
-    instance = this;
     RestoreAdTimer();
     ReadToday();
     RestoreAdCount();
@@ -55,13 +52,9 @@ void GameManager::Start() {
         if (!p->HasKey(PrefKey::IsSFX)) p->SetInt(PrefKey::IsSFX, 1);
     }
     ApplySoundSettings();
-    if (SoundManager::instance) SoundManager::instance->PlayBGM("MainBGM");
+    if (sound_) sound_->PlayBGM("MainBGM");
     LoadWallet();
     isLoadData = true;
-}
-
-void GameManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 eng::LocalDateTime GameManager::Now() const {
@@ -117,7 +110,7 @@ void GameManager::ApplySoundSettings() {
     // The options screen keeps its toggle pictures in step when it starts; the
     // stored choice itself is applied here so sound is right from the first frame.
     eng::IPrefs* p = Prefs();
-    SoundManager* s = SoundManager::instance;
+    SoundManager* s = sound_;
     if (!p || !s) return;
     s->MuteBGM(p->GetInt(PrefKey::IsBGM, 1) == 0);
     s->MuteSFX(p->GetInt(PrefKey::IsSFX, 1) == 0);
@@ -148,8 +141,8 @@ void GameManager::LoadWallet() {
 
 // ---- wallet ------------------------------------------------------------------------------
 
-GameManager::GameManager(std::shared_ptr<model::Stall> stall)
-    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
+GameManager::GameManager(std::shared_ptr<model::Stall> stall, SoundManager* sound)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()), sound_(sound) {}
 
 namespace {
 using model::Currency;
@@ -440,10 +433,6 @@ void GameManager::OnAppPause(bool paused) {
 }
 
 void GameManager::OnAppQuit() { CheckDays(); }
-
-bool TimeStop() { return GameManager::instance && GameManager::instance->Clock().Stopped(); }
-
-bool HardMode() { return GameManager::instance && GameManager::instance->Clock().Hard(); }
 
 eng::Random& Rng() {
     static eng::Random fallback;

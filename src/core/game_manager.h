@@ -28,15 +28,14 @@ class Random;
 namespace bs {
 
 class UIManager;
+class SoundManager;
 
 class GameManager : public eng::Component {
 public:
-    /// The one game manager of the running main scene (set in Awake, cleared in OnDestroy).
-    static GameManager* instance;
-
     /// The stall whose wallet this manager keeps: the main scene's (handed over by
-    /// the shell's step), or one of its own when made alone.
-    explicit GameManager(std::shared_ptr<model::Stall> stall = nullptr);
+    /// the shell's step), or one of its own when made alone; `sound` plays the music
+    /// and takes the stored mute choices (none when made alone).
+    explicit GameManager(std::shared_ptr<model::Stall> stall = nullptr, SoundManager* sound = nullptr);
     /// The main screen's shell, whose counters show the wallet (handed over by the
     /// shell's step; none when made alone, and then nothing is shown).
     UIManager* shell = nullptr;
@@ -149,7 +148,6 @@ public:
     void Update() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
-    void OnDestroy() override;
 
 private:
     eng::LocalDateTime Now() const;
@@ -164,6 +162,7 @@ private:
     void RefreshAdLabel();
 
     std::shared_ptr<model::Stall> stall_;
+    SoundManager* sound_ = nullptr;
 
     int delaySequence_ = 0;
     /// The back key's double-press window, in real seconds since the scene started.
@@ -173,10 +172,6 @@ private:
     float timeScaleBeforeQuit_ = 1;
 };
 
-/// The game clock is paused (false without a game manager).
-bool TimeStop();
-/// Hard mode is on for this business day (false without a game manager).
-bool HardMode();
 /// The scene's random numbers, or a fixed fallback stream where no service is set.
 eng::Random& Rng();
 

@@ -177,7 +177,7 @@ void BuildShopPopUp(GameSceneRefs& refs, UIManager& ui) {
     eng::Node* shop = ui::Centered(refs.popUpParent[1], "ShopPopUp", 960, 1440, 0, -60);
     shop->SetActive(false);
     // It covers the whole stall: the day waits while the player shops.
-    shop->AddComponent<TimeCheck>(&ui);
+    shop->AddComponent<TimeCheck>(refs.stall, &ui);
     auto* tabs = shop->AddComponent<ShopController>();
     refs.shopController = tabs;
 
@@ -228,7 +228,7 @@ void BuildPricePopUp(GameSceneRefs& refs, UIManager& ui) {
     back->SetActive(false);
     eng::Node* pop = Panel(refs.popUpCanvas, "PricePop", "Sprite/UI/popup_small.svg", 800, 640);
     // Read before business day 1 begins: its clock waits.
-    pop->AddComponent<TimeCheck>(&ui);
+    pop->AddComponent<TimeCheck>(refs.stall, &ui);
     TextAt(pop, "Title", "붕어빵 가격", 700, 90, 0, 240, 50)->bold = true;
     const auto& f = DataBaseManager::Values().PastryPrice;
     auto factor = [](float v) { return fmt::format("{:g}", v); };
@@ -300,6 +300,7 @@ void BuildPauseAndQuit(GameSceneRefs& refs, GameManager& gm) {
 
     auto* pg = refs.pauseBtn->GetNode()->AddComponent<PauseGame>();
     pg->popUp = pause;
+    pg->clock = &refs.stall->clock;
     pg->fillingCanvas = refs.fillingCanvas;
     refs.pauseGame = pg;
     refs.pauseBtn->onClick.AddListener([pg] { pg->PauseToGame(); });
@@ -356,8 +357,9 @@ void BuildShell(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     // saved progress into a new game.
     SaveLoadManager::RebuildKeysFromRecords();
     refs.soundManager = refs.managers->AddChild("SoundManager")->AddComponent<SoundManager>();
-    refs.gameManager = refs.managers->AddChild("GameManager")->AddComponent<GameManager>(refs.stall);
+    refs.gameManager = refs.managers->AddChild("GameManager")->AddComponent<GameManager>(refs.stall, refs.soundManager);
     refs.uiManager = refs.managers->AddChild("UIManager")->AddComponent<UIManager>();
+    refs.uiManager->gameMgr = refs.gameManager;
     UIManager& ui = *refs.uiManager;
     refs.gameManager->shell = &ui;
     ui.fillingCanvas = refs.fillingCanvas;

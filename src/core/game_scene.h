@@ -8,9 +8,8 @@
 // scene with a full-screen message and no later step runs), then the canvases and
 // the managers node, then the main screen's shell (top bar, pop-up tiers, confirm,
 // notice, shop, price, pause and quit pop-ups) with GameManager, UIManager and
-// SoundManager. Later steps find everything they build on in GameSceneRefs, the
-// shell's managers included (`uiManager`), and hand the components they attach
-// what those need.
+// SoundManager. Later steps find everything they build on in GameSceneRefs (the
+// stall's model, the shell's managers) and hand it to the components they make.
 //
 // Every step only builds nodes and attaches components; the components' Awake
 // and Start do the work when the scene begins.

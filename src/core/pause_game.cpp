@@ -28,7 +28,7 @@ bool PauseGame::IsPaused() const { return popUp && popUp->ActiveSelf(); }
 
 bool PauseGame::DayRunning() const {
     const eng::Scene* s = GetScene();
-    return popUp && s && !IsPaused() && s->TimeScale() > 0 && !TimeStop() && !Links::Day().IsClosed();
+    return popUp && s && !IsPaused() && s->TimeScale() > 0 && !(clock && clock->Stopped()) && !Links::Day().IsClosed();
 }
 
 bool PauseGame::PauseIfRunning() {
@@ -64,11 +64,11 @@ void PauseGame::OnDisable() {
 bool TimeCheck::AssociationOpen() const { return shell_ && shell_->AssociationOpen(); }
 
 void TimeCheck::OnEnable() {
-    if (GameManager::instance && !AssociationOpen()) GameManager::instance->Clock().Stop();
+    if (stall_ && !AssociationOpen()) stall_->clock.Stop();
 }
 
 void TimeCheck::OnDisable() {
-    if (GameManager::instance && !AssociationOpen()) GameManager::instance->Clock().Resume();
+    if (stall_ && !AssociationOpen()) stall_->clock.Resume();
 }
 
 }  // namespace bs

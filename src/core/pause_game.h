@@ -5,6 +5,9 @@
 // freezes time 0.35 s after that pop-up is shown, once the opening has been seen,
 // and lets it run again when the pop-up is hidden.
 
+#include <memory>
+
+#include "model/stall.h"
 #include "platform/component.h"
 
 namespace bs {
@@ -13,6 +16,9 @@ class UIManager;
 
 class PauseGame : public eng::Component {
 public:
+    /// The stall's day clock (handed over by the build step): stands still, and is
+    /// it a hard day. None made alone: never stopped, never hard.
+    const model::DayClock* clock = nullptr;
     static constexpr float kFreezeDelay = 0.35f;
 
     eng::Node* popUp = nullptr;      ///< the pause pop-up; null: this sits on its own pop-up
@@ -43,13 +49,16 @@ private:
 /// shown. The association pop-up manages the flag itself while it is open.
 class TimeCheck : public eng::Component {
 public:
-    /// `shell` tells whether the association is up (its step hands it over).
-    explicit TimeCheck(const UIManager* shell = nullptr) : shell_(shell) {}
+    /// `stall` is the scene's (the screen's build step hands it over); without one
+    /// the screen stops nothing. `shell` tells whether the association is up.
+    explicit TimeCheck(std::shared_ptr<model::Stall> stall = nullptr, const UIManager* shell = nullptr)
+        : stall_(std::move(stall)), shell_(shell) {}
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     bool AssociationOpen() const;
+    std::shared_ptr<model::Stall> stall_;
     const UIManager* shell_;
 };
 

@@ -7,48 +7,21 @@
 
 namespace bs {
 
-SoundManager* SoundManager::instance = nullptr;
-
 eng::IAudio* SoundManager::Audio() { return eng::GetServices().audio; }
 
 void SoundManager::Awake() {
-    if (instance && instance != this) {
-        GetNode()->Destroy();
-        return;
-    }
-    instance = this;
     if (eng::IAudio* a = Audio()) {
-        for (auto& s : sfxSounds) a->LoadClip(s.clip);
-        if (!bgmSounds.empty()) a->LoadClip(bgmSounds[0].clip);
+        for (const Sound& s : kEffects) a->LoadClip(s.clip);
+        a->LoadClip(kMusic.clip);
     }
 }
 
-void SoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
-void SoundManager::PlaySFX(std::string_view soundName) {
-    eng::IAudio* a = Audio();
-    if (!a) return;
-    const Sound* sound = nullptr;
-    for (auto& s : sfxSounds)
-        if (s.soundName == soundName) {
-            sound = &s;
-            break;
-        }
-    if (!sound) return;
-    for (int i = 0; i < a->EffectPlayerCount(); ++i) {
-        if (!a->IsEffectPlaying(i)) {
-            a->PlayEffect(i, sound->clip);
-            return;
-        }
-    }
-}
+void SoundManager::PlaySFX(std::string_view soundName) { Sfx(soundName); }
 
 void SoundManager::PlayBGM(std::string_view soundName) {
     eng::IAudio* a = Audio();
     if (!a) return;
-    if (!bgmSounds.empty() && soundName == bgmSounds[0].soundName) loadedBgm_ = bgmSounds[0].clip;
+    if (soundName == kMusic.soundName) loadedBgm_ = kMusic.clip;
     if (loadedBgm_.empty()) return;
     float settingsVolume = 1.f;
     if (eng::Settings* s = eng::GetServices().settings) settingsVolume = s->MusicVolume();
@@ -65,7 +38,21 @@ void SoundManager::MuteSFX(bool muted) {
 }
 
 void Sfx(std::string_view soundName) {
-    if (SoundManager::instance) SoundManager::instance->PlaySFX(soundName);
+    eng::IAudio* a = eng::GetServices().audio;
+    if (!a) return;
+    const Sound* sound = nullptr;
+    for (const Sound& s : SoundManager::kEffects)
+        if (s.soundName == soundName) {
+            sound = &s;
+            break;
+        }
+    if (!sound) return;
+    for (int i = 0; i < a->EffectPlayerCount(); ++i) {
+        if (!a->IsEffectPlaying(i)) {
+            a->PlayEffect(i, sound->clip);
+            return;
+        }
+    }
 }
 
 }  // namespace bs

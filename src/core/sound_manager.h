@@ -4,13 +4,14 @@
 // is not playing; with all of them busy it is dropped, never queued, so a burst of
 // taps cannot pile up sounds that play late.
 //
-// There is one SoundManager for the app: every scene that needs sound builds one,
-// and a second one while the first still lives removes itself. Mute state and the
-// music live in the audio service, so they carry over from scene to scene.
+// Every scene that needs sound builds a SoundManager: it loads the clips and starts
+// the music. Mute state, the music and the effect players live in the audio
+// service, so they carry over from scene to scene, and an effect (Sfx) needs no
+// manager at all: it is played straight through the service.
 
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/component.h"
 
@@ -21,25 +22,23 @@ class IAudio;
 namespace bs {
 
 struct Sound {
-    std::string soundName;
-    std::string clip;  ///< the audio service's clip name (Sound/<clip>.wav)
+    std::string_view soundName;
+    std::string_view clip;  ///< the audio service's clip name (Sound/<clip>.wav)
 };
 
 class SoundManager : public eng::Component {
 public:
-    static SoundManager* instance;
-
     static constexpr float kMusicVolume = 0.65f;
 
-    /// Music tracks; only the first is ever loaded.
-    std::vector<Sound> bgmSounds{{"MainBGM", "MainBGM"}};
+    /// The music track.
+    static constexpr Sound kMusic{"MainBGM", "MainBGM"};
     /// Every effect the game plays.
-    std::vector<Sound> sfxSounds{
+    static constexpr std::array<Sound, 12> kEffects{{
         {"UIButton", "UIButton"},     {"OpenBag", "OpenBag"},   {"GetReward", "GetReward"},
         {"GetGold", "GetGold"},       {"VisitGuest", "VisitGuest"}, {"SetBurn", "SetBurn"},
         {"RotatePen", "RotatePen"},   {"Grilled", "Grilled"},   {"TouchBurn", "TouchBurn"},
         {"Treasure", "Treasure"},     {"Lighting", "Lighting"},   {"Ready", "Ready"},
-    };
+    }};
 
     void PlaySFX(std::string_view soundName);
     void PlayBGM(std::string_view soundName);
@@ -47,14 +46,15 @@ public:
     void MuteSFX(bool muted);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static eng::IAudio* Audio();
     std::string loadedBgm_;  ///< the track in the music player ("" before PlayBGM)
 };
 
-/// Plays an effect through the scene's sound manager; nothing when there is none.
+/// Plays one of the game's effects (SoundManager::kEffects' names) on the first
+/// free effect player of the audio service; an unknown name, an unloaded clip or all
+/// players busy play nothing.
 void Sfx(std::string_view soundName);
 
 }  // namespace bs

@@ -275,7 +275,7 @@ void UIManager::CloseJudgePopUp() {
 void UIManager::YesBtnDown() {
     // The lottery answers its own confirmation; nothing here may touch it.
     if (Links::Lottery().IsConfirming()) return;
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     // A part that is not built answers nothing: its Yes takes no price.
     FillingsPort& fillings = Links::Fillings();
     DrawPort& draws = Links::Draws();

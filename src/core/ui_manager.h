@@ -30,8 +30,13 @@ class Button;
 
 namespace bs {
 
+class GameManager;
+
 class UIManager : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
+
     static constexpr int kGoldCopies = 8, kGemCopies = 5, kRoyalCopies = 3;
     static constexpr eng::Color kDebtColor{1, 0, 0, 1};
 

@@ -191,7 +191,7 @@ void DayManager::SettleTheDay() {
     close.input.values = settleValueArr;
     close.input.values[day::kNet] = close.settled.fullNet;
 
-    if (GameManager* gm = GameManager::instance) {
+    if (GameManager* gm = gameMgr) {
         // The scene's parts share one stall; a game manager keeping another wallet is
         // paid through its own operation.
         if (&gm->Stall() == stall_.get()) {

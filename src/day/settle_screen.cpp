@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "core/game_manager.h"
-#include "core/ads_manager.h"
 #include "core/game_scene.h"
 #include "core/reward_popup.h"
 #include "core/sound_manager.h"
@@ -153,7 +152,7 @@ eng::Task SettleManager::SetSettleTextOut() {
 void SettleManager::ShowButtons() {
     waiting_ = true;
     // The day is paid already: the ad way is for a wallet the day left in debt.
-    const bool inDebt = GameManager::instance && GameManager::instance->goldP() < 0;
+    const bool inDebt = gameMgr && gameMgr->goldP() < 0;
     if (inDebt && settle_Btn && settle_AdBtn) {
         settle_Btn->GetNode()->anchoredPosition.x = -200;
         settle_AdBtn->GetNode()->anchoredPosition.x = 200;
@@ -180,22 +179,22 @@ void SettleManager::CloseSettleBtnDown() {
 
 void SettleManager::SettleAdBtnDown() {
     if (!waiting_) return;
-    if (AdsManager::instance) AdsManager::instance->UserChoseToWatchAd();
+    Links::Ads().Watch();
     // One wait at a time: pressing again only asks for another video.
     if (!adWaitSeq_ || !IsSequenceRunning(adWaitSeq_)) adWaitSeq_ = StartSequence(WaitForAdReward());
 }
 
 eng::Task SettleManager::WaitForAdReward() {
-    co_await eng::WaitUntil([] { return AdsManager::instance && AdsManager::instance->isReward; });
+    co_await eng::WaitUntil([] { return Links::Ads().RewardWaiting(); });
     if (!waiting_) co_return;
     // A wallet operation after the day's pay: the debt is cleared and the ad's gold
     // added.
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (gm && gm->goldP() < 0) gm->AddGold(-gm->goldP());
     if (gm) gm->AddGold(settle::kAdGold);
     adWaitSeq_ = 0;
     SettleProcess(settle::kAdGold);
-    if (AdsManager::instance) AdsManager::instance->isReward = false;
+    Links::Ads().TakeReward();
 }
 
 void SettleManager::SettleProcess(int _gold) {
@@ -319,6 +318,7 @@ DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
 
 void BuildSettlement(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* settle = refs.managers->AddChild("SettleManager")->AddComponent<SettleManager>();
+    settle->gameMgr = refs.gameManager;
     settle->takeOffTiming = refs.takeOffTiming;
     DayGraph* graph = BuildSettlePopUp(refs, *settle);
     BuildAssociationScreen(refs, graph);

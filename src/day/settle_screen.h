@@ -29,12 +29,16 @@ class Label;
 
 namespace bs {
 
+class GameManager;
+
 class DayGraph;
 class AssociationPopUpController;
 struct GameSceneRefs;
 
 class SettleManager : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr float kFadeSeconds = 0.8f, kContentsDelay = 0.35f, kLineSeconds = 0.55f;
 
     /// The pop-up: a full-screen veil whose first child holds the contents.

@@ -25,7 +25,7 @@ bool Matches(std::string_view typed, std::string_view code) {
     return diff == 0;
 }
 
-Result Redeem(std::string_view typed) {
+Result Redeem(std::string_view typed, GameManager* wallet) {
     eng::IPrefs* prefs = eng::GetServices().prefs;
     if (prefs && prefs->HasKey(PrefKey::QZX5093)) return Result::AlreadyUsed;
     std::string code;
@@ -36,7 +36,7 @@ Result Redeem(std::string_view typed) {
         prefs->SetInt(PrefKey::QZX5093, 1);
         prefs->Save();
     }
-    if (GameManager* gm = GameManager::instance) {
+    if (GameManager* gm = wallet) {
         gm->AddGold(kGold);
         gm->AddGems(kGem);
         gm->AddGoldTickets(kGoldTickets);

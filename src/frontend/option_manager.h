@@ -26,6 +26,8 @@ class Label;
 
 namespace bs {
 
+class GameManager;
+class SoundManager;
 class UIManager;
 
 class OptionManager : public eng::Component {
@@ -33,10 +35,14 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the pop-up's background and the coupon's notice.
     UIManager* shell = nullptr;
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     // ---- screen elements (set by the builder) ----------------------------------------
     eng::Node* popUp = nullptr;
     eng::Label* versionText = nullptr;
     eng::Node* soundLayer = nullptr;
+    /// The scene's sound manager (the options' step): the switches mute through it.
+    SoundManager* sound = nullptr;
     eng::Node* accountLayer = nullptr;
     eng::Node* csLayer = nullptr;
     eng::Node* couponLayer = nullptr;

@@ -72,11 +72,11 @@ void BuildSoundPage(eng::Node* page, OptionManager& om) {
     om.soundLayer = page;
     int bgm = AddSwitchRow(page, "BgmRow", "배경음악", om, PrefKey::IsBGM, true, [&om](bool on) {
         om.isBGM = on;
-        if (SoundManager::instance) SoundManager::instance->MuteBGM(!on);
+        if (om.sound) om.sound->MuteBGM(!on);
     });
     int sfx = AddSwitchRow(page, "SfxRow", "효과음", om, PrefKey::IsSFX, true, [&om](bool on) {
         om.isSFX = on;
-        if (SoundManager::instance) SoundManager::instance->MuteSFX(!on);
+        if (om.sound) om.sound->MuteSFX(!on);
     });
     om.sound_bgmBtnImg = om.switches[static_cast<size_t>(bgm)].image;
     om.sound_sfxBtnImg = om.switches[static_cast<size_t>(sfx)].image;
@@ -207,12 +207,14 @@ eng::Node* AddTextRow(eng::Node* page, const std::string& name, std::string_view
 void BuildOptions(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* om = refs.managers->AddChild("OptionManager")->AddComponent<OptionManager>();
     om->shell = refs.uiManager;
+    om->sound = refs.soundManager;
+    om->gameMgr = refs.gameManager;
 
     eng::Node* pop = ui::Centered(refs.popUpParent[0], "OptionPopUp", kPopW, kPopH, 0, -40);
     ui::AddImage(pop, "Sprite/UI/popup_medium.svg");
     pop->AddComponent<eng::PopUpAnimation>();
     // Reading the options is no reason for a guest to lose patience.
-    pop->AddComponent<TimeCheck>(refs.uiManager);
+    pop->AddComponent<TimeCheck>(refs.stall, refs.uiManager);
     pop->SetActive(false);
     om->popUp = pop;
 

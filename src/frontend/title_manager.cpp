@@ -33,7 +33,7 @@ bool Pressable(const eng::Button* b) { return b && b->Interactable(); }
 
 void TitleManager::Start() {
     // The player's sound choices hold on the title too.
-    if (SoundManager* s = SoundManager::instance) {
+    if (SoundManager* s = sound) {
         eng::IPrefs* p = eng::GetServices().prefs;
         s->MuteBGM(p && p->GetInt(PrefKey::IsBGM, 1) == 0);
         s->MuteSFX(p && p->GetInt(PrefKey::IsSFX, 1) == 0);

@@ -25,6 +25,8 @@ class Slider;
 
 namespace bs {
 
+class SoundManager;
+
 class VersionChecker;
 class UpdateListManager;
 class BackupPanel;
@@ -51,6 +53,8 @@ public:
     eng::Node* quitPopUp = nullptr;
 
     VersionChecker* versionChecker = nullptr;
+    /// The title's sound manager (its scene's build): the music and the mute choices.
+    SoundManager* sound = nullptr;
     UpdateListManager* updateList = nullptr;
     BackupPanel* backupPanel = nullptr;
 

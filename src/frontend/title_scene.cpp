@@ -254,9 +254,10 @@ void BuildTitleScene(eng::Scene& scene) {
     eng::Node* title = eng::Canvas::Create(scene, "TitleCanvas", kTitleOrder);
     eng::Node* second = eng::Canvas::Create(scene, "SecondCanvas", kSecondOrder);
     eng::Node* managers = scene.Root()->AddChild("Managers");
-    managers->AddChild("SoundManager")->AddComponent<SoundManager>();
+    auto* sound = managers->AddChild("SoundManager")->AddComponent<SoundManager>();
     eng::Node* host = managers->AddChild("TitleManager");
     auto* tm = host->AddComponent<TitleManager>();
+    tm->sound = sound;
     auto* vc = host->AddComponent<VersionChecker>();
     auto* ul = host->AddComponent<UpdateListManager>();
     auto* patchGate = host->AddComponent<ReadingGate>();

@@ -87,7 +87,9 @@ void BuildPans(GameSceneRefs& refs, PanManager& pans) {
         PanPlace at = PanLocalPosition(p);
         eng::Node* pan = ui::Place(parent, fmt::format("Pen{}", p), at.x, at.y, PanPlace::kWidth, PanPlace::kHeight);
         ui::AddImage(pan, pans.panSpriteArr[1]);
-        pan->AddComponent<PanController>()->shell = refs.uiManager;
+        auto* pc = pan->AddComponent<PanController>();
+        pc->shell = refs.uiManager;
+        pc->clock = &refs.stall->clock;
         // Keyboard play: the pans on the keys in their own 3 x 4 layout.
         pan->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{kPanKeys[p]});
         BuildDonenessCue(pan);

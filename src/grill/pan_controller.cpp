@@ -352,7 +352,7 @@ void PanController::StartBrokenPan() {
 
 eng::Task PanController::BrokenPan() {
     for (;;) {
-        if (!TimeStop()) {
+        if (!(clock && clock->Stopped())) {
             if (!isBroken) break;
             if (brokenTime < brokenTimeMax) {
                 brokenTime += Time().deltaTime;
@@ -386,7 +386,7 @@ void PanController::StartIllusionPan() {
 
 eng::Task PanController::IllusionPan() {
     for (;;) {
-        if (!TimeStop()) {
+        if (!(clock && clock->Stopped())) {
             if (!isIllusion) break;
             if (illusionTime < illusionTimeMax) {
                 if (illusion && !illusion->ActiveSelf() && !(PanManager::instance && PanManager::instance->IsMosaicBlocked())) illusion->SetActive(true);

@@ -5,6 +5,7 @@
 // turns the filled ones. Guests can break a pan or cover it with a flickering
 // mosaic, each for 20 s of unpaused play.
 
+#include "model/day_clock.h"
 #include "platform/component.h"
 #include "platform/input/pointer_events.h"
 
@@ -27,6 +28,9 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the effect labels over the pans.
     UIManager* shell = nullptr;
+    /// The stall's day clock (handed over by the build step): stands still, and is
+    /// it a hard day. None made alone: never stopped, never hard.
+    const model::DayClock* clock = nullptr;
     /// What a touch does to a pan in its current state.
     enum class Action { None, PourBatter, AddFilling, Turn, TakeOff };
 

@@ -66,7 +66,7 @@ PanController* PastryController::Pan() const {
 }
 
 void PastryController::PastryTimerStep(float dt) {
-    if (TimeStop()) return;
+    if (pastryMgr && pastryMgr->Clock().Stopped()) return;
     if (isEnd) return;
     PanController* pan = Pan();
     PanManager* pans = PanManager::instance;
@@ -75,7 +75,7 @@ void PastryController::PastryTimerStep(float dt) {
     if (heatClass < 0) return;  // not one of the twelve pans: no heat
     float heat = pans->panValueArr[heatClass];
     bool tutorial = Links::Tutorial().IsRunning();
-    float rate = tutorial ? heat : DonenessWindows::Rate(heat, Links::Skills().Power(3), HardMode());
+    float rate = tutorial ? heat : DonenessWindows::Rate(heat, Links::Skills().Power(3), pastryMgr->Clock().Hard());
     percent = pastryMgr->doneness.Advance(percent, dt, heat, rate, tutorial);
     // The pan's picture moves with the progress in the same step: a touch between
     // two frames must never find the picture of the window before.
@@ -84,7 +84,7 @@ void PastryController::PastryTimerStep(float dt) {
 
 eng::Task PastryController::PastryTimer() {
     for (;;) {
-        if (!TimeStop() && isEnd) co_return;
+        if (!(pastryMgr && pastryMgr->Clock().Stopped()) && isEnd) co_return;
         PastryTimerStep(Time().deltaTime);
         co_await eng::NextFrame();
     }

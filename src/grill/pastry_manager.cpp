@@ -166,7 +166,7 @@ SelectFillingNumController* PastryManager::Selector() const {
 
 bool PastryManager::IsCountChoiceInForce() const {
     const SelectFillingNumController* sel = Selector();
-    return sel && sel->GetIsSelectActive() && !HardMode();
+    return sel && sel->GetIsSelectActive() && !stall_->clock.Hard();
 }
 
 void PastryManager::RefreshOfferedFillings() {

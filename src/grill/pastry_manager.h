@@ -76,6 +76,8 @@ public:
     void StockPastry(const PastryController& pastry);
     /// The stall's stock (every queue, oldest first).
     const model::Stock& Stock() const { return stall_->stock; }
+    /// The stall's day clock: the pastries bake only while it runs.
+    const model::DayClock& Clock() const { return stall_->clock; }
     /// Stock capacity of filling k: the slot count of its box.
     int SlotCount(int k) const;
 

@@ -101,7 +101,7 @@ void BuildEncyclopedia(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* dic = refs.managers->AddChild("EncyclopediaManager")->AddComponent<EncyclopediaManager>();
     dic->shell = refs.uiManager;
     // Guests would lose patience behind it: the game clock stands still while it is open.
-    pop->AddComponent<TimeCheck>(refs.uiManager);
+    pop->AddComponent<TimeCheck>(refs.stall, refs.uiManager);
     dic->dic_PopUp = pop;
     dic->dic_Back = back;
 

@@ -211,7 +211,7 @@ eng::Task GuestController::TypingText(std::string str, float speed, float timer)
         float left = delay;
         while (left > 0) {
             co_await eng::NextFrame();
-            if (!TimeStop()) left -= Time().deltaTime;
+            if (!stall_->clock.Stopped()) left -= Time().deltaTime;
         }
         if (ShowsHappyOrAngry()) {
             IsTyping = IsTalking = IsCorCheck = false;
@@ -237,7 +237,7 @@ eng::Task GuestController::TypingText(std::string str, float speed, float timer)
 
 eng::Task GuestController::CheckWaitTimer() {
     for (;;) {
-        if (TimeStop() || isServing_) {
+        if (stall_->clock.Stopped() || isServing_) {
             // While the pastries are being handed over the guest does not lose patience:
             // a guest who was served in time must not also give up.
             co_await eng::NextFrame();
@@ -268,7 +268,7 @@ eng::Task GuestController::CheckWaitTimer() {
 
 eng::Task GuestController::GiveUp() {
     isGivenUp_ = true;
-    if (GameManager* gm = GameManager::instance) gm->Clock().LoseGuest();
+    stall_->clock.LoseGuest();
     switch (guestName) {
         case Name::GENGA: StatePastryPan(1, 4, true); break;
         case Name::MUTE:

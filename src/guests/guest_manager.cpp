@@ -179,7 +179,7 @@ eng::Task GuestManager::VisitLoop() {
 
 eng::Task GuestManager::CheckGuestTimer() {
     for (;;) {
-        if (TimeStop()) {
+        if (clock && clock->Stopped()) {
             co_await eng::NextFrame();
             continue;
         }
@@ -218,7 +218,7 @@ eng::Task GuestManager::CheckGuestTimer() {
 void GuestManager::Arrive() {
     GuestController& g = *guestCtrl;
     if (g.anim) g.anim->Play(true);
-    if (SoundManager::instance) SoundManager::instance->PlaySFX("VisitGuest");
+    Sfx("VisitGuest");
     if (g.speechObj) g.speechObj->SetActive(true);
     SetTotalSpeech();
     Links::Day().AddSettleValue(day::kGuests, 1);
@@ -252,7 +252,7 @@ void GuestManager::SetVisitor(int index) {
     GuestController& g = *guestCtrl;
     g.guestNum = index;
     tempNum = index;
-    g.waitSecond = g.waitSecondMax = guest::ArrivalPatience(rec.waitSecond, HardMode(), Links::Treasures().Power(9));
+    g.waitSecond = g.waitSecondMax = guest::ArrivalPatience(rec.waitSecond, clock && clock->Hard(), Links::Treasures().Power(9));
     g.wantedNum = guest::OrderSize(Links::Tutorial().WantsOwnGuest(), rec.wantedMin, rec.wantedMax, Rng());
     if (guestUIMgr) {
         if (g.guestSpriteRenderer) g.guestSpriteRenderer->SetSprite(guestUIMgr->guestIdle_spriteArr[i]);
@@ -270,7 +270,7 @@ int GuestManager::OrderRange() const {
     std::array<bool, guest::kFillingCount> owned{true};
     if (bm) owned = bm->IsOwnedArr;
     bool selectActive = bm && bm->IsCountChoiceInForce();
-    return guest::OrderRange(owned, HardMode(), selectActive, selectStep);
+    return guest::OrderRange(owned, clock && clock->Hard(), selectActive, selectStep);
 }
 
 void GuestManager::SetTotalSpeech() {

@@ -15,6 +15,7 @@
 #include "core/links/guests.h"
 #include "core/save_records.h"
 #include "guests/guest_rules.h"
+#include "model/day_clock.h"
 #include "platform/component.h"
 
 namespace bs {
@@ -25,6 +26,9 @@ class GuestUIManager;
 
 class GuestManager : public eng::Component, public GuestsPort {
 public:
+    /// The stall's day clock (handed over by the build step): stands still, and is
+    /// it a hard day. None made alone: never stopped, never hard.
+    const model::DayClock* clock = nullptr;
     /// The one guest manager of the running main scene (set in Awake, cleared in OnDestroy).
     static GuestManager* instance;
 

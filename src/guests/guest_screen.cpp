@@ -141,7 +141,9 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* managerNode = area->AddChild("GuestManager");
     auto* ui = managerNode->AddComponent<GuestUIManager>();
     ui->shell = refs.uiManager;
-    managerNode->AddComponent<GuestManager>()->guestUIMgr = ui;
+    auto* guests = managerNode->AddComponent<GuestManager>();
+    guests->guestUIMgr = ui;
+    guests->clock = &refs.stall->clock;
 
     // The leaving guest's afterimage, under the next guest fading in.
     eng::Node* fade = ui::Place(area, "GuestFade", kGuestX, kGuestY, kGuestW, kGuestH);

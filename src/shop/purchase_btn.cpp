@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/ads_manager.h"
 #include "core/game_manager.h"
+#include "core/links/links.h"
 #include "core/pref_keys.h"
 #include "core/reward_popup.h"
 #include "core/sound_manager.h"
@@ -46,7 +46,7 @@ void PurchaseBtn::OnEnable() {
         CheckAdAllowance();
         // The game manager writes the label each frame of a cooldown while it is shown;
         // this is the label the button shows from its first frame.
-        GameManager* gm = GameManager::instance;
+        GameManager* gm = gameMgr;
         if (!gm) return;
         if (gm->IsDelay) {
             auto mmss = GameManager::SetTime(gm->adTimer);
@@ -103,7 +103,7 @@ void PurchaseBtn::ShowTimeToNextBonus() {
 }
 
 void PurchaseBtn::DailyBonusBtnDown() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     // A second press in the same frame, or a day already paid: nothing more.
     if (!gm || !IsDailyBonusAvailable()) {
         CheckDailyBonus();
@@ -121,7 +121,7 @@ void PurchaseBtn::DailyBonusBtnDown() {
 // ---- rewarded ad ----------------------------------------------------------------------------
 
 void PurchaseBtn::CheckAdAllowance() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!gm || gm->todayCount >= gm->todayCountMax) return;
     std::optional<eng::LocalDateTime> counted = shop::StoredDate(kAdKeys);
     if (counted && shop::IsLaterDay(*counted, shop::Now())) {
@@ -133,24 +133,24 @@ void PurchaseBtn::CheckAdAllowance() {
 bool PurchaseBtn::IsWaitingForAd() const { return adWaitSeq_ != 0 && IsSequenceRunning(adWaitSeq_); }
 
 void PurchaseBtn::ADClick() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!gm) return;
     CheckAdAllowance();
     if (gm->todayCount <= 0 || gm->IsDelay) return;
-    if (AdsManager::instance) AdsManager::instance->UserChoseToWatchAd();
+    Links::Ads().Watch();
     // One wait at a time: pressing again only asks for another video.
     if (!IsWaitingForAd()) adWaitSeq_ = StartSequence(WaitForAdReward());
 }
 
 eng::Task PurchaseBtn::WaitForAdReward() {
-    co_await eng::WaitUntil([] { return AdsManager::instance && AdsManager::instance->isReward; });
+    co_await eng::WaitUntil([] { return Links::Ads().RewardWaiting(); });
     adWaitSeq_ = 0;
     GiveAdReward();
 }
 
 void PurchaseBtn::GiveAdReward() {
-    GameManager* gm = GameManager::instance;
-    if (AdsManager::instance) AdsManager::instance->isReward = false;
+    GameManager* gm = gameMgr;
+    Links::Ads().TakeReward();
     if (!gm) return;
     const int k = Rng().Range(0, 2 * kRewardCount);
     if (k < kRewardCount) {

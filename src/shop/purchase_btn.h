@@ -25,6 +25,7 @@ class Node;
 
 namespace bs {
 
+class GameManager;
 class UIManager;
 
 class PurchaseBtn : public eng::Component {
@@ -32,6 +33,8 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the confirm pop-up for an exchange.
     UIManager* shell = nullptr;
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr int kRewardCount = 6;
 
     /// Exchange: the gems it takes and the gold it gives.

@@ -36,7 +36,7 @@ void RoyalBtn::SetSoldOut(bool soldOutNow) {
 }
 
 void RoyalBtn::CheckAvailable() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     const int i = Index();
     if (!gm || i < 0 || i >= static_cast<int>(gm->playerData.royalBuyArr.size())) return;
     std::optional<eng::LocalDateTime> bought = shop::StoredDate(kRoyalKeys);
@@ -71,7 +71,7 @@ void RoyalBtn::BuyBtnDown() {
 // ---- the tickets in hand --------------------------------------------------------------------------
 
 void TicketCountView::Update() {
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = gameMgr;
     if (!gm) return;
     const std::array<int, 3> now{gm->playerData.lotTicket, gm->playerData.goldTicket, gm->playerData.gemTicket};
     for (size_t i = 0; i < now.size(); ++i) {
@@ -104,7 +104,7 @@ bool RoyalManager::IsOpen() const { return popUp && popUp->ActiveSelf(); }
 
 void RoyalManager::YesBtnDown() {
     Sfx("UIButton");
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     RoyalBtn* item = targetBtn;
     if (gm && item) {
         // Offers bought on an earlier day come back before this purchase moves the

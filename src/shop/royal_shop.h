@@ -21,11 +21,14 @@ class Node;
 namespace bs {
 
 class UIManager;
+class GameManager;
 
 class RoyalManager;
 
 class RoyalBtn : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     /// What an offer gives: lottery, gold-draw or gem-draw tickets; the S kinds are
     /// the bigger offer of the same ticket.
     enum class type : int { LOT = 0, GOL = 1, GEM = 2, LOTS = 3, GOLS = 4, GEMS = 5 };
@@ -60,6 +63,8 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the notice of a purchase.
     UIManager* shell = nullptr;
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
 
     eng::Node* popUp = nullptr;
     eng::Node* back = nullptr;
@@ -89,6 +94,8 @@ public:
 /// The tickets in hand, shown on the royal tab: lottery, gold-draw, gem-draw.
 class TicketCountView : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     std::array<eng::Label*, 3> countText{};
     void OnEnable() override { Update(); }
     void Update() override;

@@ -16,7 +16,7 @@ void ShopManager::OnDestroy() {
 
 void ShopManager::Exchange() {
     UIManager* ui = shell;
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!ui || !gm || ui->changeGem < 0 || ui->changeGold < 0) return;
     if (gm->gemP() < ui->changeGem) {
         ui->ShowNotice(ui->notice_No);

@@ -11,6 +11,7 @@
 namespace bs {
 
 class UIManager;
+class GameManager;
 
 class PurchaseBtn;
 class RoyalManager;
@@ -20,6 +21,8 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the pending exchange and its notice.
     UIManager* shell = nullptr;
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr int kExchangeCount = 6;
 
     /// The exchange buttons (tab 1), the daily bonus (tab 2) and the ad (tab 3).

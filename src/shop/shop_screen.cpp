@@ -79,6 +79,7 @@ void BuildExchange(eng::Node* tab, ShopManager& mgr, const ShopTable& t, UIManag
         eng::Button* btn = ui::AddButton(card, "Sprite/Shop/exchange_card.svg");
         auto* p = card->AddComponent<PurchaseBtn>();
         p->shell = &ui;
+        p->gameMgr = mgr.gameMgr;
         p->button = btn;
         p->targetPriceGem = t.changeGem[static_cast<size_t>(k)];
         p->changeGold = t.changeGold[static_cast<size_t>(k)];
@@ -100,6 +101,7 @@ void BuildDailyBonus(eng::Node* tab, ShopManager& mgr, const ShopTable& t, const
     eng::Node* card = ui::Place(tab, "DailyBonusBtn", 60, 170, 800, 560);
     eng::Button* btn = ui::AddButton(card, "Sprite/Shop/bonus_card.svg");
     auto* p = card->AddComponent<PurchaseBtn>();
+    p->gameMgr = mgr.gameMgr;
     p->IsDailyRewardBtn = true;
     p->button = btn;
     p->dailyGold = t.dailyGold;
@@ -157,6 +159,7 @@ void BuildAd(eng::Node* tab, ShopManager& mgr, const ShopTable& t, const UIManag
     eng::Node* card = ui::Place(tab, "ADBtn", 60, 170, 800, 560);
     eng::Button* btn = ui::AddButton(card, "Sprite/Shop/ad_card.svg");
     auto* p = card->AddComponent<PurchaseBtn>();
+    p->gameMgr = mgr.gameMgr;
     p->IsRewardBtn = true;
     p->button = btn;
     p->goldReward = t.goldReward;
@@ -183,9 +186,10 @@ const char* TicketName(int ticket) {
     return names[ticket];
 }
 
-void BuildTicketCounts(eng::Node* tab, UIManager& ui) {
+void BuildTicketCounts(eng::Node* tab, UIManager& ui, GameManager* gm) {
     eng::Node* row = ui::Place(tab, "Tickets", 0, 118, 920, 72);
     auto* counts = row->AddComponent<TicketCountView>();
+    counts->gameMgr = gm;
     Text(row, "Caption", 20, 6, 170, 60, "내 티켓", 32, kPurple, eng::TextAnchor::MiddleLeft)->bold = true;
     const char* names[3] = {"LotTicket", "GoldTicket", "GemTicket"};
     for (int i = 0; i < 3; ++i) {
@@ -207,7 +211,7 @@ void BuildRoyalShop(eng::Node* tab, ShopManager& mgr, RoyalManager& royal, const
     eng::Label* balance = BandText(tab, "LoyalText", 668, 4, 232, 76, "0", 42);
     balance->alignment = eng::TextAnchor::MiddleLeft;
     ui.AddRoyalCopy(balance);
-    BuildTicketCounts(tab, ui);
+    BuildTicketCounts(tab, ui, royal.gameMgr);
 
     eng::Node* grid = CardGrid(tab, "LoyalGroup", 206);
     for (int k = 0; k < RoyalBtn::kCount; ++k) {
@@ -215,6 +219,7 @@ void BuildRoyalShop(eng::Node* tab, ShopManager& mgr, RoyalManager& royal, const
         card->sizeDelta = {kCardW, kCardH};
         eng::Button* btn = ui::AddButton(card, "Sprite/Shop/loyal_card.svg");
         auto* item = card->AddComponent<RoyalBtn>();
+        item->gameMgr = royal.gameMgr;
         item->royalMgr = &royal;
         item->button = btn;
         item->boxType = static_cast<RoyalBtn::type>(t.royalType[static_cast<size_t>(k)]);
@@ -274,7 +279,9 @@ void BuildRoyalPopUp(GameSceneRefs& refs, RoyalManager& royal, const UIManager& 
 
 void BuildShop(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* mgr = refs.managers->AddChild("ShopManager")->AddComponent<ShopManager>();
+    mgr->gameMgr = refs.gameManager;
     auto* royal = refs.managers->AddChild("LoyalManager")->AddComponent<RoyalManager>();
+    royal->gameMgr = refs.gameManager;
     if (!refs.uiManager) return;
     UIManager& ui = *refs.uiManager;
     mgr->shell = royal->shell = &ui;

@@ -273,6 +273,7 @@ void BuildSkills(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* node = refs.managers->AddChild("SkillManager");
     auto* mgr = node->AddComponent<SkillManager>();
     auto* boxes = node->AddComponent<TradeBoxManager>();
+    boxes->gameMgr = refs.gameManager;
     mgr->tradeBoxMgr = boxes;
     mgr->shell = refs.uiManager;
     boxes->skillMgr = mgr;

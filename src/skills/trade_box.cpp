@@ -22,8 +22,7 @@ eng::Label* LabelOf(eng::Node* root, const char* path) {
 bool Shown(const eng::Node* n) { return n && n->ActiveSelf(); }
 
 /// The player's balance in a box's currency.
-int Balance(TradeBoxController::Type type) {
-    GameManager* gm = GameManager::instance;
+int Balance(const GameManager* gm, TradeBoxController::Type type) {
     if (!gm) return 0;
     switch (type) {
         case TradeBoxController::Type::MILE: return gm->mileP();
@@ -33,8 +32,7 @@ int Balance(TradeBoxController::Type type) {
     return 0;
 }
 
-void Pay(TradeBoxController::Type type, int price) {
-    GameManager* gm = GameManager::instance;
+void Pay(GameManager* gm, TradeBoxController::Type type, int price) {
     if (!gm) return;
     switch (type) {
         case TradeBoxController::Type::MILE: gm->AddMileage(-price); break;
@@ -165,7 +163,7 @@ void TradeBoxManager::JudYesBtnDown(SkillManager* mgr) {
         granted += box->Pending();
         if (!Shown(box->Group())) continue;
         anyBox = true;
-        if (Balance(box->boxType) < box->price) allPay = false;
+        if (Balance(gameMgr, box->boxType) < box->price) allPay = false;
     }
     // Points beyond the pool's cap would be paid for and lost: nothing is bought.
     if (mgr && mgr->GetSP() + granted > SkillManager::kPoolMax) {
@@ -178,7 +176,7 @@ void TradeBoxManager::JudYesBtnDown(SkillManager* mgr) {
         return;
     }
     for (TradeBoxController* box : tradeBoxCtrlArr)
-        if (box && Shown(box->Group())) Pay(box->boxType, box->price);
+        if (box && Shown(box->Group())) Pay(gameMgr, box->boxType, box->price);
 
     Sfx("GetReward");
     ShowMessage("SP " + std::to_string(granted) + " 을 획득했습니다.");

@@ -20,6 +20,8 @@ class Node;
 
 namespace bs {
 
+class GameManager;
+
 class SkillManager;
 class TradeBoxManager;
 
@@ -65,6 +67,8 @@ public:
 
 class TradeBoxManager : public eng::Component {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr const char* kShortText = "재화가 부족합니다.";
 
     /// The three boxes: MILE, GOLD, GEM.

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/ads_manager.h"
 #include "core/data_base_manager.h"
 #include "core/game_manager.h"
 #include "core/game_scene.h"
@@ -58,7 +57,7 @@ void DrawManager::Start() {
     if (percentBtn) percentBtn->onClick.AddListener([this] { GetPercentBtnDown(); });
     SetDrawPop();
     CheckAdDrawDay();
-    if (GameManager::instance) SetMileText(GameManager::instance->mileP());
+    if (gameMgr) SetMileText(gameMgr->mileP());
 }
 
 void DrawManager::OnDestroy() {
@@ -98,7 +97,7 @@ void DrawManager::SetPercentText() {
 }
 
 int DrawManager::GoldPrice(int count, bool* tickets) const {
-    const int held = GameManager::instance ? GameManager::instance->playerData.goldTicket : 0;
+    const int held = gameMgr ? gameMgr->playerData.goldTicket : 0;
     const bool byTickets = treasure::TicketMode(held, count);
     if (tickets) *tickets = byTickets;
     if (byTickets) return count;
@@ -110,7 +109,7 @@ int DrawManager::GoldPrice(int count, bool* tickets) const {
 }
 
 int DrawManager::GemPrice(int count, bool* tickets) const {
-    const int held = GameManager::instance ? GameManager::instance->playerData.gemTicket : 0;
+    const int held = gameMgr ? gameMgr->playerData.gemTicket : 0;
     const bool byTickets = treasure::TicketMode(held, count);
     if (tickets) *tickets = byTickets;
     if (byTickets) return count;
@@ -245,14 +244,14 @@ int DrawManager::SetDrawResult(int g, TreasureManager::Gain* gain) {
     const TreasureManager::Gain got = tm->Obtain(k);
     // A treasure already at the top pays its mileage with the draw, so leaving
     // before its box is opened loses nothing.
-    if (got == TreasureManager::Gain::Max && GameManager::instance)
-        GameManager::instance->AddMileage(treasure::MaxLevelMileage(tm->Record(k).gradeNum));
+    if (got == TreasureManager::Gain::Max && gameMgr)
+        gameMgr->AddMileage(treasure::MaxLevelMileage(tm->Record(k).gradeNum));
     if (gain) *gain = got;
     return k;
 }
 
 void DrawManager::Draw(Kind kind) {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!gm || !treasureMgr) return;
     const bool gold = kind == Kind::Gold;
     const int n = gold ? GoldDrawCount() : GemDrawCount();
@@ -299,7 +298,7 @@ void DrawManager::RefreshAdButton() {
 
 void DrawManager::CheckAdDrawDay() {
     eng::IPrefs* p = Prefs();
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (p && gm && p->HasKey(PrefKey::Mon)) {
         std::optional<int> date;
         if (p->HasKey(PrefKey::AdDrawDate)) date = p->GetInt(PrefKey::AdDrawDate);
@@ -311,7 +310,7 @@ void DrawManager::CheckAdDrawDay() {
 
 void DrawManager::StoreAdDrawDay() {
     eng::IPrefs* p = Prefs();
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!p || !gm) return;
     // Written at once, not only when the app is left: a crash keeps the day of use.
     p->SetInt(PrefKey::Mon, gm->todayMonths);
@@ -333,13 +332,13 @@ void DrawManager::GiveBackAdDraw() {
 
 void DrawManager::WatchAdForDraw() {
     if (isClear) return;
-    if (AdsManager::instance) AdsManager::instance->UserChoseToWatchAd();
+    Links::Ads().Watch();
     if (!adWait_ || !IsSequenceRunning(adWait_)) adWait_ = StartSequence(CheckingAD());
 }
 
 eng::Task DrawManager::CheckingAD() {
-    co_await eng::WaitUntil([] { return AdsManager::instance && AdsManager::instance->isReward; });
-    AdsManager::instance->isReward = false;
+    co_await eng::WaitUntil([] { return Links::Ads().RewardWaiting(); });
+    Links::Ads().TakeReward();
     adWait_ = 0;
     if (!treasureMgr) co_return;
     TreasureManager::Gain g = TreasureManager::Gain::Piece;

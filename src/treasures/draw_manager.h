@@ -37,6 +37,7 @@ class Scene;
 namespace bs {
 
 class UIManager;
+class GameManager;
 
 struct GameSceneRefs;
 class MovieController;
@@ -46,6 +47,8 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the pop-up's background, the confirm pop-up and its notice.
     UIManager* shell = nullptr;
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr int kMaxDraws = 10;
     /// Mileage a ten-draw adds, whatever paid for it.
     static constexpr int kTenDrawMileage = 10;

@@ -114,6 +114,7 @@ void OddsPopUp(eng::Node* pop, DrawManager& g) {
 DrawManager* BuildDrawScreen(GameSceneRefs& refs) {
     auto* g = refs.managers->AddChild("GambleManager")->AddComponent<DrawManager>();
     g->shell = refs.uiManager;
+    g->gameMgr = refs.gameManager;
 
     eng::Node* pop = ui::Centered(refs.popUpParent[1], "GamblePopUp", 960, 1440, 0, -60);
     ui::AddImage(pop, "Sprite/UI/popup_large.svg");

@@ -43,7 +43,7 @@ bool LottoManager::IsOpen() const {
 }
 
 int LottoManager::StoredCard() const {
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = gameMgr;
     if (!gm) return -1;
     const int rank = gm->playerData.lottoCard;
     // A rank the table does not have (a hand-edited save) is no card at all.
@@ -73,7 +73,7 @@ void LottoManager::LottoBtnDown() {
     }
     if (soldOut_) return;
     UIManager* ui = shell;
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = gameMgr;
     if (!ui || !gm) return;
     ui->ShowJudgeArea(UIManager::JudgeArea::Lotto);
     const bool ticket = gm->playerData.lotTicket > 0;
@@ -101,7 +101,7 @@ void LottoManager::YesBtnDown() {
     if (!IsLotto || !ui || ui->isDraw_gold || ui->isDraw_gem || ui->isDraw_AD) return;
     IsLotto = false;
     CloseConfirmation();
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!gm) return;
     const int price = DataBaseManager::Values().lottoPrice;
     if (gm->playerData.lotTicket <= 0 && gm->gemP() < price) {
@@ -132,7 +132,7 @@ void LottoManager::PercentPopUp() {
 // ---- the card -------------------------------------------------------------------------------
 
 void LottoManager::PurchaseLotto() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!gm) return;
     const auto& values = DataBaseManager::Values();
     lottoGrade = GameManager::Choose(std::span<const float>(values.lottoPercent));
@@ -153,7 +153,7 @@ void LottoManager::ShowCard() {
 }
 
 void LottoManager::PayPrize(int prize) {
-    if (GameManager* gm = GameManager::instance) {
+    if (GameManager* gm = gameMgr) {
         // Paid and gone in the same save.
         gm->playerData.lottoCard = -1;
         gm->AddGems(prize);

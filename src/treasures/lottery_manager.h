@@ -30,6 +30,7 @@ class Node;
 namespace bs {
 
 class UIManager;
+class GameManager;
 
 class ScratchMask;
 class AssociationPopUpController;
@@ -39,6 +40,8 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the confirm pop-up and the filling row.
     UIManager* shell = nullptr;
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     static constexpr int kRanks = 6;
 
     /// Rank index of the current card, 0 to 5 (shown as index + 1 and "등").

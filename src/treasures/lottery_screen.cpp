@@ -139,7 +139,7 @@ void BuildPercentPopUp(GameSceneRefs& refs, LottoManager& lotto) {
 void BuildCard(GameSceneRefs& refs, LottoManager& lotto) {
     eng::Node* root = ui::Stretched(refs.popUpParent[1], "LottoTicket");
     // The game clock waits while the card is up (the association keeps it paused itself).
-    root->AddComponent<TimeCheck>(refs.uiManager);
+    root->AddComponent<TimeCheck>(refs.stall, refs.uiManager);
     ui::Dimmer(root, "Back");
 
     eng::Node* card = ui::Centered(root, "Card", kCardW, kCardH, 0, 80);
@@ -206,6 +206,7 @@ void BuildNotice(GameSceneRefs& refs, LottoManager& lotto) {
 
 void BuildLottery(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* lotto = refs.managers->AddChild("LottoManager")->AddComponent<LottoManager>();
+    lotto->gameMgr = refs.gameManager;
     lotto->association = refs.association;
     lotto->shell = refs.uiManager;
     BuildButton(refs, *lotto);

@@ -104,7 +104,7 @@ void TreasureUpBox::TreasureBoxInit() {
         touchable = level < TreasureManager::treasureLvMax;
         if (touchable) {
             const treasure::UpgradeBand band = treasure::Band(level);
-            if (TreasureUpgradeManager::CanPay(band) && tm->Pieces(index) >= band.pieces)
+            if (treasureUpMgr && TreasureUpgradeManager::CanPay(treasureUpMgr->gameMgr, band) && tm->Pieces(index) >= band.pieces)
                 SetUpIconAnim(tm->Pieces(index), band.pieces);
         }
     }
@@ -157,8 +157,7 @@ void TreasureUpBoxManager::Init() {
 
 // ---- the manager -------------------------------------------------------------------------------
 
-bool TreasureUpgradeManager::CanPay(const treasure::UpgradeBand& band) {
-    GameManager* gm = GameManager::instance;
+bool TreasureUpgradeManager::CanPay(const GameManager* gm, const treasure::UpgradeBand& band) {
     if (!gm || !band.Exists()) return false;
     if (band.gold > 0) return gm->goldP() >= band.gold;
     if (band.mileage > 0) return gm->royalP() >= band.royal || gm->mileP() >= band.mileage;
@@ -314,7 +313,7 @@ void TreasureUpgradeManager::YesBtnDown() {
 }
 
 void TreasureUpgradeManager::TryPowerUp(int amount, Currency currency) {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     TreasureManager* tm = treasureMgr;
     if (!gm || !tm || index < 0 || targetPieces <= 0) return;
     const int balance = currency == kGold ? gm->goldP() : currency == kRoyal ? gm->royalP() : gm->mileP();

@@ -28,6 +28,7 @@ class Toggle;
 namespace bs {
 
 class UIManager;
+class GameManager;
 
 struct GameSceneRefs;
 class DrawManager;
@@ -88,6 +89,8 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the notice of a shortage.
     UIManager* shell = nullptr;
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     enum Currency : int { kGold = 0, kRoyal = 1, kMile = 2 };
 
     TreasureManager* treasureMgr = nullptr;
@@ -136,7 +139,7 @@ public:
     void CloseResultPopUp();
     /// The balance covers the band's price of a level (gold; royal gold; royal
     /// gold or mileage), pieces aside.
-    static bool CanPay(const treasure::UpgradeBand& band);
+    static bool CanPay(const GameManager* gm, const treasure::UpgradeBand& band);
 
     void Start() override;
 

@@ -197,6 +197,7 @@ TreasureUpgradeManager* BuildTreasureUpgrade(GameSceneRefs& refs, TreasureManage
     eng::Node* parent = refs.associationCanvas ? refs.associationCanvas->Find("PopUpParent") : nullptr;
     auto* mgr = refs.managers->AddChild("TreasureUpgradeManager")->AddComponent<TreasureUpgradeManager>();
     mgr->shell = refs.uiManager;
+    mgr->gameMgr = refs.gameManager;
     if (!parent) return mgr;
     AddAssociationPage(refs, "TreasurePage", "보물 강화", "보물",
                        [&](eng::Node* page) { BuildList(page, *mgr, collection); });

@@ -137,7 +137,7 @@ void BuyFillingBtn::BuyFillingInit() {
             priceText->SetText(UIManager::GetThousandCommaText(bm->fillingTable[index].buy_price));
             priceText->GetNode()->SetLocalPosition({27, 0});
         }
-        const int days = GameManager::instance ? GameManager::instance->playerData.freeCount : 3;
+        const int days = gameMgr ? gameMgr->playerData.freeCount : 3;
         if (dayText) {
             dayText->SetText(fmt::format("{}일 뒤, 무료 획득", days));
             Show(dayText->GetNode(), true);

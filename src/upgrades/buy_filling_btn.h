@@ -23,6 +23,7 @@ class Node;
 namespace bs {
 
 class UIManager;
+class GameManager;
 
 class FillingUpgradeManager;
 
@@ -34,6 +35,8 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the confirm pop-up for buying the filling.
     UIManager* shell = nullptr;
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     /// Place in the list = filling index.
     int index = 0;
 

@@ -66,7 +66,7 @@ void BuyFillingBtnManager::CompletePurchase(int idx) {
 
 void BuyFillingBtnManager::StartFreeFillingCountdown() {
     PastryManager* bm = PastryManager::instance;
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     if (!bm || !gm) return;
     if (bm->IsOwnedArr[kFillingCount - 1]) return;
     // Not on a day that ends before the association screen was closed once since

@@ -17,10 +17,14 @@
 
 namespace bs {
 
+class GameManager;
+
 class BuyFillingBtn;
 
 class BuyFillingBtnManager : public eng::Component, public FillingsPort {
 public:
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     /// Day ends between two free fillings.
     static constexpr int kFreeEvery = 3;
 

@@ -168,7 +168,7 @@ void FillingUpgradeManager::YesBtnDown() {
 }
 
 void FillingUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = gameMgr;
     PastryManager* bm = PastryManager::instance;
     if (!gm || !bm || !text || targetIdx < 0 || targetIdx >= kFillingCount) return;
     // The amount and the chance are read back from what the player saw. Text that

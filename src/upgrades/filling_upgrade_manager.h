@@ -30,6 +30,7 @@ class Toggle;
 namespace bs {
 
 class UIManager;
+class GameManager;
 
 class BuyFillingBtn;
 class BuyFillingBtnManager;
@@ -39,6 +40,8 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the notice of a shortage.
     UIManager* shell = nullptr;
+    /// The scene's game manager, handed over by the build step: the wallet.
+    GameManager* gameMgr = nullptr;
     /// The fillings' list whose card shows the new level (set with the scene).
     BuyFillingBtnManager* buyFillingBtnMgr = nullptr;
 

@@ -96,7 +96,10 @@ void BuildList(eng::Node* tab, BuyFillingBtnManager& mgr) {
         ui::AddScrollView(ui::Stretched(tab, "Scroll"), /*vertical=*/true, "", "ScrollPanel", "LayOutGroup");
     eng::Node* list = scroll->content;
     ui::AddVerticalLayout(list, 14, eng::Padding(10, 30, 14, 14), eng::TextAnchor::UpperCenter);
-    for (int k = 0; k < kFillingCount; ++k) mgr.buyFillingBtnArr[k] = BuildCard(list, k);
+    for (int k = 0; k < kFillingCount; ++k) {
+        mgr.buyFillingBtnArr[k] = BuildCard(list, k);
+        mgr.buyFillingBtnArr[k]->gameMgr = mgr.gameMgr;
+    }
     ui::AddScrollbar(scroll, "Sprite/UI/scroll_track.svg", "Sprite/UI/scroll_handle.svg", 24);
 }
 
@@ -247,6 +250,7 @@ void BuildResultPopUp(GameSceneRefs& refs, FillingUpgradeManager& up) {
 void BuildUpgrades(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* list = refs.managers->AddChild("BuyMatBtnManager")->AddComponent<BuyFillingBtnManager>();
     auto* up = refs.managers->AddChild("MatUpgradeManager")->AddComponent<FillingUpgradeManager>();
+    list->gameMgr = up->gameMgr = refs.gameManager;
     up->buyFillingBtnMgr = list;
     up->shell = refs.uiManager;
     if (eng::Node* tab = refs.shopTabs[ShopController::kFillingTab]) BuildList(tab, *list);

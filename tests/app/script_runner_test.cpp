@@ -13,6 +13,7 @@
 #include "core/ui_manager.h"
 #include "grill/pan_controller.h"
 #include "grill/pan_manager.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "harness/paths.h"
 #include "platform/engine.h"
@@ -303,8 +304,8 @@ TEST(ScriptRunner, KeysTakeTheWindowsPath) {
     // Escape is the back key when no field has the focus: twice quickly opens the quit pop-up.
     Played p = Play(h, "key escape\nkey escape\nframes 2\nkey f11\nkey a\nkey space\n");
     EXPECT_EQ(p.code, 0) << p.error;
-    ASSERT_TRUE(bs::GameManager::instance->quitPopUp);
-    EXPECT_TRUE(bs::GameManager::instance->quitPopUp->ActiveSelf());
+    ASSERT_TRUE(test::Game(h).quitPopUp);
+    EXPECT_TRUE(test::Game(h).quitPopUp->ActiveSelf());
 }
 
 TEST(ScriptRunner, TheOneDayScriptPlaysADayAndThePrintedGoldIsWhatWasSaved) {

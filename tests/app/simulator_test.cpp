@@ -262,7 +262,7 @@ public:
     std::vector<std::string> Columns() const override { return {"stand_in_bought"}; }
     void AppendCells(app::SimStall&, std::vector<std::string>& row) const override { row.push_back(std::to_string(bought)); }
     bool SpendOnce(app::SimStall& stall) override {
-        bs::GameManager* gm = bs::GameManager::instance;
+        bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         eng::Node* association = stall.Find("Managers/AssoPopUpController");
         EXPECT_TRUE(association && association->GetComponent<bs::AssociationPopUpController>()->IsOpen()) << "spending happens between days";
         if (gm->goldP() < 2000) return false;
@@ -438,10 +438,10 @@ public:
     std::string_view Name() const override { return "royal stand-in"; }
     std::vector<std::string> Columns() const override { return {}; }
     void AppendCells(app::SimStall&, std::vector<std::string>&) const override {}
-    bool SpendOnce(app::SimStall&) override {
+    bool SpendOnce(app::SimStall& stall) override {
         if (given) return false;
         given = true;
-        bs::GameManager::instance->AddRoyalGold(100);
+        stall.Manager<bs::GameManager>("GameManager")->AddRoyalGold(100);
         return true;
     }
     bool given = false;

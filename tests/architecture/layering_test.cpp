@@ -107,7 +107,7 @@ TEST(Layering, TheModelIncludesOnlyItselfAndTheStandardLibrary) {
 // reached through a process-wide instance; each goes once its state lives in the
 // model, and is then taken off this list. No other class may add one.
 const std::set<std::string> kInstancesStillToGo = {
-    "GameManager", "SoundManager", "AdsManager", "PastryManager",
+    "PastryManager",
     "PanManager",  "GuestManager", "DayManager", "TreasureManager",
 };
 

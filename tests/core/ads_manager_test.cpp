@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "platform/engine.h"
 #include "platform/services/ads.h"
 #include "platform/services/log.h"
 #include "core/ads_manager.h"
+#include "core/links/links.h"
 
 namespace bs {
 namespace {
@@ -28,7 +30,7 @@ protected:
     eng::SimulatedAd& Primary() { return *dynamic_cast<eng::SimulatedAd*>(h.Context().Services().adPrimary); }
     eng::SimulatedAd& Fallback() { return *dynamic_cast<eng::SimulatedAd*>(h.Context().Services().adFallback); }
     eng::InstantAdPresenter& Presenter() { return *h.Context().AdPresenter(); }
-    AdsManager& Ads() { return *AdsManager::instance; }
+    AdsManager& Ads() { return test::ManagerOf<AdsManager>(h, "AdsManager"); }
 
     /// The primary's loaded ad is used up and no new one comes.
     void EmptyPrimary() {
@@ -133,9 +135,20 @@ TEST_F(AdsTest, ReportsAfterTheSceneIsGoneAreIgnored) {
     // The services outlive the scene; the next scene's manager listens afresh.
     h.Restart();
     h.Frames(2);
-    ASSERT_NE(AdsManager::instance, nullptr);
-    AdsManager::instance->UserChoseToWatchAd();
-    EXPECT_TRUE(AdsManager::instance->isReward);
+    Ads().UserChoseToWatchAd();
+    EXPECT_TRUE(Ads().isReward);
+}
+
+TEST_F(AdsTest, TheScreensBuiltEarlierReachTheScenesManager) {
+    // The settlement, the shop and the draw are built before the ads manager: they
+    // wait through the links, and a scene without it answers "no video" there.
+    EXPECT_EQ(&Links::Ads(), static_cast<AdsPort*>(&Ads()));
+    Ads().isReward = true;
+    EXPECT_TRUE(Links::Ads().RewardWaiting());
+    Links::Ads().TakeReward();
+    EXPECT_FALSE(Ads().isReward);
+    h.Restart();
+    EXPECT_EQ(&Links::Ads(), static_cast<AdsPort*>(&Ads())) << "the next scene's manager took over";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(AmountsInGame, AWalletAtTheEdgeStaysThereWithOneLogLine) {
     prefs->SetInt(PrefKey::FirstPlaying, 1);
     BuildScene();
     logLines.clear();
-    GameManager& gm = *GameManager::instance;
+    GameManager& gm = *Game();
 
     gm.AddGold(100);
     gm.AddGems(-100);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data_base_manager.h"
+#include "core/game_manager.h"
 #include "core/game_scene.h"
 #include "core/save_load_manager.h"
 #include "core/ui_manager.h"
@@ -98,6 +99,12 @@ protected:
         }
     }
     void Advance(float seconds) { Tick(static_cast<int>(std::lround(seconds / kFrame))); }
+
+    /// The scene's game manager; null when the scene has none.
+    GameManager* Game() {
+        eng::Node* n = scene ? scene->Find("Managers/GameManager") : nullptr;
+        return n ? n->GetComponent<GameManager>() : nullptr;
+    }
 
     eng::Node* Find(const std::string& path) {
         eng::Node* n = scene ? scene->Find(path) : nullptr;

@@ -61,7 +61,7 @@ TEST_F(GameManagerTest, AFreshStartShowsTheStartingAmountsAndARestartWhatWasSave
     EXPECT_EQ(audio.MusicClip(), "MainBGM");
     EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson().gold, 1000);
 
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = Game();
     gm->AddGold(-1500);
     gm->AddGems(5);
     gm->AddGoldTickets(2);
@@ -74,7 +74,7 @@ TEST_F(GameManagerTest, AFreshStartShowsTheStartingAmountsAndARestartWhatWasSave
     EXPECT_EQ(Text("UserCanvas/TopBar/GemText"), "35");
     EXPECT_EQ(Text("UserCanvas/TopBar/GoldTicketText"), "2");
     EXPECT_EQ(Text("UserCanvas/TopBar/LoyalText"), "12,345");
-    PlayerData p = GameManager::instance->playerData;
+    PlayerData p = Game()->playerData;
     EXPECT_EQ(p.mileage, 7);
     EXPECT_EQ(p.royalBuyArr, (std::array<int, 6>{0, 0, 0, 1, 0, 0}));
     EXPECT_TRUE(logLines.empty());
@@ -100,7 +100,7 @@ TEST_F(GameManagerTest, StoredSoundChoicesAreAppliedAtStart) {
 
 TEST_F(GameManagerTest, TheAdCooldownSurvivesLeavingAndComingBack) {
     BuildScene();
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = Game();
     gm->adTimer = gm->adTimerMax;
     gm->StartCheckDelayTimer();
     Advance(100);
@@ -110,7 +110,7 @@ TEST_F(GameManagerTest, TheAdCooldownSurvivesLeavingAndComingBack) {
     EXPECT_NEAR(prefs->GetFloat(PrefKey::AdTimer), 200, 0.1);
 
     Restart(60);
-    gm = GameManager::instance;
+    gm = Game();
     EXPECT_TRUE(gm->IsDelay);
     EXPECT_NEAR(gm->adTimer, 140, 0.2);
     // Frozen game time holds the cooldown.
@@ -138,7 +138,7 @@ TEST_F(GameManagerTest, ARestoredCooldownEndsOrContinuesByTheTimeAway) {
         prefs->SetFloat(PrefKey::OutTime, static_cast<float>(c.left.SecondsOfDay()));
         clock.Set(c.back);
         BuildScene();
-        GameManager* gm = GameManager::instance;
+        GameManager* gm = Game();
         EXPECT_EQ(gm->IsDelay, c.delay);
         EXPECT_NEAR(gm->adTimer, c.want, 0.1);
         EXPECT_EQ(prefs->HasKey(PrefKey::AdTimer), c.delay);
@@ -167,7 +167,7 @@ TEST_F(GameManagerTest, TheDailyAllowanceIsRestoredOnlyOnTheSameDay) {
         }
         clock.Set(c.today);
         BuildScene();
-        EXPECT_EQ(GameManager::instance->todayCount, c.want);
+        EXPECT_EQ(Game()->todayCount, c.want);
         if (!c.stored) {
             EXPECT_FALSE(prefs->HasKey(PrefKey::AdMon) || prefs->HasKey(PrefKey::AdDay));
         }
@@ -177,7 +177,7 @@ TEST_F(GameManagerTest, TheDailyAllowanceIsRestoredOnlyOnTheSameDay) {
 
 TEST_F(GameManagerTest, TheDayRollsOverADayAfterTheStartOrTheReturn) {
     BuildScene();
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = Game();
     ScopedLinks links;
     fakes::FakeYesParts draws;
     links.Set<DrawPort>(draws);
@@ -235,7 +235,7 @@ protected:
             now += kFrame;
         }
         Advance(1);
-        return GameManager::instance->quitPopUp->ActiveSelf();
+        return Game()->quitPopUp->ActiveSelf();
     }
 };
 
@@ -256,7 +256,7 @@ TEST_F(BackKey, TheQuitPopUpFreezesTimeAndNoLetsItRun) {
     ScopedLinks links;
     fakes::FakeGrill grill;
     links.Set<GrillPort>(grill);
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = Game();
     gm->fillingScroll = Find("MatCanvas")->AddComponent<eng::Component>();
     ASSERT_TRUE(QuitOpensAfterPresses({0, 0.2f}));
     EXPECT_EQ(scene->TimeScale(), 0);
@@ -279,7 +279,7 @@ TEST_F(BackKey, TheQuitPopUpFreezesTimeAndNoLetsItRun) {
 // seconds, and "No" gives the game back its frozen time, not a running clock.
 TEST_F(BackKey, UnderThePausePopUpTheDoublePressIsRealTimeAndNoKeepsThePause) {
     BuildScene();
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = Game();
     Find("UserCanvas/TopBar/PauseBtn")->GetComponent<PauseGame>()->PauseToGame();
     ASSERT_EQ(scene->TimeScale(), 0);
     // Two presses two seconds apart are two single presses.

@@ -68,7 +68,7 @@ TEST_F(GameSceneTest, TheShellsButtonsAnswerTaps) {
     EXPECT_FALSE(Visible("PopUpCanvas/PopUpParent3/JudgePopUp"));
     EXPECT_FALSE(ui->isDraw_gold);
 
-    GameManager::instance->OpenQuitPopUp();
+    Game()->OpenQuitPopUp();
     Tap("SystemCanvas/QuitPopUp/Panel/NoBtn");
     EXPECT_FALSE(Visible("SystemCanvas/QuitPopUp"));
     EXPECT_EQ(scene->TimeScale(), 1);
@@ -124,7 +124,7 @@ TEST_F(GameSceneTest, ABrokenTableShowsItsMessageAndBuildsNothingElse) {
     EXPECT_NE(text.find("Csv/Skill/Skill_data"), std::string::npos) << text;
     EXPECT_NE(text.find("column \"1000\" has 1 row, 7 are needed"), std::string::npos) << text;
     EXPECT_EQ(scene->Find("UserCanvas"), nullptr);
-    EXPECT_EQ(GameManager::instance, nullptr);
+    EXPECT_EQ(scene->Find("Managers/GameManager"), nullptr);
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("Csv/Skill/Skill_data"), std::string::npos);
     EXPECT_FALSE(HasFile("playerData.json"));

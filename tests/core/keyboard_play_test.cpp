@@ -15,6 +15,7 @@
 #include "grill/pastry_controller.h"
 #include "grill/pan_controller.h"
 #include "grill/pan_manager.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "harness/paths.h"
 #include "platform/engine.h"
@@ -144,7 +145,7 @@ TEST_F(KeyboardPlay, TheFocusRingCyclesOverTheOpenPopUpsButtonsAndEnterPressesTh
     ASSERT_EQ(Focus(), "NoBtn");
     Key(eng::Key::Enter);
     EXPECT_FALSE(h.Visible(kQuit)) << "Enter pressed No";
-    EXPECT_FALSE(GameManager::instance->quitRequested);
+    EXPECT_FALSE(test::Game(h).quitRequested);
 }
 
 TEST_F(KeyboardPlay, HelpListsEveryKeyAndOpensOverAPauseMidDay) {

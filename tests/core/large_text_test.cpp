@@ -19,6 +19,7 @@
 #include "grill/filling_bag_controller.h"
 #include "grill/stock_bag_controller.h"
 #include "grill/pastry_manager.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "harness/managers.h"
 #include "harness/settlement.h"
@@ -117,7 +118,7 @@ TEST(LargeText, EveryLabelOfTheMainScreensStaysInsideItsBox) {
              h.Engine().PressKey(eng::Key::Escape);
              h.Frames(30);
          },
-         [] { GameManager::instance->NoBtnDown(); }},
+         [&] { test::Game(h).NoBtnDown(); }},
         {"the settlement",
          [&] {
              for (int i = 0; i < 400 && !(test::Settlement(h.Scene()) && test::Settlement(h.Scene())->IsWaitingForButton()); ++i)

@@ -9,6 +9,7 @@
 
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
+#include "harness/managers.h"
 #include "harness/settle.h"
 #include "grill/pastry_manager.h"
 #include "guests/guest_manager.h"
@@ -65,7 +66,7 @@ TEST_F(LostPrefs, TheRecordsOnDiskAreLoadedAndTheKeysRebuilt) {
         if (c.prefsBytes) h.WriteDataFile("prefs.json", *c.prefsBytes);
         StartGame();
 
-        GameManager& gm = *GameManager::instance;
+        GameManager& gm = test::Game(h);
         EXPECT_EQ(gm.goldP(), 54321) << "no starting wallet over the saved one";
         EXPECT_EQ(h.Text("UserCanvas/TopBar/GoldText"), "54,321");
         EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 54321);
@@ -117,7 +118,7 @@ TEST_F(LostPrefs, WithBackupsTheKeysAndADamagedRecordComeBackWithTheNotice) {
     h.WriteDataFile("playerData.json", "{\"gold\": 54");
     StartGame();
 
-    EXPECT_EQ(GameManager::instance->goldP(), 54321);
+    EXPECT_EQ(test::Game(h).goldP(), 54321);
     EXPECT_EQ(Prefs().GetInt(PrefKey::OpenDay), 4) << "from the preferences' backup";
     EXPECT_TRUE(h.ReadDataFile("prefs.json.corrupt") && h.ReadDataFile("playerData.json.corrupt"));
     EXPECT_TRUE(h.Visible("PopUpCanvas/PopUpParent4/NoticePopUp"));

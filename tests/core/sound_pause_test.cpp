@@ -19,7 +19,7 @@ class Sound : public CoreFixture {
 protected:
     void SetUp() override {
         BuildScene();
-        sound = SoundManager::instance;
+        sound = Find("Managers/SoundManager")->GetComponent<SoundManager>();
         ASSERT_NE(sound, nullptr);
     }
     std::vector<std::string> Played() const {
@@ -59,12 +59,15 @@ TEST_F(Sound, MusicLoopsAndMutingSilencesAtOnce) {
     EXPECT_EQ(audio.MusicClip(), "MainBGM");
 }
 
-TEST_F(Sound, ASecondSoundManagerRemovesItself) {
+TEST_F(Sound, ASecondSoundManagerPlaysNothingTwice) {
+    // The players are the audio service's: one effect is one player taken, however
+    // many managers the scenes have built, and the music does not start over.
     eng::Node* extra = scene->Root()->AddChild("Extra");
     extra->AddComponent<SoundManager>();
     Tick();
-    EXPECT_EQ(scene->Find("Extra"), nullptr);
-    EXPECT_EQ(SoundManager::instance, sound);
+    Sfx("UIButton");
+    EXPECT_EQ(Played(), (std::vector<std::string>{"0 UIButton"}));
+    EXPECT_EQ(audio.MusicClip(), "MainBGM");
 }
 
 TEST_F(CoreFixture, ThePauseButtonFreezesGameTimeUntilResumed) {
@@ -101,23 +104,24 @@ TEST_F(CoreFixture, APauseOnItsOwnPopUpFreezesAShortMomentAfterItOpens) {
 
 TEST_F(CoreFixture, ATimeCheckScreenStopsTheGameClockWhileShown) {
     BuildScene();
-    GameManager* gm = GameManager::instance;
+    auto stall = std::make_shared<model::Stall>();
+    model::DayClock* clock = &stall->clock;
     eng::Node* screen = Find("PopUpCanvas")->AddChild("GuestPopUp");
-    screen->AddComponent<TimeCheck>(SceneShell());
+    screen->AddComponent<TimeCheck>(stall, SceneShell());
     screen->SetActive(false);
     Tick();
     screen->SetActive(true);
-    EXPECT_TRUE(gm->Clock().Stopped());
+    EXPECT_TRUE(clock->Stopped());
     screen->SetActive(false);
-    EXPECT_FALSE(gm->Clock().Stopped());
+    EXPECT_FALSE(clock->Stopped());
 
     // While the association pop-up is open it keeps the flag itself.
     eng::Node* association = Find("AssoCanvas")->AddChild("AssoPopUp");
     SceneShell()->SetAssociationPopUp(association);
-    gm->Clock().Stop();
+    clock->Stop();
     screen->SetActive(true);
     screen->SetActive(false);
-    EXPECT_TRUE(gm->Clock().Stopped());
+    EXPECT_TRUE(clock->Stopped());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         BuildScene();
         ui = SceneShell();
-        gm = GameManager::instance;
+        gm = Game();
         ASSERT_TRUE(ui && gm);
     }
     UIManager* ui = nullptr;

@@ -60,14 +60,14 @@ protected:
 
 TEST_F(AssociationTest, AFreshGameStartsAtDayOneAndEachCloseMovesTheNumberOn) {
     EXPECT_TRUE(h.Visible(kAssociation)) << "the screen opens at start";
-    EXPECT_TRUE(GameManager::instance->Clock().Stopped());
+    EXPECT_TRUE(test::Game(h).Clock().Stopped());
     EXPECT_FALSE(Day().IsOpen());
     EXPECT_EQ(Label(), "D + 1");
 
     Close();
     EXPECT_EQ(Stored(), 1);
     EXPECT_TRUE(Day().IsOpen());
-    EXPECT_FALSE(GameManager::instance->Clock().Stopped());
+    EXPECT_FALSE(test::Game(h).Clock().Stopped());
     EXPECT_EQ(h.Text(kTopBarDay), "1 일") << "the screen and the top bar name the same day";
 
     Settle();
@@ -135,8 +135,8 @@ TEST_F(AssociationTest, ClosingOpensAFreshDay) {
     EXPECT_EQ(GuestManager::instance->bestPastryNumArr[0], 0);
     EXPECT_EQ(PastryManager::instance->fillingTypeNum, 0);
     EXPECT_TRUE(h.Node("MatCanvas")->ActiveSelf());
-    EXPECT_FALSE(GameManager::instance->Clock().Stopped());
-    EXPECT_FALSE(GameManager::instance->Clock().Hard()) << "no hard-core skill, no hard mode";
+    EXPECT_FALSE(test::Game(h).Clock().Stopped());
+    EXPECT_FALSE(test::Game(h).Clock().Hard()) << "no hard-core skill, no hard mode";
 }
 
 TEST_F(AssociationTest, TheHardCoreSkillTurnsHardModeOnForGood) {
@@ -145,7 +145,7 @@ TEST_F(AssociationTest, TheHardCoreSkillTurnsHardModeOnForGood) {
     skills.SetSP(1);
     hardCore.UpBtnDown(&skills);
     ASSERT_EQ(Links::Skills().Points(4), 1);
-    model::DayClock& clock = GameManager::instance->Clock();
+    model::DayClock& clock = test::Game(h).Clock();
     ASSERT_FALSE(clock.Hard());
     Close();
     EXPECT_TRUE(clock.Hard());

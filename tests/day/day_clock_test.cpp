@@ -6,6 +6,7 @@
 #include "core/pref_keys.h"
 #include "day/settle_screen.h"
 #include "day/sky_crossfade.h"
+#include "harness/managers.h"
 #include "harness/stall.h"
 #include "harness/settlement.h"
 #include "harness/treasures.h"
@@ -37,11 +38,11 @@ TEST_F(DayClockTest, TheFirstDayOpensAtStartAndLastsDayTimeOfUnpausedPlay) {
     EXPECT_FLOAT_EQ(length, DataBaseManager::Values().DayTime);
     NoGuests();
 
-    GameManager::instance->Clock().Stop();
+    test::Game(h).Clock().Stop();
     float before = Day().time;
     h.Advance(5);
     EXPECT_FLOAT_EQ(Day().time, before) << "a paused clock stands still";
-    GameManager::instance->Clock().Resume();
+    test::Game(h).Clock().Resume();
 
     h.Advance(length - 1.5f);
     EXPECT_FALSE(Day().isClosed);

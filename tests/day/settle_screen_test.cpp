@@ -2,6 +2,8 @@
 // closing pays and hands over, the bonuses and hard mode as a player sees them, and
 // the ad way out of debt.
 
+#include "harness/managers.h"
+#include "core/ads_manager.h"
 #include "harness/settle.h"
 
 #include "app/app_context.h"
@@ -170,11 +172,11 @@ TEST_F(SettleDebtTest, TheAdWayClearsTheDebtAndPaysThreeHundred) {
     EXPECT_EQ(Game().goldP(), 300);
     EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 300);
     EXPECT_EQ(h.Text(kReward), "  300   획득");
-    EXPECT_FALSE(AdsManager::instance->isReward) << "the reward is taken";
+    EXPECT_FALSE(test::ManagerOf<AdsManager>(h, "AdsManager").isReward) << "the reward is taken";
     EXPECT_TRUE(h.Visible(kAssociation));
 
     // A later reward belongs to whoever waits for it next, not to this day.
-    AdsManager::instance->isReward = true;
+    test::ManagerOf<AdsManager>(h, "AdsManager").isReward = true;
     h.Frames(5);
     EXPECT_EQ(Game().goldP(), 300);
 }
@@ -205,10 +207,10 @@ TEST_F(SettleDebtTest, ClosingInsteadPaysTheDayAndALaterRewardChangesNothing) {
 
     TapClose();
     EXPECT_EQ(Game().goldP(), -2000) << "an even day keeps the debt";
-    AdsManager::instance->isReward = true;
+    test::ManagerOf<AdsManager>(h, "AdsManager").isReward = true;
     h.Frames(5);
     EXPECT_EQ(Game().goldP(), -2000);
-    EXPECT_TRUE(AdsManager::instance->isReward) << "left for the next consumer";
+    EXPECT_TRUE(test::ManagerOf<AdsManager>(h, "AdsManager").isReward) << "left for the next consumer";
 }
 
 TEST_F(SettleTest, TheSeventhDayIsTheLastTheRecordKeeps) {

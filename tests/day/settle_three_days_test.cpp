@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "harness/managers.h"
 #include "harness/settle.h"
 #include "harness/settlement.h"
 
@@ -54,7 +55,7 @@ protected:
     int PlayDay() {
         DayManager& day = *DayManager::instance;
         EXPECT_TRUE(day.IsOpen());
-        const int before = GameManager::instance->goldP();
+        const int before = test::Game(h).goldP();
         for (int i = 0; i < 200000 && !day.isClosed; ++i) Move();
         EXPECT_TRUE(day.isClosed);
         for (int i = 0; i < 600 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
@@ -63,9 +64,9 @@ protected:
         const int net = day.settleValueArr[5];
         EXPECT_EQ(net, day.settleValueArr[2] - day.settleValueArr[3] - day.settleValueArr[4]);
         EXPECT_GT(day.settleValueArr[1], 0) << "the player sold pastries";
-        EXPECT_EQ(GameManager::instance->goldP() - before, net) << "the close paid the day";
+        EXPECT_EQ(test::Game(h).goldP() - before, net) << "the close paid the day";
         h.Tap(kSettleClose);
-        EXPECT_EQ(GameManager::instance->goldP() - before, net) << "the button pays nothing more";
+        EXPECT_EQ(test::Game(h).goldP() - before, net) << "the button pays nothing more";
         return net;
     }
 
@@ -75,7 +76,7 @@ protected:
 TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
     const std::array<int, 3> starting = DataBaseManager::Values().Starting;
     const int startGold = starting[0];
-    ASSERT_EQ(GameManager::instance->goldP(), startGold);
+    ASSERT_EQ(test::Game(h).goldP(), startGold);
     std::vector<int> paid;
 
     for (int d = 0; d < 3; ++d) {
@@ -103,7 +104,7 @@ TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
 
     int sum = 0;
     for (int p : paid) sum += p;
-    EXPECT_EQ(GameManager::instance->goldP(), startGold + sum);
+    EXPECT_EQ(test::Game(h).goldP(), startGold + sum);
 
     nlohmann::json player = h.ReadJson("playerData.json");
     EXPECT_EQ(player["gold"], startGold + sum);

@@ -13,6 +13,7 @@
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
 #include "frontend/save_backup.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "platform/engine.h"
 #include "platform/node.h"
@@ -41,7 +42,7 @@ protected:
     void Play(const std::function<void(GameManager&)>& what) {
         h.Engine().LoadScene("GameScene");
         h.Frames(2);
-        what(*GameManager::instance);
+        what(test::Game(h));
         h.Engine().LoadScene("TitleScene");
         h.Frame();
     }

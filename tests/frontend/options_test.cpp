@@ -10,6 +10,7 @@
 #include "core/pref_keys.h"
 #include "frontend/coupon.h"
 #include "frontend/option_manager.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
@@ -70,11 +71,11 @@ TEST_F(Options, TheTopBarButtonOpensItOverTier1WithTheVersionAndTheGameClockStop
     EXPECT_TRUE(h.Visible(kPop));
     EXPECT_TRUE(h.Visible("PopUpCanvas/PopUpParent/PopBackGround"));
     EXPECT_EQ(h.Text(kPop + "/VersionText"), "현재 게임 버전   v." + std::string(eng::AppVersion()));
-    EXPECT_TRUE(bs::TimeStop()) << "guests do not wait while the player reads the options";
+    EXPECT_TRUE(test::Game(h).Clock().Stopped()) << "guests do not wait while the player reads the options";
     h.Tap(kPop + "/ExitBtn");
     EXPECT_FALSE(h.Visible(kPop));
     EXPECT_FALSE(h.Visible("PopUpCanvas/PopUpParent/PopBackGround"));
-    EXPECT_FALSE(bs::TimeStop());
+    EXPECT_FALSE(test::Game(h).Clock().Stopped());
     EXPECT_TRUE(h.Visible("MatCanvas")) << "the filling row is back";
 }
 
@@ -165,7 +166,7 @@ TEST_F(Options, TheComfortSwitchesAreWhatThePartsReadAndLargerTextAppliesAtOnce)
 
 TEST_F(Options, TheCouponPaysOnceForTheExactCodeOnly) {
     OpenOptions();
-    bs::GameManager& gm = *bs::GameManager::instance;
+    bs::GameManager& gm = test::Game(h);
     int gold = gm.goldP(), gem = gm.gemP();
     EXPECT_FALSE(h.Node(kPop + "/Pages/CouponLayer/BtnRow/GetBtn")->GetComponent<eng::Button>()->Interactable())
         << "nothing typed yet";
@@ -189,7 +190,7 @@ TEST_F(Options, TheCouponPaysOnceForTheExactCodeOnly) {
     StartGame();
     OpenOptions();
     EXPECT_EQ(Redeem(kCode), "이미 보상을 받았습니다.") << "once per installation";
-    EXPECT_EQ(bs::GameManager::instance->goldP(), gold + 3000);
+    EXPECT_EQ(test::Game(h).goldP(), gold + 3000);
     for (const std::string& line : logged) EXPECT_EQ(line.find(kCode), std::string::npos) << line;
 }
 
@@ -202,8 +203,8 @@ TEST(Coupon, TheCodeIsASettingComparedWholly) {
     test::Harness::Options o;
     o.prepare = [](app::AppContext& ctx) { ctx.Services().settings->Set("couponCode", "LOCAL-STALL"); };
     test::Harness h(o);
-    EXPECT_EQ(bs::coupon::Redeem(kCode), bs::coupon::Result::Wrong) << "the settings' code, not the shipped one";
-    EXPECT_EQ(bs::coupon::Redeem("LOCAL-STALL"), bs::coupon::Result::Redeemed);
+    EXPECT_EQ(bs::coupon::Redeem(kCode, &test::Game(h)), bs::coupon::Result::Wrong) << "the settings' code, not the shipped one";
+    EXPECT_EQ(bs::coupon::Redeem("LOCAL-STALL", &test::Game(h)), bs::coupon::Result::Redeemed);
 }
 
 }  // namespace

@@ -302,7 +302,7 @@ TEST_F(TutorialTest, WhileItRunsTheClockStandsTheButtonsHideAndTheOnlyGuestIsOne
     }
     EXPECT_EQ(h.Text(kTopBarTime), "03:00");
     EXPECT_FALSE(DayManager::instance->IsOpen()) << "no business day before the end";
-    EXPECT_FALSE(GameManager::instance->Clock().Stopped()) << "the pastries bake and the guests wait as usual";
+    EXPECT_FALSE(test::Game(h).Clock().Stopped()) << "the pastries bake and the guests wait as usual";
 }
 
 // Quitting midway stores nothing: the next start runs it again from its first line,
@@ -328,7 +328,7 @@ TEST(TutorialLaterStarts, OpenTheAssociationScreenWithTheClockPaused) {
     EXPECT_FALSE(tut.WantsOwnGuest());
     EXPECT_TRUE(h.Visible(kAssociation));
     EXPECT_TRUE(h.Visible("AssoCanvas/PopUpParent/PopUpBackGround"));
-    EXPECT_TRUE(GameManager::instance->Clock().Stopped());
+    EXPECT_TRUE(test::Game(h).Clock().Stopped());
     EXPECT_FALSE(h.Visible(kBox));
     EXPECT_FALSE(h.Visible(kBack));
     EXPECT_TRUE(h.Visible("UserCanvas/TopBar/ShopBtn"));
@@ -413,7 +413,7 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
     EXPECT_EQ(h.Text(kTopBarDay), "1 일");
     ASSERT_TRUE(DayManager::instance->IsOpen());
     EXPECT_FALSE(h.Visible(kBox));
-    const int freeCount = GameManager::instance->playerData.freeCount;
+    const int freeCount = test::Game(h).playerData.freeCount;
 
     auto endDay = [&] {
         DayManager::instance->CloseDay();
@@ -425,13 +425,13 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
     };
     endDay();
     EXPECT_EQ(h.Text(kAssociationDayText), "D + 2");
-    EXPECT_EQ(GameManager::instance->playerData.freeCount, freeCount) << "not on the tutorial's day";
+    EXPECT_EQ(test::Game(h).playerData.freeCount, freeCount) << "not on the tutorial's day";
     h.Tap(kAssociationExit);
     EXPECT_EQ(h.Text(kTopBarDay), "2 일");
     EXPECT_EQ(prefs.GetInt(PrefKey::OpenDay), 2);
     endDay();
     EXPECT_EQ(h.Text(kAssociationDayText), "D + 3");
-    EXPECT_EQ(GameManager::instance->playerData.freeCount, freeCount - 1);
+    EXPECT_EQ(test::Game(h).playerData.freeCount, freeCount - 1);
     h.Tap(kAssociationExit);
     EXPECT_EQ(h.Text(kTopBarDay), "3 일");
 

@@ -1,6 +1,7 @@
 // Choosing the filling: the quick buttons, the filling bag's list and its lock,
 // and the day's filling-count selector with its bonus.
 
+#include "harness/managers.h"
 #include "harness/grill.h"
 #include "harness/settlement.h"
 
@@ -140,7 +141,7 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     EXPECT_EQ(Fillings().fillingTypeNum, 4);
 
     // In hard mode the choice is set aside: every owned filling can be chosen again.
-    GameManager::instance->Clock().StartHardDay();
+    test::Game(H()).Clock().StartHardDay();
     Entry(6)->FillingBtnDown();
     EXPECT_EQ(Fillings().fillingTypeNum, 6);
     PastryManager::instance->fillingBag->CloseFillingBtnDown();
@@ -151,7 +152,7 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     PastryBoxController* box = PastryManager::instance->stockBag->Box(6);
     box->CheckUnLockBox();
     EXPECT_FALSE(box->locker->ActiveSelf());
-    GameManager::instance->Clock() = {};
+    test::Game(H()).Clock() = {};
     box->CheckUnLockBox();
     EXPECT_TRUE(box->locker->ActiveSelf()) << "outside hard mode it is greyed beyond the day's count";
 }
@@ -214,7 +215,7 @@ TEST_F(FillingRowAtStart, TheFirstHardModeDayOffersEveryOwnedFillingAgain) {
     test::Association(h.Scene())->skillPoints = [](int k) { return k == 4 ? 1 : 0; };
     test::Association(h.Scene())->CloseAssociationPopUp();
     h.Frame();
-    ASSERT_TRUE(GameManager::instance->Clock().Hard());
+    ASSERT_TRUE(test::Game(h).Clock().Hard());
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 #endif

@@ -29,7 +29,7 @@ protected:
     /// What PastryEnd does with a pastry taken off.
     void Add(PastryController* b) { Fillings().StockPastry(*b); }
     /// The scene's stock, as a guest buys from it.
-    static model::Stock& Stock() { return GameManager::instance->Stall().stock; }
+    model::Stock& Stock() { return test::Game(H()).Stall().stock; }
     /// What a guest does to buy n pastries of filling k: the sum of their prices.
     float Sell(int k, int n) {
         float sum = Stock().Take(k, n);

@@ -5,6 +5,7 @@
 #include "core/links/links.h"
 #include "day/association.h"
 #include "guests/encyclopedia.h"
+#include "harness/managers.h"
 #include "harness/stall.h"
 #include "harness/settlement.h"
 #include "platform/ui/image.h"
@@ -58,12 +59,12 @@ TEST_F(EncyclopediaTest, ItDoesNotOpenUnseenUnderTheAssociationScreen) {
 
 TEST_F(EncyclopediaTest, TheGameClockStandsStillWhileItIsOpen) {
     h.Tap("UserCanvas/TopBar/DicBtn");
-    EXPECT_TRUE(GameManager::instance->Clock().Stopped());
+    EXPECT_TRUE(test::Game(h).Clock().Stopped());
     float before = Day().time;
     h.Advance(2);
     EXPECT_FLOAT_EQ(Day().time, before);
     h.Tap(std::string(kPop) + "/CloseBtn");
-    EXPECT_FALSE(GameManager::instance->Clock().Stopped());
+    EXPECT_FALSE(test::Game(h).Clock().Stopped());
 }
 
 }  // namespace

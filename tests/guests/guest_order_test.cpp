@@ -2,6 +2,7 @@
 // lines each shape serves, the special guests, late service, giving up, and the
 // day's takings.
 
+#include "harness/managers.h"
 #include "harness/stall.h"
 #include "grill/filling_bag_controller.h"
 
@@ -16,7 +17,7 @@ TEST_F(OrderTest, ServingPaysThePricesIntoTheDaysTakingsAndTheGuestLeavesContent
     SetOrder(OrderPattern::A, {0}, {3});
     WaitOrderTyped();
     AddStock(0, {120, 120, 95, 80});
-    int gold = GameManager::instance->goldP();
+    int gold = test::Game(h).goldP();
     h.Tap(kGuestHitBox);
     EXPECT_EQ(Takings(), 335);
     EXPECT_EQ(Day().settleValueArr[day::kSold], 3);
@@ -25,7 +26,7 @@ TEST_F(OrderTest, ServingPaysThePricesIntoTheDaysTakingsAndTheGuestLeavesContent
     EXPECT_EQ(Filling().Stock().Queue(0).front().price, 80) << "the oldest pastries go first";
     EXPECT_EQ(Sprite(), Happy(1));
     EXPECT_FALSE(h.Visible("GuestCanvas/GuestArea/Guest/Speech"));
-    EXPECT_EQ(GameManager::instance->goldP(), gold) << "nothing goes to the wallet during the day";
+    EXPECT_EQ(test::Game(h).goldP(), gold) << "nothing goes to the wallet during the day";
     h.Tap(kGuestHitBox);  // a second touch during the thank-you second does nothing
     EXPECT_EQ(Stock(0), 1);
     EXPECT_TRUE(WaitGone(1.5f));
@@ -83,7 +84,7 @@ TEST_F(OrderTest, AnOrOrderServesTheFirstLineTheStockCovers) {
     };
     const Case cases[] = {{3, 4, 3, 0}, {4, 4, 0, 4}};
     for (const Case& c : cases) {
-        GameManager::instance->Stall().stock.Clear();
+        test::Game(h).Stall().stock.Clear();
         ExtraOrders(1, false);
         Arrive(1);
         SetOrder(OrderPattern::C, {2, 5}, {4, 4});
@@ -250,12 +251,12 @@ TEST_F(OrderTest, AGuestServedInTheLastSecondDoesNotAlsoGiveUp) {
 }
 
 TEST_F(OrderTest, HardModeRecordsAGuestWhoGaveUp) {
-    GameManager::instance->Clock().StartHardDay();
+    test::Game(h).Clock().StartHardDay();
     Arrive(0);
     WaitOrderTyped();
     Ctrl().waitSecond = 0.05f;
     ASSERT_TRUE(WaitGone(2));
-    EXPECT_TRUE(GameManager::instance->Clock().GuestLost());
+    EXPECT_TRUE(test::Game(h).Clock().GuestLost());
 }
 
 TEST_F(OrderTest, TraverSpeedsTheDayUpWhenServedWhileTheStallIsInTrouble) {

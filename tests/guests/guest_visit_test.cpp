@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "harness/managers.h"
 #include "harness/stall.h"
 
 namespace bs::testing {
@@ -50,12 +51,12 @@ TEST_F(VisitTest, TheNextGuestComesAfterTheIntervalOfUnpausedPlay) {
     ASSERT_GT(interval, 1.f);
     Mgr().visitTime = interval;
 
-    GameManager::instance->Clock().Stop();
+    test::Game(h).Clock().Stop();
     h.Advance(interval + 2);
     EXPECT_FALSE(GuestShown()) << "a paused clock holds the arrival";
     EXPECT_FLOAT_EQ(Mgr().visitTime, interval);
 
-    GameManager::instance->Clock().Resume();
+    test::Game(h).Clock().Resume();
     h.Advance(interval - 0.2f);
     EXPECT_FALSE(GuestShown());
     h.Advance(0.4f);
@@ -69,11 +70,11 @@ TEST_F(VisitTest, TheNextGuestComesAfterTheIntervalOfUnpausedPlay) {
 }
 
 TEST_F(VisitTest, HardModeGuestsArriveWithSixtyFivePercentOfTheirPatience) {
-    GameManager::instance->Clock().StartHardDay();
+    test::Game(h).Clock().StartHardDay();
     Arrive(0);
     float w = Record(0).waitSecond;
     EXPECT_FLOAT_EQ(Ctrl().waitSecondMax, w - w * 0.35f);
-    GameManager::instance->Clock() = {};
+    test::Game(h).Clock() = {};
     Ctrl().GuestOut();
     Ctrl().SetGuestActive(false);
     Arrive(1);

@@ -17,6 +17,7 @@
 #include "grill/pastry_manager.h"
 #include "grill/pan_controller.h"
 #include "grill/pan_manager.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "harness/settlement.h"
 #include "harness/paths.h"
@@ -43,7 +44,7 @@ protected:
         if (AssociationPopUpController* association = test::Association(h_->Scene()); association && association->IsOpen())
             association->CloseAssociationPopUp();
         h_->Frame();
-        ASSERT_FALSE(GameManager::instance->Clock().Stopped());
+        ASSERT_FALSE(test::Game(*h_).Clock().Stopped());
         ASSERT_NE(PanManager::instance, nullptr);
         ASSERT_NE(PastryManager::instance, nullptr);
     }
@@ -101,8 +102,8 @@ protected:
                                               [&](const auto& e) { return e.clip == clip; }));
     }
 
-    static void SetTimeStop(bool stop) {
-        model::DayClock& clock = GameManager::instance->Clock();
+    void SetTimeStop(bool stop) {
+        model::DayClock& clock = test::Game(*h_).Clock();
         if (stop) clock.Stop();
         else clock.Resume();
     }

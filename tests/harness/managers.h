@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_manager.h"
 #include "harness/harness.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -20,5 +21,15 @@ T& ManagerOf(Harness& h, const std::string& name) {
     EXPECT_NE(t, nullptr) << "the scene has no " << name;
     return *t;
 }
+
+/// The same in a scene built without the harness; null when it has none.
+template <class T>
+T* ManagerIn(eng::Scene& scene, const std::string& name) {
+    eng::Node* n = scene.Find("Managers/" + name);
+    return n ? n->GetComponent<T>() : nullptr;
+}
+
+/// The main scene's game manager: the wallet, the day clock, the quit pop-up.
+inline bs::GameManager& Game(Harness& h) { return ManagerOf<bs::GameManager>(h, "GameManager"); }
 
 }  // namespace test

@@ -15,6 +15,7 @@
 #include "core/ui_manager.h"
 #include "day/day_manager.h"
 #include "day/settle_screen.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "harness/managers.h"
 #include "harness/settlement.h"
@@ -28,7 +29,7 @@ class SceneTest : public ::testing::Test {
 protected:
     Harness h;
 
-    bs::GameManager& Game() { return *bs::GameManager::instance; }
+    bs::GameManager& Game() { return test::Game(h); }
     /// The main screen's shell: its pending confirmation, its notice.
     bs::UIManager& Shell() { return ManagerOf<bs::UIManager>(h, "UIManager"); }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }

@@ -172,7 +172,7 @@ private:
         ctx_->Frame(0);
         // The next scene loads the wallet from its file: it must come back as what
         // this scene's operations left.
-        if (bs::GameManager* gm = bs::GameManager::instance)
+        if (bs::GameManager* gm = Game())
             for (const auto& [member, sum] : Members(gm->Moved())) ledger_[member] += sum;
         ctx_.reset();
         Start();
@@ -194,8 +194,16 @@ private:
         return n && n->ActiveInHierarchy() ? n : nullptr;
     }
 
+    /// The running scene's game manager (null when it has none).
+    bs::GameManager* Game() const {
+        eng::Scene* s = ctx_ ? ctx_->Engine().CurrentScene() : nullptr;
+        eng::Node* n = s ? s->Find("Managers/GameManager") : nullptr;
+        return n ? n->GetComponent<bs::GameManager>() : nullptr;
+    }
+
     bs::PlayerData Wallet() const {
-        return bs::GameManager::instance ? bs::GameManager::instance->playerData : bs::PlayerData{};
+        const bs::GameManager* gm = Game();
+        return gm ? gm->playerData : bs::PlayerData{};
     }
 
     // Nodes of the scene, less the pastry objects the pool has made so far (they
@@ -422,8 +430,9 @@ private:
 
         // The wallet against its movements, the file and the top bar.
         const bs::PlayerData w = Wallet();
-        if (!bs::GameManager::instance) throw Failure{at + ": no game manager"};
-        const std::map<std::string, long long> moved = Members(bs::GameManager::instance->Moved());
+        const bs::GameManager* gm = Game();
+        if (!gm) throw Failure{at + ": no game manager"};
+        const std::map<std::string, long long> moved = Members(gm->Moved());
         for (const auto& [member, value] : Members(w)) {
             // What earlier scenes left (the first start begins from nothing) plus
             // this scene's operations.

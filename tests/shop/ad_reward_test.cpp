@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "harness/managers.h"
+#include "core/ads_manager.h"
 #include "harness/shop.h"
 
 #include "core/data_base_manager.h"
@@ -43,7 +45,7 @@ TEST_F(AdReward, AWatchedVideoPaysOneRewardAndStartsTheCooldownShownOnTheButton)
     const int gold = Game().goldP() - 1000, gems = Game().gemP() - 30;
     EXPECT_TRUE((gold > 0) != (gems > 0)) << "gold or gems, never both";
     EXPECT_EQ(Banner(kBanner), "  " + UIManager::GetThousandCommaText(gold > 0 ? gold : gems) + "   획득");
-    EXPECT_FALSE(AdsManager::instance->isReward) << "the reward is taken";
+    EXPECT_FALSE(test::ManagerOf<AdsManager>(h, "AdsManager").isReward) << "the reward is taken";
     EXPECT_EQ(Game().todayCount, 9);
     EXPECT_EQ(Prefs().GetInt(PrefKey::AdCount), 9);
     EXPECT_EQ(Stored(PrefKey::AdYear, PrefKey::AdMon, PrefKey::AdDay), "2026-12-24");
@@ -120,9 +122,9 @@ TEST_F(AdReward, TheAllowanceAndTheCooldownSurviveARestart) {
     h.Advance(100);
     // Quit and start again: the cooldown goes on from where it was.
     h.Restart();
-    EXPECT_EQ(GameManager::instance->todayCount, 9);
-    EXPECT_TRUE(GameManager::instance->IsDelay);
-    EXPECT_NEAR(GameManager::instance->adTimer, 200, 1);
+    EXPECT_EQ(test::Game(h).todayCount, 9);
+    EXPECT_TRUE(test::Game(h).IsDelay);
+    EXPECT_NEAR(test::Game(h).adTimer, 200, 1);
     OpenTab(kAdTab);
     EXPECT_EQ(Label().substr(0, 3), "03:");
 
@@ -130,7 +132,7 @@ TEST_F(AdReward, TheAllowanceAndTheCooldownSurviveARestart) {
     SetClock(2026, 12, 25);
     h.Restart();
     h.Frames(2);
-    EXPECT_EQ(GameManager::instance->todayCount, 10);
+    EXPECT_EQ(test::Game(h).todayCount, 10);
     OpenTab(kAdTab);
     WaitCooldown();
     EXPECT_EQ(Label(), Idle(10));

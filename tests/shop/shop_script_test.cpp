@@ -7,6 +7,7 @@
 
 #include "app/script_runner.h"
 #include "core/game_manager.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "platform/engine.h"
 
@@ -43,7 +44,7 @@ expect-shown PopUpCanvas/PopUpParent2/ShopPopUp/Scroll4/LoyalGroup/LoyalBtn1/Sol
 
 TEST(ShopScript, APlayerTakesTheBonusWatchesAnAdAndBuysARoyalOffer) {
     test::Harness h;
-    bs::GameManager& gm = *bs::GameManager::instance;
+    bs::GameManager& gm = test::Game(h);
     gm.AddRoyalGold(100);  // exchanged at the bank earlier
     app::ScriptRunner runner;
     std::string error;

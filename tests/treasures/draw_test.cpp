@@ -160,7 +160,7 @@ TEST_F(DrawTest, TheFreeAdDrawIsOnceADayAndItsDayIsStoredWithTheYear) {
     ASSERT_TRUE(RunUntil([&] { return h.Visible(kMovie); }, 40)) << "the video's reward did not come";
     EXPECT_EQ(Tm().Level(1), 1);
     EXPECT_TRUE(Draws().isClear);
-    EXPECT_FALSE(AdsManager::instance->isReward) << "the reward is taken";
+    EXPECT_FALSE(test::ManagerOf<AdsManager>(h, "AdsManager").isReward) << "the reward is taken";
     EXPECT_FALSE(Draws().ADBtn->Interactable());
     eng::IPrefs& prefs = *eng::GetServices().prefs;
     EXPECT_EQ(prefs.GetInt(PrefKey::Mon), 12);
@@ -178,7 +178,7 @@ TEST_F(DrawTest, TheFreeAdDrawIsOnceADayAndItsDayIsStoredWithTheYear) {
     EXPECT_TRUE(Draws().isClear) << "the stored day of use counts on the same date";
 
     // The day rollover gives it back.
-    GameManager::instance->OnTimePass();
+    test::Game(h).OnTimePass();
     EXPECT_FALSE(Draws().isClear);
     EXPECT_TRUE(Draws().ADBtn->Interactable());
     EXPECT_FALSE(eng::GetServices().prefs->HasKey(PrefKey::Mon)) << "a given-back draw leaves no day behind";

@@ -58,7 +58,7 @@ TEST(LotteryScript, APlayerBuysACardAndScratchesItWithTheMouse) {
 
     const bs::LottoManager& lotto = test::ManagerOf<bs::LottoManager>(h, "LottoManager");
     const int prize = bs::DataBaseManager::Values().lottoReward[static_cast<size_t>(lotto.lottoGrade)];
-    EXPECT_EQ(bs::GameManager::instance->gemP(), 20 + prize);
+    EXPECT_EQ(test::Game(h).gemP(), 20 + prize);
     EXPECT_NE(out.str().find(std::to_string(20 + prize)), std::string::npos) << out.str();
     EXPECT_EQ(h.ReadJson("playerData.json")["gem"], 20 + prize);
     EXPECT_TRUE(lotto.IsSoldOut());

@@ -9,6 +9,7 @@
 
 #include "app/script_runner.h"
 #include "core/game_manager.h"
+#include "harness/managers.h"
 #include "harness/harness.h"
 #include "platform/engine.h"
 #include "treasures/treasure_manager.h"
@@ -29,7 +30,7 @@ TEST(TreasureScript, ATenDrawItsShowAndAnUpgradeRunAsTheReadmeSays) {
     o.seed = 3;
     test::Harness h(o);
     h.Engine().SetDrawEveryFrame(false);
-    bs::GameManager& gm = *bs::GameManager::instance;
+    bs::GameManager& gm = test::Game(h);
     gm.AddGold(50000 - gm.goldP());
 
     app::ScriptRunner r;

@@ -145,8 +145,8 @@ public:
                 "bank_loan_interest"};
     }
 
-    void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
-        bs::GameManager* gm = bs::GameManager::instance;
+    void AppendCells(SimStall& stall, std::vector<std::string>& row) const override {
+        bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         if (!gm || !bs::Links::Bank().Present()) {
             row.insert(row.end(), 6, "");
             return;
@@ -161,7 +161,7 @@ public:
     }
 
     void BeforeSpending(SimStall& stall) override {
-        bs::GameManager* gm = bs::GameManager::instance;
+        bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         bs::PastryManager* bm = bs::PastryManager::instance;
         if (!gm || !bm || !bs::Links::Bank().Present()) return;
         const bs::model::Bank* bank = &gm->Stall().bank;
@@ -179,7 +179,7 @@ public:
     }
 
     bool SpendOnce(SimStall& stall) override {
-        bs::GameManager* gm = bs::GameManager::instance;
+        bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         bs::PastryManager* bm = bs::PastryManager::instance;
         if (!gm || !bm || !bs::Links::Bank().Present()) return false;
         // Royal gold for the cheapest upgrade paid in it, when the gold is there.
@@ -190,7 +190,7 @@ public:
     }
 
     void AfterSpending(SimStall& stall) override {
-        bs::GameManager* gm = bs::GameManager::instance;
+        bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         if (!gm || !bs::Links::Bank().Present()) return;
         const bs::model::Bank* bank = &gm->Stall().bank;
         // The debt first: its rate is ten times the deposit's.

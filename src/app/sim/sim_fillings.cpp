@@ -87,7 +87,7 @@ bool NoticeGone(SimStall& stall) {
 /// and the result waited out and tapped away. True when the price was taken.
 bool Attempt(SimStall& stall, bool royal) {
     bs::FillingUpgradeManager* up = stall.Manager<bs::FillingUpgradeManager>("MatUpgradeManager");
-    bs::GameManager* gm = bs::GameManager::instance;
+    bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
     if (!up || !gm || !up->fillingPercentExpBar) return false;
     if (!stall.Tap(fmt::format("{}/ToggleGroup/{}", kUp, royal ? "LoyalToggle" : "GoldToggle"))) return false;
     // A drag to the slider's end; the slider reports it as the drag would.
@@ -108,7 +108,7 @@ bool Attempt(SimStall& stall, bool royal) {
 
 bool SpendOnFillings(SimStall& stall) {
     bs::PastryManager* bm = bs::PastryManager::instance;
-    bs::GameManager* gm = bs::GameManager::instance;
+    bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
     bs::UIManager* ui = stall.Manager<bs::UIManager>("UIManager");
     if (!bm || !gm || !ui || !stall.Manager<bs::BuyFillingBtnManager>("BuyMatBtnManager")) return false;
     std::optional<Choice> choice = Choose(*bm, *gm);

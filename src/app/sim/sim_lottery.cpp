@@ -31,8 +31,8 @@ public:
         return {"lotto_cards", "lotto_rank", "lotto_gems_won", "lot_tickets"};
     }
 
-    void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
-        const bs::GameManager* gm = bs::GameManager::instance;
+    void AppendCells(SimStall& stall, std::vector<std::string>& row) const override {
+        const bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         if (!bs::Links::Lottery().Present() || !gm) {
             row.insert(row.end(), 4, "");
             return;
@@ -48,7 +48,7 @@ public:
 
     bool SpendOnce(SimStall& stall) override {
         bs::LottoManager* lotto = stall.Manager<bs::LottoManager>("LottoManager");
-        const bs::GameManager* gm = bs::GameManager::instance;
+        const bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         if (!lotto || !gm || lotto->IsSoldOut()) return false;
         const bool waiting = lotto->StoredCard() >= 0;
         if (!waiting && gm->playerData.lotTicket <= 0 && gm->gemP() < bs::DataBaseManager::Values().lottoPrice)

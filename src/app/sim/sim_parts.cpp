@@ -220,7 +220,7 @@ private:
 
     // The first trade box (mileage, gems, gold) whose next point the wallet covers.
     static int Affordable(const bs::TradeBoxManager& boxes) {
-        const bs::GameManager* gm = bs::GameManager::instance;
+        const bs::GameManager* gm = boxes.gameMgr;
         if (!gm) return -1;
         for (int b : {0, 2, 1}) {
             const bs::TradeBoxController* box = boxes.tradeBoxCtrlArr[static_cast<size_t>(b)];

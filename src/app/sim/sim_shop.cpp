@@ -42,8 +42,8 @@ public:
         return {"daily_bonuses", "ads_watched", "royal_offers_bought", "gold_tickets", "gem_tickets"};
     }
 
-    void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
-        const bs::GameManager* gm = bs::GameManager::instance;
+    void AppendCells(SimStall& stall, std::vector<std::string>& row) const override {
+        const bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         if (!bs::Links::Shop().Present() || !gm) {
             row.insert(row.end(), 5, "");
             return;
@@ -55,14 +55,15 @@ public:
     // Before anything is bought: what the shop gives for nothing, so it is there to spend.
     void BeforeSpending(SimStall& stall) override {
         bs::ShopManager* shop = stall.Manager<bs::ShopManager>("ShopManager");
-        if (!shop || !bs::GameManager::instance) return;
+        const bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
+        if (!shop || !gm) return;
         if (shop->dailyBtn && shop->dailyBtn->IsDailyBonusAvailable()) TakeBonus(stall, *shop);
-        if (!bs::GameManager::instance->IsDelay && shop->adBtn) WatchAd(stall, *shop);
+        if (!gm->IsDelay && shop->adBtn) WatchAd(stall, *shop);
     }
 
     bool SpendOnce(SimStall& stall) override {
         bs::ShopManager* shop = stall.Manager<bs::ShopManager>("ShopManager");
-        bs::GameManager* gm = bs::GameManager::instance;
+        bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         if (!shop || !gm || !shop->royalMgr) return false;
         int cheapest = -1;
         for (const bs::RoyalBtn* b : shop->royalMgr->royalBtnArr)
@@ -110,7 +111,7 @@ private:
     }
 
     bool TakeBonus(SimStall& stall, bs::ShopManager& shop) {
-        bs::GameManager* gm = bs::GameManager::instance;
+        bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         if (!OpenTab(stall, bs::kDailyBonusTab)) return Close(stall, false);
         const int before = gm->goldP();
         stall.Tap(shop.dailyBtn->GetNode());
@@ -120,7 +121,7 @@ private:
     }
 
     bool WatchAd(SimStall& stall, bs::ShopManager& shop) {
-        bs::GameManager* gm = bs::GameManager::instance;
+        bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         // Showing the tab gives a new day's ads back; none left: nothing to watch.
         if (!OpenTab(stall, bs::kAdTab) || gm->todayCount <= 0) return Close(stall, false);
         const int left = gm->todayCount;

@@ -115,13 +115,13 @@ bool Upgrade(SimStall& stall, int k, int currency) {
 bool SpendOnTreasures(SimStall& stall, DrawTally* tally) {
     bs::TreasureManager* tm = bs::TreasureManager::instance;
     bs::DrawManager* draws = stall.Manager<bs::DrawManager>("GambleManager");
-    bs::GameManager* gm = bs::GameManager::instance;
+    bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
     if (!tm || !draws || !gm) return false;
 
     for (int k = 0; k < bs::DataBaseManager::kTreasureCount; ++k) {
         if (!tm->IsOwned(k) || tm->IsMax(k)) continue;
         const bs::treasure::UpgradeBand band = bs::treasure::Band(tm->Level(k));
-        if (tm->Pieces(k) < band.pieces || !bs::TreasureUpgradeManager::CanPay(band)) continue;
+        if (tm->Pieces(k) < band.pieces || !bs::TreasureUpgradeManager::CanPay(gm, band)) continue;
         int currency = band.gold > 0 ? 0 : gm->royalP() >= band.royal ? 1 : 2;
         return Upgrade(stall, k, currency);
     }

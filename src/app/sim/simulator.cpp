@@ -140,7 +140,7 @@ public:
         SimDay d;
         d.day = number;
         d.purchases = player_.BetweenDays(stall_, parts_);
-        bs::GameManager* gm = bs::GameManager::instance;
+        bs::GameManager* gm = stall_.Manager<bs::GameManager>("GameManager");
         d.gold = gm->goldP();
         d.gems = gm->gemP();
         d.royalGold = gm->royalP();
@@ -274,7 +274,8 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
         part->AppendGains(owned);  // what a new game owns is no gain
     }
     result->columns.push_back("gained");
-    result->startGold = bs::GameManager::instance ? bs::GameManager::instance->goldP() : 0;
+    const bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
+    result->startGold = gm ? gm->goldP() : 0;
     if (progress.started) progress.started(config);
 
     const int perCalendarDay = config.daysPerCalendarDay > 0 ? config.daysPerCalendarDay : DefaultDaysPerCalendarDay();

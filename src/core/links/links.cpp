@@ -57,6 +57,7 @@ DrawPort& DrawPort::NullTwin() { return Twin<NullDraws>(); }
 LotteryPort& LotteryPort::NullTwin() { return Twin<NullLottery>(); }
 BankPort& BankPort::NullTwin() { return Twin<NullBank>(); }
 ShopPort& ShopPort::NullTwin() { return Twin<NullShop>(); }
+AdsPort& AdsPort::NullTwin() { return Twin<NullAds>(); }
 ScreenPort& ScreenPort::NullTwin() { return Twin<NullScreen>(); }
 
 // ---- screens -----------------------------------------------------------------------------------

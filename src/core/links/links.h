@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/links/ads.h"
 #include "core/links/bank.h"
 #include "core/links/day.h"
 #include "core/links/draws.h"
@@ -50,6 +51,7 @@ public:
     static LotteryPort& Lottery() { return Get<LotteryPort>(); }
     static BankPort& Bank() { return Get<BankPort>(); }
     static ShopPort& Shop() { return Get<ShopPort>(); }
+    static AdsPort& Ads() { return Get<AdsPort>(); }
     static ScreenPort& Screens(Screen s);
 
     template <class Port>
