@@ -32,6 +32,9 @@ class AssociationPopUpController;
 class StockBagController;
 class TakeOffTiming;
 class DayGraph;
+class GuestManager;
+class PanManager;
+class PastryManager;
 
 /// What a day's close settled, kept for the settlement screen to show.
 struct DayClose {
@@ -45,9 +48,6 @@ public:
     /// The day keeps its accounts and its number in `stall` (the main scene's, handed
     /// over by the day's step), or in one of its own when made alone.
     explicit DayManager(std::shared_ptr<model::Stall> stall = nullptr);
-
-    /// The one day manager of the running main scene (set in Awake, cleared in OnDestroy).
-    static DayManager* instance;
 
     static constexpr int kSkyObjects = 5;
 
@@ -90,6 +90,12 @@ public:
     StockBagController* stockBag = nullptr;
     /// The day's take-off timing, cleared when a day opens.
     TakeOffTiming* takeOffTiming = nullptr;
+    /// The pans the close clears, the filling-count choice it reads (through the
+    /// grill when the association has none) and the guests' affinities it saves
+    /// (set by the day's step).
+    PanManager* panMgr = nullptr;
+    PastryManager* pastryMgr = nullptr;
+    GuestManager* guestMgr = nullptr;
 
     // ---- opening and closing ------------------------------------------------------
     /// Opens a business day: clock full, day sky, the day's number. Must not be
@@ -139,7 +145,6 @@ private:
     std::shared_ptr<model::Stall> stall_;
     std::optional<DayClose> lastClose_;
     int clockSeq_ = 0;
-    int daysOpened_ = 0;
     int blinkSeq_ = 0;
 };
 

@@ -35,6 +35,10 @@ void BuildDay(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* day = refs.managers->AddChild("DayManager")->AddComponent<DayManager>(refs.stall);
     day->stockBag = refs.stockBag;
     day->takeOffTiming = refs.takeOffTiming;
+    day->panMgr = refs.panManager;
+    day->pastryMgr = refs.pastryManager;
+    day->guestMgr = refs.guestManager;
+    refs.dayManager = day;
 
     // Behind everything else on the guests' canvas, in drawing order.
     eng::Node* sky = ui::Stretched(refs.guestCanvas, "Sky");

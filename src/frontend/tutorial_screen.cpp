@@ -83,6 +83,9 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* tut = refs.managers->AddChild("TutorialManager")->AddComponent<TutorialManager>();
     tut->fillingCanvas = refs.fillingCanvas;
     tut->association = refs.association;
+    tut->panMgr = refs.panManager;
+    tut->guestMgr = refs.guestManager;
+    tut->dayMgr = refs.dayManager;
     tut->btnGroup = refs.btnGroup;
 
     // The line steps' background: dims the stall and takes every touch.

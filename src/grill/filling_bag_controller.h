@@ -14,10 +14,17 @@ class Node;
 
 namespace bs {
 
+class PastryManager;
+class PanManager;
+
 class MaterialSelectButton;
 
 class FillingBagController : public eng::Component {
 public:
+    /// The fillings owned and in hand (set by the grill's step).
+    PastryManager* pastryMgr = nullptr;
+    /// The pans whose mosaics opening the bag hides (set by the grill's step).
+    PanManager* panMgr = nullptr;
 
     /// Where the entries are, under "PopUpCanvas/PopUpParent".
     static constexpr const char* kEntryListPath = "MatPopUp/Scroll/ScrollPanel/LayOutGroup";

@@ -44,7 +44,7 @@ void MaterialSelectButton::Init() {
 void MaterialSelectButton::Awake() { Init(); }
 
 void MaterialSelectButton::OnEnable() {
-    if (PastryManager* bm = PastryManager::instance)
+    if (PastryManager* bm = pastryMgr)
         if (myIdx >= 0 && myIdx < kFillingCount) SetMaterialTextOut(bm->fillingTable[myIdx].name_ko);
 }
 
@@ -55,7 +55,7 @@ void MaterialSelectButton::SetOutLine(bool on) {
 
 void MaterialSelectButton::SetMaterialTextOut(std::string_view name) {
     Init();
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || myIdx < 0 || myIdx >= kFillingCount) return;
     const int level = bm->fillingData.fillingLvArr[myIdx];
     const Filling& rec = bm->fillingTable[myIdx];
@@ -85,7 +85,7 @@ void MaterialSelectButton::SetMaterialTextOut(std::string_view name) {
 }
 
 void MaterialSelectButton::FillingBtnDown() {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || myIdx < 0 || myIdx >= kFillingCount) return;
     if (bm->IsOffered(myIdx)) bm->SetFillingNum(myIdx, true);
 }

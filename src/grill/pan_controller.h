@@ -15,6 +15,9 @@ class Node;
 
 namespace bs {
 
+class PanManager;
+class PastryManager;
+
 class PastryController;
 
 class PanController : public eng::Component,
@@ -22,6 +25,10 @@ class PanController : public eng::Component,
                       public eng::PointerEnterHandler,
                       public eng::PointerUpHandler {
 public:
+    /// The grill that holds this pan (set by the grill's step).
+    PanManager* panMgr = nullptr;
+    /// The pastries' pool and the filling in hand (set by the grill's step).
+    PastryManager* pastryMgr = nullptr;
     /// What a touch does to a pan in its current state.
     enum class Action { None, PourBatter, AddFilling, Turn, TakeOff };
 

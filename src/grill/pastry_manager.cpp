@@ -21,8 +21,6 @@
 
 namespace bs {
 
-PastryManager* PastryManager::instance = nullptr;
-
 namespace {
 
 // Where the pictures are when the folders cannot be listed (no resources service).
@@ -49,7 +47,6 @@ PastryManager::PastryManager(std::shared_ptr<model::Stall> stall)
     : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
 void PastryManager::Awake() {
-    instance = this;
     if (!DataBaseManager::IsLoaded()) DataBaseManager::Load();
     if (DataBaseManager::IsLoaded()) {
         fillingTable = DataBaseManager::Fillings();
@@ -85,10 +82,6 @@ void PastryManager::Start() {
     }
     if (boxes == 0) boxes = kFillingCount;
     pastryPool.InitPool(pastryPref, boxes * slots, poolRoot_);
-}
-
-void PastryManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void PastryManager::LoadPictures() {

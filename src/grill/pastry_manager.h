@@ -33,8 +33,6 @@ class StockBagController;
 
 class PastryManager : public eng::Component {
 public:
-    static PastryManager* instance;
-
     /// The pastries go into `stall`'s stock (the main scene's, handed over by the
     /// grill's step), or into one of its own when made alone.
     explicit PastryManager(std::shared_ptr<model::Stall> stall = nullptr);
@@ -110,7 +108,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void LoadPictures();

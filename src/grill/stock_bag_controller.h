@@ -17,6 +17,9 @@ class Node;
 
 namespace bs {
 
+class PastryManager;
+class PanManager;
+
 namespace model {
 class Stock;
 }
@@ -25,6 +28,10 @@ class PastryBoxController;
 
 class StockBagController : public eng::Component {
 public:
+    /// The fillings' names and the filling in hand (set by the grill's step).
+    PastryManager* pastryMgr = nullptr;
+    /// The pans whose mosaics opening the bag hides (set by the grill's step).
+    PanManager* panMgr = nullptr;
     /// Where the boxes are, under "PopUpCanvas/PopUpParent".
     static constexpr const char* kBoxListPath = "BagPopUp/Scroll/ScrollPanel/LayOutGroup";
 

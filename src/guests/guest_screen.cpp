@@ -140,7 +140,11 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
 
     eng::Node* managerNode = area->AddChild("GuestManager");
     auto* ui = managerNode->AddComponent<GuestUIManager>();
-    managerNode->AddComponent<GuestManager>()->guestUIMgr = ui;
+    auto* guests = managerNode->AddComponent<GuestManager>();
+    guests->guestUIMgr = ui;
+    guests->pastryMgr = refs.pastryManager;
+    guests->panMgr = ui->panMgr = refs.panManager;
+    refs.guestManager = guests;
 
     // The leaving guest's afterimage, under the next guest fading in.
     eng::Node* fade = ui::Place(area, "GuestFade", kGuestX, kGuestY, kGuestW, kGuestH);
@@ -153,6 +157,7 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     guestNode->AddComponent<GuestAnimator>();
     auto* guestCtrl = guestNode->AddComponent<GuestController>(refs.stall);
     guestCtrl->guestUIMgr = ui;
+    guestCtrl->guestMgr = guests;
     guestCtrl->stockBag = refs.stockBag;
     guestCtrl->fillingBag = refs.fillingBag;
     BuildSpeech(guestNode, *ui);

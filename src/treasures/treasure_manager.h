@@ -28,6 +28,7 @@ class Outline;
 namespace bs {
 
 class TreasureManager;
+class PanManager;
 
 /// One tile of the encyclopedia's treasure page; its place among the tiles is its
 /// treasure index. It mirrors the collection: level, owned, at the maximum.
@@ -78,7 +79,9 @@ public:
 
 class TreasureManager : public eng::Component, public TreasurePort {
 public:
-    static TreasureManager* instance;
+    /// The pans the golden mould turns golden when it is drawn (set by the
+    /// treasures' step).
+    PanManager* panMgr = nullptr;
     static constexpr int treasureLvMax = 120;
 
     TreasureData treasureData;

@@ -110,6 +110,8 @@ void BuildDetailPopUp(GameSceneRefs& refs, TreasureManager& tm) {
 
 void BuildTreasures(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* tm = refs.managers->AddChild("TreasureManager")->AddComponent<TreasureManager>();
+    tm->panMgr = refs.panManager;
+    refs.treasureManager = tm;
     tm->LoadSprites();
     BuildTreasurePage(EncyclopediaPage(refs, EncyclopediaManager::kTreasureTab), *tm);
     BuildDetailPopUp(refs, *tm);

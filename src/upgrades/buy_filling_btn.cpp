@@ -86,7 +86,7 @@ void BuyFillingBtn::SetBoxInit() {
 
 void BuyFillingBtn::BuyFillingInit() {
     Init();
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || index < 0 || index >= kFillingCount) return;
     const int level = bm->fillingData.fillingLvArr[index];
     const int maxLevel = bm->upLvMax;
@@ -173,7 +173,7 @@ void BuyFillingBtn::BuyBtnUp() {
     Init();
     if (!TakesTouches()) return;
     BuyBtnRelease();
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || index < 0 || index >= kFillingCount) return;
     const int level = bm->fillingData.fillingLvArr[index];
     std::string name;

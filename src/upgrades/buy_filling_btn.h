@@ -23,12 +23,15 @@ class Node;
 namespace bs {
 
 class FillingUpgradeManager;
+class PastryManager;
 
 class BuyFillingBtn : public eng::Component,
                   public eng::PointerDownHandler,
                   public eng::PointerUpHandler,
                   public eng::PointerClickHandler {
 public:
+    /// The fillings owned and their levels the card shows and buys (set by the upgrades' step).
+    PastryManager* pastryMgr = nullptr;
     /// Place in the list = filling index.
     int index = 0;
 

@@ -29,7 +29,7 @@ void BuyFillingBtnManager::RefreshButtons() {
 }
 
 void BuyFillingBtnManager::RefreshFilling(int idx) {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || idx < 0 || idx >= kFillingCount) return;
     // The card after it may have become the next one to buy, so all of them.
     RefreshButtons();
@@ -49,7 +49,7 @@ void BuyFillingBtnManager::RefreshFilling(int idx) {
 }
 
 bool BuyFillingBtnManager::Own(int idx) {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || idx < 0 || idx >= kFillingCount) return false;
     if (bm->IsOwnedArr[idx] && bm->fillingData.fillingLvArr[idx] >= 1) return false;
     bm->IsOwnedArr[idx] = true;
@@ -65,7 +65,7 @@ void BuyFillingBtnManager::CompletePurchase(int idx) {
 }
 
 void BuyFillingBtnManager::StartFreeFillingCountdown() {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     GameManager* gm = GameManager::instance;
     if (!bm || !gm) return;
     if (bm->IsOwnedArr[kFillingCount - 1]) return;

@@ -18,9 +18,12 @@
 namespace bs {
 
 class BuyFillingBtn;
+class PastryManager;
 
 class BuyFillingBtnManager : public eng::Component, public FillingsPort {
 public:
+    /// The fillings owned and their levels (set by the upgrades' step).
+    PastryManager* pastryMgr = nullptr;
     /// Day ends between two free fillings.
     static constexpr int kFreeEvery = 3;
 

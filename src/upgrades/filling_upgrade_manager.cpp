@@ -91,7 +91,7 @@ void FillingUpgradeManager::SetFillingLv(int level) {
 }
 
 void FillingUpgradeManager::SetPowerText() {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || targetIdx < 0 || targetIdx >= kFillingCount) return;
     const Filling& rec = bm->fillingTable[targetIdx];
     const int level = std::max(1, bm->fillingData.fillingLvArr[targetIdx]);
@@ -169,7 +169,7 @@ void FillingUpgradeManager::YesBtnDown() {
 
 void FillingUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
     GameManager* gm = GameManager::instance;
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!gm || !bm || !text || targetIdx < 0 || targetIdx >= kFillingCount) return;
     // The amount and the chance are read back from what the player saw. Text that
     // does not read as a price and a chance spends nothing.
@@ -219,7 +219,7 @@ void FillingUpgradeManager::RefreshFilling() {
 void FillingUpgradeManager::ResetUI() {
     SetFillingLv(lv);
     ClearToggle();
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (bm && targetIdx >= 0 && targetIdx < kFillingCount && lv >= 1) {
         const Filling& rec = bm->fillingTable[targetIdx];
         upgrade_goldPrice = upgrade::GoldPrice(rec, lv);

@@ -31,9 +31,12 @@ namespace bs {
 
 class BuyFillingBtn;
 class BuyFillingBtnManager;
+class PastryManager;
 
 class FillingUpgradeManager : public eng::Component {
 public:
+    /// The fillings' records and levels it raises (set by the upgrades' step).
+    PastryManager* pastryMgr = nullptr;
     /// The fillings' list whose card shows the new level (set with the scene).
     BuyFillingBtnManager* buyFillingBtnMgr = nullptr;
 

@@ -248,9 +248,13 @@ void BuildUpgrades(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* list = refs.managers->AddChild("BuyMatBtnManager")->AddComponent<BuyFillingBtnManager>();
     auto* up = refs.managers->AddChild("MatUpgradeManager")->AddComponent<FillingUpgradeManager>();
     up->buyFillingBtnMgr = list;
+    list->pastryMgr = up->pastryMgr = refs.pastryManager;
     if (eng::Node* tab = refs.shopTabs[ShopController::kFillingTab]) BuildList(tab, *list);
     for (BuyFillingBtn* b : list->buyFillingBtnArr)
-        if (b) b->fillingUpMgr = up;
+        if (b) {
+            b->fillingUpMgr = up;
+            b->pastryMgr = refs.pastryManager;
+        }
     BuildUpgradePopUp(refs, *up);
     BuildResultPopUp(refs, *up);
 }

@@ -107,8 +107,7 @@ TEST(Layering, TheModelIncludesOnlyItselfAndTheStandardLibrary) {
 // reached through a process-wide instance; each goes once its state lives in the
 // model, and is then taken off this list. No other class may add one.
 const std::set<std::string> kInstancesStillToGo = {
-    "GameManager", "UIManager",  "SoundManager", "AdsManager",      "PastryManager",
-    "PanManager",  "GuestManager", "DayManager", "TreasureManager",
+    "GameManager", "UIManager",  "SoundManager", "AdsManager",
 };
 
 TEST(Layering, NoPartKeepsAProcessWideInstanceBeyondThoseStillToGo) {

@@ -3,6 +3,7 @@
 
 #include "harness/grill.h"
 #include "harness/settlement.h"
+#include "harness/managers.h"
 
 #include "core/ui_util.h"
 #include "grill/pastry_box_controller.h"
@@ -42,6 +43,7 @@ protected:
         ui::Stretched(mode, "MatNumText");
         ui::Stretched(mode, "HardCoreText");
         auto* sel = root->AddComponent<SelectFillingNumController>();
+        sel->pastryMgr = &Fillings();
         H().Frame();
         return sel;
     }
@@ -64,7 +66,7 @@ protected:
         return H().Node(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k))
             ->GetComponent<QuickFillingButton>();
     }
-    static MaterialSelectButton* Entry(int k) { return PastryManager::instance->fillingBag->entries[k]; }
+    static MaterialSelectButton* Entry(int k) { return ::test::PastryMgr()->fillingBag->entries[k]; }
     void ShowRow() {
         // The row is shown again when a pop-up closes; that is when it refreshes.
         eng::Node* row = H().Scene().Find("MatCanvas/MatRow");
@@ -127,7 +129,7 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     // No re-show of the row: the choice itself refreshes it.
     for (int k = 0; k < 7; ++k) EXPECT_EQ(Quick(k)->fillingObj->ActiveSelf(), k < 5) << k;
 
-    PastryManager::instance->fillingBag->OpenFillingBtnDown();
+    ::test::PastryMgr()->fillingBag->OpenFillingBtnDown();
     H().Frame();
     EXPECT_EQ(Entry(3)->buyText->Text().rfind("제작 비용 : ", 0), 0u);
     EXPECT_EQ(Entry(6)->buyText->Text(), "???");
@@ -143,12 +145,12 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     GameManager::instance->Clock().StartHardDay();
     Entry(6)->FillingBtnDown();
     EXPECT_EQ(Fillings().fillingTypeNum, 6);
-    PastryManager::instance->fillingBag->CloseFillingBtnDown();
+    ::test::PastryMgr()->fillingBag->CloseFillingBtnDown();
     H().Frame();
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(Quick(k)->fillingObj->ActiveSelf()) << k;
     EXPECT_FALSE(Quick(7)->fillingObj->ActiveSelf());
     // And its stock box shows what was made of it.
-    PastryBoxController* box = PastryManager::instance->stockBag->Box(6);
+    PastryBoxController* box = ::test::PastryMgr()->stockBag->Box(6);
     box->CheckUnLockBox();
     EXPECT_FALSE(box->locker->ActiveSelf());
     GameManager::instance->Clock() = {};
@@ -241,8 +243,8 @@ TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {
 
 TEST_F(FillingChoiceTest, PressingTheBagButtonTwiceInOneFrameOpensItOnce) {
     size_t sounds = HistorySize();
-    PastryManager::instance->fillingBag->OpenFillingBtnDown();
-    PastryManager::instance->fillingBag->OpenFillingBtnDown();
+    ::test::PastryMgr()->fillingBag->OpenFillingBtnDown();
+    ::test::PastryMgr()->fillingBag->OpenFillingBtnDown();
     EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp")) << "the bag opens on the next frame";
     H().Frame();
     EXPECT_TRUE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));
@@ -257,7 +259,7 @@ TEST_F(FillingChoiceTest, PressingTheBagButtonTwiceInOneFrameOpensItOnce) {
 }
 
 TEST_F(FillingChoiceTest, ALockedBagIgnoresItsButtonForTwentySecondsEvenWithTheClockPaused) {
-    FillingBagController* bag = PastryManager::instance->fillingBag;
+    FillingBagController* bag = ::test::PastryMgr()->fillingBag;
     bag->LockFillingBag();
     EXPECT_NE(bag->filling_Btn->GetNode()->color, eng::Color::White());
     SetTimeStop(true);  // the lock counts on regardless

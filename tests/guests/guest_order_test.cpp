@@ -3,6 +3,7 @@
 // day's takings.
 
 #include "harness/stall.h"
+#include "harness/managers.h"
 #include "grill/filling_bag_controller.h"
 
 namespace bs::testing {
@@ -224,7 +225,7 @@ TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
                 EXPECT_LE(IllusionPans(), 4);
                 break;
             case guest::kMute: EXPECT_FLOAT_EQ(Mgr().visitTime, Mgr().visitTimeMax * 1.2f); break;
-            case guest::kNewtry: EXPECT_TRUE(PastryManager::instance->fillingBag->isClosedFilling); break;
+            case guest::kNewtry: EXPECT_TRUE(::test::PastryMgr()->fillingBag->isClosedFilling); break;
             default: EXPECT_EQ(BrokenPans() + IllusionPans(), 0);
         }
         h.Tap(kGuestHitBox);  // too late to serve

@@ -10,6 +10,7 @@
 
 #include "core/ui_util.h"
 #include "harness/settle.h"
+#include "harness/managers.h"
 #include "guests/encyclopedia.h"
 #include "guests/guest_pages.h"
 #include "guests/guest_rules.h"
@@ -172,6 +173,7 @@ TEST_F(GuestPagesTest, ACardShownBeforeItIsPreparedDoesNothing) {
     ok->GetNode()->SetActive(false);
     eng::Label* no = ui::AddLabel(card->AddChild("NoText"), "[손님 이름]의 추억", 20);
     auto* ctrl = card->AddComponent<HeartController>();
+    ctrl->guestMgr = &Mgr();  // as the encyclopedia's step hands it over
     Mgr().SetGuestLike(0, 100);
 
     OpenHearts();
@@ -214,8 +216,8 @@ TEST(GuestPagesLegacy, ACardAtFullAffinityWithoutADateTakesTodaysAndKeepsIt) {
     h.WriteDataFile("guestData.json", R"({"likeArr": [0, 0, 100, 30]})");
     h.Start();
     h.Engine().SetDrawEveryFrame(false);
-    ASSERT_TRUE(GuestManager::instance);
-    EXPECT_EQ(GuestManager::instance->guestData.heartDateArr[2], 20261224);
+    ASSERT_TRUE(::test::GuestMgr());
+    EXPECT_EQ(::test::GuestMgr()->guestData.heartDateArr[2], 20261224);
     const nlohmann::json saved = h.ReadJson("guestData.json");
     EXPECT_EQ(saved["heartDateArr"][2], 20261224);
     EXPECT_EQ(saved["heartDateArr"][3], 0);

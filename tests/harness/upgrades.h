@@ -42,7 +42,7 @@ protected:
     }
     static std::string Up(const std::string& part) { return std::string(kUp) + "/" + part; }
 
-    PastryManager& Fillings() { return *PastryManager::instance; }
+    PastryManager& Fillings() { return *::test::PastryMgr(); }
     FillingUpgradeManager& Pop() { return test::ManagerOf<FillingUpgradeManager>(h, "MatUpgradeManager"); }
     BuyFillingBtnManager& List() { return test::ManagerOf<BuyFillingBtnManager>(h, "BuyMatBtnManager"); }
     BuyFillingBtn& Btn(int k) { return *List().buyFillingBtnArr[static_cast<size_t>(k)]; }

@@ -4,6 +4,7 @@
 
 #include "harness/upgrades.h"
 #include "harness/settlement.h"
+#include "harness/managers.h"
 
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
@@ -27,8 +28,8 @@ protected:
     bool Shown(int k, const char* part) { return h.Visible(Card(k, part)); }
     /// The open day ends and its settlement is closed: the association opens.
     void EndDay() {
-        ASSERT_TRUE(DayManager::instance->IsOpen());
-        DayManager::instance->CloseDay();
+        ASSERT_TRUE(::test::DayMgr()->IsOpen());
+        ::test::DayMgr()->CloseDay();
         for (int i = 0; i < 600 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
         h.Tap(kSettleClose);
         ASSERT_TRUE(test::Association(h.Scene())->IsOpen());
@@ -117,15 +118,15 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     EXPECT_EQ(h.Text(Card(2, "PriceBack/PriceText")),
               UIManager::GetThousandCommaText(Fillings().fillingTable[2].buy_price));
     // The stock box, the filling bag's entry and the filling row know it too.
-    PastryBoxController* box = PastryManager::instance->stockBag->Box(1);
+    PastryBoxController* box = ::test::PastryMgr()->stockBag->Box(1);
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->locker->ActiveSelf());
-    MaterialSelectButton* entry = PastryManager::instance->fillingBag->entries[1];
+    MaterialSelectButton* entry = ::test::PastryMgr()->fillingBag->entries[1];
     EXPECT_EQ(entry->materialText->Text(), "Lv.1 " + second.name_ko);
     EXPECT_TRUE(QuickIconShown(1)) << "the quick button shows without waiting for the row to be shown again";
 
     h.Restart();
-    EXPECT_TRUE(PastryManager::instance->IsOwnedArr[1]) << "the purchase is saved";
+    EXPECT_TRUE(::test::PastryMgr()->IsOwnedArr[1]) << "the purchase is saved";
 }
 
 TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
@@ -151,7 +152,7 @@ TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
     OpenShop();
     EXPECT_EQ(h.Text(Card(1, "PriceBack/PriceText")), "강화하기");
     EXPECT_EQ(h.Text(Card(2, "DayText")), "3일 뒤, 무료 획득") << "filling 2 is the next to buy";
-    EXPECT_EQ(PastryManager::instance->stockBag->Box(1)->locker->ActiveSelf(), false);
+    EXPECT_EQ(::test::PastryMgr()->stockBag->Box(1)->locker->ActiveSelf(), false);
 }
 
 TEST_F(FillingListTest, TheCountdownWaitsForTheFirstCloseAndStopsWhenAllAreOwned) {

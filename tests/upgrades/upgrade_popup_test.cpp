@@ -3,6 +3,7 @@
 // the result pop-up's timing, and the sold-out card at the highest level.
 
 #include "harness/upgrades.h"
+#include "harness/managers.h"
 
 #include "grill/filling_bag_controller.h"
 #include "grill/material_select_button.h"
@@ -123,8 +124,8 @@ TEST_F(UpgradePopUpTest, APaidUpgradeRaisesTheLevelEverywhereAndShowsItsResult) 
     EXPECT_EQ(Fillings().fillingData.fillingLvArr[0], 2);
     EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0].get<int>(), 2);
     EXPECT_EQ(h.Text(Card(0, "LvBar/MatText")), "Lv.2 / Lv.120");
-    EXPECT_EQ(PastryManager::instance->fillingBag->entries[0]->materialText->Text(), "Lv.2 팥");
-    EXPECT_EQ(PastryManager::instance->fillingBag->entries[0]->buyText->Text(),
+    EXPECT_EQ(::test::PastryMgr()->fillingBag->entries[0]->materialText->Text(), "Lv.2 팥");
+    EXPECT_EQ(::test::PastryMgr()->fillingBag->entries[0]->buyText->Text(),
               fmt::format("제작 비용 : {}", Red().FillingPriceAt(2)));
 
     // The pop-up under the result is ready for the next level, no currency chosen.

@@ -107,7 +107,7 @@ bool Attempt(SimStall& stall, bool royal) {
 }  // namespace
 
 bool SpendOnFillings(SimStall& stall) {
-    bs::PastryManager* bm = bs::PastryManager::instance;
+    bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
     bs::GameManager* gm = bs::GameManager::instance;
     bs::UIManager* ui = bs::UIManager::instance;
     if (!bm || !gm || !ui || !stall.Manager<bs::BuyFillingBtnManager>("BuyMatBtnManager")) return false;

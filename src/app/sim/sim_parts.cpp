@@ -46,8 +46,8 @@ public:
         return c;
     }
 
-    void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
-        const bs::PastryManager* bm = bs::PastryManager::instance;
+    void AppendCells(SimStall& stall, std::vector<std::string>& row) const override {
+        const bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
         if (!bm) {
             row.insert(row.end(), static_cast<size_t>(bs::kFillingCount) + 1, "");
             return;
@@ -64,8 +64,8 @@ public:
 
     bool SpendOnce(SimStall& stall) override { return SpendOnFillings(stall); }
 
-    void AppendGains(std::vector<SimGain>& gains) override {
-        const bs::PastryManager* bm = bs::PastryManager::instance;
+    void AppendGains(SimStall& stall, std::vector<SimGain>& gains) override {
+        const bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
         if (!bm) return;
         for (int k = 0; k < bs::kFillingCount; ++k) {
             auto i = static_cast<size_t>(k);
@@ -110,7 +110,7 @@ public:
         for (int k = 0; k < kCount; ++k) row.push_back(std::to_string(t.Level(k)));
     }
 
-    void AppendGains(std::vector<SimGain>& gains) override {
+    void AppendGains(SimStall& /*stall*/, std::vector<SimGain>& gains) override {
         const bs::TreasurePort& t = bs::Links::Treasures();
         if (!t.Present()) return;
         if (icons_.empty())

@@ -24,8 +24,9 @@ namespace {
 using Counts = std::array<int, bs::kFillingCount>;
 
 /// The guest at the stall when it has stated an order the player can act on.
-bs::GuestController* WaitingGuest() {
-    bs::GuestManager* gm = bs::GuestManager::instance;
+bs::GuestController* WaitingGuest(SimStall& stall) {
+    eng::Node* guests = stall.Find("GuestCanvas/GuestArea/GuestManager");
+    bs::GuestManager* gm = guests ? guests->GetComponent<bs::GuestManager>() : nullptr;
     bs::GuestController* g = gm ? gm->guestCtrl : nullptr;
     if (!g || !g->guest || !g->guest->ActiveSelf() || g->guestName == bs::GuestName::NONE) return nullptr;
     if (!g->isTextEnd || g->IsServing() || g->HasGivenUp() || g->wantedFillingNumList.empty()) return nullptr;
@@ -58,7 +59,7 @@ Counts StillNeeded(const bs::guest::Order& order, const std::vector<int>& stock,
 /// Selects filling k in the filling row: a tap on its entry, or, when the row has
 /// scrolled it out of reach, the entry's own press handler. True when it is selected.
 bool SelectFilling(SimStall& stall, int k) {
-    bs::PastryManager* bm = bs::PastryManager::instance;
+    bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
     if (bm->fillingTypeNum == k) return true;
     eng::Node* entry = stall.Find(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k));
     if (!stall.Tap(entry)) {
@@ -71,14 +72,14 @@ bool SelectFilling(SimStall& stall, int k) {
 }  // namespace
 
 void CasualPlayer::DayMove(SimStall& stall) {
-    bs::PanManager* pm = bs::PanManager::instance;
-    bs::PastryManager* bm = bs::PastryManager::instance;
+    bs::PanManager* pm = stall.Manager<bs::PanManager>("PenManager");
+    bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
     if (!pm || !bm) {
         stall.Frame();
         return;
     }
     std::vector<int> stock = bs::GuestController::Stocks(bm->Stock());
-    bs::GuestController* guest = WaitingGuest();
+    bs::GuestController* guest = WaitingGuest(stall);
 
     // Serve as soon as the stock covers the order.
     if (guest) {

@@ -113,7 +113,7 @@ bool Upgrade(SimStall& stall, int k, int currency) {
 }  // namespace
 
 bool SpendOnTreasures(SimStall& stall) {
-    bs::TreasureManager* tm = bs::TreasureManager::instance;
+    bs::TreasureManager* tm = stall.Manager<bs::TreasureManager>("TreasureManager");
     bs::DrawManager* draws = stall.Manager<bs::DrawManager>("GambleManager");
     bs::GameManager* gm = bs::GameManager::instance;
     if (!tm || !draws || !gm) return false;
