@@ -183,7 +183,7 @@ int LoanManager::Total() const {
 
 int LoanManager::CurrentLimit() const {
     const PastryManager* bm = pastryMgr;
-    return bm ? bank::LoanLimit(bm->IsOwnedArr, bm->fillingData.fillingLvArr) : 0;
+    return bm ? bank::LoanLimit(bm->Fillings().OwnedArr(), bm->Fillings().Levels()) : 0;
 }
 
 void LoanManager::SetLoanGold() {

@@ -410,7 +410,7 @@ void AssociationPopUpController::ResetLottery() {
 
 void AssociationPopUpController::ResetFillingChoice() {
     if (pastryMgr) {
-        pastryMgr->fillingTypeNum = 0;
+        pastryMgr->Fillings().Choose(0);
         // Hard mode has just been decided: it may offer every owned filling again.
         pastryMgr->RefreshOfferedFillings();
     }

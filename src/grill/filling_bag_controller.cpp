@@ -38,7 +38,7 @@ eng::Task FillingBagController::OpenNextFrame() {
     if (filling_PopUp) filling_PopUp->SetActive(true);
     if (UIManager::instance) UIManager::instance->SetBackGround(true);
     Sfx("OpenBag");
-    if (PastryManager* bm = pastryMgr) bm->SetFillingNum(bm->fillingTypeNum, true);
+    if (PastryManager* bm = pastryMgr) bm->SetFillingNum(bm->Fillings().InHand(), true);
     isDelayOpen = false;
     Links::Tutorial().Hook(2);
     if (panMgr) panMgr->HideMosaics();

@@ -57,9 +57,9 @@ void MaterialSelectButton::SetMaterialTextOut(std::string_view name) {
     Init();
     PastryManager* bm = pastryMgr;
     if (!bm || myIdx < 0 || myIdx >= kFillingCount) return;
-    const int level = bm->fillingData.fillingLvArr[myIdx];
+    const int level = bm->Fillings().Level(myIdx);
     const Filling& rec = bm->fillingTable[myIdx];
-    if (bm->IsOwnedArr[myIdx]) {
+    if (bm->Fillings().Owned(myIdx)) {
         const int L = level < 1 ? 1 : level;
         const eng::Color ink = HexColor("c2773d");
         Tint(image, eng::Color::White());

@@ -160,8 +160,8 @@ void PanController::PourBatter() {
 void PanController::AddFilling() {
     PastryManager* bm = pastryMgr;
     if (!bm || !pastryCtrl) return;
-    int k = std::clamp(bm->fillingTypeNum, 0, kFillingCount - 1);
-    int level = std::max(1, bm->fillingData.fillingLvArr[k]);
+    int k = std::clamp(bm->Fillings().InHand(), 0, kFillingCount - 1);
+    int level = std::max(1, bm->Fillings().Level(k));
     pastryCtrl->typeNum = k;
     Links::Day().AddSettleValue(day::kFillingCost, bm->fillingTable[k].FillingPriceAt(level));
     isMaterial = true;

@@ -59,7 +59,7 @@ void PastryBoxController::CheckUnLockBox() {
     // Greyed only while the count choice limits today's fillings: in hard mode every
     // owned filling is made, so its stock must stay visible.
     if (bm->IsCountChoiceInForce() && !bm->IsOffered(i)) look(false);
-    else if (bm->IsOwnedArr[i]) look(true);
+    else if (bm->Fillings().Owned(i)) look(true);
 }
 
 void PastryBoxController::SetPastryNameText(int boxIdx) {

@@ -106,7 +106,7 @@ void PastryController::PastryEnd() {
 void PastryController::SetPrice(State state) {
     if (!pastryMgr || typeNum < 0 || typeNum >= kFillingCount) return;
     const Filling& rec = pastryMgr->fillingTable[typeNum];
-    int level = pastryMgr->fillingData.fillingLvArr[typeNum];
+    int level = pastryMgr->Fillings().Level(typeNum);
     price = pastryMgr->doneness.Price(state, rec.sell_price, rec.up_sell_price, level, Links::Treasures().Power(10),
                                     Links::Treasures().Power(11));
 }

@@ -54,11 +54,8 @@ void PastryManager::Awake() {
         doneness.pastryTimeArr = v.PastryTime;
         doneness.pastryPriceArr = v.PastryPrice;
     }
-    fillingData = SaveLoadManager::LoadFillingDataAtStart();
-    for (int i = 0; i < kFillingCount; ++i) {
-        IsOwnedArr[i] = fillingData.fillingArr[i];
-        IsLvArr[i] = fillingData.fillingLvArr[i];
-    }
+    const FillingData saved = SaveLoadManager::LoadFillingDataAtStart();
+    stall_->fillings.Load(saved.fillingArr, saved.fillingLvArr);
 
     eng::Node* n = GetNode();
     // An empty node where pastries once waited while stocked; the scene's layout
@@ -144,7 +141,7 @@ void PastryManager::UseComplete(eng::Node* obj) {
 
 void PastryManager::SetFillingNum(int num, bool isPop) {
     if (num < 0 || num >= kFillingCount) return;
-    fillingTypeNum = num;
+    stall_->fillings.Choose(num);
     if (!isPop) return;
     if (FillingBagController* fb = fillingBag)
         for (size_t i = 0; i < fb->entries.size(); ++i)
@@ -174,7 +171,14 @@ void PastryManager::RefreshOfferedFillings() {
 bool PastryManager::IsOffered(int i) const {
     if (i < 0 || i >= kFillingCount) return false;
     if (IsCountChoiceInForce()) return Selector()->GetStep() >= i + 1;
-    return IsOwnedArr[i];
+    return stall_->fillings.Owned(i);
+}
+
+FillingData PastryManager::FillingRecord() const {
+    FillingData d;
+    d.fillingArr = stall_->fillings.OwnedArr();
+    d.fillingLvArr = stall_->fillings.Levels();
+    return d;
 }
 
 }  // namespace bs

@@ -30,7 +30,7 @@ void QuickFillingButton::Start() {
 void QuickFillingButton::OnEnable() {
     if (!IsInit) return;
     PastryManager* bm = pastryMgr;
-    if (bm && bm->fillingTypeNum == idx) {
+    if (bm && bm->Fillings().InHand() == idx) {
         bm->SetFillingNum(idx, false);
         if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(idx);
         SetOutline(true);

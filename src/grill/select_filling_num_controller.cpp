@@ -51,9 +51,7 @@ void SelectFillingNumController::Awake() { FindParts(); }
 void SelectFillingNumController::OnEnable() { ShowForOwned(); }
 
 void SelectFillingNumController::ShowForOwned() {
-    int owned = 0;
-    if (PastryManager* bm = pastryMgr)
-        while (owned < kFillingCount && bm->IsOwnedArr[owned]) ++owned;
+    const int owned = pastryMgr ? pastryMgr->Fillings().OwnedInARow() : 0;
     Show(owned, Links::Skills().Points(4) > 0);
 }
 

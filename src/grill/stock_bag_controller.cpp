@@ -20,7 +20,7 @@ void StockBagController::Start() {
     if (burnboxList.empty()) SetPastryBox();
     // The counter names the filling in hand from the start (the tutorial's first
     // lines come before any filling is chosen).
-    if (pastryMgr) SetBagButtonLabels(pastryMgr->fillingTypeNum);
+    if (pastryMgr) SetBagButtonLabels(pastryMgr->Fillings().InHand());
 }
 
 bool StockBagController::IsOpen() const { return bag_PopUp && bag_PopUp->ActiveSelf(); }

@@ -228,7 +228,7 @@ void GuestManager::SetVisitGuest() {
     if (Links::Tutorial().WantsOwnGuest()) {
         index = guest::kCheese;
     } else {
-        if (pastryMgr) unlockIdx = guest::UnlockIdx(pastryMgr->IsOwnedArr);
+        if (pastryMgr) unlockIdx = guest::UnlockIdx(pastryMgr->Fillings().OwnedArr());
         index = guest::DrawVisitor(unlockIdx, tempNum, false, Rng());
     }
     if (PanManager* pm = panMgr) {
@@ -264,7 +264,7 @@ void GuestManager::SetVisitor(int index) {
 int GuestManager::OrderRange() const {
     PastryManager* bm = pastryMgr;
     std::array<bool, guest::kFillingCount> owned{true};
-    if (bm) owned = bm->IsOwnedArr;
+    if (bm) owned = bm->Fillings().OwnedArr();
     bool selectActive = bm && bm->IsCountChoiceInForce();
     return guest::OrderRange(owned, HardMode(), selectActive, selectStep);
 }

@@ -29,7 +29,7 @@ constexpr float kProfileScale = 1.2f;
 
 std::array<bool, guest::kFillingCount> OwnedFillings(const GuestManager* gm) {
     std::array<bool, guest::kFillingCount> owned{};
-    if (const PastryManager* bm = gm ? gm->pastryMgr : nullptr) owned = bm->IsOwnedArr;
+    if (const PastryManager* bm = gm ? gm->pastryMgr : nullptr) owned = bm->Fillings().OwnedArr();
     return owned;
 }
 

@@ -94,7 +94,7 @@ void FillingUpgradeManager::SetPowerText() {
     PastryManager* bm = pastryMgr;
     if (!bm || targetIdx < 0 || targetIdx >= kFillingCount) return;
     const Filling& rec = bm->fillingTable[targetIdx];
-    const int level = std::max(1, bm->fillingData.fillingLvArr[targetIdx]);
+    const int level = std::max(1, bm->Fillings().Level(targetIdx));
     auto text = [&rec](int L) {
         return fmt::format("제작 가격 : {}\n판매 가격 : {}", rec.FillingPriceAt(L), rec.SellPriceAt(L));
     };
@@ -198,9 +198,9 @@ void FillingUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
     if (r == 1) {
         StartSequence(FailedAnim());
     } else {
-        int& level = bm->fillingData.fillingLvArr[targetIdx];
-        level = std::min(level + 1, bm->upLvMax);
-        SaveLoadManager::SaveFillingDataToJson(bm->fillingData);
+        bm->Fillings().RaiseLevel(targetIdx, bm->upLvMax);
+        const int level = bm->Fillings().Level(targetIdx);
+        SaveLoadManager::SaveFillingDataToJson(bm->FillingRecord());
         if (!SaveLoadManager::HasKey(PrefKey::FirstFilling)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstFilling);
         if (target) target->BuyFillingInit();
         RefreshFilling();

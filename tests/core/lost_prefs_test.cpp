@@ -73,7 +73,7 @@ TEST_F(LostPrefs, TheRecordsOnDiskAreLoadedAndTheKeysRebuilt) {
         EXPECT_EQ(h.ReadJson("playerData.json")["freeCount"], 1);
 
         PastryManager& pastry = *::test::PastryMgr();
-        EXPECT_TRUE(pastry.IsOwnedArr[1] && pastry.IsOwnedArr[2]) << "the fillings bought stay bought";
+        EXPECT_TRUE(pastry.Fillings().Owned(1) && pastry.Fillings().Owned(2)) << "the fillings bought stay bought";
         EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 4);
         EXPECT_FLOAT_EQ(::test::GuestMgr()->guestLikeArr[0], 12.5f);
         EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].get<std::vector<int>>(),
@@ -103,7 +103,7 @@ TEST_F(LostPrefs, AnUnreadableRecordWithoutItsKeyIsKeptAsideNotOverwritten) {
     h.WriteDataFile("playerData.json", "{\"gold\": 54");
     StartGame();
     EXPECT_EQ(h.ReadDataFile("playerData.json.corrupt"), std::optional<std::string>("{\"gold\": 54"));
-    EXPECT_TRUE(::test::PastryMgr()->IsOwnedArr[2]);
+    EXPECT_TRUE(::test::PastryMgr()->Fillings().Owned(2));
     EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 4);
 }
 

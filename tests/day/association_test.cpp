@@ -123,7 +123,7 @@ TEST_F(AssociationTest, ClosingOpensAFreshDay) {
     Close();
     Day().settleValueArr = {4, 6, 900, 120, 0, 0};
     ::test::GuestMgr()->bestPastryNumArr[0] = 3;
-    ::test::PastryMgr()->fillingTypeNum = 2;
+    ::test::PastryMgr()->Fillings().Choose(2);
     Settle();
     ASSERT_TRUE(h.Visible(kAssociation));
     ASSERT_FALSE(h.Node("MatCanvas")->ActiveSelf());
@@ -133,7 +133,7 @@ TEST_F(AssociationTest, ClosingOpensAFreshDay) {
     EXPECT_TRUE(Day().IsOpen());
     EXPECT_FALSE(Day().isClosed);
     EXPECT_EQ(::test::GuestMgr()->bestPastryNumArr[0], 0);
-    EXPECT_EQ(::test::PastryMgr()->fillingTypeNum, 0);
+    EXPECT_EQ(::test::PastryMgr()->Fillings().InHand(), 0);
     EXPECT_TRUE(h.Node("MatCanvas")->ActiveSelf());
     EXPECT_FALSE(GameManager::instance->Clock().Stopped());
     EXPECT_FALSE(GameManager::instance->Clock().Hard()) << "no hard-core skill, no hard mode";
@@ -213,7 +213,7 @@ TEST_F(AssociationTest, ClosingOnAnotherPageOpensTheDayWithTheChoiceForWhatIsOwn
     h.Tap(Tab(1));
     h.Advance(0.9f);
     ASSERT_FALSE(PageShown(0));
-    for (int k = 0; k < 5; ++k) ::test::PastryMgr()->IsOwnedArr[k] = true;
+    for (int k = 0; k < 5; ++k) ::test::PastryMgr()->Fillings().SetOwned(k, true);
 
     Close();
     EXPECT_TRUE(choice.GetIsSelectActive()) << "the day's bonus is in force with five fillings";

@@ -56,8 +56,8 @@ protected:
     }
     void Own(int count) {
         for (int k = 0; k < kFillingCount; ++k) {
-            Fillings().IsOwnedArr[k] = k < count;
-            Fillings().fillingData.fillingLvArr[k] = k < count ? 1 : 0;
+            Fillings().Fillings().SetOwned(k, k < count);
+            Fillings().Fillings().SetLevel(k, k < count ? 1 : 0);
         }
     }
     static bool On(const eng::Node* n) { return n && n->ActiveSelf(); }
@@ -137,14 +137,14 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     EXPECT_EQ(Entry(6)->materialText->Text(), "");
     EXPECT_TRUE(Entry(6)->locker->ActiveSelf());
     Entry(6)->FillingBtnDown();
-    EXPECT_EQ(Fillings().fillingTypeNum, 0);
+    EXPECT_EQ(Fillings().Fillings().InHand(), 0);
     Entry(4)->FillingBtnDown();
-    EXPECT_EQ(Fillings().fillingTypeNum, 4);
+    EXPECT_EQ(Fillings().Fillings().InHand(), 4);
 
     // In hard mode the choice is set aside: every owned filling can be chosen again.
     GameManager::instance->Clock().StartHardDay();
     Entry(6)->FillingBtnDown();
-    EXPECT_EQ(Fillings().fillingTypeNum, 6);
+    EXPECT_EQ(Fillings().Fillings().InHand(), 6);
     ::test::PastryMgr()->fillingBag->CloseFillingBtnDown();
     H().Frame();
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(Quick(k)->fillingObj->ActiveSelf()) << k;
@@ -225,7 +225,7 @@ TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {
     Own(3);
     ShowRow();
     H().Tap("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat2/Icon");
-    EXPECT_EQ(Fillings().fillingTypeNum, 2);
+    EXPECT_EQ(Fillings().Fillings().InHand(), 2);
     EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NameText"), Fillings().fillingTable[2].name_ko + " 붕어빵");
     EXPECT_EQ(Quick(2)->customOutline->GetNode()->color.a, 1.f);
     EXPECT_EQ(Quick(0)->customOutline->GetNode()->color.a, 0.f);
@@ -237,7 +237,7 @@ TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {
     // Frozen game time (the quit pop-up) ignores the row.
     H().Scene().SetTimeScale(0);
     Quick(1)->FillingBtnDown();
-    EXPECT_EQ(Fillings().fillingTypeNum, 2);
+    EXPECT_EQ(Fillings().Fillings().InHand(), 2);
     H().Scene().SetTimeScale(1);
 }
 

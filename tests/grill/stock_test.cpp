@@ -104,7 +104,7 @@ TEST_F(StockTest, AnOwnedFillingsBoxOpensWhenShownAndOthersStayLocked) {
     EXPECT_TRUE(Box(3)->locker->ActiveSelf());
     EXPECT_FALSE(Box(3)->numText->GetNode()->ActiveSelf());
 
-    Fillings().IsOwnedArr[3] = true;  // bought
+    Fillings().Fillings().SetOwned(3, true);  // bought
     Box(3)->CheckUnLockBox();
     EXPECT_FALSE(Box(3)->locker->ActiveSelf());
     EXPECT_EQ(Box(3)->GetNode()->color, eng::Color::White());

@@ -130,7 +130,8 @@ TEST_F(OrderTest, RyuhwaOrdersTheDaysBestSellerEvenOutsideTheRange) {
 }
 
 TEST_F(OrderTest, NewtryTastesEachFillingInTurnAtTheExtraOrderPrice) {
-    Filling().IsOwnedArr[1] = Filling().IsOwnedArr[2] = true;
+    Filling().Fillings().SetOwned(1, true);
+    Filling().Fillings().SetOwned(2, true);
     Arrive(guest::kNewtry, 1);
     std::vector<int> fillings;
     const int prices[] = {100, 120, 120};
@@ -154,7 +155,7 @@ TEST_F(OrderTest, NewtryTastesEachFillingInTurnAtTheExtraOrderPrice) {
 }
 
 TEST_F(OrderTest, DiteChangesHerOrderOnceAndTheNewOrderIsServed) {
-    for (int k = 0; k < 4; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 4; ++k) Filling().Fillings().SetOwned(k, true);
     ExtraOrders(guest::kDite, false);
     Arrive(guest::kDite);
     ASSERT_TRUE(RunUntil([&] { return Ctrl().isDITECheck; }, 6));
@@ -196,7 +197,7 @@ TEST_F(OrderTest, ServiceWithTwentyPercentOfPatienceLeftIsLate) {
 }
 
 TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
-    for (int k = 0; k < 10; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 10; ++k) Filling().Fillings().SetOwned(k, true);
     struct Case {
         int guest;
         const char* what;

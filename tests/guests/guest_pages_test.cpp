@@ -59,7 +59,7 @@ TEST_F(GuestPagesTest, GuestsAreKnownOnceTheOwnedFillingsLetThemCome) {
     CloseDic();
 
     // The second filling lets RAZY come: it is known the next time the page is shown.
-    Filling().IsOwnedArr[1] = true;
+    Filling().Fillings().SetOwned(1, true);
     OpenDic();
     EXPECT_EQ(h.Text(Entry(3) + "/NameText"), "레이지");
     EXPECT_EQ(Tint(Entry(3) + "/GuestSprite"), eng::Color::White());
@@ -117,7 +117,7 @@ TEST_F(GuestPagesTest, TheProfileShowsTheGuestsRecordAndItsAffinityInHearts) {
     h.Tap(std::string(kProfile) + "/ExitBtn");
 
     // OZ's texts stand a line higher, and the next guest's come back down.
-    for (int k = 0; k < 6; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 6; ++k) Filling().Fillings().SetOwned(k, true);
     CloseDic();
     OpenDic();
     h.Tap(Entry(guest::kOz));

@@ -55,9 +55,8 @@ protected:
     }
     /// Filling k owned at level L, as a saved game would have it (the list is refreshed).
     void SetLevel(int k, int level) {
-        Fillings().IsOwnedArr[static_cast<size_t>(k)] = level > 0;
-        Fillings().fillingData.fillingArr[static_cast<size_t>(k)] = level > 0;
-        Fillings().fillingData.fillingLvArr[static_cast<size_t>(k)] = level;
+        Fillings().Fillings().SetOwned(k, level > 0);
+        Fillings().Fillings().SetLevel(k, level);
         List().RefreshButtons();
     }
     /// Taps filling k's card: the upgrade pop-up opens for an owned filling.

@@ -96,7 +96,7 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     EXPECT_EQ(h.Text(std::string(kJudge) + "/MatArea/PriceText"), UIManager::GetThousandCommaText(second.buy_price));
     h.Tap(std::string(kJudge) + "/YesBtn");
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
-    EXPECT_FALSE(Fillings().IsOwnedArr[1]);
+    EXPECT_FALSE(Fillings().Fillings().Owned(1));
     EXPECT_FALSE(SavedOwned(1));
     EXPECT_EQ(Game().goldP(), 1000);
     h.Advance(1.1f);
@@ -106,7 +106,7 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     h.Tap(std::string(kJudge) + "/YesBtn");
     EXPECT_EQ(Notice(), "구매가 완료되었습니다.");
     EXPECT_EQ(Game().goldP(), 1000);
-    EXPECT_TRUE(Fillings().IsOwnedArr[1]);
+    EXPECT_TRUE(Fillings().Fillings().Owned(1));
     EXPECT_TRUE(SavedOwned(1));
     EXPECT_EQ(SavedLevel(1), 1);
     EXPECT_TRUE(eng::GetServices().prefs->HasKey(PrefKey::FirstFilling));
@@ -126,7 +126,7 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     EXPECT_TRUE(QuickIconShown(1)) << "the quick button shows without waiting for the row to be shown again";
 
     h.Restart();
-    EXPECT_TRUE(::test::PastryMgr()->IsOwnedArr[1]) << "the purchase is saved";
+    EXPECT_TRUE(::test::PastryMgr()->Fillings().Owned(1)) << "the purchase is saved";
 }
 
 TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
@@ -136,15 +136,15 @@ TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
         EndDay();
         EXPECT_EQ(Game().playerData.freeCount, left);
         EXPECT_EQ(SavedFreeCount(), left);
-        EXPECT_FALSE(Fillings().IsOwnedArr[1]);
+        EXPECT_FALSE(Fillings().Fillings().Owned(1));
         OpenShop();
         EXPECT_EQ(h.Text(Card(1, "DayText")), fmt::format("{}일 뒤, 무료 획득", left));
         UIManager::instance->CloseShopBtnDown();
         h.Tap(kAssociationExit);
     }
     EndDay();
-    EXPECT_TRUE(Fillings().IsOwnedArr[1]) << "the third day end gives filling 1";
-    EXPECT_EQ(Fillings().fillingData.fillingLvArr[1], 1);
+    EXPECT_TRUE(Fillings().Fillings().Owned(1)) << "the third day end gives filling 1";
+    EXPECT_EQ(Fillings().Fillings().Level(1), 1);
     EXPECT_TRUE(SavedOwned(1));
     EXPECT_EQ(Game().playerData.freeCount, 3);
     EXPECT_EQ(SavedFreeCount(), 3);
@@ -172,7 +172,7 @@ TEST_F(FillingListTest, AFifthFillingGivenAtTheDayEndOffersTheDaysChoiceAtOnce) 
     for (int k = 1; k < 4; ++k) SetLevel(k, 1);
     Game().playerData.freeCount = 1;
     EndDay();  // the association screen is shown, then filling 4 comes free
-    ASSERT_TRUE(Fillings().IsOwnedArr[4]);
+    ASSERT_TRUE(Fillings().Fillings().Owned(4));
     ASSERT_NE(Fillings().Selector(), nullptr);
     EXPECT_TRUE(Fillings().Selector()->GetIsSelectActive()) << "five fillings owned: the selector offers its choice";
     EXPECT_EQ(Fillings().Selector()->stepMax, 5);

@@ -115,8 +115,8 @@ int RoyalShortfall(const bs::PastryManager& bm, const bs::GameManager& gm, const
     };
     for (int k = 0; k < bs::kFillingCount; ++k) {
         auto i = static_cast<size_t>(k);
-        const int level = bm.fillingData.fillingLvArr[i];
-        if (bm.IsOwnedArr[i] && level >= 1 && bs::upgrade::BandOf(level).royal)
+        const int level = bm.Fillings().Level(k);
+        if (bm.Fillings().Owned(k) && level >= 1 && bs::upgrade::BandOf(level).royal)
             consider(bs::upgrade::RoyalPrice(bm.fillingTable[i], level));
     }
     if (tm)
@@ -130,8 +130,7 @@ int RoyalShortfall(const bs::PastryManager& bm, const bs::GameManager& gm, const
 
 /// The next filling's price, when one is left to buy.
 std::optional<int> NextFillingPrice(const bs::PastryManager& bm) {
-    int next = 0;
-    while (next < bs::kFillingCount && bm.IsOwnedArr[static_cast<size_t>(next)]) ++next;
+    const int next = bm.Fillings().OwnedInARow();
     if (next >= bs::kFillingCount) return std::nullopt;
     return bm.fillingTable[static_cast<size_t>(next)].buy_price;
 }

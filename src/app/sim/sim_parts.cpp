@@ -53,13 +53,11 @@ public:
             return;
         }
         int owned = 0;
-        for (int k = 0; k < bs::kFillingCount; ++k) owned += bm->fillingData.fillingArr[static_cast<size_t>(k)] ? 1 : 0;
+        for (int k = 0; k < bs::kFillingCount; ++k) owned += bm->Fillings().Owned(k) ? 1 : 0;
         row.push_back(std::to_string(owned));
         // Level 0 is a filling not owned, as the record keeps it.
-        for (int k = 0; k < bs::kFillingCount; ++k) {
-            auto i = static_cast<size_t>(k);
-            row.push_back(std::to_string(bm->fillingData.fillingArr[i] ? bm->fillingData.fillingLvArr[i] : 0));
-        }
+        for (int k = 0; k < bs::kFillingCount; ++k)
+            row.push_back(std::to_string(bm->Fillings().Owned(k) ? bm->Fillings().Level(k) : 0));
     }
 
     bool SpendOnce(SimStall& stall) override { return SpendOnFillings(stall); }
@@ -69,7 +67,7 @@ public:
         if (!bm) return;
         for (int k = 0; k < bs::kFillingCount; ++k) {
             auto i = static_cast<size_t>(k);
-            bool now = bm->fillingData.fillingArr[i];
+            bool now = bm->Fillings().Owned(k);
             if (now && !owned_[i] && noted_)
                 gains.push_back({SimGain::Kind::Filling, k, bm->fillingTable[i].name_ko, bm->fillingIconArr[i]});
             owned_[i] = now;

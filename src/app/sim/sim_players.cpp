@@ -60,13 +60,13 @@ Counts StillNeeded(const bs::guest::Order& order, const std::vector<int>& stock,
 /// scrolled it out of reach, the entry's own press handler. True when it is selected.
 bool SelectFilling(SimStall& stall, int k) {
     bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
-    if (bm->fillingTypeNum == k) return true;
+    if (bm->Fillings().InHand() == k) return true;
     eng::Node* entry = stall.Find(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k));
     if (!stall.Tap(entry)) {
         if (auto* button = entry ? entry->GetComponent<bs::MaterialSelectButton>() : nullptr) button->FillingBtnDown();
         stall.Frame();
     }
-    return bm->fillingTypeNum == k;
+    return bm->Fillings().InHand() == k;
 }
 
 }  // namespace
