@@ -42,10 +42,24 @@ struct Game {
     app::AppContext ctx;
     std::filesystem::path data = std::filesystem::temp_directory_path() / "bungeo-bench-day";
     std::string error;
+    bs::DayManager* day = nullptr;
+    bs::PanManager* pans = nullptr;
+    bs::GuestManager* guests = nullptr;
+    bs::PastryManager* pastries = nullptr;
+
+    template <class T>
+    T* At(const char* path) {
+        eng::Node* n = Scene().Find(path);
+        return n ? n->GetComponent<T>() : nullptr;
+    }
 
     bool Start() {
         if (!bench::StartHeadlessGame(ctx, data, 1234, &error)) return false;
-        if (!bs::DayManager::instance || !bs::PanManager::instance || !bs::GuestManager::instance) {
+        day = At<bs::DayManager>("Managers/DayManager");
+        pans = At<bs::PanManager>("Managers/PenManager");
+        guests = At<bs::GuestManager>("GuestCanvas/GuestArea/GuestManager");
+        pastries = At<bs::PastryManager>("Managers/BurnManager");
+        if (!day || !pans || !guests || !pastries) {
             error = "the day, the grill or the guests are missing from the main scene";
             return false;
         }
@@ -75,7 +89,7 @@ struct Game {
     /// One move of the player: serve the guest when the stock covers the order, else
     /// work the next pan that needs a touch, else let a frame pass.
     void Move() {
-        bs::GuestController& g = *bs::GuestManager::instance->guestCtrl;
+        bs::GuestController& g = *guests->guestCtrl;
         if (g.guest->ActiveSelf() && g.guestName != bs::GuestName::NONE && g.isTextEnd && !g.IsServing() &&
             !g.HasGivenUp()) {
             std::vector<int> stock = g.Stocks();
@@ -86,9 +100,9 @@ struct Game {
                 return;
             }
         }
-        bs::PastryManager& pastry = *bs::PastryManager::instance;
+        bs::PastryManager& pastry = *pastries;
         for (int p = 0; p < bs::kPanCount; ++p) {
-            bs::PanController& pan = *bs::PanManager::instance->Pan(p);
+            bs::PanController& pan = *pans->Pan(p);
             if (pan.isTurning || pan.isBroken) continue;
             bool takeOff = pan.isTurn && pan.pastryCtrl && pastry.doneness.Window(pan.pastryCtrl->percent) >= 2;
             bool prepare = !pan.isTurn && (pan.isDough || pastry.Stock().Count(0) < 15);
@@ -114,7 +128,7 @@ void PlayDays(benchmark::State& state, bool worked) {
             state.SkipWithError(g.error.c_str());
             return;
         }
-        bs::DayManager& day = *bs::DayManager::instance;
+        bs::DayManager& day = *g.day;
         const long firstFrame = g.Scene().Time().frameCount;
         const double firstTime = g.Scene().Time().unscaledTime;
         state.ResumeTiming();

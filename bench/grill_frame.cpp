@@ -44,19 +44,25 @@ struct BusyGrill {
     app::AppContext ctx;
     std::filesystem::path data = std::filesystem::temp_directory_path() / "bungeo-bench-grill";
     std::string error;
+    bs::PastryManager* pastries = nullptr;
+    bs::PanManager* pans = nullptr;
 
     bool Start() {
         if (!bench::StartHeadlessGame(ctx, data, 7, &error)) return false;
         eng::Node* association = ctx.Engine().CurrentScene()->Find("Managers/AssoPopUpController");
         CloseAssociation(association ? association->GetComponent<bs::AssociationPopUpController>() : nullptr);
         ctx.Frame(kFrame);
-        if (!bs::PastryManager::instance || !bs::PanManager::instance) {
+        eng::Node* pastryNode = ctx.Engine().CurrentScene()->Find("Managers/BurnManager");
+        eng::Node* panNode = ctx.Engine().CurrentScene()->Find("Managers/PenManager");
+        pastries = pastryNode ? pastryNode->GetComponent<bs::PastryManager>() : nullptr;
+        pans = panNode ? panNode->GetComponent<bs::PanManager>() : nullptr;
+        if (!pastries || !pans) {
             error = "the grill is not on the main scene";
             return false;
         }
-        FillStock();
+        FillStock(*pastries);
         for (int p = 0; p < bs::kPanCount; ++p) {
-            bs::PanController* pan = bs::PanManager::instance->Pan(p);
+            bs::PanController* pan = pans->Pan(p);
             for (int touch = 0; touch < 3; ++touch) pan->Press();  // pour, fill, turn
         }
         for (int i = 0; i < 40; ++i) ctx.Frame(kFrame);  // past the turn
@@ -64,8 +70,7 @@ struct BusyGrill {
     }
 
     /// Every queue at its capacity, with pastries of every doneness.
-    static void FillStock() {
-        bs::PastryManager& bm = *bs::PastryManager::instance;
+    static void FillStock(bs::PastryManager& bm) {
         const bs::Doneness states[] = {bs::Doneness::UNDER_A, bs::Doneness::UNDER_B, bs::Doneness::GOOD,
                                         bs::Doneness::PERFECT, bs::Doneness::BURNT_B, bs::Doneness::BURNT_A};
         for (int k = 0; k < bs::kFillingCount; ++k) {
@@ -93,9 +98,9 @@ void BM_MainScreenUpdate_TwelvePansCookingFullStock(benchmark::State& state) {
     eng::Scene* scene = g.ctx.Engine().CurrentScene();
     for (auto _ : state) scene->Tick(kFrame);
     int cooking = 0;
-    for (int p = 0; p < bs::kPanCount; ++p) cooking += bs::PanManager::instance->Pan(p)->isTurn;
+    for (int p = 0; p < bs::kPanCount; ++p) cooking += g.pans->Pan(p)->isTurn;
     state.counters["pans_cooking"] = cooking;
-    state.counters["stock"] = static_cast<double>(bs::PastryManager::instance->Stock().Count(0)) * bs::kFillingCount;
+    state.counters["stock"] = static_cast<double>(g.pastries->Stock().Count(0)) * bs::kFillingCount;
 }
 // 3000 frames: 50 s of play, inside one business day.
 BENCHMARK(BM_MainScreenUpdate_TwelvePansCookingFullStock)->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -168,7 +173,7 @@ void BM_StockBagDrawn_EngineAgainstRawTwin(benchmark::State& state) {
         state.SkipWithError(g.error.c_str());
         return;
     }
-    bs::PastryManager::instance->stockBag->OpenBagBtnDown();
+    g.pastries->stockBag->OpenBagBtnDown();
     for (int i = 0; i < 60; ++i) g.ctx.Frame(kFrame);  // the bag's opening played out
     DrawnAgainstRawTwin(state, g);
 }

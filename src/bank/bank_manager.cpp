@@ -101,6 +101,6 @@ void BankManager::SettleInterest() {
     stall_->bank.NoteInterest(deposit, loan);
 }
 
-int BankManager::LoanRoom() const { return bank::LoanRoom(LoanManager::CurrentLimit(), GetLoanGold()); }
+int BankManager::LoanRoom() const { return bank::LoanRoom(loanMgr ? loanMgr->CurrentLimit() : 0, GetLoanGold()); }
 
 }  // namespace bs

@@ -25,7 +25,7 @@ constexpr const char* kTexts[4] = {"DayText", "OrderText", "GoldText", "ResultTe
 /// The business day the association names: the stored day, or the one after it
 /// once this run has opened a day (so a line booked at a settlement belongs to the
 /// day about to start, as the association says).
-int CurrentDay() { return AssociationPopUpController::ComingDay(); }
+int CurrentDay(const DayManager* day) { return AssociationPopUpController::ComingDay(day); }
 
 eng::Label* LabelOf(eng::Node* row, const char* name) {
     eng::Node* n = row ? row->Find(name) : nullptr;
@@ -84,7 +84,7 @@ void BankPaper::Fill(eng::Node* row, std::string_view order, int index) {
             eng::KillTweens(l->GetNode());
             l->GetNode()->color = kInk.WithAlpha(0);
         }
-    if (eng::Label* l = LabelOf(row, "DayText")) l->SetText(bank::DayText(CurrentDay()));
+    if (eng::Label* l = LabelOf(row, "DayText")) l->SetText(bank::DayText(CurrentDay(dayMgr)));
     if (eng::Label* l = LabelOf(row, "OrderText")) l->SetText(order);
     SetGoldText(index, order);
     if (eng::Label* l = LabelOf(row, "ResultText")) l->SetText(bank::ResultText(Total()));
@@ -181,9 +181,9 @@ int LoanManager::Total() const {
     return b ? b->GetLoanGold() : 0;
 }
 
-int LoanManager::CurrentLimit() {
-    const PastryManager* bm = PastryManager::instance;
-    return bm ? bank::LoanLimit(bm->IsOwnedArr, bm->fillingData.fillingLvArr) : 0;
+int LoanManager::CurrentLimit() const {
+    const PastryManager* bm = pastryMgr;
+    return bm ? bank::LoanLimit(bm->Fillings().OwnedArr(), bm->Fillings().Levels()) : 0;
 }
 
 void LoanManager::SetLoanGold() {

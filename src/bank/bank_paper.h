@@ -21,9 +21,13 @@ namespace bs {
 
 class BankManager;
 class BankUIManager;
+class DayManager;
+class PastryManager;
 
 class BankPaper : public eng::Component {
 public:
+    /// The day whose number a new line carries (set by the bank's step).
+    DayManager* dayMgr = nullptr;
     /// The books' ink (124, 92, 78).
     static constexpr eng::Color kInk = eng::Color::FromBytes(124, 92, 78);
     /// Seconds a new line's texts take to fade in.
@@ -97,6 +101,9 @@ private:
 /// The loan book: "대출", "갚기" and "대출이자", and the borrowing room.
 class LoanManager : public BankPaper {
 public:
+    /// The fillings owned and their levels, which set the borrowing limit (set by the
+    /// bank's step).
+    PastryManager* pastryMgr = nullptr;
     /// The borrowing room left (not the debt), recomputed when the loan window opens.
     int loanGold = 0;
 
@@ -110,7 +117,7 @@ public:
     /// room += delta.
     void SetLoanGold(int delta);
     /// The limit the owned fillings give now.
-    static int CurrentLimit();
+    int CurrentLimit() const;
 
 protected:
     int Total() const override;

@@ -351,6 +351,8 @@ void BuildBank(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* inout = refs.managers->AddChild("InOutManager")->AddComponent<InOutManager>();
     auto* loan = refs.managers->AddChild("LoanManager")->AddComponent<LoanManager>();
     auto* exchange = refs.managers->AddChild("ExchangeManager")->AddComponent<ExchangeManager>();
+    inout->dayMgr = loan->dayMgr = refs.dayManager;
+    loan->pastryMgr = refs.pastryManager;
     bank->bankUIMgr = ui;
     bank->inoutMgr = inout;
     bank->loanMgr = loan;

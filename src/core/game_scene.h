@@ -42,6 +42,11 @@ class AssociationPopUpController;
 class StockBagController;
 class FillingBagController;
 class TakeOffTiming;
+class PastryManager;
+class PanManager;
+class GuestManager;
+class DayManager;
+class TreasureManager;
 
 /// What the core steps built, for the steps that follow.
 struct GameSceneRefs {
@@ -92,6 +97,17 @@ struct GameSceneRefs {
     /// The day's take-off timing (the grill's step): the day clears it, the
     /// settlement shows it.
     TakeOffTiming* takeOffTiming = nullptr;
+
+    /// The grill's two managers (the grill's step): the pastries, the fillings in
+    /// hand and owned; the twelve pans.
+    PastryManager* pastryManager = nullptr;
+    PanManager* panManager = nullptr;
+    /// The guests (the guests' step): their book and the one at the counter.
+    GuestManager* guestManager = nullptr;
+    /// The business day (the day's step): its clock, its close and the settled day.
+    DayManager* dayManager = nullptr;
+    /// The treasures' collection (the treasures' step).
+    TreasureManager* treasureManager = nullptr;
 
     /// The shop pop-up's five content areas "PopUpParent2/ShopPopUp/Scroll0".."Scroll4",
     /// in tab order (0 the fillings, 4 the royal-coin shop); a part fills its own tab.

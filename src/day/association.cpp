@@ -300,7 +300,7 @@ void AssociationManager::Awake() {
 
 void AssociationManager::OnEnable() {
     if (associationPageMgr) associationPageMgr->SetIsAnim(false);
-    if (dayText) dayText->SetText(DayLabel(AssociationPopUpController::ComingDay()));
+    if (dayText) dayText->SetText(DayLabel(AssociationPopUpController::ComingDay(dayMgr)));
 }
 
 // ---- the notice board ------------------------------------------------------------------------
@@ -360,8 +360,8 @@ void AssociationLedgerPage::OnEnable() {
 AssociationPopUpController::AssociationPopUpController(std::shared_ptr<model::Stall> stall)
     : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
-int AssociationPopUpController::ComingDay() {
-    if (DayManager* dm = DayManager::instance) return dm->Calendar().Today();
+int AssociationPopUpController::ComingDay(const DayManager* day) {
+    if (day) return day->Calendar().Today();
     model::Calendar c;
     c.Load(SaveLoadManager::StoredOpenDay());
     return c.Today();
@@ -403,10 +403,10 @@ void AssociationPopUpController::ResetLottery() {
 }
 
 void AssociationPopUpController::ResetFillingChoice() {
-    if (PastryManager::instance) {
-        PastryManager::instance->fillingTypeNum = 0;
+    if (pastryMgr) {
+        pastryMgr->Fillings().Choose(0);
         // Hard mode has just been decided: it may offer every owned filling again.
-        PastryManager::instance->RefreshOfferedFillings();
+        pastryMgr->RefreshOfferedFillings();
     }
     // The filling row shows the first filling selected again.
     if (fillingCanvas) {
@@ -428,7 +428,7 @@ void AssociationPopUpController::CloseAssociationPopUp() {
     // The number itself moved on with the last close; stored here for a first day
     // that has none yet.
     if (eng::IPrefs* p = Prefs()) {
-        p->SetInt(PrefKey::OpenDay, ComingDay());
+        p->SetInt(PrefKey::OpenDay, ComingDay(dayMgr));
         p->Save();
     }
     Links::Tutorial().SetFirst();
@@ -439,11 +439,11 @@ void AssociationPopUpController::CloseAssociationPopUp() {
     if (Links::Skills().Points(4) > 0) stall_->clock.StartHardDay();
     for (eng::Node* mark : settle_skill_iconArr) Show(mark, false);
 
-    if (DayManager* dm = DayManager::instance) {
+    if (DayManager* dm = dayMgr) {
         dm->SetSettleValueClear();
         dm->SetDayInit();
     }
-    if (GuestManager::instance) GuestManager::instance->ResetBestPastry();
+    if (guestMgr) guestMgr->ResetBestPastry();
     // The book may close on a page other than the choice's, after fillings were
     // bought: the day must open with the choice that fits what is owned now.
     if (selectFillingNumCtrl) selectFillingNumCtrl->ShowForOwned();

@@ -36,6 +36,9 @@ namespace bs {
 
 class AssociationManager;
 class DayGraph;
+class DayManager;
+class GuestManager;
+class PastryManager;
 class SelectFillingNumController;
 
 /// One page of the book.
@@ -179,6 +182,8 @@ public:
 
     /// "D + " and the coming day (AssociationPopUpController::ComingDay).
     static std::string DayLabel(int comingDay);
+    /// The day whose number the screen names (set by the step).
+    DayManager* dayMgr = nullptr;
 
     AssociationPageManager* GetAssociationPageMgr() const { return associationPageMgr; }
     AssociationTapBtnManager* GetAssociationTapBtnMgr() const { return associationTapBtnMgr; }
@@ -232,6 +237,11 @@ public:
     /// The settlement's three skill marks, hidden when the next day opens.
     std::array<eng::Node*, 3> settle_skill_iconArr{};
     SelectFillingNumController* selectFillingNumCtrl = nullptr;
+    /// The day the screen opens, the filling in hand it resets and the guests' day
+    /// of favourites it starts again (set by the step).
+    DayManager* dayMgr = nullptr;
+    PastryManager* pastryMgr = nullptr;
+    GuestManager* guestMgr = nullptr;
     /// This screen's lottery parts: the facility's touch area and its picture.
     eng::Button* lottoHitBox = nullptr;
     eng::Image* lottoImage = nullptr;
@@ -252,8 +262,9 @@ public:
 
     /// The business day this screen names and opens when closed: the calendar's
     /// today. A day's close moves it on, so after a settlement it is the next day,
-    /// and a day broken off by quitting before its close is played again.
-    static int ComingDay();
+    /// and a day broken off by quitting before its close is played again. Without
+    /// a day (a screen made alone) it is the stored number.
+    static int ComingDay(const DayManager* day);
 
     void Start() override;
 

@@ -79,6 +79,7 @@ void BuildFirstPage(eng::Node* page, AssociationPopUpController& ctrl) {
     ui::AddImage(box, "Sprite/UI/num_plate.svg");
     Text(box, "NumText", "3", 180, 100, 0, 0, 60, eng::Color::White())->bold = true;
     auto* selector = select->AddComponent<SelectFillingNumController>();
+    selector->pastryMgr = ctrl.pastryMgr;
     ctrl.selectFillingNumCtrl = selector;
     eng::Node* left = ui::Centered(group, "LeftBtn", 96, 96, -190, 60);
     ui::AddButton(left, "Sprite/UI/arrow_left.svg")->onClick.AddListener([selector] {
@@ -242,6 +243,9 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     auto* ctrl = refs.managers->AddChild("AssoPopUpController")->AddComponent<AssociationPopUpController>(refs.stall);
     refs.association = ctrl;
     ctrl->fillingCanvas = refs.fillingCanvas;
+    ctrl->dayMgr = refs.dayManager;
+    ctrl->pastryMgr = refs.pastryManager;
+    ctrl->guestMgr = refs.guestManager;
 
     eng::Node* parent = ui::Stretched(refs.associationCanvas, "PopUpParent");
     eng::Node* back = ui::Dimmer(parent, "PopUpBackGround");
@@ -255,6 +259,7 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     auto* tabs = pop->AddComponent<AssociationTapBtnManager>();
     auto* association = pop->AddComponent<AssociationManager>();
     association->associationPageMgr = pages;
+    association->dayMgr = refs.dayManager;
     association->associationTapBtnMgr = tabs;
     ctrl->association_PopUp = pop;
     // The shell learns of the screen before anything starts, so the day clock waits

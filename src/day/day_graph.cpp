@@ -82,7 +82,7 @@ std::string DayGraph::ValueLabel(int j, int yMax) {
 std::string DayGraph::DayLabel(int day) { return fmt::format("{}일", day); }
 
 model::Calendar DayGraph::Days() const {
-    if (DayManager* dm = DayManager::instance) return dm->Calendar();
+    if (dayMgr) return dayMgr->Calendar();
     // No day in this scene: the stored number, as the calendar reads it.
     model::Calendar c;
     c.Load(SaveLoadManager::StoredOpenDay());

@@ -23,8 +23,12 @@ class Label;
 
 namespace bs {
 
+class DayManager;
+
 class DayGraph : public eng::Component {
 public:
+    /// The day whose calendar numbers the bars (set by the settlement's step).
+    DayManager* dayMgr = nullptr;
     static constexpr int kSlots = 7;
     static constexpr float kSpacing = 65, kSpread = 1.65f;
     static constexpr float kGrowSeconds = 0.5f;

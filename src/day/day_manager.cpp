@@ -27,8 +27,6 @@
 
 namespace bs {
 
-DayManager* DayManager::instance = nullptr;
-
 namespace {
 
 bool Shown(const SkyCrossfade* sky) { return sky && sky->GetNode()->ActiveSelf(); }
@@ -44,9 +42,9 @@ std::shared_ptr<model::Stall>& Ensure(std::shared_ptr<model::Stall>& stall) {
 /// Skill k as the close reads it: its points and its record.
 settle::SkillRank Rank(int k) { return {Links::Skills().Points(k), Links::Skills().Record(k)}; }
 
-SelectFillingNumController* Selector(const AssociationPopUpController* a) {
+SelectFillingNumController* Selector(const AssociationPopUpController* a, const PastryManager* pastries) {
     if (a && a->selectFillingNumCtrl) return a->selectFillingNumCtrl;
-    return PastryManager::instance ? PastryManager::instance->Selector() : nullptr;
+    return pastries ? pastries->Selector() : nullptr;
 }
 }  // namespace
 
@@ -62,7 +60,7 @@ settle::Input DayManager::GatherCloseInput() const {
     in.leftoverPastries = stall_->stock.Total();
     in.isHardMode = stall_->clock.Hard();
     in.isHardCheck = stall_->clock.GuestLost();
-    if (SelectFillingNumController* s = Selector(association)) {
+    if (SelectFillingNumController* s = Selector(association, pastryMgr)) {
         in.rangeActive = s->GetIsSelectActive();
         in.bonusPercent = s->GetBonusPercent();
     }
@@ -70,7 +68,6 @@ settle::Input DayManager::GatherCloseInput() const {
 }
 
 void DayManager::Awake() {
-    instance = this;
     stall_->calendar.Load(SaveLoadManager::StoredOpenDay());
     Links::Install<DayPort>(*this);
 }
@@ -87,7 +84,6 @@ void DayManager::Start() {
 
 void DayManager::OnDestroy() {
     Links::Remove<DayPort>(*this);
-    if (instance == this) instance = nullptr;
 }
 
 void DayManager::SetSettleValueClear() { settleValueArr.fill(0); }
@@ -100,7 +96,6 @@ void DayManager::AddSettleValue(day::SettleValue index, int amount) {
 
 void DayManager::SetDayInit() {
     if (IsOpen()) return;
-    ++daysOpened_;
     isClosed = false;
     stall_->Reopen();
     if (takeOffTiming) takeOffTiming->tally.Clear();  // a new day's take-offs
@@ -166,7 +161,7 @@ void DayManager::CloseDay() {
     isClosed = true;
     if (clockSeq_) StopSequence(clockSeq_);
     clockSeq_ = 0;
-    if (PanManager::instance) PanManager::instance->SetPanClear();
+    if (panMgr) panMgr->SetPanClear();
     SettleTheDay();
     if (settleManager) settleManager->OpenSettlePopUp();
     timeValue = 1;
@@ -204,7 +199,7 @@ void DayManager::SettleTheDay() {
     if (dayGraph) dayGraph->AddDayValue(settleValueArr[day::kNet]);
     if (!SaveLoadManager::HasKey(PrefKey::DayPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::DayPlaying);
     // The day's affinities.
-    if (GuestManager* gm = GuestManager::instance) {
+    if (GuestManager* gm = guestMgr) {
         SaveLoadManager::SaveGuestDataToJson(gm->guestData);
         if (!SaveLoadManager::HasKey(PrefKey::FirstLike)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstLike);
     }

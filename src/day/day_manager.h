@@ -35,6 +35,9 @@ class StockBagController;
 class TakeOffTiming;
 class UIManager;
 class DayGraph;
+class GuestManager;
+class PanManager;
+class PastryManager;
 
 /// What a day's close settled, kept for the settlement screen to show.
 struct DayClose {
@@ -50,9 +53,6 @@ public:
     /// The day keeps its accounts and its number in `stall` (the main scene's, handed
     /// over by the day's step), or in one of its own when made alone.
     explicit DayManager(std::shared_ptr<model::Stall> stall = nullptr);
-
-    /// The one day manager of the running main scene (set in Awake, cleared in OnDestroy).
-    static DayManager* instance;
 
     static constexpr int kSkyObjects = 5;
 
@@ -98,6 +98,12 @@ public:
     /// The main screen's shell: the day's clock on the top bar, and whether the
     /// association screen is there to open the first day.
     UIManager* shell = nullptr;
+    /// The pans the close clears, the filling-count choice it reads (through the
+    /// grill when the association has none) and the guests' affinities it saves
+    /// (set by the day's step).
+    PanManager* panMgr = nullptr;
+    PastryManager* pastryMgr = nullptr;
+    GuestManager* guestMgr = nullptr;
 
     // ---- opening and closing ------------------------------------------------------
     /// Opens a business day: clock full, day sky, the day's number. Must not be
@@ -147,7 +153,6 @@ private:
     std::shared_ptr<model::Stall> stall_;
     std::optional<DayClose> lastClose_;
     int clockSeq_ = 0;
-    int daysOpened_ = 0;
     int blinkSeq_ = 0;
 };
 

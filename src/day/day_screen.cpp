@@ -37,6 +37,10 @@ void BuildDay(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     day->stockBag = refs.stockBag;
     day->takeOffTiming = refs.takeOffTiming;
     day->shell = refs.uiManager;
+    day->panMgr = refs.panManager;
+    day->pastryMgr = refs.pastryManager;
+    day->guestMgr = refs.guestManager;
+    refs.dayManager = day;
 
     // Behind everything else on the guests' canvas, in drawing order.
     eng::Node* sky = ui::Stretched(refs.guestCanvas, "Sky");

@@ -40,7 +40,7 @@ const eng::Color kProfitColor =
 }  // namespace
 
 void SettleManager::Start() {
-    if (DayManager* dm = DayManager::instance) {
+    if (DayManager* dm = dayMgr) {
         dm->dayGraph = dayGraph;
         dm->settleManager = this;
         dm->association = association;
@@ -48,7 +48,7 @@ void SettleManager::Start() {
 }
 
 void SettleManager::OnDestroy() {
-    if (DayManager* dm = DayManager::instance) {
+    if (DayManager* dm = dayMgr) {
         if (dm->dayGraph == dayGraph) dm->dayGraph = nullptr;
         if (dm->settleManager == this) {
             dm->settleManager = nullptr;
@@ -58,7 +58,7 @@ void SettleManager::OnDestroy() {
 }
 
 settle::Input SettleManager::GatherInput() const {
-    if (DayManager* dm = DayManager::instance) {
+    if (DayManager* dm = dayMgr) {
         // What the close settled; before any close, what it would read now.
         if (const auto& close = dm->LastClose()) return close->input;
         return dm->GatherCloseInput();
@@ -67,7 +67,7 @@ settle::Input SettleManager::GatherInput() const {
 }
 
 const model::Payout* SettleManager::Settled() const {
-    DayManager* dm = DayManager::instance;
+    DayManager* dm = dayMgr;
     return dm && dm->LastClose() ? &dm->LastClose()->settled.payout : nullptr;
 }
 
@@ -122,7 +122,7 @@ eng::Task SettleManager::SetSettleTextOut() {
     for (int m = 0; m < 3; ++m)
         if (Rank(kMarked[m]).points >= 1) Show(settle_skill_iconArr[static_cast<size_t>(m)], true);
 
-    DayManager* dm = DayManager::instance;
+    DayManager* dm = dayMgr;
     for (int i = 0; i < 6; ++i) {
         if (i < 5) {
             int v = dm ? dm->settleValueArr[static_cast<size_t>(i)] : 0;
@@ -320,7 +320,9 @@ void BuildSettlement(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* settle = refs.managers->AddChild("SettleManager")->AddComponent<SettleManager>();
     settle->gameMgr = refs.gameManager;
     settle->takeOffTiming = refs.takeOffTiming;
+    settle->dayMgr = refs.dayManager;
     DayGraph* graph = BuildSettlePopUp(refs, *settle);
+    graph->dayMgr = refs.dayManager;
     BuildAssociationScreen(refs, graph);
     settle->association = refs.association;
     // The association's marks of the day's skills are the settlement's.

@@ -32,6 +32,7 @@ namespace bs {
 class GameManager;
 
 class DayGraph;
+class DayManager;
 class AssociationPopUpController;
 struct GameSceneRefs;
 
@@ -43,6 +44,8 @@ public:
 
     /// The pop-up: a full-screen veil whose first child holds the contents.
     eng::Node* settle_PopUp = nullptr;
+    /// The day it shows the close of (handed over by the step).
+    DayManager* dayMgr = nullptr;
     /// The association screen the close button opens (handed over by the step).
     AssociationPopUpController* association = nullptr;
     eng::Image* settle_Image = nullptr;

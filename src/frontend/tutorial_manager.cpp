@@ -61,12 +61,7 @@ bool ShowsDone(const PanController& pan) {
            (b->pastryPicture == PastryPicture::Good || b->pastryPicture == PastryPicture::Perfect);
 }
 
-PanController* PanAt(int p) {
-    PanManager* pm = PanManager::instance;
-    if (!pm || p < 0 || p >= static_cast<int>(pm->panObjArr.size()) || !pm->panObjArr[static_cast<size_t>(p)])
-        return nullptr;
-    return pm->panObjArr[static_cast<size_t>(p)]->GetComponent<PanController>();
-}
+PanController* PanAt(const PanManager* pm, int p) { return pm ? pm->Pan(p) : nullptr; }
 
 }  // namespace
 
@@ -188,12 +183,12 @@ void TutorialManager::EnterTask(int n) {
     if (step.effect >= 0 && step.effect < static_cast<int>(touchEffectArr.size()))
         Show(touchEffectArr[static_cast<size_t>(step.effect)], true);
     if (n == 2) Show(fillingCanvas, true);
-    if (n == 21 && GuestManager::instance) GuestManager::instance->VisitGuest();
+    if (n == 21 && guestMgr) guestMgr->VisitGuest();
     if (n == 13) {
         // The pastry may have come done while the line before was read: its report
         // went by at the earlier step, and it now waits on the pan as it is.
         for (int p = 0; p < kPanCount; ++p)
-            if (PanController* pan = PanAt(p); pan && ShowsDone(*pan)) {
+            if (PanController* pan = PanAt(panMgr, p); pan && ShowsDone(*pan)) {
                 Hook(13);
                 break;
             }
@@ -209,10 +204,10 @@ void TutorialManager::PointAtPan(int n) {
                                    : n == 11 ? PanController::Action::Turn
                                    : n == 15 ? PanController::Action::TakeOff
                                              : PanController::Action::PourBatter;
-    PanController* target = PanAt(4);
+    PanController* target = PanAt(panMgr, 4);
     if (!target || target->PressAction() != wanted) {
         for (int p = 0; p < kPanCount; ++p)
-            if (PanController* pan = PanAt(p); pan && pan->PressAction() == wanted) {
+            if (PanController* pan = PanAt(panMgr, p); pan && pan->PressAction() == wanted) {
                 target = pan;
                 break;
             }
@@ -317,7 +312,7 @@ void TutorialManager::EndTutorial() {
         p->Save();
     }
     if (shell) shell->OpenPricePop();
-    if (DayManager::instance) DayManager::instance->SetDayInit();
+    if (dayMgr) dayMgr->SetDayInit();
 }
 
 }  // namespace bs

@@ -37,6 +37,9 @@ namespace bs {
 class UIManager;
 
 class AssociationPopUpController;
+class DayManager;
+class GuestManager;
+class PanManager;
 
 class TutorialManager : public eng::Component, public TutorialPort {
 public:
@@ -83,6 +86,11 @@ public:
     eng::Node* fillingCanvas = nullptr;   ///< the filling canvas
     /// The association screen, opened at start when the tutorial is done.
     AssociationPopUpController* association = nullptr;
+    /// The pans the tutorial watches, the guest it calls and the day it opens at
+    /// its end (set by the tutorial's step).
+    PanManager* panMgr = nullptr;
+    GuestManager* guestMgr = nullptr;
+    DayManager* dayMgr = nullptr;
     /// Where the text box sits: over the street for the lines about the grill,
     /// over the grill for the others (local positions under the tutorial canvas).
     eng::Vec2 textBoxHigh{}, textBoxLow{};

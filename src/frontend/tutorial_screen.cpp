@@ -84,6 +84,9 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     tut->fillingCanvas = refs.fillingCanvas;
     tut->shell = refs.uiManager;
     tut->association = refs.association;
+    tut->panMgr = refs.panManager;
+    tut->guestMgr = refs.guestManager;
+    tut->dayMgr = refs.dayManager;
     tut->btnGroup = refs.btnGroup;
 
     // The line steps' background: dims the stall and takes every touch.

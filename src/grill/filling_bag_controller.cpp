@@ -38,10 +38,10 @@ eng::Task FillingBagController::OpenNextFrame() {
     if (filling_PopUp) filling_PopUp->SetActive(true);
     if (shell) shell->SetBackGround(true);
     Sfx("OpenBag");
-    if (PastryManager* bm = PastryManager::instance) bm->SetFillingNum(bm->fillingTypeNum, true);
+    if (PastryManager* bm = pastryMgr) bm->SetFillingNum(bm->Fillings().InHand(), true);
     isDelayOpen = false;
     Links::Tutorial().Hook(2);
-    if (PanManager::instance) PanManager::instance->HideMosaics();
+    if (panMgr) panMgr->HideMosaics();
 }
 
 void FillingBagController::CloseFillingBtnDown() {

@@ -15,6 +15,8 @@ class Node;
 namespace bs {
 
 class UIManager;
+class PastryManager;
+class PanManager;
 
 class MaterialSelectButton;
 
@@ -23,6 +25,10 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the bag's pop-up background.
     UIManager* shell = nullptr;
+    /// The fillings owned and in hand (set by the grill's step).
+    PastryManager* pastryMgr = nullptr;
+    /// The pans whose mosaics opening the bag hides (set by the grill's step).
+    PanManager* panMgr = nullptr;
 
     /// Where the entries are, under "PopUpCanvas/PopUpParent".
     static constexpr const char* kEntryListPath = "MatPopUp/Scroll/ScrollPanel/LayOutGroup";

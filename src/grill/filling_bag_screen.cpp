@@ -80,7 +80,10 @@ void BuildFillingBag(GameSceneRefs& refs, FillingBagController& bag) {
     eng::Node* list = scroll->content;
     ui::AddVerticalLayout(list, 14, eng::Padding(10, 30, 10, 10), eng::TextAnchor::UpperCenter);
     bag.entries.clear();
-    for (int k = 0; k < kFillingCount; ++k) bag.entries.push_back(BuildEntry(list, k));
+    for (int k = 0; k < kFillingCount; ++k) {
+        bag.entries.push_back(BuildEntry(list, k));
+        bag.entries.back()->pastryMgr = bag.pastryMgr;
+    }
     ui::AddScrollbar(scroll, "Sprite/UI/scroll_track.svg", "Sprite/UI/scroll_handle.svg", 24);
 }
 

@@ -68,7 +68,7 @@ void BuildCounter(GameSceneRefs& refs, StockBagController& bag, FillingBagContro
     bag.bag_NumText = ui::AddLabel(num, "0 개", 32, ui::kCream);
 }
 
-void BuildPans(GameSceneRefs& refs, PanManager& pans) {
+void BuildPans(GameSceneRefs& refs, PanManager& pans, PastryManager& pastries) {
     // The stall's dark wood behind the scaled grill, down to the screen's edge, and
     // up under the filling row (which hides while pop-ups and the tutorial's lines
     // are shown).
@@ -90,6 +90,8 @@ void BuildPans(GameSceneRefs& refs, PanManager& pans) {
         auto* pc = pan->AddComponent<PanController>();
         pc->shell = refs.uiManager;
         pc->clock = &refs.stall->clock;
+        pc->panMgr = &pans;
+        pc->pastryMgr = &pastries;
         // Keyboard play: the pans on the keys in their own 3 x 4 layout.
         pan->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{kPanKeys[p]});
         BuildDonenessCue(pan);
@@ -102,7 +104,7 @@ void BuildPans(GameSceneRefs& refs, PanManager& pans) {
     }
 }
 
-void BuildFillingRow(GameSceneRefs& refs) {
+void BuildFillingRow(GameSceneRefs& refs, PastryManager& pastries) {
     eng::Node* row = ui::Place(refs.fillingCanvas, "MatRow", 0, 900, 1080, 170);
     ui::AddImage(row, "Sprite/UI/matrow_bg.svg");
     eng::ScrollRect* sr = ui::AddScrollView(ui::Centered(row, "MatScroll", 1080, 170), /*vertical=*/false);
@@ -113,7 +115,7 @@ void BuildFillingRow(GameSceneRefs& refs) {
         eng::Node* slot = content->AddChild(fmt::format("Mat{}", k));
         slot->sizeDelta = {130, 130};
         ui::AddImage(slot, "Sprite/UI/mat_slot.svg");
-        slot->AddComponent<QuickFillingButton>();
+        slot->AddComponent<QuickFillingButton>()->pastryMgr = &pastries;
         // The icon is the button: a filling that cannot be chosen has no icon to tap.
         eng::Node* icon = ui::Centered(slot, "Icon", 88, 88);
         ui::AddImage(icon, std::string("Sprite/Burn/BurnSmallIcon/") + kSmallIcons[k] + ".svg");
@@ -165,22 +167,29 @@ void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* pastryMgr = managers->AddChild("BurnManager")->AddComponent<PastryManager>(refs.stall);
     pastryMgr->pastryPref = BuildPastryPrefab;
     auto* pans = managers->AddChild("PenManager")->AddComponent<PanManager>();
+    refs.pastryManager = pastryMgr;
+    refs.panManager = pans;
     auto* bag = managers->AddChild("StockBag")->AddComponent<StockBagController>();
     bag->stock = &refs.stall->stock;
     refs.stockBag = bag;
     bag->shell = refs.uiManager;
     pastryMgr->stockBag = bag;
     pans->stockBag = bag;
+    bag->pastryMgr = pastryMgr;
+    bag->panMgr = pans;
     auto* filling = managers->AddChild("FillingBag")->AddComponent<FillingBagController>();
     refs.fillingBag = filling;
     filling->shell = refs.uiManager;
     pastryMgr->fillingBag = filling;
     pans->fillingBag = filling;
+    filling->pastryMgr = pastryMgr;
+    filling->panMgr = pans;
 
     BuildCounter(refs, *bag, *filling);
-    BuildPans(refs, *pans);
-    BuildFillingRow(refs);
+    BuildPans(refs, *pans, *pastryMgr);
+    BuildFillingRow(refs, *pastryMgr);
     refs.takeOffTiming = pans->takeOffTiming = BuildTakeOffTiming(refs);
+    refs.takeOffTiming->pastryMgr = pastryMgr;
     BuildStockBag(refs, *bag);
     BuildFillingBag(refs, *filling);
 

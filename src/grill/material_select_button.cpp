@@ -44,7 +44,7 @@ void MaterialSelectButton::Init() {
 void MaterialSelectButton::Awake() { Init(); }
 
 void MaterialSelectButton::OnEnable() {
-    if (PastryManager* bm = PastryManager::instance)
+    if (PastryManager* bm = pastryMgr)
         if (myIdx >= 0 && myIdx < kFillingCount) SetMaterialTextOut(bm->fillingTable[myIdx].name_ko);
 }
 
@@ -55,11 +55,11 @@ void MaterialSelectButton::SetOutLine(bool on) {
 
 void MaterialSelectButton::SetMaterialTextOut(std::string_view name) {
     Init();
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || myIdx < 0 || myIdx >= kFillingCount) return;
-    const int level = bm->fillingData.fillingLvArr[myIdx];
+    const int level = bm->Fillings().Level(myIdx);
     const Filling& rec = bm->fillingTable[myIdx];
-    if (bm->IsOwnedArr[myIdx]) {
+    if (bm->Fillings().Owned(myIdx)) {
         const int L = level < 1 ? 1 : level;
         const eng::Color ink = HexColor("c2773d");
         Tint(image, eng::Color::White());
@@ -85,7 +85,7 @@ void MaterialSelectButton::SetMaterialTextOut(std::string_view name) {
 }
 
 void MaterialSelectButton::FillingBtnDown() {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || myIdx < 0 || myIdx >= kFillingCount) return;
     if (bm->IsOffered(myIdx)) bm->SetFillingNum(myIdx, true);
 }

@@ -19,8 +19,12 @@ class Outline;
 
 namespace bs {
 
+class PastryManager;
+
 class MaterialSelectButton : public eng::Component, public eng::PointerClickHandler {
 public:
+    /// The fillings owned and in hand (set by the filling bag's step).
+    PastryManager* pastryMgr = nullptr;
     int myIdx = 0;                      ///< place in the list = filling index
     eng::Image* image = nullptr;        ///< background
     eng::Node* shadow = nullptr;        ///< "Shadow"

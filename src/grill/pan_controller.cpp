@@ -61,7 +61,7 @@ void PanController::OnDisable() {
 }
 
 int PanController::PanIndex() const {
-    PanManager* pm = PanManager::instance;
+    PanManager* pm = panMgr;
     if (!pm) return -1;
     const auto& pans = pm->panObjArr;
     auto it = std::find(pans.begin(), pans.end(), GetNode());
@@ -95,11 +95,11 @@ void PanController::OnPointerEnter(const eng::PointerEvent& ev) {
 }
 
 void PanController::OnPointerUp(const eng::PointerEvent&) {
-    if (PanManager::instance) PanManager::instance->IsTouch = false;
+    if (panMgr) panMgr->IsTouch = false;
 }
 
 void PanController::Press() {
-    PanManager* pm = PanManager::instance;
+    PanManager* pm = panMgr;
     switch (PressAction()) {
         case Action::PourBatter:
             if (pm) pm->IsTouch = true;
@@ -122,7 +122,7 @@ void PanController::Press() {
 }
 
 void PanController::SwipeEnter() {
-    PanManager* pm = PanManager::instance;
+    PanManager* pm = panMgr;
     switch (EnterAction(pm && pm->IsTouch)) {
         case Action::PourBatter:
             PourBatter();
@@ -137,7 +137,7 @@ void PanController::SwipeEnter() {
 // ---- what the pan does ---------------------------------------------------------------
 
 void PanController::PourBatter() {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm) return;
     eng::Node* obj = bm->pastryPool.PopObject();
     if (!obj) return;
@@ -147,6 +147,7 @@ void PanController::PourBatter() {
         bm->UseComplete(obj);
         return;
     }
+    pastryCtrl->pastryMgr = bm;
     pastryCtrl->SetPastryInit();
     isEnd = false;
     isDough = true;
@@ -157,10 +158,10 @@ void PanController::PourBatter() {
 }
 
 void PanController::AddFilling() {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || !pastryCtrl) return;
-    int k = std::clamp(bm->fillingTypeNum, 0, kFillingCount - 1);
-    int level = std::max(1, bm->fillingData.fillingLvArr[k]);
+    int k = std::clamp(bm->Fillings().InHand(), 0, kFillingCount - 1);
+    int level = std::max(1, bm->Fillings().Level(k));
     pastryCtrl->typeNum = k;
     Links::Day().AddSettleValue(day::kFillingCost, bm->fillingTable[k].FillingPriceAt(level));
     isMaterial = true;
@@ -177,7 +178,7 @@ void PanController::StartTurn() {
 }
 
 void PanController::TakeOff() {
-    if (TakeOffTiming* timing = PanManager::instance ? PanManager::instance->takeOffTiming : nullptr)
+    if (TakeOffTiming* timing = panMgr ? panMgr->takeOffTiming : nullptr)
         if (pastryCtrl) timing->Record(PanIndex(), pastryCtrl->percent);
     if (pastryCtrl) pastryCtrl->PastryEnd();
     SetPastryClear();
@@ -207,7 +208,7 @@ void PanController::SetPastryClear() {
     if (pastryCtrl) {
         pastryCtrl->SetPastryActive(false);
         pastryCtrl->SetFillingActive(false);
-        if (PastryManager* bm = PastryManager::instance) bm->UseComplete(pastryCtrl->GetNode());
+        if (PastryManager* bm = pastryMgr) bm->UseComplete(pastryCtrl->GetNode());
     }
     pastryCtrl = nullptr;
 }
@@ -215,7 +216,7 @@ void PanController::SetPastryClear() {
 void PanController::SetPanClear() { SetPanSprite(1); }
 
 void PanController::SetPanSprite(int index) {
-    PanManager* pm = PanManager::instance;
+    PanManager* pm = panMgr;
     if (!panImage || !pm || index < 0 || index > 2) return;
     int i = Links::Treasures().Power(11) ? index + 3 : index;
     panImage->SetSprite(pm->panSpriteArr[i]);
@@ -249,7 +250,7 @@ eng::Task PanController::RotatePan() {
         StartCooking();
     } else if (pastryCtrl) {
         // Super protein: the pastry comes off at once, done to the start of window 2.
-        if (PastryManager* bm = PastryManager::instance) pastryCtrl->percent = bm->doneness.pastryTimeArr[2][0];
+        if (PastryManager* bm = pastryMgr) pastryCtrl->percent = bm->doneness.pastryTimeArr[2][0];
         if (pastryCtrl->pastryPicture != PastryPicture::Good && pastryCtrl->pastryPicture != PastryPicture::Perfect) SetGoodLook();
         int pan = PanIndex();
         pastryCtrl->PastryEnd();
@@ -285,7 +286,7 @@ eng::Task PanController::SetTimerBar() {
 
 void PanController::FollowDoneness() {
     if (Links::Day().IsClosed() || isEnd) return;
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!pastryCtrl || !bm) return;
     auto show = [&](int picture) {
         if (pastryCtrl->SetPastryPicture(picture)) Sfx("Grilled");
@@ -389,7 +390,7 @@ eng::Task PanController::IllusionPan() {
         if (!(clock && clock->Stopped())) {
             if (!isIllusion) break;
             if (illusionTime < illusionTimeMax) {
-                if (illusion && !illusion->ActiveSelf() && !(PanManager::instance && PanManager::instance->IsMosaicBlocked())) illusion->SetActive(true);
+                if (illusion && !illusion->ActiveSelf() && !(panMgr && panMgr->IsMosaicBlocked())) illusion->SetActive(true);
                 illusionTime += Time().deltaTime;
             } else {
                 illusionTime = 0;

@@ -17,6 +17,8 @@ class Node;
 namespace bs {
 
 class UIManager;
+class PanManager;
+class PastryManager;
 
 class PastryController;
 
@@ -31,6 +33,10 @@ public:
     /// The stall's day clock (handed over by the build step): stands still, and is
     /// it a hard day. None made alone: never stopped, never hard.
     const model::DayClock* clock = nullptr;
+    /// The grill that holds this pan (set by the grill's step).
+    PanManager* panMgr = nullptr;
+    /// The pastries' pool and the filling in hand (set by the grill's step).
+    PastryManager* pastryMgr = nullptr;
     /// What a touch does to a pan in its current state.
     enum class Action { None, PourBatter, AddFilling, Turn, TakeOff };
 

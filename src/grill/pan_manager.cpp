@@ -16,13 +16,8 @@
 
 namespace bs {
 
-PanManager* PanManager::instance = nullptr;
-
 void PanManager::Awake() {
-    if (!instance) {
-        instance = this;
-        Links::Install<GrillPort>(*this);
-    }
+    Links::Install<GrillPort>(*this);
     panObjArr.clear();
     pans_.clear();
     if (eng::Scene* s = GetScene()) {
@@ -48,7 +43,6 @@ void PanManager::Start() {
 
 void PanManager::OnDestroy() {
     Links::Remove<GrillPort>(*this);
-    if (instance == this) instance = nullptr;
 }
 
 void PanManager::CloseStockBag() {

@@ -27,8 +27,6 @@ class TakeOffTiming;
 
 class PanManager : public eng::Component, public GrillPort {
 public:
-    static PanManager* instance;
-
     /// The pans in order: the children of the node tagged "PenParent". A pan's
     /// index p (0 to 11) is its place here.
     std::vector<eng::Node*> panObjArr;

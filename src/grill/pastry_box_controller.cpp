@@ -45,7 +45,7 @@ int PastryBoxController::ShownSlots() const {
 
 void PastryBoxController::CheckUnLockBox() {
     PastryBoxInit();
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm) return;
     int i = BoxIndex();
     if (i < 0 || i >= kFillingCount) return;
@@ -59,11 +59,11 @@ void PastryBoxController::CheckUnLockBox() {
     // Greyed only while the count choice limits today's fillings: in hard mode every
     // owned filling is made, so its stock must stay visible.
     if (bm->IsCountChoiceInForce() && !bm->IsOffered(i)) look(false);
-    else if (bm->IsOwnedArr[i]) look(true);
+    else if (bm->Fillings().Owned(i)) look(true);
 }
 
 void PastryBoxController::SetPastryNameText(int boxIdx) {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!nameText || !bm || boxIdx < 0 || boxIdx >= kFillingCount) return;
     nameText->SetText(bm->fillingTable[boxIdx].name_ko);
 }
@@ -73,7 +73,7 @@ void PastryBoxController::SetPastryNumText(int pastryNum) {
 }
 
 void PastryBoxController::SetPastryIcon(Doneness state, eng::Node* slot) {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     int picture = PictureOfState(state);
     if (!slot || !bm || picture < 0) return;
     if (eng::Image* img = slot->GetComponent<eng::Image>()) img->SetSprite(bm->pastryIconArr[picture]);

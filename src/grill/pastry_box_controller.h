@@ -17,12 +17,16 @@ class Node;
 
 namespace bs {
 
+class PastryManager;
+
 namespace model {
 class Stock;
 }
 
 class PastryBoxController : public eng::Component {
 public:
+    /// The fillings' names and pastry pictures (set by the stock bag that holds the box).
+    PastryManager* pastryMgr = nullptr;
     eng::Image* profile = nullptr;   ///< "BurnProfile"
     eng::Label* nameText = nullptr;  ///< "NameBackGround/BurnNameText"
     eng::Label* numText = nullptr;   ///< "NumBackGround/BurnNumText"

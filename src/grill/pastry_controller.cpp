@@ -13,7 +13,6 @@
 namespace bs {
 
 void PastryController::Awake() {
-    pastryMgr = PastryManager::instance;
     SetPastryInit();
     isEnd = false;
 }
@@ -28,7 +27,6 @@ void PastryController::OnEnable() {
 }
 
 void PastryController::SetPastryInit() {
-    if (!pastryMgr) pastryMgr = PastryManager::instance;
     pastry = GetNode();
     pastryImage = pastry ? pastry->GetComponent<eng::Image>() : nullptr;
     materials = pastry ? pastry->GetChild(0) : nullptr;
@@ -69,8 +67,8 @@ void PastryController::PastryTimerStep(float dt) {
     if (pastryMgr && pastryMgr->Clock().Stopped()) return;
     if (isEnd) return;
     PanController* pan = Pan();
-    PanManager* pans = PanManager::instance;
-    if (!pan || !pans || !pastryMgr) return;
+    if (!pan || !pan->panMgr || !pastryMgr) return;
+    const PanManager* pans = pan->panMgr;
     int heatClass = DonenessWindows::HeatClass(pan->PanIndex());
     if (heatClass < 0) return;  // not one of the twelve pans: no heat
     float heat = pans->panValueArr[heatClass];
@@ -99,7 +97,6 @@ bool PastryController::IsTimerRunning() const { return timerSeq_ != 0 && IsSeque
 
 void PastryController::PastryEnd() {
     isEnd = true;
-    if (!pastryMgr) pastryMgr = PastryManager::instance;
     if (!pastryMgr) return;
     pastryState = pastryMgr->doneness.StateAt(percent, pastryPicture, pastryState);
     SetPrice(pastryState);
@@ -109,7 +106,7 @@ void PastryController::PastryEnd() {
 void PastryController::SetPrice(State state) {
     if (!pastryMgr || typeNum < 0 || typeNum >= kFillingCount) return;
     const Filling& rec = pastryMgr->fillingTable[typeNum];
-    int level = pastryMgr->fillingData.fillingLvArr[typeNum];
+    int level = pastryMgr->Fillings().Level(typeNum);
     price = pastryMgr->doneness.Price(state, rec.sell_price, rec.up_sell_price, level, Links::Treasures().Power(10),
                                     Links::Treasures().Power(11));
 }

@@ -21,8 +21,6 @@
 
 namespace bs {
 
-PastryManager* PastryManager::instance = nullptr;
-
 namespace {
 
 // Where the pictures are when the folders cannot be listed (no resources service).
@@ -49,7 +47,6 @@ PastryManager::PastryManager(std::shared_ptr<model::Stall> stall)
     : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
 void PastryManager::Awake() {
-    instance = this;
     if (!DataBaseManager::IsLoaded()) DataBaseManager::Load();
     if (DataBaseManager::IsLoaded()) {
         fillingTable = DataBaseManager::Fillings();
@@ -57,11 +54,8 @@ void PastryManager::Awake() {
         doneness.pastryTimeArr = v.PastryTime;
         doneness.pastryPriceArr = v.PastryPrice;
     }
-    fillingData = SaveLoadManager::LoadFillingDataAtStart();
-    for (int i = 0; i < kFillingCount; ++i) {
-        IsOwnedArr[i] = fillingData.fillingArr[i];
-        IsLvArr[i] = fillingData.fillingLvArr[i];
-    }
+    const FillingData saved = SaveLoadManager::LoadFillingDataAtStart();
+    stall_->fillings.Load(saved.fillingArr, saved.fillingLvArr);
 
     eng::Node* n = GetNode();
     // An empty node where pastries once waited while stocked; the scene's layout
@@ -85,10 +79,6 @@ void PastryManager::Start() {
     }
     if (boxes == 0) boxes = kFillingCount;
     pastryPool.InitPool(pastryPref, boxes * slots, poolRoot_);
-}
-
-void PastryManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void PastryManager::LoadPictures() {
@@ -151,7 +141,7 @@ void PastryManager::UseComplete(eng::Node* obj) {
 
 void PastryManager::SetFillingNum(int num, bool isPop) {
     if (num < 0 || num >= kFillingCount) return;
-    fillingTypeNum = num;
+    stall_->fillings.Choose(num);
     if (!isPop) return;
     if (FillingBagController* fb = fillingBag)
         for (size_t i = 0; i < fb->entries.size(); ++i)
@@ -181,7 +171,14 @@ void PastryManager::RefreshOfferedFillings() {
 bool PastryManager::IsOffered(int i) const {
     if (i < 0 || i >= kFillingCount) return false;
     if (IsCountChoiceInForce()) return Selector()->GetStep() >= i + 1;
-    return IsOwnedArr[i];
+    return stall_->fillings.Owned(i);
+}
+
+FillingData PastryManager::FillingRecord() const {
+    FillingData d;
+    d.fillingArr = stall_->fillings.OwnedArr();
+    d.fillingLvArr = stall_->fillings.Levels();
+    return d;
 }
 
 }  // namespace bs

@@ -1,7 +1,8 @@
 #pragma once
 // The stock of finished pastries (one queue per filling, oldest first), the
-// fillings the player owns and their levels (fillingData.json), the filling records,
-// the pastry pictures, the pool of pastry objects and the selected filling.
+// fillings the player owns, their levels and the one in hand (the stall's
+// model::Fillings, saved as fillingData.json), the filling records, the pastry
+// pictures and the pool of pastry objects.
 //
 // The stock itself is the stall's (model::Stock): this manager puts a finished
 // pastry into it and keeps the pastry objects, which go back to the pool as soon as
@@ -33,8 +34,6 @@ class StockBagController;
 
 class PastryManager : public eng::Component {
 public:
-    static PastryManager* instance;
-
     /// The pastries go into `stall`'s stock (the main scene's, handed over by the
     /// grill's step), or into one of its own when made alone.
     explicit PastryManager(std::shared_ptr<model::Stall> stall = nullptr);
@@ -42,17 +41,9 @@ public:
     /// Slots of a stock box when no box is laid out: a box holds at most 30 pastries.
     static constexpr int kDefaultSlots = 30;
 
-    /// The saved owned-filling record.
-    FillingData fillingData;
     /// The filling records from the table.
     std::array<Filling, kFillingCount> fillingTable{};
-    /// Owned fillings (kept in step with fillingData.fillingArr by whoever buys or gives one).
-    std::array<bool, kFillingCount> IsOwnedArr{};
-    /// Filling levels as loaded at start.
-    std::array<int, kFillingCount> IsLvArr{};
     int upLvMax = 120;
-    /// The filling new pastries receive.
-    int fillingTypeNum = 0;
     /// Doneness windows ("BurnTime_0".."4") and price factors ("BurnPrice").
     DonenessWindows doneness;
     /// Pastry pictures (raw, UNDER_A, UNDER_B, GOOD, PERFECT, BURNT_B, BURNT_A).
@@ -78,6 +69,12 @@ public:
     const model::Stock& Stock() const { return stall_->stock; }
     /// The stall's day clock: the pastries bake only while it runs.
     const model::DayClock& Clock() const { return stall_->clock; }
+    /// The fillings owned, their levels and the one in hand (the stall's, loaded from
+    /// fillingData.json when the scene wakes).
+    model::Fillings& Fillings() { return stall_->fillings; }
+    const model::Fillings& Fillings() const { return stall_->fillings; }
+    /// What fillingData.json keeps of them.
+    FillingData FillingRecord() const;
     /// Stock capacity of filling k: the slot count of its box.
     int SlotCount(int k) const;
 
@@ -112,7 +109,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void LoadPictures();

@@ -29,8 +29,8 @@ void QuickFillingButton::Start() {
 
 void QuickFillingButton::OnEnable() {
     if (!IsInit) return;
-    PastryManager* bm = PastryManager::instance;
-    if (bm && bm->fillingTypeNum == idx) {
+    PastryManager* bm = pastryMgr;
+    if (bm && bm->Fillings().InHand() == idx) {
         bm->SetFillingNum(idx, false);
         if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(idx);
         SetOutline(true);
@@ -45,7 +45,7 @@ void QuickFillingButton::SetOutline(bool on) {
 }
 
 void QuickFillingButton::RefreshIcon() {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!fillingObj || !bm) return;
     fillingObj->SetActive(bm->IsOffered(idx));
 }
@@ -53,7 +53,7 @@ void QuickFillingButton::RefreshIcon() {
 void QuickFillingButton::FillingBtnDown() {
     // Not while the game is frozen (the quit pop-up is over the row).
     if (eng::Scene* s = GetScene(); s && s->TimeScale() != 1.f) return;
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm) return;
     bm->SetFillingNum(idx, false);
     if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(idx);

@@ -14,10 +14,14 @@ class Node;
 
 namespace bs {
 
+class PastryManager;
+
 class SelectFillingNumController;
 
 class QuickFillingButton : public eng::Component {
 public:
+    /// The fillings owned and in hand (set by the grill's step).
+    PastryManager* pastryMgr = nullptr;
     int idx = 0;                     ///< place in the row = filling index
     eng::Node* fillingObj = nullptr;     ///< the icon (first child), which is the button
     eng::Image* iconImage = nullptr;

@@ -51,9 +51,7 @@ void SelectFillingNumController::Awake() { FindParts(); }
 void SelectFillingNumController::OnEnable() { ShowForOwned(); }
 
 void SelectFillingNumController::ShowForOwned() {
-    int owned = 0;
-    if (PastryManager* bm = PastryManager::instance)
-        while (owned < kFillingCount && bm->IsOwnedArr[owned]) ++owned;
+    const int owned = pastryMgr ? pastryMgr->Fillings().OwnedInARow() : 0;
     Show(owned, Links::Skills().Points(4) > 0);
 }
 
@@ -90,7 +88,7 @@ void SelectFillingNumController::Refresh() {
     if (fillingNumText) fillingNumText->SetText(std::to_string(step));
     Links::Guests().SetSelectStep(step);
     // The row under the association screen is not shown again before the day opens.
-    if (PastryManager* bm = PastryManager::instance) bm->RefreshOfferedFillings();
+    if (PastryManager* bm = pastryMgr) bm->RefreshOfferedFillings();
 }
 
 void SelectFillingNumController::LeftBtnDown() {

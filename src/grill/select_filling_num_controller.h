@@ -20,8 +20,12 @@ class Node;
 
 namespace bs {
 
+class PastryManager;
+
 class SelectFillingNumController : public eng::Component {
 public:
+    /// The fillings owned and the row that offers them (set by the step that builds it).
+    PastryManager* pastryMgr = nullptr;
     static constexpr int kStepMin = 3;
     static constexpr int kStepMax = 12;
     /// Owned fillings needed (from the first) for the choice to be offered.

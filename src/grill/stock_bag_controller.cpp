@@ -20,7 +20,7 @@ void StockBagController::Start() {
     if (burnboxList.empty()) SetPastryBox();
     // The counter names the filling in hand from the start (the tutorial's first
     // lines come before any filling is chosen).
-    if (PastryManager::instance) SetBagButtonLabels(PastryManager::instance->fillingTypeNum);
+    if (pastryMgr) SetBagButtonLabels(pastryMgr->Fillings().InHand());
 }
 
 bool StockBagController::IsOpen() const { return bag_PopUp && bag_PopUp->ActiveSelf(); }
@@ -37,12 +37,13 @@ void StockBagController::SetPastryBox() {
     eng::Scene* s = GetScene();
     eng::Node* list = s ? s->Find(std::string("PopUpCanvas/PopUpParent/") + kBoxListPath) : nullptr;
     if (!list) return;
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     for (int i = 0; i < list->ChildCount(); ++i) {
         auto* box = list->GetChild(i)->GetComponent<PastryBoxController>();
         if (!box) continue;
         burnboxList.push_back(box);
         box->stock = stock;
+        box->pastryMgr = pastryMgr;
         box->index = static_cast<int>(burnboxList.size()) - 1;
         box->PastryBoxInit();
         if (bm) box->SetPastryNameText(static_cast<int>(burnboxList.size()) - 1);
@@ -51,7 +52,7 @@ void StockBagController::SetPastryBox() {
 }
 
 void StockBagController::SetBagButtonLabels(int k) {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || k < 0 || k >= kFillingCount) return;
     if (bag_NameText) bag_NameText->SetText(bm->fillingTable[k].name_ko + " 붕어빵");
     SetBagCountLabel(stock ? stock->Count(k) : 0);
@@ -101,7 +102,7 @@ void StockBagController::OpenBagBtnDown() {
     if (shell) shell->SetBackGround(true);
     SetHandleSize(bag_Head);
     Sfx("OpenBag");
-    if (PanManager::instance) PanManager::instance->HideMosaics();
+    if (panMgr) panMgr->HideMosaics();
     Links::Tutorial().Hook(17);
 }
 

@@ -18,6 +18,8 @@ class Node;
 namespace bs {
 
 class UIManager;
+class PastryManager;
+class PanManager;
 
 namespace model {
 class Stock;
@@ -30,6 +32,10 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the bag's pop-up background.
     UIManager* shell = nullptr;
+    /// The fillings' names and the filling in hand (set by the grill's step).
+    PastryManager* pastryMgr = nullptr;
+    /// The pans whose mosaics opening the bag hides (set by the grill's step).
+    PanManager* panMgr = nullptr;
     /// Where the boxes are, under "PopUpCanvas/PopUpParent".
     static constexpr const char* kBoxListPath = "BagPopUp/Scroll/ScrollPanel/LayOutGroup";
 

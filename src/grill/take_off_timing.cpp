@@ -47,7 +47,7 @@ int TimingTally::SharePercent() const {
 void TakeOffTiming::Start() { LayOutGauges(); }
 
 void TakeOffTiming::LayOutGauges() {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm) return;
     const auto& t = bm->doneness.pastryTimeArr;
     // The scale runs to the end of the last window that has one, past the best one.
@@ -72,7 +72,7 @@ void TakeOffTiming::LayOutGauges() {
 }
 
 Timing TakeOffTiming::Record(int pan, float percent) {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     Timing t = bm ? TimingOf(bm->doneness, percent) : Timing::Good;
     tally.Add(t);
     if (pan < 0 || pan >= kPanCount) return t;

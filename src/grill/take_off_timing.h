@@ -25,6 +25,8 @@ class Node;
 
 namespace bs {
 
+class PastryManager;
+
 struct GameSceneRefs;
 
 enum class Timing { Early, Good, Perfect, Late };
@@ -48,6 +50,8 @@ struct TimingTally {
 
 class TakeOffTiming : public eng::Component {
 public:
+    /// The doneness windows the gauges show (set by the grill's step).
+    PastryManager* pastryMgr = nullptr;
     static constexpr float kShowSeconds = 1.2f;
     static constexpr float kFadeSeconds = 0.3f;
 

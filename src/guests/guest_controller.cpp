@@ -30,24 +30,23 @@ namespace bs {
 
 namespace {
 
-std::vector<PanController*> Pans() {
+std::vector<PanController*> Pans(const GuestManager* gm) {
     std::vector<PanController*> out;
-    if (PanManager* pm = PanManager::instance)
-        for (eng::Node* n : pm->panObjArr)
-            if (PanController* pc = n ? n->GetComponent<PanController>() : nullptr) out.push_back(pc);
+    if (const PanManager* pm = gm ? gm->panMgr : nullptr)
+        for (int p = 0; p < static_cast<int>(pm->panObjArr.size()); ++p)
+            if (PanController* pc = pm->Pan(p)) out.push_back(pc);
     return out;
 }
 
 /// The stall is in trouble: the filling bag is locked, or a pan is broken or under the mosaic.
-bool StallInTrouble(const FillingBagController* fillingBag) {
+bool StallInTrouble(const FillingBagController* fillingBag, const GuestManager* gm) {
     if (fillingBag && fillingBag->isClosedFilling) return true;
-    for (PanController* pc : Pans())
+    for (PanController* pc : Pans(gm))
         if (pc->isBroken || pc->isIllusion) return true;
     return false;
 }
 
-const Guest* RecordOf(int guestNum) {
-    GuestManager* gm = GuestManager::instance;
+const Guest* RecordOf(const GuestManager* gm, int guestNum) {
     if (!gm || guestNum < 0 || guestNum >= guest::kGuestCount) return nullptr;
     return &gm->guestDataArr[static_cast<size_t>(guestNum)];
 }
@@ -147,15 +146,14 @@ std::vector<int> GuestController::Stocks(const model::Stock& stock) {
 
 void GuestController::SpeechTextOut() {
     GuestUIManager* ui = guestUIMgr;
-    const Guest* rec = RecordOf(guestNum);
+    const Guest* rec = RecordOf(guestMgr, guestNum);
     if (!ui || !rec || wantedFillingNumList.empty() || wantedNumList.empty()) return;
     ui->SetGuestOrderText("");
     ui->SetGuestLikeText(guest::LikeText(likePercent));
     isTextEnd = false;
     std::string line = rec->order_ko;
 
-    auto icon = [](int filling) {
-        PastryManager* bm = PastryManager::instance;
+    auto icon = [bm = guestMgr ? guestMgr->pastryMgr : nullptr](int filling) {
         return bm && filling >= 0 && filling < guest::kFillingCount ? bm->pastryFillingIconArr[static_cast<size_t>(filling)] : std::string();
     };
     bool two = guestPattern != Pattern::A && wantedFillingNumList.size() > 1 && wantedNumList.size() > 1;
@@ -226,7 +224,7 @@ eng::Task GuestController::TypingText(std::string str, float speed, float timer)
         isDITECheck = true;
         wantedFillingNumList.clear();
         wantedNumList.clear();
-        if (GuestManager::instance) GuestManager::instance->SetTotalSpeech();
+        if (guestMgr) guestMgr->SetTotalSpeech();
     }
     isTextEnd = true;
     co_await eng::WaitSeconds(1);
@@ -248,7 +246,7 @@ eng::Task GuestController::CheckWaitTimer() {
             float fill = guest::PatienceFill(waitSecond, waitSecondMax);
             if (timerBar) timerBar->fillAmount = fill;
             if (guest::WaitingLineDue(isTextEnd, fill, waitSecond, IsTyping || IsTalking || IsCorCheck)) {
-                const Guest* rec = RecordOf(guestNum);
+                const Guest* rec = RecordOf(guestMgr, guestNum);
                 if (rec) {
                     std::string line = talkNum == 0 ? rec->wait_ko1 : rec->wait_ko2;
                     talkNum = talkNum == 0 ? 1 : 0;
@@ -272,7 +270,7 @@ eng::Task GuestController::GiveUp() {
     switch (guestName) {
         case Name::GENGA: StatePastryPan(1, 4, true); break;
         case Name::MUTE:
-            if (GuestManager::instance) GuestManager::instance->visitTime *= 1.2f;
+            if (guestMgr) guestMgr->visitTime *= 1.2f;
             break;
         case Name::EPONE: StatePastryPan(3, 4, false); break;
         case Name::NEWTRY:
@@ -284,7 +282,7 @@ eng::Task GuestController::GiveUp() {
     ShowAngry();
     Show(speechObj, false);
     co_await eng::WaitSeconds(1);
-    if (GuestManager* m = GuestManager::instance) m->SetGuestLike(guestNum, m->addchaArr[1] * -100.f);
+    if (GuestManager* m = guestMgr) m->SetGuestLike(guestNum, m->addchaArr[1] * -100.f);
     std::string look = guestSpriteRenderer ? guestSpriteRenderer->Sprite() : std::string();
     GuestOut();
     co_await eng::WaitSeconds(0.01f);
@@ -302,7 +300,7 @@ void GuestController::GuestBtnDown() {
     int line = guest::ServeLine(CurrentOrder(), stock);
     if (line < 0) {
         if (!IsTyping && !IsTalking) {
-            if (const Guest* rec = RecordOf(guestNum)) {
+            if (const Guest* rec = RecordOf(guestMgr, guestNum)) {
                 if (guestUIMgr) guestUIMgr->SetGuestOrderText("");
                 StartTyping(rec->no_ko, TypingTime());
             }
@@ -332,12 +330,12 @@ eng::Task GuestController::SellPastryLogic(int line) {
     co_await eng::WaitSeconds(1);
 
     if (guestName == Name::NEWTRY) {
-        int n = GuestManager::instance ? GuestManager::instance->OrderRange() : 1;
+        int n = guestMgr ? guestMgr->OrderRange() : 1;
         if (auto next = guest::NewtryNext(wantedFillingNumList[0], n)) {
             wantedFillingNumList.assign(1, *next);
             wantedNumList.resize(1);
-            if (const Guest* rec = RecordOf(guestNum); rec && GuestManager::instance)
-                waitSecond += rec->waitSecond * GuestManager::instance->addTime / 100.f;
+            if (const Guest* rec = RecordOf(guestMgr, guestNum); rec && guestMgr)
+                waitSecond += rec->waitSecond * guestMgr->addTime / 100.f;
             Show(speechObj, true);
             ShowIdle();
             if (anim) anim->Play(true);
@@ -351,7 +349,7 @@ eng::Task GuestController::SellPastryLogic(int line) {
         co_return;
     }
     if (guestName == Name::TRAVER) {
-        if (StallInTrouble(fillingBag)) Links::Day().SpeedUpClock(guest::kTraverSpeedUp);
+        if (StallInTrouble(fillingBag, guestMgr)) Links::Day().SpeedUpClock(guest::kTraverSpeedUp);
         LeaveContent();
         co_return;
     }
@@ -362,7 +360,7 @@ void GuestController::LateEffects() {
     switch (guestName) {
         case Name::GENGA: StatePastryPan(1, 4, true); break;
         case Name::MUTE:
-            if (GuestManager::instance) GuestManager::instance->visitTime *= 1.2f;
+            if (guestMgr) guestMgr->visitTime *= 1.2f;
             break;
         case Name::EPONE: StatePastryPan(3, 4, false); break;
         default: return;
@@ -372,8 +370,8 @@ void GuestController::LateEffects() {
 }
 
 void GuestController::AddOrderCheck() {
-    const Guest* rec = RecordOf(guestNum);
-    GuestManager* gm = GuestManager::instance;
+    const Guest* rec = RecordOf(guestMgr, guestNum);
+    GuestManager* gm = guestMgr;
     float a = rec ? guest::ExtraOrderChance(rec->addOrderPercent, Links::Treasures().Power(4)) : 0.f;
     float chances[2] = {a, 100.f - a};
     if (!rec || !gm || GameManager::Choose(chances) != 0) {
@@ -395,7 +393,7 @@ void GuestController::AddOrderCheck() {
 }
 
 void GuestController::LeaveContent() {
-    if (GuestManager* gm = GuestManager::instance)
+    if (GuestManager* gm = guestMgr)
         gm->SetGuestLike(guestNum, guest::LeaveLike(gm->addchaArr[0], Links::Treasures().Power(8)));
     std::string look = guestSpriteRenderer ? guestSpriteRenderer->Sprite() : std::string();
     GuestOut();
@@ -428,18 +426,18 @@ void GuestController::SellPastry(int filling, int count) {
     if (stockBag) stockBag->ShowTaken(filling);
     Sfx("GetGold");
     stall.ledger.AddSold(count);
-    if (GuestManager::instance) GuestManager::instance->bestPastryNumArr[static_cast<size_t>(filling)] += 1;
+    if (guestMgr) guestMgr->bestPastryNumArr[static_cast<size_t>(filling)] += 1;
     PaytoPastry(sum);
 }
 
 void GuestController::PaytoPastry(float sum) {
-    float factor = GuestManager::instance ? GuestManager::instance->addPrice : 1.f;
+    float factor = guestMgr ? guestMgr->addPrice : 1.f;
     int pay = guest::Payment(sum, isAddOrder, factor, Links::Treasures().Power(0));
     stall_->ledger.AddTakings(pay);
 }
 
 void GuestController::StatePastryPan(int min, int max, bool broken) {
-    std::vector<PanController*> pans = Pans();
+    std::vector<PanController*> pans = Pans(guestMgr);
     std::vector<bool> hit;
     for (PanController* pc : pans) hit.push_back(broken ? pc->isBroken : pc->isIllusion);
     int k = Rng().Range(min, max + 1);

@@ -25,6 +25,7 @@ class Node;
 namespace bs {
 
 class GuestAnimator;
+class GuestManager;
 class GuestUIManager;
 class StockBagController;
 class FillingBagController;
@@ -40,6 +41,8 @@ public:
     /// scene's, handed over by the guests' step), or one of its own when made alone.
     explicit GuestController(std::shared_ptr<model::Stall> stall = nullptr);
 
+    /// The guests' book and the visits (set by the guests' step).
+    GuestManager* guestMgr = nullptr;
     GuestUIManager* guestUIMgr = nullptr;
     /// Told which filling a sale took (handed over by the guests' step).
     StockBagController* stockBag = nullptr;

@@ -25,8 +25,6 @@
 
 namespace bs {
 
-GuestManager* GuestManager::instance = nullptr;
-
 namespace {
 
 bool DayClosed() { return Links::Day().IsClosed(); }
@@ -55,7 +53,6 @@ int TodayNumber() {
 // ---- lifecycle ---------------------------------------------------------------------------
 
 void GuestManager::Awake() {
-    instance = this;
     Links::Install<GuestsPort>(*this);
     if (!guestUIMgr) guestUIMgr = GetNode()->GetComponent<GuestUIManager>();
     SetGuestData();
@@ -70,7 +67,6 @@ void GuestManager::Start() {
 
 void GuestManager::OnDestroy() {
     Links::Remove<GuestsPort>(*this);
-    if (instance == this) instance = nullptr;
 }
 
 void GuestManager::SetGuestData() {
@@ -232,10 +228,10 @@ void GuestManager::SetVisitGuest() {
     if (Links::Tutorial().WantsOwnGuest()) {
         index = guest::kCheese;
     } else {
-        if (PastryManager::instance) unlockIdx = guest::UnlockIdx(PastryManager::instance->IsOwnedArr);
+        if (pastryMgr) unlockIdx = guest::UnlockIdx(pastryMgr->Fillings().OwnedArr());
         index = guest::DrawVisitor(unlockIdx, tempNum, false, Rng());
     }
-    if (PanManager* pm = PanManager::instance) {
+    if (PanManager* pm = panMgr) {
         std::vector<guest::PanState> pans;
         for (eng::Node* n : pm->panObjArr)
             if (PanController* pc = n ? n->GetComponent<PanController>() : nullptr)
@@ -266,9 +262,9 @@ void GuestManager::SetVisitor(int index) {
 // ---- orders ------------------------------------------------------------------------------
 
 int GuestManager::OrderRange() const {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     std::array<bool, guest::kFillingCount> owned{true};
-    if (bm) owned = bm->IsOwnedArr;
+    if (bm) owned = bm->Fillings().OwnedArr();
     bool selectActive = bm && bm->IsCountChoiceInForce();
     return guest::OrderRange(owned, clock && clock->Hard(), selectActive, selectStep);
 }

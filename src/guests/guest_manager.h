@@ -23,14 +23,18 @@ namespace bs {
 class Dic_GuestController;
 class GuestController;
 class GuestUIManager;
+class PastryManager;
+class PanManager;
 
 class GuestManager : public eng::Component, public GuestsPort {
 public:
     /// The stall's day clock (handed over by the build step): stands still, and is
     /// it a hard day. None made alone: never stopped, never hard.
     const model::DayClock* clock = nullptr;
-    /// The one guest manager of the running main scene (set in Awake, cleared in OnDestroy).
-    static GuestManager* instance;
+    /// The fillings owned, which the visitors and their orders follow, and the pans
+    /// the guests break or cover (set by the guests' step).
+    PastryManager* pastryMgr = nullptr;
+    PanManager* panMgr = nullptr;
 
     /// Sprites and bubble parts, on the same node.
     GuestUIManager* guestUIMgr = nullptr;

@@ -27,18 +27,19 @@ constexpr eng::Color kHeartPink = eng::Color::FromBytes(0xE2, 0x3A, 0x56);
 /// The profile picture is shown larger than on the tile.
 constexpr float kProfileScale = 1.2f;
 
-std::array<bool, guest::kFillingCount> OwnedFillings() {
+std::array<bool, guest::kFillingCount> OwnedFillings(const GuestManager* gm) {
     std::array<bool, guest::kFillingCount> owned{};
-    if (PastryManager* bm = PastryManager::instance) owned = bm->IsOwnedArr;
+    if (const PastryManager* bm = gm ? gm->pastryMgr : nullptr) owned = bm->Fillings().OwnedArr();
     return owned;
 }
 
 /// The guest page's heading: how many guests are known, each time it is shown.
 class GuestPageCount : public eng::Component {
 public:
+    GuestManager* guestMgr = nullptr;
     eng::Label* text = nullptr;
     void OnEnable() override {
-        GuestManager* gm = GuestManager::instance;
+        GuestManager* gm = guestMgr;
         if (!text || !gm) return;
         int known = 0;
         for (Dic_GuestController* e : gm->dic_guestBox) {
@@ -53,9 +54,10 @@ public:
 /// The memento page's heading: how many cards are open, each time it is shown.
 class MementoPageCount : public eng::Component {
 public:
+    GuestManager* guestMgr = nullptr;
     eng::Label* text = nullptr;
     void OnEnable() override {
-        GuestManager* gm = GuestManager::instance;
+        GuestManager* gm = guestMgr;
         if (!text || !gm) return;
         int open = 0;
         for (float like : gm->guestData.likeArr) open += guest::MementoEarned(like) ? 1 : 0;
@@ -79,7 +81,7 @@ void Dic_GuestController::Start() {
     // The guest manager fills its entries when it awakes; one it has not reached
     // (an entry added later) takes its record now.
     if (recordSet_) return;
-    GuestManager* gm = GuestManager::instance;
+    GuestManager* gm = guestMgr;
     if (gm && index >= 0 && index < guest::kGuestCount) SetDicGuestInit(gm->guestDataArr[static_cast<size_t>(index)]);
 }
 
@@ -97,7 +99,7 @@ void Dic_GuestController::SetDicGuestInit(const Guest& g) {
 }
 
 void Dic_GuestController::Refresh() {
-    if (!isActive && guest::IsKnownGuest(index, OwnedFillings())) isActive = true;
+    if (!isActive && guest::IsKnownGuest(index, OwnedFillings(guestMgr))) isActive = true;
     if (nameText) {
         nameText->SetText(isActive ? name_ko : "???");
         nameText->GetNode()->color = isActive ? ui::kInk : kUnknownName;
@@ -110,7 +112,7 @@ void Dic_GuestController::Refresh() {
 void Dic_GuestController::GuestBtnDown() {
     if (!isActive || !guestUIMgr) return;
     guestUIMgr->OpenGuestPopUp();
-    if (GuestManager* gm = GuestManager::instance)
+    if (GuestManager* gm = guestMgr)
         if (index >= 0 && index < guest::kGuestCount) likePercent = gm->guestLikeArr[static_cast<size_t>(index)];
     FillProfile();
 }
@@ -137,7 +139,6 @@ void Dic_GuestController::FillProfile() {
 // ---- a memento card ---------------------------------------------------------------------------
 
 void HeartController::Prepare() {
-    guestMgr = GuestManager::instance;
     eng::Node* n = GetNode();
     if (eng::Node* p = n->Find("Pic")) pic = p->GetComponent<eng::Image>();
     if (eng::Node* t = n->Find("OkText")) okText = t->GetComponent<eng::Label>();
@@ -186,7 +187,9 @@ void HeartManager::Start() {
 namespace {
 
 void BuildGuestPage(eng::Node* page, GuestManager& gm, GuestUIManager& ui) {
-    page->AddComponent<GuestPageCount>()->text = Heading(page);
+    auto* count = page->AddComponent<GuestPageCount>();
+    count->guestMgr = &gm;
+    count->text = Heading(page);
     eng::Node* grid = ui::Place(page, "Grid", 0, 80, 920, 1220);
     ui::AddGridLayout(grid, {280, 290}, {40, 20}, 3);
     for (int k = 0; k < guest::kGuestCount; ++k) {
@@ -203,6 +206,7 @@ void BuildGuestPage(eng::Node* page, GuestManager& gm, GuestUIManager& ui) {
         name->wordWrap = false;
         auto* e = tile->AddComponent<Dic_GuestController>();
         e->index = k;
+        e->guestMgr = &gm;
         e->guestUIMgr = &ui;
         e->nameText = name;
         e->guestSpriteRenderer = pic;
@@ -214,8 +218,10 @@ void BuildGuestPage(eng::Node* page, GuestManager& gm, GuestUIManager& ui) {
     }
 }
 
-void BuildHeartPage(eng::Node* page, GameSceneRefs& refs, GuestUIManager& ui) {
-    page->AddComponent<MementoPageCount>()->text = Heading(page);
+void BuildHeartPage(eng::Node* page, GameSceneRefs& refs, GuestManager& gm, GuestUIManager& ui) {
+    auto* count = page->AddComponent<MementoPageCount>();
+    count->guestMgr = &gm;
+    count->text = Heading(page);
     auto* hm = refs.managers->AddChild("HeartManager")->AddComponent<HeartManager>();
     eng::Node* grid = ui::Place(page, "Grid", 0, 80, 920, 1220);
     ui::AddGridLayout(grid, {215, 395}, {20, 17}, 4);
@@ -237,6 +243,7 @@ void BuildHeartPage(eng::Node* page, GameSceneRefs& refs, GuestUIManager& ui) {
         date->wordWrap = false;
         date->GetNode()->SetActive(false);
         hm->heartCtrlArr.push_back(card->AddComponent<HeartController>());
+        hm->heartCtrlArr.back()->guestMgr = &gm;
     }
 }
 
@@ -293,14 +300,13 @@ void BuildProfile(GameSceneRefs& refs, GuestUIManager& ui) {
 }  // namespace
 
 void BuildGuestPages(GameSceneRefs& refs) {
-    eng::Node* managerNode = refs.guestCanvas ? refs.guestCanvas->Find("GuestArea/GuestManager") : nullptr;
-    GuestManager* gm = managerNode ? managerNode->GetComponent<GuestManager>() : nullptr;
-    GuestUIManager* ui = managerNode ? managerNode->GetComponent<GuestUIManager>() : nullptr;
+    GuestManager* gm = refs.guestManager;
+    GuestUIManager* ui = gm ? gm->guestUIMgr : nullptr;
     eng::Node* guests = EncyclopediaPage(refs, EncyclopediaManager::kGuestTab);
     eng::Node* hearts = EncyclopediaPage(refs, EncyclopediaManager::kHeartTab);
     if (!gm || !ui || !guests || !hearts) return;
     BuildGuestPage(guests, *gm, *ui);
-    BuildHeartPage(hearts, refs, *ui);
+    BuildHeartPage(hearts, refs, *gm, *ui);
     BuildProfile(refs, *ui);
 }
 

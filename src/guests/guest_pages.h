@@ -39,6 +39,8 @@ class GuestUIManager;
 class Dic_GuestController : public eng::Component {
 public:
     int index = -1;
+    /// The guests' records and affinities (set by the encyclopedia's step).
+    GuestManager* guestMgr = nullptr;
     GuestUIManager* guestUIMgr = nullptr;
     std::string name_ko, job_ko, kind_ko, characteric_ko, characteric_ko2;
     int age = 0, age_human = 0;
@@ -72,6 +74,7 @@ private:
 /// One memento card of the memento page, in guest-index order among its siblings.
 class HeartController : public eng::Component {
 public:
+    /// The affinities and their dates (set by the encyclopedia's step).
     GuestManager* guestMgr = nullptr;
     eng::Image* pic = nullptr;
     eng::Label* okText = nullptr;

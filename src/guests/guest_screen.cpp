@@ -144,6 +144,9 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* guests = managerNode->AddComponent<GuestManager>();
     guests->guestUIMgr = ui;
     guests->clock = &refs.stall->clock;
+    guests->pastryMgr = refs.pastryManager;
+    guests->panMgr = ui->panMgr = refs.panManager;
+    refs.guestManager = guests;
 
     // The leaving guest's afterimage, under the next guest fading in.
     eng::Node* fade = ui::Place(area, "GuestFade", kGuestX, kGuestY, kGuestW, kGuestH);
@@ -156,6 +159,7 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     guestNode->AddComponent<GuestAnimator>();
     auto* guestCtrl = guestNode->AddComponent<GuestController>(refs.stall);
     guestCtrl->guestUIMgr = ui;
+    guestCtrl->guestMgr = guests;
     guestCtrl->stockBag = refs.stockBag;
     guestCtrl->fillingBag = refs.fillingBag;
     BuildSpeech(guestNode, *ui);

@@ -111,7 +111,7 @@ void GuestUIManager::BrokenEffect(int p) {
     eng::Node* fx = brokenEffectArr[static_cast<size_t>(p)];
     if (!fx) return;
     // Over the pan wherever the grill has put it.
-    if (PanManager* pm = PanManager::instance)
+    if (PanManager* pm = panMgr)
         if (p < static_cast<int>(pm->panObjArr.size()) && pm->panObjArr[static_cast<size_t>(p)])
             fx->SetWorldPosition(pm->panObjArr[static_cast<size_t>(p)]->WorldPosition());
     eng::KillTweens(fx);

@@ -27,6 +27,12 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the profile's background and the filling row.
     UIManager* shell = nullptr;
+class PanManager;
+
+class GuestUIManager : public eng::Component {
+public:
+    /// The pans a broken pan's effect is laid over (set by the guests' step).
+    PanManager* panMgr = nullptr;
     /// Pictures by guest index: idle, the idle animation's second frame, happy, angry.
     std::array<std::string, guest::kGuestCount> guestIdle_spriteArr{};
     std::array<std::string, guest::kGuestCount> guestIdle_AnimArr{};

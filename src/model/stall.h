@@ -1,6 +1,6 @@
 #pragma once
 // The stall as plain values: the wallet, the day numbering, the day's accounts,
-// the pastries waiting to be sold and the bank's accounts. The main scene owns one
+// the pastries waiting to be sold, the fillings owned and the bank's accounts. The main scene owns one
 // (GameSceneRefs::stall) and hands it to the parts it builds; screens show it and
 // call its verbs. Nothing
 // here knows a node, a component, the engine or a file: the parts that own the saves
@@ -11,6 +11,7 @@
 #include "model/bank.h"
 #include "model/calendar.h"
 #include "model/day_clock.h"
+#include "model/fillings.h"
 #include "model/ledger.h"
 #include "model/payout.h"
 #include "model/stock.h"
@@ -36,6 +37,8 @@ public:
     DayClock clock;
     Ledger ledger;
     Stock stock;
+    /// The fillings owned, their levels and the one in hand.
+    Fillings fillings;
     /// The royal bank's savings and debt with their rates.
     Bank bank;
 

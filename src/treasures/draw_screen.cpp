@@ -152,6 +152,7 @@ DrawManager* BuildDrawScreen(GameSceneRefs& refs) {
 MovieController* BuildMovie(GameSceneRefs& refs) {
     eng::Node* show = ui::Stretched(refs.popUpParent[1], "MoviePopUp");
     auto* m = show->AddComponent<MovieController>();
+    m->guestMgr = refs.guestManager;
     eng::Node* back = ui::Stretched(show, "Back");
     back->color = eng::Color::FromBytes(0x2B, 0x1A, 0x0C);
     ui::AddImage(back, "");  // a plain fill that also catches every touch under the show

@@ -135,7 +135,7 @@ bool MovieController::WaitingForTap() const {
 
 void MovieController::SetGuestRenderer() {
     if (!guestRenderer) return;
-    GuestManager* gm = GuestManager::instance;
+    GuestManager* gm = guestMgr;
     if (!gm || !gm->guestUIMgr) return;
     const auto& idle = gm->guestUIMgr->guestIdle_spriteArr;
     guestRenderer->SetSprite(idle[static_cast<size_t>(Rng().Range(0, static_cast<int>(idle.size())))]);

@@ -31,6 +31,7 @@ namespace bs {
 
 struct GameSceneRefs;
 class DrawManager;
+class GuestManager;
 
 class MovieController : public eng::Component {
 public:
@@ -82,6 +83,8 @@ public:
     DrawManager* drawMgr = nullptr;
     /// The collection whose records the boxes show (set with the scene).
     TreasureManager* treasureMgr = nullptr;
+    /// The guests whose pictures the show's visitor wears (set by the draws' step).
+    GuestManager* guestMgr = nullptr;
 
     /// The show is waiting for the tap on the box.
     bool WaitingForTap() const;

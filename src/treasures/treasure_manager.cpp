@@ -20,8 +20,6 @@
 
 namespace bs {
 
-TreasureManager* TreasureManager::instance = nullptr;
-
 namespace {
 
 constexpr int kCount = DataBaseManager::kTreasureCount;
@@ -95,7 +93,6 @@ void TreasureController::TileBtnDown() {
 // ---- the manager: lifecycle -------------------------------------------------------------------
 
 void TreasureManager::Awake() {
-    instance = this;
     Links::Install<TreasurePort>(*this);
     SetTreasureData();
     LoadSprites();
@@ -121,7 +118,6 @@ void TreasureManager::LoadSprites() {
 
 void TreasureManager::OnDestroy() {
     Links::Remove<TreasurePort>(*this);
-    if (instance == this) instance = nullptr;
 }
 
 void TreasureManager::SetTreasureData() {
@@ -203,7 +199,7 @@ TreasureManager::Gain TreasureManager::Obtain(int k) {
     if (!treasureData.getArr[k]) {
         treasureData.getArr[k] = true;
         // The mould turns the pans golden the moment it is drawn, not at the next start.
-        if (k == treasure::kGoldenPan && PanManager::instance) PanManager::instance->TurnGolden();
+        if (k == treasure::kGoldenPan && panMgr) panMgr->TurnGolden();
     }
     if (treasureData.lvArr[k] <= 0) {
         treasureData.lvArr[k] = 1;

@@ -30,6 +30,7 @@ namespace bs {
 class UIManager;
 
 class TreasureManager;
+class PanManager;
 
 /// One tile of the encyclopedia's treasure page; its place among the tiles is its
 /// treasure index. It mirrors the collection: level, owned, at the maximum.
@@ -83,7 +84,9 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the pop-up's background and the filling row.
     UIManager* shell = nullptr;
-    static TreasureManager* instance;
+    /// The pans the golden mould turns golden when it is drawn (set by the
+    /// treasures' step).
+    PanManager* panMgr = nullptr;
     static constexpr int treasureLvMax = 120;
 
     TreasureData treasureData;

@@ -111,6 +111,8 @@ void BuildDetailPopUp(GameSceneRefs& refs, TreasureManager& tm) {
 void BuildTreasures(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* tm = refs.managers->AddChild("TreasureManager")->AddComponent<TreasureManager>();
     tm->shell = refs.uiManager;
+    tm->panMgr = refs.panManager;
+    refs.treasureManager = tm;
     tm->LoadSprites();
     BuildTreasurePage(EncyclopediaPage(refs, EncyclopediaManager::kTreasureTab), *tm);
     BuildDetailPopUp(refs, *tm);

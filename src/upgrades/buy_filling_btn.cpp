@@ -86,11 +86,11 @@ void BuyFillingBtn::SetBoxInit() {
 
 void BuyFillingBtn::BuyFillingInit() {
     Init();
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || index < 0 || index >= kFillingCount) return;
-    const int level = bm->fillingData.fillingLvArr[index];
+    const int level = bm->Fillings().Level(index);
     const int maxLevel = bm->upLvMax;
-    const bool owned = bm->IsOwnedArr[index] && level >= 1;
+    const bool owned = bm->Fillings().Owned(index) && level >= 1;
     if (material && material->Sprite().empty() && !bm->fillingIconArr[index].empty())
         material->SetSprite(bm->fillingIconArr[index]);
     if (auto* name = fillingNameTextObj ? fillingNameTextObj->GetComponent<eng::Label>() : nullptr; name && name->Text().empty())
@@ -121,7 +121,7 @@ void BuyFillingBtn::BuyFillingInit() {
         return;
     }
 
-    const bool next = index == 0 || bm->IsOwnedArr[index - 1];
+    const bool next = index == 0 || bm->Fillings().Owned(index - 1);
     if (next) {
         Tint(material, whiteColor);
         Tint(line, whiteColor);
@@ -173,9 +173,9 @@ void BuyFillingBtn::BuyBtnUp() {
     Init();
     if (!TakesTouches()) return;
     BuyBtnRelease();
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || index < 0 || index >= kFillingCount) return;
-    const int level = bm->fillingData.fillingLvArr[index];
+    const int level = bm->Fillings().Level(index);
     std::string name;
     if (auto* l = fillingNameTextObj ? fillingNameTextObj->GetComponent<eng::Label>() : nullptr) name = l->Text();
 

@@ -26,6 +26,7 @@ class UIManager;
 class GameManager;
 
 class FillingUpgradeManager;
+class PastryManager;
 
 class BuyFillingBtn : public eng::Component,
                   public eng::PointerDownHandler,
@@ -37,6 +38,8 @@ public:
     UIManager* shell = nullptr;
     /// The scene's game manager, handed over by the build step: the wallet.
     GameManager* gameMgr = nullptr;
+    /// The fillings owned and their levels the card shows and buys (set by the upgrades' step).
+    PastryManager* pastryMgr = nullptr;
     /// Place in the list = filling index.
     int index = 0;
 

@@ -29,7 +29,7 @@ void BuyFillingBtnManager::RefreshButtons() {
 }
 
 void BuyFillingBtnManager::RefreshFilling(int idx) {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || idx < 0 || idx >= kFillingCount) return;
     // The card after it may have become the next one to buy, so all of them.
     RefreshButtons();
@@ -42,21 +42,16 @@ void BuyFillingBtnManager::RefreshFilling(int idx) {
     // The association screen may be open with the selector shown: it counts the
     // fillings owned again, or a fifth filling would not offer the day's choice.
     if (SelectFillingNumController* sel = bm->Selector(); sel && sel->IsActiveAndEnabled()) {
-        int run = 0;
-        while (run < kFillingCount && bm->IsOwnedArr[run]) ++run;
+        const int run = bm->Fillings().OwnedInARow();
         sel->Show(run, Links::Skills().Points(4) > 0);
     }
 }
 
 bool BuyFillingBtnManager::Own(int idx) {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || idx < 0 || idx >= kFillingCount) return false;
-    if (bm->IsOwnedArr[idx] && bm->fillingData.fillingLvArr[idx] >= 1) return false;
-    bm->IsOwnedArr[idx] = true;
-    bm->fillingData.fillingArr[idx] = true;
-    bm->fillingData.fillingLvArr[idx] += 1;
-    if (bm->fillingData.fillingLvArr[idx] < 1) bm->fillingData.fillingLvArr[idx] = 1;
-    SaveLoadManager::SaveFillingDataToJson(bm->fillingData);
+    if (!bm->Fillings().Buy(idx)) return false;
+    SaveLoadManager::SaveFillingDataToJson(bm->FillingRecord());
     return true;
 }
 
@@ -65,10 +60,10 @@ void BuyFillingBtnManager::CompletePurchase(int idx) {
 }
 
 void BuyFillingBtnManager::StartFreeFillingCountdown() {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     GameManager* gm = gameMgr;
     if (!bm || !gm) return;
-    if (bm->IsOwnedArr[kFillingCount - 1]) return;
+    if (bm->Fillings().Owned(kFillingCount - 1)) return;
     // Not on a day that ends before the association screen was closed once since
     // the game started: the tutorial's day, which the tutorial opened itself.
     if (!Links::Tutorial().IsFirst()) return;
@@ -76,8 +71,7 @@ void BuyFillingBtnManager::StartFreeFillingCountdown() {
     int& freeCount = gm->playerData.freeCount;
     if (freeCount - 1 <= 0) {
         freeCount = kFreeEvery;
-        int idx = 0;
-        while (idx < kFillingCount && bm->IsOwnedArr[idx]) ++idx;
+        const int idx = bm->Fillings().OwnedInARow();
         if (Own(idx)) {
             if (!SaveLoadManager::HasKey(PrefKey::FirstFilling)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstFilling);
             RefreshFilling(idx);

@@ -20,11 +20,14 @@ namespace bs {
 class GameManager;
 
 class BuyFillingBtn;
+class PastryManager;
 
 class BuyFillingBtnManager : public eng::Component, public FillingsPort {
 public:
     /// The scene's game manager, handed over by the build step: the wallet.
     GameManager* gameMgr = nullptr;
+    /// The fillings owned and their levels (set by the upgrades' step).
+    PastryManager* pastryMgr = nullptr;
     /// Day ends between two free fillings.
     static constexpr int kFreeEvery = 3;
 

@@ -91,10 +91,10 @@ void FillingUpgradeManager::SetFillingLv(int level) {
 }
 
 void FillingUpgradeManager::SetPowerText() {
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!bm || targetIdx < 0 || targetIdx >= kFillingCount) return;
     const Filling& rec = bm->fillingTable[targetIdx];
-    const int level = std::max(1, bm->fillingData.fillingLvArr[targetIdx]);
+    const int level = std::max(1, bm->Fillings().Level(targetIdx));
     auto text = [&rec](int L) {
         return fmt::format("제작 가격 : {}\n판매 가격 : {}", rec.FillingPriceAt(L), rec.SellPriceAt(L));
     };
@@ -169,7 +169,7 @@ void FillingUpgradeManager::YesBtnDown() {
 
 void FillingUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
     GameManager* gm = gameMgr;
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (!gm || !bm || !text || targetIdx < 0 || targetIdx >= kFillingCount) return;
     // The amount and the chance are read back from what the player saw. Text that
     // does not read as a price and a chance spends nothing.
@@ -198,9 +198,9 @@ void FillingUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
     if (r == 1) {
         StartSequence(FailedAnim());
     } else {
-        int& level = bm->fillingData.fillingLvArr[targetIdx];
-        level = std::min(level + 1, bm->upLvMax);
-        SaveLoadManager::SaveFillingDataToJson(bm->fillingData);
+        bm->Fillings().RaiseLevel(targetIdx, bm->upLvMax);
+        const int level = bm->Fillings().Level(targetIdx);
+        SaveLoadManager::SaveFillingDataToJson(bm->FillingRecord());
         if (!SaveLoadManager::HasKey(PrefKey::FirstFilling)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstFilling);
         if (target) target->BuyFillingInit();
         RefreshFilling();
@@ -219,7 +219,7 @@ void FillingUpgradeManager::RefreshFilling() {
 void FillingUpgradeManager::ResetUI() {
     SetFillingLv(lv);
     ClearToggle();
-    PastryManager* bm = PastryManager::instance;
+    PastryManager* bm = pastryMgr;
     if (bm && targetIdx >= 0 && targetIdx < kFillingCount && lv >= 1) {
         const Filling& rec = bm->fillingTable[targetIdx];
         upgrade_goldPrice = upgrade::GoldPrice(rec, lv);

@@ -34,6 +34,7 @@ class GameManager;
 
 class BuyFillingBtn;
 class BuyFillingBtnManager;
+class PastryManager;
 
 class FillingUpgradeManager : public eng::Component {
 public:
@@ -42,6 +43,8 @@ public:
     UIManager* shell = nullptr;
     /// The scene's game manager, handed over by the build step: the wallet.
     GameManager* gameMgr = nullptr;
+    /// The fillings' records and levels it raises (set by the upgrades' step).
+    PastryManager* pastryMgr = nullptr;
     /// The fillings' list whose card shows the new level (set with the scene).
     BuyFillingBtnManager* buyFillingBtnMgr = nullptr;
 

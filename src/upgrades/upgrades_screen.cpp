@@ -253,11 +253,13 @@ void BuildUpgrades(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     list->gameMgr = up->gameMgr = refs.gameManager;
     up->buyFillingBtnMgr = list;
     up->shell = refs.uiManager;
+    list->pastryMgr = up->pastryMgr = refs.pastryManager;
     if (eng::Node* tab = refs.shopTabs[ShopController::kFillingTab]) BuildList(tab, *list);
     for (BuyFillingBtn* b : list->buyFillingBtnArr) {
         if (!b) continue;
         b->fillingUpMgr = up;
         b->shell = refs.uiManager;
+        b->pastryMgr = refs.pastryManager;
     }
     BuildUpgradePopUp(refs, *up);
     BuildResultPopUp(refs, *up);

@@ -23,6 +23,7 @@
 #include "harness/harness.h"
 #include "harness/settlement.h"
 #include "harness/paths.h"
+#include "harness/managers.h"
 #include "platform/engine.h"
 #include "platform/input/window_events.h"
 #include "platform/node.h"
@@ -102,10 +103,10 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
 
     // The day, played by reading the game as a person reads the screen.
     int moves = 0;
-    bs::DayManager& day = *bs::DayManager::instance;
+    bs::DayManager& day = *::test::DayMgr();
     while (!day.isClosed && moves < 40000) {
         ++moves;
-        bs::GuestController& g = *bs::GuestManager::instance->guestCtrl;
+        bs::GuestController& g = *::test::GuestMgr()->guestCtrl;
         std::vector<int> stock = g.Stocks();
         if (g.guest->ActiveSelf() && g.isTextEnd && !g.IsServing() && !g.HasGivenUp() && !g.wantedFillingNumList.empty()) {
             bs::guest::Order order = g.CurrentOrder();
@@ -117,12 +118,12 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
         }
         bool acted = false;
         for (int p = 0; p < 6 && !acted; ++p) {
-            bs::PanController& pan = *bs::PanManager::instance->Pan(p);
+            bs::PanController& pan = *::test::PanMgr()->Pan(p);
             if (pan.isTurning || pan.isBroken) continue;
             bool takeOff = pan.isTurn && pan.pastryCtrl && pan.pastryCtrl->pastryPicture >= bs::PastryPicture::Good;
             bool prepare = !pan.isTurn && (pan.isDough || stock[0] < 8);
             if (takeOff || prepare) {
-                s.Click(bs::PanManager::instance->panObjArr[static_cast<size_t>(p)], moves % 3 == 0);
+                s.Click(::test::PanMgr()->panObjArr[static_cast<size_t>(p)], moves % 3 == 0);
                 acted = true;
             }
         }

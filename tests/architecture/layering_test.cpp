@@ -103,15 +103,9 @@ TEST(Layering, TheModelIncludesOnlyItselfAndTheStandardLibrary) {
 }
 
 // A part reaches what is below it through the stall's model or a pointer its build
-// step hands it, and what is above it through a port. These managers are still
-// reached through a process-wide instance; each goes once its state lives in the
-// model, and is then taken off this list. No other class may add one.
-const std::set<std::string> kInstancesStillToGo = {
-    "PastryManager",
-    "PanManager",  "GuestManager", "DayManager", "TreasureManager",
-};
-
-TEST(Layering, NoPartKeepsAProcessWideInstanceBeyondThoseStillToGo) {
+// step hands it, and what is above it through a port: no part keeps a process-wide
+// instance of itself for others to reach it by.
+TEST(Layering, NoPartKeepsAProcessWideInstance) {
     const std::regex declared(R"re(static\s+([A-Za-z_]+)\s*\*\s*instance\s*;)re");
     const std::regex used(R"re(\b([A-Za-z_]+)::instance\b)re");
     std::vector<std::string> faults;
@@ -124,8 +118,7 @@ TEST(Layering, NoPartKeepsAProcessWideInstanceBeyondThoseStillToGo) {
         for (int n = 1; std::getline(in, line); ++n) {
             for (const std::regex* re : {&declared, &used}) {
                 for (auto it = std::sregex_iterator(line.begin(), line.end(), *re); it != std::sregex_iterator(); ++it)
-                    if (!kInstancesStillToGo.count((*it)[1].str()))
-                        faults.push_back(rel.generic_string() + ":" + std::to_string(n) + ": " + line);
+                    faults.push_back(rel.generic_string() + ":" + std::to_string(n) + ": " + line);
             }
         }
     }

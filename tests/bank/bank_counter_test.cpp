@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "harness/bank.h"
+#include "harness/managers.h"
 #include "core/links/links.h"
 #include "core/ui_manager.h"
 #include "grill/pastry_manager.h"
@@ -247,9 +248,9 @@ TEST_F(BankTest, TheSixthLineTakesTheOldestRowToTheBottom) {
 
 TEST_F(BankTest, BorrowingIsLimitedByTheOwnedFillings) {
     // Fillings 1 to 3 at levels 2, 1, 1, filling 4 not owned, filling 5 owned: limit 9.
-    PastryManager& pastry = *PastryManager::instance;
-    for (int k : {0, 1, 2, 4}) pastry.IsOwnedArr[static_cast<size_t>(k)] = pastry.fillingData.fillingArr[static_cast<size_t>(k)] = true;
-    pastry.fillingData.fillingLvArr = {2, 1, 1, 0, 3};
+    PastryManager& pastry = *::test::PastryMgr();
+    for (int k : {0, 1, 2, 4}) pastry.Fillings().SetOwned(k, true);
+    pastry.Fillings().Load(pastry.Fillings().OwnedArr(), {2, 1, 1, 0, 3});
     OpenCounter();
     OpenWindow("LoanBtn");
     EXPECT_EQ(h.Text(kRoom), "9 금화");
@@ -296,7 +297,7 @@ TEST_F(BankTest, OnlyTheFirstFillingAtLevelOneLendsNothing) {
     // The room follows the fillings each time the window opens.
     h.Advance(1.1f);
     h.Tap(kLoan + "/CloseBtn");
-    PastryManager::instance->fillingData.fillingLvArr[0] = 5;
+    ::test::PastryMgr()->Fillings().SetLevel(0, 5);
     OpenWindow("LoanBtn");
     EXPECT_EQ(h.Text(kRoom), "4 금화");
 }

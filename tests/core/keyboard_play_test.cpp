@@ -18,6 +18,7 @@
 #include "harness/managers.h"
 #include "harness/harness.h"
 #include "harness/paths.h"
+#include "harness/managers.h"
 #include "platform/engine.h"
 #include "platform/input/keys.h"
 #include "platform/node.h"
@@ -44,7 +45,7 @@ protected:
     void OpenDay() {
         h.Tap(kAssociationExit);
         h.Frames(2);
-        ASSERT_TRUE(DayManager::instance->IsOpen());
+        ASSERT_TRUE(::test::DayMgr()->IsOpen());
     }
     void Key(eng::Key k) {
         h.Engine().PressKey(k);
@@ -67,7 +68,7 @@ TEST_F(KeyboardPlay, LeavingTheWindowMidDayOpensThePauseAndNoGameTimePassesMeanw
     h.Engine().PressKey(eng::Key::Digit1);
     h.Engine().PressKey(eng::Key::Digit1);
     h.Advance(1);
-    const PastryController* pastry = PanManager::instance->Pan(0)->pastryCtrl;
+    const PastryController* pastry = ::test::PanMgr()->Pan(0)->pastryCtrl;
     ASSERT_NE(pastry, nullptr);
 
     struct Case {
@@ -80,27 +81,27 @@ TEST_F(KeyboardPlay, LeavingTheWindowMidDayOpensThePauseAndNoGameTimePassesMeanw
         {"minimised", [](eng::Engine& e) { e.SetPaused(true); }, [](eng::Engine& e) { e.SetPaused(false); }},
     };
     for (const Case& c : cases) {
-        const float clock = DayManager::instance->time, progress = pastry->percent;
+        const float clock = ::test::DayMgr()->time, progress = pastry->percent;
         c.leave(h.Engine());
         h.Advance(5);
         c.back(h.Engine());
         h.Advance(1);
         EXPECT_TRUE(h.Visible(kPause)) << c.what;
-        EXPECT_FLOAT_EQ(DayManager::instance->time, clock) << c.what;
+        EXPECT_FLOAT_EQ(::test::DayMgr()->time, clock) << c.what;
         EXPECT_FLOAT_EQ(pastry->percent, progress) << c.what;
         Key(eng::Key::P);  // resumes
         EXPECT_FALSE(h.Visible(kPause)) << c.what;
         h.Advance(1);
-        EXPECT_LT(DayManager::instance->time, clock) << c.what << ": the day runs again";
+        EXPECT_LT(::test::DayMgr()->time, clock) << c.what << ": the day runs again";
     }
 
     // Switched off, leaving the window pauses nothing.
     comfort::SetAutoPause(false);
-    const float clock = DayManager::instance->time;
+    const float clock = ::test::DayMgr()->time;
     h.Engine().SetFocused(false);
     h.Advance(1);
     EXPECT_FALSE(h.Visible(kPause));
-    EXPECT_LT(DayManager::instance->time, clock);
+    EXPECT_LT(::test::DayMgr()->time, clock);
     h.Engine().SetFocused(true);
 }
 

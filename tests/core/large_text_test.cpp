@@ -23,6 +23,7 @@
 #include "harness/harness.h"
 #include "harness/managers.h"
 #include "harness/settlement.h"
+#include "harness/managers.h"
 #include "platform/engine.h"
 #include "platform/input/keys.h"
 #include "platform/node.h"
@@ -95,10 +96,10 @@ TEST(LargeText, EveryLabelOfTheMainScreensStaysInsideItsBox) {
         {"the stall with a guest ordering", [&] { h.Advance(12); }, [] {}},
         {"the shop", [&] { test::ManagerOf<UIManager>(h, "UIManager").OpenShopBtnDown(); },
          [&] { test::ManagerOf<UIManager>(h, "UIManager").CloseShopBtnDown(); }},
-        {"the stock bag", [] { PastryManager::instance->stockBag->OpenBagBtnDown(); },
-         [] { PastryManager::instance->stockBag->CloseBagBtnDown(); }},
-        {"the filling bag", [] { PastryManager::instance->fillingBag->OpenFillingBtnDown(); },
-         [] { PastryManager::instance->fillingBag->CloseFillingBtnDown(); }},
+        {"the stock bag", [] { ::test::PastryMgr()->stockBag->OpenBagBtnDown(); },
+         [] { ::test::PastryMgr()->stockBag->CloseBagBtnDown(); }},
+        {"the filling bag", [] { ::test::PastryMgr()->fillingBag->OpenFillingBtnDown(); },
+         [] { ::test::PastryMgr()->fillingBag->CloseFillingBtnDown(); }},
         {"the options on their comfort tab",
          [&] {
              Links::Screens(bs::Screen::Options).Open();

@@ -14,6 +14,7 @@
 #include "grill/pastry_manager.h"
 #include "guests/guest_manager.h"
 #include "harness/harness.h"
+#include "harness/managers.h"
 #include "platform/engine.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
@@ -72,10 +73,10 @@ TEST_F(LostPrefs, TheRecordsOnDiskAreLoadedAndTheKeysRebuilt) {
         EXPECT_EQ(h.ReadJson("playerData.json")["gold"], 54321);
         EXPECT_EQ(h.ReadJson("playerData.json")["freeCount"], 1);
 
-        PastryManager& pastry = *PastryManager::instance;
-        EXPECT_TRUE(pastry.IsOwnedArr[1] && pastry.IsOwnedArr[2]) << "the fillings bought stay bought";
+        PastryManager& pastry = *::test::PastryMgr();
+        EXPECT_TRUE(pastry.Fillings().Owned(1) && pastry.Fillings().Owned(2)) << "the fillings bought stay bought";
         EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 4);
-        EXPECT_FLOAT_EQ(GuestManager::instance->guestLikeArr[0], 12.5f);
+        EXPECT_FLOAT_EQ(::test::GuestMgr()->guestLikeArr[0], 12.5f);
         EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].get<std::vector<int>>(),
                   (std::vector<int>{300, 410, 520}));
 
@@ -103,7 +104,7 @@ TEST_F(LostPrefs, AnUnreadableRecordWithoutItsKeyIsKeptAsideNotOverwritten) {
     h.WriteDataFile("playerData.json", "{\"gold\": 54");
     StartGame();
     EXPECT_EQ(h.ReadDataFile("playerData.json.corrupt"), std::optional<std::string>("{\"gold\": 54"));
-    EXPECT_TRUE(PastryManager::instance->IsOwnedArr[2]);
+    EXPECT_TRUE(::test::PastryMgr()->Fillings().Owned(2));
     EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 4);
 }
 

@@ -27,7 +27,7 @@ protected:
     AssociationTest() { h.Engine().SetDrawEveryFrame(false); }
 
     AssociationPopUpController& Ctrl() { return *test::Association(h.Scene()); }
-    DayManager& Day() { return *DayManager::instance; }
+    DayManager& Day() { return *::test::DayMgr(); }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
     std::string Label() { return h.Text(kAssociationDayText); }
     std::optional<int> Stored() {
@@ -122,8 +122,8 @@ TEST_F(AssociationTest, QuittingDuringTheFirstDayPlaysItAgain) {
 TEST_F(AssociationTest, ClosingOpensAFreshDay) {
     Close();
     Day().settleValueArr = {4, 6, 900, 120, 0, 0};
-    GuestManager::instance->bestPastryNumArr[0] = 3;
-    PastryManager::instance->fillingTypeNum = 2;
+    ::test::GuestMgr()->bestPastryNumArr[0] = 3;
+    ::test::PastryMgr()->Fillings().Choose(2);
     Settle();
     ASSERT_TRUE(h.Visible(kAssociation));
     ASSERT_FALSE(h.Node("MatCanvas")->ActiveSelf());
@@ -132,8 +132,8 @@ TEST_F(AssociationTest, ClosingOpensAFreshDay) {
     EXPECT_EQ(Day().settleValueArr, (std::array<int, 6>{}));
     EXPECT_TRUE(Day().IsOpen());
     EXPECT_FALSE(Day().isClosed);
-    EXPECT_EQ(GuestManager::instance->bestPastryNumArr[0], 0);
-    EXPECT_EQ(PastryManager::instance->fillingTypeNum, 0);
+    EXPECT_EQ(::test::GuestMgr()->bestPastryNumArr[0], 0);
+    EXPECT_EQ(::test::PastryMgr()->Fillings().InHand(), 0);
     EXPECT_TRUE(h.Node("MatCanvas")->ActiveSelf());
     EXPECT_FALSE(test::Game(h).Clock().Stopped());
     EXPECT_FALSE(test::Game(h).Clock().Hard()) << "no hard-core skill, no hard mode";
@@ -213,13 +213,13 @@ TEST_F(AssociationTest, ClosingOnAnotherPageOpensTheDayWithTheChoiceForWhatIsOwn
     h.Tap(Tab(1));
     h.Advance(0.9f);
     ASSERT_FALSE(PageShown(0));
-    for (int k = 0; k < 5; ++k) PastryManager::instance->IsOwnedArr[k] = true;
+    for (int k = 0; k < 5; ++k) ::test::PastryMgr()->Fillings().SetOwned(k, true);
 
     Close();
     EXPECT_TRUE(choice.GetIsSelectActive()) << "the day's bonus is in force with five fillings";
     EXPECT_EQ(choice.GetStep(), 3);
-    EXPECT_TRUE(PastryManager::instance->IsCountChoiceInForce());
-    EXPECT_FALSE(PastryManager::instance->IsOffered(3)) << "three fillings on sale, as the bonus says";
+    EXPECT_TRUE(::test::PastryMgr()->IsCountChoiceInForce());
+    EXPECT_FALSE(::test::PastryMgr()->IsOffered(3)) << "three fillings on sale, as the bonus says";
 }
 
 TEST_F(AssociationTest, TabsTakeTheirTwoLooks) {

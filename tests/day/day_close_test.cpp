@@ -159,9 +159,9 @@ TEST(DayCloseAfterTheTutorial, AQuitAtTheAssociationMovesOnToDayTwo) {
     h.Engine().SetDrawEveryFrame(false);
     std::string error;
     ASSERT_EQ(RunScript(h, "docs/scripts/tutorial.txt", &error), 0) << error;
-    ASSERT_TRUE(DayManager::instance->IsOpen());
+    ASSERT_TRUE(::test::DayMgr()->IsOpen());
     auto endDay = [&] {
-        DayManager::instance->CloseDay();
+        ::test::DayMgr()->CloseDay();
         for (int i = 0; i < 900 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
         ASSERT_TRUE(test::Settlement(h.Scene())->IsWaitingForButton());
     };

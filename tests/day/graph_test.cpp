@@ -5,6 +5,7 @@
 
 #include "harness/settle.h"
 #include "harness/settlement.h"
+#include "harness/managers.h"
 
 #include "platform/ui/label.h"
 
@@ -186,7 +187,7 @@ TEST(GraphFirstDay, TheFirstSettlementEverGrowsOneBarLabelledDayOne) {
     test::Harness h;
     h.Engine().SetDrawEveryFrame(false);
     ASSERT_FALSE(eng::GetServices().prefs->HasKey(PrefKey::OpenDay));
-    DayManager& day = *DayManager::instance;
+    DayManager& day = *::test::DayMgr();
     day.SetDayInit();
     day.settleValueArr = {2, 4, 500, 100, 0, 0};
     day.CloseDay();

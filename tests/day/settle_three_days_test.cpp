@@ -9,6 +9,7 @@
 #include "harness/managers.h"
 #include "harness/settle.h"
 #include "harness/settlement.h"
+#include "harness/managers.h"
 
 #include "core/data_base_manager.h"
 #include "guests/guest_rules.h"
@@ -20,10 +21,10 @@ class ThreeDays : public ::testing::Test {
 protected:
     ThreeDays() { h.Engine().SetDrawEveryFrame(false); }
 
-    GuestController& Guest() { return *GuestManager::instance->guestCtrl; }
+    GuestController& Guest() { return *::test::GuestMgr()->guestCtrl; }
     bool GuestShown() { return Guest().guest->ActiveSelf(); }
-    PanController& Pan(int p) { return *PanManager::instance->Pan(p); }
-    PastryManager& Filling() { return *PastryManager::instance; }
+    PanController& Pan(int p) { return *::test::PanMgr()->Pan(p); }
+    PastryManager& Filling() { return *::test::PastryMgr(); }
 
     /// One move of the player: serve when the stock covers the order, else work the
     /// next pan that needs a touch, else let a frame pass.
@@ -53,7 +54,7 @@ protected:
 
     /// Plays the open day to its end and closes the settlement; returns what it paid.
     int PlayDay() {
-        DayManager& day = *DayManager::instance;
+        DayManager& day = *::test::DayMgr();
         EXPECT_TRUE(day.IsOpen());
         const int before = test::Game(h).goldP();
         for (int i = 0; i < 200000 && !day.isClosed; ++i) Move();
@@ -91,8 +92,8 @@ TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
 
         EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].get<std::vector<int>>(), paid);
         EXPECT_EQ(h.ReadJson("guestData.json")["likeArr"].get<std::vector<float>>(),
-                  std::vector<float>(GuestManager::instance->guestLikeArr.begin(),
-                                     GuestManager::instance->guestLikeArr.end()))
+                  std::vector<float>(::test::GuestMgr()->guestLikeArr.begin(),
+                                     ::test::GuestMgr()->guestLikeArr.end()))
             << "the day's affinities are saved with its settlement";
         EXPECT_TRUE(h.Visible(kAssociation)) << "the association names the next day";
     }

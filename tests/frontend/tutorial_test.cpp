@@ -63,8 +63,8 @@ protected:
 
     TutorialManager& Tut() { return test::ManagerOf<TutorialManager>(h, "TutorialManager"); }
     int Step() { return Tut().tutNum; }
-    PanController& Pan(int p) { return *PanManager::instance->Pan(p); }
-    GuestController& Guest() { return *GuestManager::instance->guestCtrl; }
+    PanController& Pan(int p) { return *::test::PanMgr()->Pan(p); }
+    GuestController& Guest() { return *::test::GuestMgr()->guestCtrl; }
     eng::IPrefs& Prefs() { return *eng::GetServices().prefs; }
 
     template <class F>
@@ -291,7 +291,7 @@ TEST_F(TutorialTest, WhileItRunsTheClockStandsTheButtonsHideAndTheOnlyGuestIsOne
     PlayTo(22);
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
-        ASSERT_TRUE(RunUntil([&] { return Guest().guest->ActiveSelf() && !GuestManager::instance->isVisitDelay; }, 30))
+        ASSERT_TRUE(RunUntil([&] { return Guest().guest->ActiveSelf() && !::test::GuestMgr()->isVisitDelay; }, 30))
             << "a guest arrives";
         EXPECT_EQ(Guest().guestName, GuestName::CHEESE);
         EXPECT_EQ(Guest().wantedNum, 1);
@@ -301,7 +301,7 @@ TEST_F(TutorialTest, WhileItRunsTheClockStandsTheButtonsHideAndTheOnlyGuestIsOne
         ASSERT_TRUE(RunUntil([&] { return !Guest().guest->ActiveSelf(); }, 60));
     }
     EXPECT_EQ(h.Text(kTopBarTime), "03:00");
-    EXPECT_FALSE(DayManager::instance->IsOpen()) << "no business day before the end";
+    EXPECT_FALSE(::test::DayMgr()->IsOpen()) << "no business day before the end";
     EXPECT_FALSE(test::Game(h).Clock().Stopped()) << "the pastries bake and the guests wait as usual";
 }
 
@@ -394,8 +394,8 @@ TEST_F(TutorialTest, TheWholeTutorialPlaysFromTheKeyboard) {
     }
     ASSERT_EQ(Step(), TutorialManager::kEndStep);
     for (int i = 0; i < 10 && Step() == TutorialManager::kEndStep && h.Visible(kBox); ++i) pressOn(kBox);
-    for (int i = 0; i < 120 && !DayManager::instance->IsOpen(); ++i) h.Frame();
-    EXPECT_TRUE(DayManager::instance->IsOpen()) << "business day 1 opened";
+    for (int i = 0; i < 120 && !::test::DayMgr()->IsOpen(); ++i) h.Frame();
+    EXPECT_TRUE(::test::DayMgr()->IsOpen()) << "business day 1 opened";
     EXPECT_EQ(eng::GetServices().prefs->GetInt(PrefKey::TutorialEnd), 1);
 }
 
@@ -411,12 +411,12 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
     EXPECT_EQ(prefs.GetInt(PrefKey::TutorialEnd), 1);
     EXPECT_EQ(prefs.GetInt(PrefKey::OpenDay), 1);
     EXPECT_EQ(h.Text(kTopBarDay), "1 일");
-    ASSERT_TRUE(DayManager::instance->IsOpen());
+    ASSERT_TRUE(::test::DayMgr()->IsOpen());
     EXPECT_FALSE(h.Visible(kBox));
     const int freeCount = test::Game(h).playerData.freeCount;
 
     auto endDay = [&] {
-        DayManager::instance->CloseDay();
+        ::test::DayMgr()->CloseDay();
         for (int i = 0; i < 900 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
         ASSERT_TRUE(test::Settlement(h.Scene())->IsWaitingForButton());
         h.Tap(kSettleClose);
@@ -447,7 +447,7 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
 TEST_F(TutorialTest, QuittingDuringTheTutorialsDayPlaysDayOneAgain) {
     PlayTo(TutorialManager::kEndStep);
     h.Tap(kBack);
-    ASSERT_TRUE(DayManager::instance->IsOpen());
+    ASSERT_TRUE(::test::DayMgr()->IsOpen());
     h.Restart();
     EXPECT_EQ(h.Text(kAssociationDayText), "D + 1");
     h.Tap(kAssociationExit);

@@ -9,6 +9,7 @@
 #include "core/pref_keys.h"
 #include "grill/doneness_cue.h"
 #include "harness/grill.h"
+#include "harness/managers.h"
 #include "grill/stock_bag_controller.h"
 #include "grill/take_off_timing.h"
 #include "platform/input/keys.h"
@@ -21,7 +22,7 @@ namespace {
 using Cues = GrillTest;
 
 DonenessCue* CueOf(int p) {
-    return PanManager::instance->Pan(p)->GetNode()->Find("Cue")->GetComponent<DonenessCue>();
+    return ::test::PanMgr()->Pan(p)->GetNode()->Find("Cue")->GetComponent<DonenessCue>();
 }
 
 TEST_F(Cues, EachKeyWorksItsPanInTheGrillsLayoutAndNotUnderAPopUp) {
@@ -39,7 +40,7 @@ TEST_F(Cues, EachKeyWorksItsPanInTheGrillsLayoutAndNotUnderAPopUp) {
     EXPECT_TRUE(Pan(0)->isTurn);
 
     // The stock bag covers the grill: the keys reach nothing under it.
-    PastryManager::instance->stockBag->OpenBagBtnDown();
+    ::test::PastryMgr()->stockBag->OpenBagBtnDown();
     H().Frames(30);
     H().Engine().PressKey(eng::Key::Digit2);
     EXPECT_FALSE(Pan(1)->isMaterial);
@@ -92,7 +93,7 @@ TEST_F(Cues, ATakeOffIsTimedAgainstTheBestWindowAndItsMarkerShowsOverThePan) {
                           {99, Timing::Late}};
     for (const Case& c : cases) EXPECT_EQ(TimingOf(d, c.percent), c.timing) << c.percent;
 
-    TakeOffTiming& timing = *PanManager::instance->takeOffTiming;
+    TakeOffTiming& timing = *::test::PanMgr()->takeOffTiming;
     timing.tally.Clear();
     CookOn(2);
     FramesUntil(2, lo + 2 * q);

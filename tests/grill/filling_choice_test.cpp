@@ -4,6 +4,7 @@
 #include "harness/managers.h"
 #include "harness/grill.h"
 #include "harness/settlement.h"
+#include "harness/managers.h"
 
 #include "core/ui_util.h"
 #include "grill/pastry_box_controller.h"
@@ -43,6 +44,7 @@ protected:
         ui::Stretched(mode, "MatNumText");
         ui::Stretched(mode, "HardCoreText");
         auto* sel = root->AddComponent<SelectFillingNumController>();
+        sel->pastryMgr = &Fillings();
         H().Frame();
         return sel;
     }
@@ -55,8 +57,8 @@ protected:
     }
     void Own(int count) {
         for (int k = 0; k < kFillingCount; ++k) {
-            Fillings().IsOwnedArr[k] = k < count;
-            Fillings().fillingData.fillingLvArr[k] = k < count ? 1 : 0;
+            Fillings().Fillings().SetOwned(k, k < count);
+            Fillings().Fillings().SetLevel(k, k < count ? 1 : 0);
         }
     }
     static bool On(const eng::Node* n) { return n && n->ActiveSelf(); }
@@ -65,7 +67,7 @@ protected:
         return H().Node(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}", k))
             ->GetComponent<QuickFillingButton>();
     }
-    static MaterialSelectButton* Entry(int k) { return PastryManager::instance->fillingBag->entries[k]; }
+    static MaterialSelectButton* Entry(int k) { return ::test::PastryMgr()->fillingBag->entries[k]; }
     void ShowRow() {
         // The row is shown again when a pop-up closes; that is when it refreshes.
         eng::Node* row = H().Scene().Find("MatCanvas/MatRow");
@@ -128,7 +130,7 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     // No re-show of the row: the choice itself refreshes it.
     for (int k = 0; k < 7; ++k) EXPECT_EQ(Quick(k)->fillingObj->ActiveSelf(), k < 5) << k;
 
-    PastryManager::instance->fillingBag->OpenFillingBtnDown();
+    ::test::PastryMgr()->fillingBag->OpenFillingBtnDown();
     H().Frame();
     EXPECT_EQ(Entry(3)->buyText->Text().rfind("제작 비용 : ", 0), 0u);
     EXPECT_EQ(Entry(6)->buyText->Text(), "???");
@@ -136,20 +138,20 @@ TEST_F(FillingChoiceTest, FillingsBeyondTheDaysCountAreHiddenGreyedAndCannotBeCh
     EXPECT_EQ(Entry(6)->materialText->Text(), "");
     EXPECT_TRUE(Entry(6)->locker->ActiveSelf());
     Entry(6)->FillingBtnDown();
-    EXPECT_EQ(Fillings().fillingTypeNum, 0);
+    EXPECT_EQ(Fillings().Fillings().InHand(), 0);
     Entry(4)->FillingBtnDown();
-    EXPECT_EQ(Fillings().fillingTypeNum, 4);
+    EXPECT_EQ(Fillings().Fillings().InHand(), 4);
 
     // In hard mode the choice is set aside: every owned filling can be chosen again.
     test::Game(H()).Clock().StartHardDay();
     Entry(6)->FillingBtnDown();
-    EXPECT_EQ(Fillings().fillingTypeNum, 6);
-    PastryManager::instance->fillingBag->CloseFillingBtnDown();
+    EXPECT_EQ(Fillings().Fillings().InHand(), 6);
+    ::test::PastryMgr()->fillingBag->CloseFillingBtnDown();
     H().Frame();
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(Quick(k)->fillingObj->ActiveSelf()) << k;
     EXPECT_FALSE(Quick(7)->fillingObj->ActiveSelf());
     // And its stock box shows what was made of it.
-    PastryBoxController* box = PastryManager::instance->stockBag->Box(6);
+    PastryBoxController* box = ::test::PastryMgr()->stockBag->Box(6);
     box->CheckUnLockBox();
     EXPECT_FALSE(box->locker->ActiveSelf());
     test::Game(H()).Clock() = {};
@@ -224,7 +226,7 @@ TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {
     Own(3);
     ShowRow();
     H().Tap("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat2/Icon");
-    EXPECT_EQ(Fillings().fillingTypeNum, 2);
+    EXPECT_EQ(Fillings().Fillings().InHand(), 2);
     EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NameText"), Fillings().fillingTable[2].name_ko + " 붕어빵");
     EXPECT_EQ(Quick(2)->customOutline->GetNode()->color.a, 1.f);
     EXPECT_EQ(Quick(0)->customOutline->GetNode()->color.a, 0.f);
@@ -236,14 +238,14 @@ TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {
     // Frozen game time (the quit pop-up) ignores the row.
     H().Scene().SetTimeScale(0);
     Quick(1)->FillingBtnDown();
-    EXPECT_EQ(Fillings().fillingTypeNum, 2);
+    EXPECT_EQ(Fillings().Fillings().InHand(), 2);
     H().Scene().SetTimeScale(1);
 }
 
 TEST_F(FillingChoiceTest, PressingTheBagButtonTwiceInOneFrameOpensItOnce) {
     size_t sounds = HistorySize();
-    PastryManager::instance->fillingBag->OpenFillingBtnDown();
-    PastryManager::instance->fillingBag->OpenFillingBtnDown();
+    ::test::PastryMgr()->fillingBag->OpenFillingBtnDown();
+    ::test::PastryMgr()->fillingBag->OpenFillingBtnDown();
     EXPECT_FALSE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp")) << "the bag opens on the next frame";
     H().Frame();
     EXPECT_TRUE(H().Visible("PopUpCanvas/PopUpParent/MatPopUp"));
@@ -258,7 +260,7 @@ TEST_F(FillingChoiceTest, PressingTheBagButtonTwiceInOneFrameOpensItOnce) {
 }
 
 TEST_F(FillingChoiceTest, ALockedBagIgnoresItsButtonForTwentySecondsEvenWithTheClockPaused) {
-    FillingBagController* bag = PastryManager::instance->fillingBag;
+    FillingBagController* bag = ::test::PastryMgr()->fillingBag;
     bag->LockFillingBag();
     EXPECT_NE(bag->filling_Btn->GetNode()->color, eng::Color::White());
     SetTimeStop(true);  // the lock counts on regardless

@@ -2,6 +2,7 @@
 // swipe, the doneness pictures, breaks, the mosaic and the day's clear.
 
 #include "harness/grill.h"
+#include "harness/managers.h"
 
 #include "core/data_base_manager.h"
 #include "day/day_manager.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr float kDt = test::Harness::kFrame;
 
 TEST_F(GrillTest, PastriesEnterAndLeaveWindowTwoAtTheirPansHeatRate) {
-    const auto& heat = PanManager::instance->panValueArr;
+    const auto& heat = ::test::PanMgr()->panValueArr;
     const auto& w2 = Table().pastryTimeArr[2];
     struct Case { int pan; int heatClass; };
     for (Case c : {Case{0, 2}, Case{1, 1}, Case{4, 0}, Case{7, 0}, Case{11, 2}}) {
@@ -122,14 +123,14 @@ TEST_F(GrillTest, ThePictureAndTheTakeOffStateAgreeOnEveryFrame) {
 }
 
 TEST_F(GrillTest, AddingTheFillingCountsItsCostAndUsesTheSelectedFilling) {
-    int before = DayManager::instance->settleValueArr[3];
+    int before = ::test::DayMgr()->settleValueArr[3];
     Tap(0);
     Tap(0);
     const PastryController* b = Pan(0)->pastryCtrl;
     EXPECT_EQ(b->typeNum, 0);
     EXPECT_EQ(b->fillingType, FillingType::REDBEAN);
     EXPECT_TRUE(b->materials->ActiveSelf());
-    EXPECT_EQ(DayManager::instance->settleValueArr[3] - before, Fillings().fillingTable[0].FillingPriceAt(1));
+    EXPECT_EQ(::test::DayMgr()->settleValueArr[3] - before, Fillings().fillingTable[0].FillingPriceAt(1));
 }
 
 TEST_F(GrillTest, ASwipePoursOnEmptyPansAndTurnsFilledOnesButNothingElse) {
@@ -141,10 +142,10 @@ TEST_F(GrillTest, ASwipePoursOnEmptyPansAndTurnsFilledOnesButNothingElse) {
     size_t sounds = HistorySize();
 
     H().Press(PanPath(0));  // empty: pours and starts the swipe
-    EXPECT_TRUE(PanManager::instance->IsTouch);
+    EXPECT_TRUE(::test::PanMgr()->IsTouch);
     for (int p : {1, 2, 3, 5}) H().MoveTo(PanPath(p));
     H().Release();
-    EXPECT_FALSE(PanManager::instance->IsTouch);
+    EXPECT_FALSE(::test::PanMgr()->IsTouch);
 
     EXPECT_TRUE(Pan(0)->isDough);
     EXPECT_FALSE(Pan(1)->isMaterial) << "a swipe never adds the filling";
@@ -261,11 +262,11 @@ TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
     H().Frame();
     EXPECT_TRUE(pan->illusion->ActiveSelf());
 
-    PastryManager::instance->stockBag->OpenBagBtnDown();
+    ::test::PastryMgr()->stockBag->OpenBagBtnDown();
     EXPECT_FALSE(pan->illusion->ActiveSelf()) << "the bag hides every overlay";
     H().Advance(2);
     EXPECT_FALSE(pan->illusion->ActiveSelf()) << "and keeps them hidden while open";
-    PastryManager::instance->stockBag->CloseBagBtnDown();
+    ::test::PastryMgr()->stockBag->CloseBagBtnDown();
     H().Frame();
     EXPECT_TRUE(pan->illusion->ActiveSelf());
 
@@ -284,7 +285,7 @@ TEST_F(GrillTest, ClosingTheDayClearsThePansAndEndsBreaksAndMosaicsAtOnce) {
     Pan(5)->BreakPan();
     Pan(6)->StartIllusion();
     H().Advance(2);
-    DayManager::instance->CloseDay();
+    ::test::DayMgr()->CloseDay();
     EXPECT_FALSE(Pan(0)->isDough);
     EXPECT_FALSE(Pan(1)->isDough);
     EXPECT_TRUE(SpriteIs(PanSprite(0), "1_empty"));
@@ -336,7 +337,7 @@ TEST_F(GrillTest, TwoBonusesInQuickSuccessionUseBothLabelRows) {
 TEST_F(GrillTest, EmptyingAllPansAtTheDaysEndLosesWhatWasOnThem) {
     CookOn(0);
     Tap(1);
-    PanManager::instance->SetPanClear();
+    ::test::PanMgr()->SetPanClear();
     for (int p : {0, 1}) {
         EXPECT_FALSE(Pan(p)->isDough);
         EXPECT_TRUE(SpriteIs(PanSprite(p), "1_empty"));

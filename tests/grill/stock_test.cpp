@@ -2,6 +2,7 @@
 // bag's boxes and slots, and the pastry objects' reuse.
 
 #include "harness/grill.h"
+#include "harness/managers.h"
 
 #include <vector>
 
@@ -33,10 +34,10 @@ protected:
     /// What a guest does to buy n pastries of filling k: the sum of their prices.
     float Sell(int k, int n) {
         float sum = Stock().Take(k, n);
-        PastryManager::instance->stockBag->ShowTaken(k);
+        ::test::PastryMgr()->stockBag->ShowTaken(k);
         return sum;
     }
-    static PastryBoxController* Box(int k) { return PastryManager::instance->stockBag->Box(k); }
+    static PastryBoxController* Box(int k) { return ::test::PastryMgr()->stockBag->Box(k); }
     /// The icons the box shows, in slot order, up to the first hidden slot.
     static std::vector<std::string> ShownIcons(int k) {
         std::vector<std::string> out;
@@ -51,7 +52,7 @@ private:
 };
 
 TEST_F(StockTest, EveryBoxHoldsThirtyAndTheThirtyFirstPastryIsLost) {
-    ASSERT_EQ(PastryManager::instance->stockBag->burnboxList.size(), 12u);
+    ASSERT_EQ(::test::PastryMgr()->stockBag->burnboxList.size(), 12u);
     const int capacity = Fillings().SlotCount(0);
     EXPECT_EQ(capacity, 30);
     for (int i = 0; i < capacity + 1; ++i) Add(Pastry(0, Doneness::GOOD));
@@ -69,7 +70,7 @@ TEST_F(StockTest, TheMiniPanDoublesAPastryOnlyWhenBothCopiesFit) {
         SCOPED_TRACE(tc.queued);
         Stock().Clear();
         for (int i = 0; i < tc.queued; ++i) Stock().Add({1, static_cast<int>(Doneness::UNDER_B), 100});
-        PastryManager::instance->stockBag->ShowTaken(1);
+        ::test::PastryMgr()->stockBag->ShowTaken(1);
         Add(Pastry(1, Doneness::PERFECT));
         EXPECT_EQ(Stock().Count(1), tc.queued + tc.added);
         std::vector<std::string> icons = ShownIcons(1);
@@ -96,14 +97,14 @@ TEST_F(StockTest, SellingTakesTheOldestFirstAndTheSlotsShowWhatIsLeft) {
 }
 
 TEST_F(StockTest, AnOwnedFillingsBoxOpensWhenShownAndOthersStayLocked) {
-    PastryManager::instance->stockBag->OpenBagBtnDown();
+    ::test::PastryMgr()->stockBag->OpenBagBtnDown();
     EXPECT_TRUE(Box(0)->locker && !Box(0)->locker->ActiveSelf());
     EXPECT_TRUE(Box(0)->nameText->GetNode()->ActiveSelf());
     EXPECT_EQ(Box(0)->nameText->Text(), Fillings().fillingTable[0].name_ko);
     EXPECT_TRUE(Box(3)->locker->ActiveSelf());
     EXPECT_FALSE(Box(3)->numText->GetNode()->ActiveSelf());
 
-    Fillings().IsOwnedArr[3] = true;  // bought
+    Fillings().Fillings().SetOwned(3, true);  // bought
     Box(3)->CheckUnLockBox();
     EXPECT_FALSE(Box(3)->locker->ActiveSelf());
     EXPECT_EQ(Box(3)->GetNode()->color, eng::Color::White());
@@ -119,8 +120,8 @@ TEST_F(StockTest, TheBagOpensOverTheDimmerAndATapOnTheDimmerClosesIt) {
     // Reopened, the list starts again from the first box.
     auto* list = H().Node("PopUpCanvas/PopUpParent/BagPopUp/Scroll")->GetComponent<eng::ScrollRect>();
     list->SetVerticalNormalizedPosition(0);
-    PastryManager::instance->stockBag->CloseBagBtnDown();
-    PastryManager::instance->stockBag->OpenBagBtnDown();
+    ::test::PastryMgr()->stockBag->CloseBagBtnDown();
+    ::test::PastryMgr()->stockBag->OpenBagBtnDown();
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.f, 1e-3f);
     sounds = HistorySize();
 

@@ -4,6 +4,7 @@
 
 #include "harness/managers.h"
 #include "harness/stall.h"
+#include "harness/managers.h"
 #include "grill/filling_bag_controller.h"
 
 namespace bs::testing {
@@ -130,7 +131,8 @@ TEST_F(OrderTest, RyuhwaOrdersTheDaysBestSellerEvenOutsideTheRange) {
 }
 
 TEST_F(OrderTest, NewtryTastesEachFillingInTurnAtTheExtraOrderPrice) {
-    Filling().IsOwnedArr[1] = Filling().IsOwnedArr[2] = true;
+    Filling().Fillings().SetOwned(1, true);
+    Filling().Fillings().SetOwned(2, true);
     Arrive(guest::kNewtry, 1);
     std::vector<int> fillings;
     const int prices[] = {100, 120, 120};
@@ -154,7 +156,7 @@ TEST_F(OrderTest, NewtryTastesEachFillingInTurnAtTheExtraOrderPrice) {
 }
 
 TEST_F(OrderTest, DiteChangesHerOrderOnceAndTheNewOrderIsServed) {
-    for (int k = 0; k < 4; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 4; ++k) Filling().Fillings().SetOwned(k, true);
     ExtraOrders(guest::kDite, false);
     Arrive(guest::kDite);
     ASSERT_TRUE(RunUntil([&] { return Ctrl().isDITECheck; }, 6));
@@ -196,7 +198,7 @@ TEST_F(OrderTest, ServiceWithTwentyPercentOfPatienceLeftIsLate) {
 }
 
 TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
-    for (int k = 0; k < 10; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 10; ++k) Filling().Fillings().SetOwned(k, true);
     struct Case {
         int guest;
         const char* what;
@@ -225,7 +227,7 @@ TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
                 EXPECT_LE(IllusionPans(), 4);
                 break;
             case guest::kMute: EXPECT_FLOAT_EQ(Mgr().visitTime, Mgr().visitTimeMax * 1.2f); break;
-            case guest::kNewtry: EXPECT_TRUE(PastryManager::instance->fillingBag->isClosedFilling); break;
+            case guest::kNewtry: EXPECT_TRUE(::test::PastryMgr()->fillingBag->isClosedFilling); break;
             default: EXPECT_EQ(BrokenPans() + IllusionPans(), 0);
         }
         h.Tap(kGuestHitBox);  // too late to serve

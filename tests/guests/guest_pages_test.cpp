@@ -10,6 +10,7 @@
 
 #include "core/ui_util.h"
 #include "harness/settle.h"
+#include "harness/managers.h"
 #include "guests/encyclopedia.h"
 #include "guests/guest_pages.h"
 #include "guests/guest_rules.h"
@@ -58,7 +59,7 @@ TEST_F(GuestPagesTest, GuestsAreKnownOnceTheOwnedFillingsLetThemCome) {
     CloseDic();
 
     // The second filling lets RAZY come: it is known the next time the page is shown.
-    Filling().IsOwnedArr[1] = true;
+    Filling().Fillings().SetOwned(1, true);
     OpenDic();
     EXPECT_EQ(h.Text(Entry(3) + "/NameText"), "레이지");
     EXPECT_EQ(Tint(Entry(3) + "/GuestSprite"), eng::Color::White());
@@ -116,7 +117,7 @@ TEST_F(GuestPagesTest, TheProfileShowsTheGuestsRecordAndItsAffinityInHearts) {
     h.Tap(std::string(kProfile) + "/ExitBtn");
 
     // OZ's texts stand a line higher, and the next guest's come back down.
-    for (int k = 0; k < 6; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 6; ++k) Filling().Fillings().SetOwned(k, true);
     CloseDic();
     OpenDic();
     h.Tap(Entry(guest::kOz));
@@ -172,6 +173,7 @@ TEST_F(GuestPagesTest, ACardShownBeforeItIsPreparedDoesNothing) {
     ok->GetNode()->SetActive(false);
     eng::Label* no = ui::AddLabel(card->AddChild("NoText"), "[손님 이름]의 추억", 20);
     auto* ctrl = card->AddComponent<HeartController>();
+    ctrl->guestMgr = &Mgr();  // as the encyclopedia's step hands it over
     Mgr().SetGuestLike(0, 100);
 
     OpenHearts();
@@ -214,8 +216,8 @@ TEST(GuestPagesLegacy, ACardAtFullAffinityWithoutADateTakesTodaysAndKeepsIt) {
     h.WriteDataFile("guestData.json", R"({"likeArr": [0, 0, 100, 30]})");
     h.Start();
     h.Engine().SetDrawEveryFrame(false);
-    ASSERT_TRUE(GuestManager::instance);
-    EXPECT_EQ(GuestManager::instance->guestData.heartDateArr[2], 20261224);
+    ASSERT_TRUE(::test::GuestMgr());
+    EXPECT_EQ(::test::GuestMgr()->guestData.heartDateArr[2], 20261224);
     const nlohmann::json saved = h.ReadJson("guestData.json");
     EXPECT_EQ(saved["heartDateArr"][2], 20261224);
     EXPECT_EQ(saved["heartDateArr"][3], 0);

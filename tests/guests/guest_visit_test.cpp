@@ -32,7 +32,7 @@ TEST_F(VisitTest, ANewPlayerOnlySeesTheFirstThreeGuestsNeverTwiceInARow) {
 }
 
 TEST_F(VisitTest, TenOwnedFillingsLetAllTwelveGuestsCome) {
-    for (int k = 0; k < 10; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 10; ++k) Filling().Fillings().SetOwned(k, true);
     std::set<int> seen;
     for (int i = 0; i < 80; ++i) {
         ASSERT_TRUE(RunUntil([&] { return Mgr().isVisitDelay && !GuestShown(); }, 20));
@@ -82,7 +82,7 @@ TEST_F(VisitTest, HardModeGuestsArriveWithSixtyFivePercentOfTheirPatience) {
 }
 
 TEST_F(VisitTest, ABrokenFirstPanKeepsGengaAway) {
-    for (int k = 0; k < 10; ++k) Filling().IsOwnedArr[static_cast<size_t>(k)] = true;
+    for (int k = 0; k < 10; ++k) Filling().Fillings().SetOwned(k, true);
     Pan(0).BreakPan();
     for (int i = 0; i < 60; ++i) {
         Mgr().tempNum = -1;

@@ -22,6 +22,7 @@
 #include "harness/settlement.h"
 #include "harness/paths.h"
 #include "harness/treasures.h"
+#include "harness/managers.h"
 #include "platform/engine.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -45,16 +46,16 @@ protected:
             association->CloseAssociationPopUp();
         h_->Frame();
         ASSERT_FALSE(test::Game(*h_).Clock().Stopped());
-        ASSERT_NE(PanManager::instance, nullptr);
-        ASSERT_NE(PastryManager::instance, nullptr);
+        ASSERT_NE(::test::PanMgr(), nullptr);
+        ASSERT_NE(::test::PastryMgr(), nullptr);
     }
     void TearDown() override { h_.reset(); }
 
     test::Harness& H() { return *h_; }
     static std::string PanPath(int p) { return fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p); }
-    static PanController* Pan(int p) { return PanManager::instance->Pan(p); }
-    static PastryManager& Fillings() { return *PastryManager::instance; }
-    static const DonenessWindows& Table() { return PastryManager::instance->doneness; }
+    static PanController* Pan(int p) { return ::test::PanMgr()->Pan(p); }
+    static PastryManager& Fillings() { return *::test::PastryMgr(); }
+    static const DonenessWindows& Table() { return ::test::PastryMgr()->doneness; }
 
     /// Treasure k owned with power P(k) in the scene's collection; the others not owned.
     void OwnTreasures(std::initializer_list<std::pair<int, float>> owned) {

@@ -20,6 +20,7 @@
 #include "harness/managers.h"
 #include "harness/settlement.h"
 #include "harness/paths.h"
+#include "harness/managers.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 
@@ -64,7 +65,7 @@ protected:
     }
     /// Ends the business day now and closes its settlement: the association screen opens.
     void EndDay() {
-        bs::DayManager::instance->CloseDay();
+        ::test::DayMgr()->CloseDay();
         ASSERT_TRUE(RunUntil([this] { return test::Settlement(h.Scene())->IsWaitingForButton(); }, 10))
             << "the settlement did not finish";
         h.Tap(path::kSettleClose);

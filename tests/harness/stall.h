@@ -18,6 +18,7 @@
 #include "guests/guest_manager.h"
 #include "guests/guest_ui_manager.h"
 #include "harness/scene_test.h"
+#include "harness/managers.h"
 #include "platform/engine.h"
 #include "platform/node.h"
 #include "platform/ui/image.h"
@@ -34,11 +35,11 @@ protected:
         if (h.Exists(kAssociationExit) && h.Visible(kAssociationExit)) h.Tap(kAssociationExit);
     }
 
-    GuestManager& Mgr() { return *GuestManager::instance; }
-    GuestController& Ctrl() { return *GuestManager::instance->guestCtrl; }
-    DayManager& Day() { return *DayManager::instance; }
-    PastryManager& Filling() { return *PastryManager::instance; }
-    PanController& Pan(int p) { return *PanManager::instance->Pan(p); }
+    GuestManager& Mgr() { return *::test::GuestMgr(); }
+    GuestController& Ctrl() { return *::test::GuestMgr()->guestCtrl; }
+    DayManager& Day() { return *::test::DayMgr(); }
+    PastryManager& Filling() { return *::test::PastryMgr(); }
+    PanController& Pan(int p) { return *::test::PanMgr()->Pan(p); }
 
     /// The day's close opens nothing, so a test can open the next day itself.
     void SkipSettlement() { Day().settleManager = nullptr; }

@@ -40,7 +40,7 @@ inline constexpr const char* kMovieOk = "PopUpCanvas/PopUpParent2/MoviePopUp/OkB
 
 class TreasureTest : public test::SceneTest {
 protected:
-    TreasureManager& Tm() { return *TreasureManager::instance; }
+    TreasureManager& Tm() { return *::test::TreasureMgr(); }
     DrawManager& Draws() { return test::ManagerOf<DrawManager>(h, "GambleManager"); }
     MovieController& Movie() { return *Draws().movie; }
 

@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "treasures/treasure_manager.h"
+#include "harness/managers.h"
 
 namespace test {
 
 inline bs::TreasureManager& Collection() {
-    EXPECT_NE(bs::TreasureManager::instance, nullptr) << "the scene has no treasure collection";
-    return *bs::TreasureManager::instance;
+    EXPECT_NE(::test::TreasureMgr(), nullptr) << "the scene has no treasure collection";
+    return *::test::TreasureMgr();
 }
 
 /// Treasure k at `level` (0: not owned), with the table's power.

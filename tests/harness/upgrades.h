@@ -42,7 +42,7 @@ protected:
     }
     static std::string Up(const std::string& part) { return std::string(kUp) + "/" + part; }
 
-    PastryManager& Fillings() { return *PastryManager::instance; }
+    PastryManager& Fillings() { return *::test::PastryMgr(); }
     FillingUpgradeManager& Pop() { return test::ManagerOf<FillingUpgradeManager>(h, "MatUpgradeManager"); }
     BuyFillingBtnManager& List() { return test::ManagerOf<BuyFillingBtnManager>(h, "BuyMatBtnManager"); }
     BuyFillingBtn& Btn(int k) { return *List().buyFillingBtnArr[static_cast<size_t>(k)]; }
@@ -55,9 +55,8 @@ protected:
     }
     /// Filling k owned at level L, as a saved game would have it (the list is refreshed).
     void SetLevel(int k, int level) {
-        Fillings().IsOwnedArr[static_cast<size_t>(k)] = level > 0;
-        Fillings().fillingData.fillingArr[static_cast<size_t>(k)] = level > 0;
-        Fillings().fillingData.fillingLvArr[static_cast<size_t>(k)] = level;
+        Fillings().Fillings().SetOwned(k, level > 0);
+        Fillings().Fillings().SetLevel(k, level);
         List().RefreshButtons();
     }
     /// Taps filling k's card: the upgrade pop-up opens for an owned filling.

@@ -181,6 +181,15 @@ private:
     eng::Engine& Engine() { return ctx_->Engine(); }
     eng::Scene& Scene() { return *Engine().CurrentScene(); }
 
+    /// A part's manager on its node in the running scene (null while it has none).
+    template <class T>
+    T* ManagerAt(const char* path) {
+        eng::Node* n = Scene().Find(path);
+        return n ? n->GetComponent<T>() : nullptr;
+    }
+    bs::DayManager* Day() { return ManagerAt<bs::DayManager>("Managers/DayManager"); }
+    bs::PastryManager* Pastries() { return ManagerAt<bs::PastryManager>("Managers/BurnManager"); }
+
     void Frame() {
         ctx_->Frame(kFrame);
         if (Engine().QuitRequested()) Restart();
@@ -210,7 +219,7 @@ private:
     // stay for the next day wherever they are).
     int AdjustedNodeCount() {
         int nodes = CountNodes(Scene().Root());
-        bs::PastryManager* pastry = bs::PastryManager::instance;
+        bs::PastryManager* pastry = Pastries();
         if (!pastry) return nodes;
         const eng::Node* pool = pastry->pastryPool.Root();
         if (pool && pool->ChildCount() > 0) perPastry_ = CountNodes(pool->GetChild(0));
@@ -338,7 +347,7 @@ private:
     // ---- days --------------------------------------------------------------------------------
 
     bool AtAssociation() {
-        bs::DayManager* day = bs::DayManager::instance;
+        bs::DayManager* day = Day();
         return Shown(kAssociationPopUp) && Shown(kStartButton) && day && !day->IsOpen();
     }
 
@@ -374,7 +383,7 @@ private:
     void PlayDay(int day) {
         const int restartsBefore = restarts_;
         auto restarted = [&] { return restarts_ != restartsBefore; };
-        auto open = [] { return bs::DayManager::instance && bs::DayManager::instance->IsOpen(); };
+        auto open = [this] { return Day() && Day()->IsOpen(); };
         // Between days: look around the association screen, then open the day.
         Until(
             fmt::format("day {}: opening the day", day), [&] { return restarted() || open(); }, [] { return 0; },
@@ -382,8 +391,8 @@ private:
         // The day, until its clock runs out.
         Until(
             fmt::format("day {}: the business day", day),
-            [&] { return restarted() || (bs::DayManager::instance && bs::DayManager::instance->isClosed); },
-            [] { return bs::DayManager::instance ? bs::DayManager::instance->time : 0.f; }, 200, 200000);
+            [&] { return restarted() || (Day() && Day()->isClosed); },
+            [this] { return Day() ? Day()->time : 0.f; }, 200, 200000);
         // The settlement and its button, then the next association screen.
         Until(
             fmt::format("day {}: the settlement", day), [&] { return restarted() || AtAssociation(); },
@@ -416,12 +425,12 @@ private:
         const std::string at = fmt::format("day {}", day);
 
         // Stock.
-        if (bs::PastryManager* pastry = bs::PastryManager::instance) {
+        if (bs::PastryManager* pastry = Pastries()) {
             const bs::model::Stock& stock = pastry->Stock();
             for (int k = 0; k < bs::kFillingCount; ++k) {
                 const int count = stock.Count(k);
                 const bs::PastryBoxController* box =
-                    bs::PastryManager::instance->stockBag ? bs::PastryManager::instance->stockBag->Box(k) : nullptr;
+                    pastry->stockBag ? pastry->stockBag->Box(k) : nullptr;
                 const std::string shown = box && box->numText ? box->numText->Text() : std::to_string(count);
                 if (count < 0 || count > stock.Capacity() || shown != std::to_string(count))
                     throw Failure{fmt::format("{}: filling {} has {} in stock and its box shows {}", at, k, count, shown)};

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(SkillEffectTest, SkillThreeAddsItsPowerToEveryPansHeat) {
-    const float heat = PanManager::instance->panValueArr[1];  // pan 1 burns at V1
+    const float heat = ::test::PanMgr()->panValueArr[1];  // pan 1 burns at V1
     EXPECT_NEAR(PanRate(1), heat, 1e-3f);
     Give(3, 2);
     const float s3 = Table(3).skillPower + Table(3).skillPowerAdd;

@@ -13,6 +13,7 @@
 #include "platform/ui/outline.h"
 #include "harness/treasure_screens.h"
 #include "harness/settlement.h"
+#include "harness/managers.h"
 
 namespace bs::testing {
 namespace {
@@ -106,9 +107,9 @@ TEST_F(CollectionTest, AnUnreadableRecordStartsAfreshAndIsKeptAside) {
 
 class GoldenPansTest : public TreasureTest {
 protected:
-    PanController& Pan(int p) { return *PanManager::instance->Pan(p); }
+    PanController& Pan(int p) { return *::test::PanMgr()->Pan(p); }
     std::string Sprite(int p) { return Pan(p).panImage->Sprite(); }
-    const std::string& Pic(int i) { return PanManager::instance->panSpriteArr[static_cast<size_t>(i)]; }
+    const std::string& Pic(int i) { return ::test::PanMgr()->panSpriteArr[static_cast<size_t>(i)]; }
 };
 
 TEST_F(GoldenPansTest, TheMouldOwnedAtStartMakesEveryPanGolden) {
@@ -117,7 +118,7 @@ TEST_F(GoldenPansTest, TheMouldOwnedAtStartMakesEveryPanGolden) {
         false, false, true], "lvArr": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1], "piecesArr": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]})");
     h.WriteDataFile("prefs.json", R"({"ints": {"FirstTreasure": 1}})");
     h.Start();
-    EXPECT_EQ(PanManager::instance->panBorder->Sprite(), PanManager::instance->goldBorderSprite);
+    EXPECT_EQ(::test::PanMgr()->panBorder->Sprite(), ::test::PanMgr()->goldBorderSprite);
     for (int p = 0; p < 12; ++p) EXPECT_EQ(Sprite(p), Pic(4)) << "pan " << p;
 }
 
@@ -136,7 +137,7 @@ TEST_F(GoldenPansTest, DrawingTheMouldTurnsThePansGoldenAtOnceButATurnedBrokenPa
     h.Tap(kGoldBuy);
     h.Tap(kJudgeYes);
     ASSERT_TRUE(Tm().IsOwned(treasure::kGoldenPan));
-    EXPECT_EQ(PanManager::instance->panBorder->Sprite(), PanManager::instance->goldBorderSprite);
+    EXPECT_EQ(::test::PanMgr()->panBorder->Sprite(), ::test::PanMgr()->goldBorderSprite);
     EXPECT_EQ(Sprite(0), Pic(4));
     EXPECT_EQ(Sprite(1), Pic(5));
     EXPECT_EQ(Sprite(2), Pic(3));

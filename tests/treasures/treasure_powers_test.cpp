@@ -81,7 +81,7 @@ public:
     float PriceOf(Doneness state) {
         eng::Node* n = Filling().pastryPool.PopObject();
         auto* b = n->GetComponent<PastryController>();
-        b->pastryMgr = PastryManager::instance;
+        b->pastryMgr = ::test::PastryMgr();
         b->typeNum = 0;
         b->SetPrice(state);
         float price = b->price;

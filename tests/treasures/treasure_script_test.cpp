@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "harness/managers.h"
 #include "harness/harness.h"
+#include "harness/managers.h"
 #include "platform/engine.h"
 #include "treasures/treasure_manager.h"
 
@@ -40,7 +41,7 @@ TEST(TreasureScript, ATenDrawItsShowAndAnUpgradeRunAsTheReadmeSays) {
     ASSERT_EQ(r.Run(h.Engine(), [&](float dt) { h.Frame(dt); }, out, &error), 0) << error;
     EXPECT_EQ(out.str(), "45,000\n10\nLv. 2\n") << "price of ten, mileage after them, the upgraded level";
     EXPECT_EQ(gm.goldP(), 50000 - 45000 - 25);
-    EXPECT_EQ(bs::TreasureManager::instance->Level(8), 2);
+    EXPECT_EQ(::test::TreasureMgr()->Level(8), 2);
     EXPECT_EQ(h.ReadJson("treasureData.json")["lvArr"][8], 2);
 }
 

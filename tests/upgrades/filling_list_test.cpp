@@ -4,6 +4,7 @@
 
 #include "harness/upgrades.h"
 #include "harness/settlement.h"
+#include "harness/managers.h"
 
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
@@ -27,8 +28,8 @@ protected:
     bool Shown(int k, const char* part) { return h.Visible(Card(k, part)); }
     /// The open day ends and its settlement is closed: the association opens.
     void EndDay() {
-        ASSERT_TRUE(DayManager::instance->IsOpen());
-        DayManager::instance->CloseDay();
+        ASSERT_TRUE(::test::DayMgr()->IsOpen());
+        ::test::DayMgr()->CloseDay();
         for (int i = 0; i < 600 && !test::Settlement(h.Scene())->IsWaitingForButton(); ++i) h.Frame();
         h.Tap(kSettleClose);
         ASSERT_TRUE(test::Association(h.Scene())->IsOpen());
@@ -95,7 +96,7 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     EXPECT_EQ(h.Text(std::string(kJudge) + "/MatArea/PriceText"), UIManager::GetThousandCommaText(second.buy_price));
     h.Tap(std::string(kJudge) + "/YesBtn");
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
-    EXPECT_FALSE(Fillings().IsOwnedArr[1]);
+    EXPECT_FALSE(Fillings().Fillings().Owned(1));
     EXPECT_FALSE(SavedOwned(1));
     EXPECT_EQ(Game().goldP(), 1000);
     h.Advance(1.1f);
@@ -105,7 +106,7 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     h.Tap(std::string(kJudge) + "/YesBtn");
     EXPECT_EQ(Notice(), "구매가 완료되었습니다.");
     EXPECT_EQ(Game().goldP(), 1000);
-    EXPECT_TRUE(Fillings().IsOwnedArr[1]);
+    EXPECT_TRUE(Fillings().Fillings().Owned(1));
     EXPECT_TRUE(SavedOwned(1));
     EXPECT_EQ(SavedLevel(1), 1);
     EXPECT_TRUE(eng::GetServices().prefs->HasKey(PrefKey::FirstFilling));
@@ -117,15 +118,15 @@ TEST_F(FillingListTest, BuyingTheNextFillingOwnsItEverywhereAtOnce) {
     EXPECT_EQ(h.Text(Card(2, "PriceBack/PriceText")),
               UIManager::GetThousandCommaText(Fillings().fillingTable[2].buy_price));
     // The stock box, the filling bag's entry and the filling row know it too.
-    PastryBoxController* box = PastryManager::instance->stockBag->Box(1);
+    PastryBoxController* box = ::test::PastryMgr()->stockBag->Box(1);
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->locker->ActiveSelf());
-    MaterialSelectButton* entry = PastryManager::instance->fillingBag->entries[1];
+    MaterialSelectButton* entry = ::test::PastryMgr()->fillingBag->entries[1];
     EXPECT_EQ(entry->materialText->Text(), "Lv.1 " + second.name_ko);
     EXPECT_TRUE(QuickIconShown(1)) << "the quick button shows without waiting for the row to be shown again";
 
     h.Restart();
-    EXPECT_TRUE(PastryManager::instance->IsOwnedArr[1]) << "the purchase is saved";
+    EXPECT_TRUE(::test::PastryMgr()->Fillings().Owned(1)) << "the purchase is saved";
 }
 
 TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
@@ -135,15 +136,15 @@ TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
         EndDay();
         EXPECT_EQ(Game().playerData.freeCount, left);
         EXPECT_EQ(SavedFreeCount(), left);
-        EXPECT_FALSE(Fillings().IsOwnedArr[1]);
+        EXPECT_FALSE(Fillings().Fillings().Owned(1));
         OpenShop();
         EXPECT_EQ(h.Text(Card(1, "DayText")), fmt::format("{}일 뒤, 무료 획득", left));
         Shell().CloseShopBtnDown();
         h.Tap(kAssociationExit);
     }
     EndDay();
-    EXPECT_TRUE(Fillings().IsOwnedArr[1]) << "the third day end gives filling 1";
-    EXPECT_EQ(Fillings().fillingData.fillingLvArr[1], 1);
+    EXPECT_TRUE(Fillings().Fillings().Owned(1)) << "the third day end gives filling 1";
+    EXPECT_EQ(Fillings().Fillings().Level(1), 1);
     EXPECT_TRUE(SavedOwned(1));
     EXPECT_EQ(Game().playerData.freeCount, 3);
     EXPECT_EQ(SavedFreeCount(), 3);
@@ -151,7 +152,7 @@ TEST_F(FillingListTest, EveryThirdDayEndGivesTheNextFillingFree) {
     OpenShop();
     EXPECT_EQ(h.Text(Card(1, "PriceBack/PriceText")), "강화하기");
     EXPECT_EQ(h.Text(Card(2, "DayText")), "3일 뒤, 무료 획득") << "filling 2 is the next to buy";
-    EXPECT_EQ(PastryManager::instance->stockBag->Box(1)->locker->ActiveSelf(), false);
+    EXPECT_EQ(::test::PastryMgr()->stockBag->Box(1)->locker->ActiveSelf(), false);
 }
 
 TEST_F(FillingListTest, TheCountdownWaitsForTheFirstCloseAndStopsWhenAllAreOwned) {
@@ -171,7 +172,7 @@ TEST_F(FillingListTest, AFifthFillingGivenAtTheDayEndOffersTheDaysChoiceAtOnce) 
     for (int k = 1; k < 4; ++k) SetLevel(k, 1);
     Game().playerData.freeCount = 1;
     EndDay();  // the association screen is shown, then filling 4 comes free
-    ASSERT_TRUE(Fillings().IsOwnedArr[4]);
+    ASSERT_TRUE(Fillings().Fillings().Owned(4));
     ASSERT_NE(Fillings().Selector(), nullptr);
     EXPECT_TRUE(Fillings().Selector()->GetIsSelectActive()) << "five fillings owned: the selector offers its choice";
     EXPECT_EQ(Fillings().Selector()->stepMax, 5);

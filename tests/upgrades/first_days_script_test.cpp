@@ -12,6 +12,7 @@
 #include "grill/pastry_controller.h"
 #include "upgrades/upgrade_rules.h"
 #include "harness/upgrades.h"
+#include "harness/managers.h"
 
 namespace bs::upgradetest {
 namespace {
@@ -104,12 +105,12 @@ TEST_F(FirstDaysTest, AGoodFirstDayBuysTheSecondFillingAndRaisesTheFirstForTheNe
     EXPECT_EQ(out[1], "100.0") << "the whole price buys the whole chance";
     EXPECT_EQ(out[2], "Lv. 2") << "the pop-up shows the level reached";
     EXPECT_EQ(Game().goldP(), gold - veg.buy_price - upgrade);
-    EXPECT_TRUE(Fillings().IsOwnedArr[1]);
-    EXPECT_EQ(Fillings().fillingData.fillingLvArr[0], 2);
+    EXPECT_TRUE(Fillings().Fillings().Owned(1));
+    EXPECT_EQ(Fillings().Fillings().Level(0), 2);
 
     // The next day: both pastries cost and sell at their fillings' levels now.
-    ASSERT_TRUE(DayManager::instance->IsOpen());
-    EXPECT_EQ(DayManager::instance->settleValueArr[day::kFillingCost], red.FillingPriceAt(2) + veg.FillingPriceAt(1));
+    ASSERT_TRUE(::test::DayMgr()->IsOpen());
+    EXPECT_EQ(::test::DayMgr()->settleValueArr[day::kFillingCost], red.FillingPriceAt(2) + veg.FillingPriceAt(1));
     ASSERT_EQ(Fillings().Stock().Count(0), 1);
     ASSERT_EQ(Fillings().Stock().Count(1), 1);
     const model::Pastry* a = &Fillings().Stock().Queue(0).front();
@@ -119,8 +120,8 @@ TEST_F(FirstDaysTest, AGoodFirstDayBuysTheSecondFillingAndRaisesTheFirstForTheNe
     EXPECT_EQ(b->price, Fillings().doneness.Price(static_cast<Doneness>(b->doneness), veg.sell_price, veg.up_sell_price, 1, {}, {}));
 
     h.Restart();
-    EXPECT_TRUE(PastryManager::instance->IsOwnedArr[1]);
-    EXPECT_EQ(PastryManager::instance->fillingData.fillingLvArr[0], 2) << "both are saved";
+    EXPECT_TRUE(::test::PastryMgr()->Fillings().Owned(1));
+    EXPECT_EQ(::test::PastryMgr()->Fillings().Level(0), 2) << "both are saved";
 }
 
 }  // namespace

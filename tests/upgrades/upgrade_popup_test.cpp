@@ -3,6 +3,7 @@
 // the result pop-up's timing, and the sold-out card at the highest level.
 
 #include "harness/upgrades.h"
+#include "harness/managers.h"
 
 #include "grill/filling_bag_controller.h"
 #include "grill/material_select_button.h"
@@ -24,13 +25,13 @@ protected:
     struct Spent { int gold, royal, gem; };
     Spent AttemptUntil(bool success, std::initializer_list<const char*> toggles, float share) {
         for (int i = 0; i < 60; ++i) {
-            int level = Fillings().fillingData.fillingLvArr[0];
+            int level = Fillings().Fillings().Level(0);
             for (const char* t : toggles) Toggle(t);
             Pay(share);
             const Spent before{Game().goldP(), Game().royalP(), Game().gemP()};
             h.Tap(Up("YesBtn"));
             const Spent after{Game().goldP(), Game().royalP(), Game().gemP()};
-            bool succeeded = Fillings().fillingData.fillingLvArr[0] == level + 1;
+            bool succeeded = Fillings().Fillings().Level(0) == level + 1;
             if (succeeded == success) return {before.gold - after.gold, before.royal - after.royal, before.gem - after.gem};
             CloseResult();
         }
@@ -120,11 +121,11 @@ TEST_F(UpgradePopUpTest, APaidUpgradeRaisesTheLevelEverywhereAndShowsItsResult) 
     h.Tap(Up("YesBtn"));
 
     EXPECT_EQ(Game().goldP(), 1000 - price);
-    EXPECT_EQ(Fillings().fillingData.fillingLvArr[0], 2);
+    EXPECT_EQ(Fillings().Fillings().Level(0), 2);
     EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0].get<int>(), 2);
     EXPECT_EQ(h.Text(Card(0, "LvBar/MatText")), "Lv.2 / Lv.120");
-    EXPECT_EQ(PastryManager::instance->fillingBag->entries[0]->materialText->Text(), "Lv.2 팥");
-    EXPECT_EQ(PastryManager::instance->fillingBag->entries[0]->buyText->Text(),
+    EXPECT_EQ(::test::PastryMgr()->fillingBag->entries[0]->materialText->Text(), "Lv.2 팥");
+    EXPECT_EQ(::test::PastryMgr()->fillingBag->entries[0]->buyText->Text(),
               fmt::format("제작 비용 : {}", Red().FillingPriceAt(2)));
 
     // The pop-up under the result is ready for the next level, no currency chosen.
@@ -171,7 +172,7 @@ TEST_F(UpgradePopUpTest, AFailedAttemptKeepsThePriceAndTheGemsAndTheLevel) {
     Spent spent = AttemptUntil(false, {"GoldToggle", "GemToggle"}, 0.01f);
     EXPECT_EQ(spent.gold, cost);
     EXPECT_EQ(spent.gem, upgrade::kGemPrice);
-    EXPECT_EQ(Fillings().fillingData.fillingLvArr[0], 60);
+    EXPECT_EQ(Fillings().Fillings().Level(0), 60);
     EXPECT_TRUE(h.Visible(std::string(kResult) + "/FailGroup"));
     EXPECT_FALSE(h.Visible(std::string(kResult) + "/SucGroup"));
     h.Advance(0.3f);
@@ -213,7 +214,7 @@ TEST_F(UpgradePopUpTest, AShortfallSpendsNothingAndLeavesThePopUpAsItWas) {
     h.Tap(Up("YesBtn"));
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
     EXPECT_EQ(Game().goldP(), 1000);
-    EXPECT_EQ(Fillings().fillingData.fillingLvArr[0], 60);
+    EXPECT_EQ(Fillings().Fillings().Level(0), 60);
 }
 
 TEST_F(UpgradePopUpTest, RoyalGoldPaysFromLevel101AndTheLastLevelSellsOut) {

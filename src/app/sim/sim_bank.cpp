@@ -108,18 +108,18 @@ bool AtTheCounter(SimStall& stall, Op op, int amount) {
 /// Royal gold the cheapest upgrade paid in it needs beyond what the purse holds: a
 /// filling past level 100, or a treasure past level 60 whose pieces are in hand.
 /// 0 when there is none or the purse covers it.
-int RoyalShortfall(const bs::PastryManager& bm, const bs::GameManager& gm) {
+int RoyalShortfall(const bs::PastryManager& bm, const bs::GameManager& gm, const bs::TreasureManager* tm) {
     std::optional<int> cheapest;
     auto consider = [&](int price) {
         if (price > 0 && (!cheapest || price < *cheapest)) cheapest = price;
     };
     for (int k = 0; k < bs::kFillingCount; ++k) {
         auto i = static_cast<size_t>(k);
-        const int level = bm.fillingData.fillingLvArr[i];
-        if (bm.IsOwnedArr[i] && level >= 1 && bs::upgrade::BandOf(level).royal)
+        const int level = bm.Fillings().Level(k);
+        if (bm.Fillings().Owned(k) && level >= 1 && bs::upgrade::BandOf(level).royal)
             consider(bs::upgrade::RoyalPrice(bm.fillingTable[i], level));
     }
-    if (const bs::TreasureManager* tm = bs::TreasureManager::instance)
+    if (tm)
         for (int k = 0; k < bs::DataBaseManager::kTreasureCount; ++k) {
             if (!tm->IsOwned(k) || tm->IsMax(k)) continue;
             const bs::treasure::UpgradeBand band = bs::treasure::Band(tm->Level(k));
@@ -130,8 +130,7 @@ int RoyalShortfall(const bs::PastryManager& bm, const bs::GameManager& gm) {
 
 /// The next filling's price, when one is left to buy.
 std::optional<int> NextFillingPrice(const bs::PastryManager& bm) {
-    int next = 0;
-    while (next < bs::kFillingCount && bm.IsOwnedArr[static_cast<size_t>(next)]) ++next;
+    const int next = bm.Fillings().OwnedInARow();
     if (next >= bs::kFillingCount) return std::nullopt;
     return bm.fillingTable[static_cast<size_t>(next)].buy_price;
 }
@@ -162,7 +161,7 @@ public:
 
     void BeforeSpending(SimStall& stall) override {
         bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
-        bs::PastryManager* bm = bs::PastryManager::instance;
+        bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
         if (!gm || !bm || !bs::Links::Bank().Present()) return;
         const bs::model::Bank* bank = &gm->Stall().bank;
         // The savings out, as much as the field takes at a time and the purse holds.
@@ -180,10 +179,10 @@ public:
 
     bool SpendOnce(SimStall& stall) override {
         bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
-        bs::PastryManager* bm = bs::PastryManager::instance;
+        bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
         if (!gm || !bm || !bs::Links::Bank().Present()) return false;
         // Royal gold for the cheapest upgrade paid in it, when the gold is there.
-        const int need = RoyalShortfall(*bm, *gm);
+        const int need = RoyalShortfall(*bm, *gm, stall.Manager<bs::TreasureManager>("TreasureManager"));
         if (need <= 0) return false;
         const int gold = std::min(need * bs::bank::kExchangeUnit, kFieldMax / 100 * 100);
         return gm->goldP() >= gold && AtTheCounter(stall, Op::Exchange, gold);

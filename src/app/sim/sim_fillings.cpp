@@ -38,16 +38,15 @@ struct Choice {
 
 /// What the player would spend on now, from what the list shows.
 std::optional<Choice> Choose(const bs::PastryManager& bm, const bs::GameManager& gm) {
-    int next = 0;
-    while (next < bs::kFillingCount && bm.IsOwnedArr[static_cast<size_t>(next)]) ++next;
+    const int next = bm.Fillings().OwnedInARow();
     if (next < bs::kFillingCount && gm.goldP() >= bm.fillingTable[static_cast<size_t>(next)].buy_price)
         return Choice{next, true, false};
     std::optional<Choice> best;
     int bestPrice = 0;
     for (int k = 0; k < bs::kFillingCount; ++k) {
         auto i = static_cast<size_t>(k);
-        const int level = bm.fillingData.fillingLvArr[i];
-        if (!bm.IsOwnedArr[i] || level < 1) continue;
+        const int level = bm.Fillings().Level(k);
+        if (!bm.Fillings().Owned(k) || level < 1) continue;
         const bs::upgrade::Band band = bs::upgrade::BandOf(level);
         const bool royal = band.royal;
         const int price = royal ? bs::upgrade::RoyalPrice(bm.fillingTable[i], level)
@@ -107,7 +106,7 @@ bool Attempt(SimStall& stall, bool royal) {
 }  // namespace
 
 bool SpendOnFillings(SimStall& stall) {
-    bs::PastryManager* bm = bs::PastryManager::instance;
+    bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
     bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
     bs::UIManager* ui = stall.Manager<bs::UIManager>("UIManager");
     if (!bm || !gm || !ui || !stall.Manager<bs::BuyFillingBtnManager>("BuyMatBtnManager")) return false;

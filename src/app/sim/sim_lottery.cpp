@@ -44,7 +44,7 @@ public:
     }
 
     // Called once a day, after the cells: the next evening starts without a card.
-    void AppendGains(std::vector<SimGain>& /*gains*/) override { rankToday_ = 0; }
+    void AppendGains(SimStall& /*stall*/, std::vector<SimGain>& /*gains*/) override { rankToday_ = 0; }
 
     bool SpendOnce(SimStall& stall) override {
         bs::LottoManager* lotto = stall.Manager<bs::LottoManager>("LottoManager");

@@ -47,30 +47,28 @@ public:
         return c;
     }
 
-    void AppendCells(SimStall& /*stall*/, std::vector<std::string>& row) const override {
-        const bs::PastryManager* bm = bs::PastryManager::instance;
+    void AppendCells(SimStall& stall, std::vector<std::string>& row) const override {
+        const bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
         if (!bm) {
             row.insert(row.end(), static_cast<size_t>(bs::kFillingCount) + 1, "");
             return;
         }
         int owned = 0;
-        for (int k = 0; k < bs::kFillingCount; ++k) owned += bm->fillingData.fillingArr[static_cast<size_t>(k)] ? 1 : 0;
+        for (int k = 0; k < bs::kFillingCount; ++k) owned += bm->Fillings().Owned(k) ? 1 : 0;
         row.push_back(std::to_string(owned));
         // Level 0 is a filling not owned, as the record keeps it.
-        for (int k = 0; k < bs::kFillingCount; ++k) {
-            auto i = static_cast<size_t>(k);
-            row.push_back(std::to_string(bm->fillingData.fillingArr[i] ? bm->fillingData.fillingLvArr[i] : 0));
-        }
+        for (int k = 0; k < bs::kFillingCount; ++k)
+            row.push_back(std::to_string(bm->Fillings().Owned(k) ? bm->Fillings().Level(k) : 0));
     }
 
     bool SpendOnce(SimStall& stall) override { return SpendOnFillings(stall); }
 
-    void AppendGains(std::vector<SimGain>& gains) override {
-        const bs::PastryManager* bm = bs::PastryManager::instance;
+    void AppendGains(SimStall& stall, std::vector<SimGain>& gains) override {
+        const bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
         if (!bm) return;
         for (int k = 0; k < bs::kFillingCount; ++k) {
             auto i = static_cast<size_t>(k);
-            bool now = bm->fillingData.fillingArr[i];
+            bool now = bm->Fillings().Owned(k);
             if (now && !owned_[i] && noted_)
                 gains.push_back({SimGain::Kind::Filling, k, bm->fillingTable[i].name_ko, bm->fillingIconArr[i]});
             owned_[i] = now;
@@ -114,7 +112,7 @@ public:
         for (int n : {draws_.ad, draws_.gem, draws_.gold}) row.push_back(std::to_string(n));
     }
 
-    void AppendGains(std::vector<SimGain>& gains) override {
+    void AppendGains(SimStall& /*stall*/, std::vector<SimGain>& gains) override {
         const bs::TreasurePort& t = bs::Links::Treasures();
         if (!t.Present()) return;
         if (icons_.empty())

@@ -41,7 +41,7 @@ public:
     virtual void AppendCells(SimStall& stall, std::vector<std::string>& row) const = 0;
     /// Appends what was gained since the last call (the first call, at the start of
     /// the run, only takes note of what the player owns already).
-    virtual void AppendGains(std::vector<SimGain>& /*gains*/) {}
+    virtual void AppendGains(SimStall& /*stall*/, std::vector<SimGain>& /*gains*/) {}
 
     /// The greedy player's first move between two days, before anything is bought
     /// (the bank takes the savings out so every part can spend them, the shop takes

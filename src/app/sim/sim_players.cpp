@@ -25,8 +25,9 @@ namespace {
 using Counts = std::array<int, bs::kFillingCount>;
 
 /// The guest at the stall when it has stated an order the player can act on.
-bs::GuestController* WaitingGuest() {
-    bs::GuestManager* gm = bs::GuestManager::instance;
+bs::GuestController* WaitingGuest(SimStall& stall) {
+    eng::Node* guests = stall.Find("GuestCanvas/GuestArea/GuestManager");
+    bs::GuestManager* gm = guests ? guests->GetComponent<bs::GuestManager>() : nullptr;
     bs::GuestController* g = gm ? gm->guestCtrl : nullptr;
     if (!g || !g->guest || !g->guest->ActiveSelf() || g->guestName == bs::GuestName::NONE) return nullptr;
     if (!g->isTextEnd || g->IsServing() || g->HasGivenUp() || g->wantedFillingNumList.empty()) return nullptr;
@@ -70,25 +71,25 @@ void ScrollRowTo(SimStall& stall, int k) {
 /// first when the icon is out of view (the row shows about seven of the twelve).
 /// True when it is selected.
 bool SelectFilling(SimStall& stall, int k) {
-    bs::PastryManager* bm = bs::PastryManager::instance;
-    if (bm->fillingTypeNum == k) return true;
+    bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
+    if (bm->Fillings().InHand() == k) return true;
     eng::Node* icon = stall.Find(fmt::format("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat{}/Icon", k));
     if (!stall.CanTap(icon)) ScrollRowTo(stall, k);
     stall.Tap(icon);
-    return bm->fillingTypeNum == k;
+    return bm->Fillings().InHand() == k;
 }
 
 }  // namespace
 
 void CasualPlayer::DayMove(SimStall& stall) {
-    bs::PanManager* pm = bs::PanManager::instance;
-    bs::PastryManager* bm = bs::PastryManager::instance;
+    bs::PanManager* pm = stall.Manager<bs::PanManager>("PenManager");
+    bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
     if (!pm || !bm) {
         stall.Frame();
         return;
     }
     std::vector<int> stock = bs::GuestController::Stocks(bm->Stock());
-    bs::GuestController* guest = WaitingGuest();
+    bs::GuestController* guest = WaitingGuest(stall);
 
     // Serve as soon as the stock covers the order.
     if (guest) {
@@ -183,8 +184,8 @@ std::string_view CarelessPlayer::Name() const {
 }
 
 void CarelessPlayer::DayMove(SimStall& stall) {
-    bs::PanManager* pm = bs::PanManager::instance;
-    bs::PastryManager* bm = bs::PastryManager::instance;
+    bs::PanManager* pm = stall.Manager<bs::PanManager>("PenManager");
+    bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
     if (!pm || !bm) {
         stall.Frame();
         return;

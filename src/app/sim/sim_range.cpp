@@ -27,13 +27,13 @@ Selector* TheSelector(SimStall& stall) {
 
 /// The owned fillings from the first up to the first one not owned, as the selector
 /// counts them, with their price and cost at their levels.
-std::vector<OfferedFilling> OwnedRun() {
+std::vector<OfferedFilling> OwnedRun(SimStall& stall) {
     std::vector<OfferedFilling> run;
-    const bs::PastryManager* bm = bs::PastryManager::instance;
+    const bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
     if (!bm) return run;
-    for (int k = 0; k < bs::kFillingCount && bm->IsOwnedArr[static_cast<size_t>(k)]; ++k) {
+    for (int k = 0; k < bs::kFillingCount && bm->Fillings().Owned(k); ++k) {
         const auto i = static_cast<size_t>(k);
-        const int level = std::max(1, bm->fillingData.fillingLvArr[i]);
+        const int level = std::max(1, bm->Fillings().Level(k));
         run.push_back({bm->fillingTable[i].SellPriceAt(level), bm->fillingTable[i].FillingPriceAt(level)});
     }
     return run;
@@ -91,7 +91,7 @@ int ChooseFillingCount(SimStall& stall, FillingCountRule rule) {
     // while another page of the book was up).
     s->ShowForOwned();
     if (!s->GetIsSelectActive() || s->stepMax < Selector::kStepMin) return s->GetStep();
-    const std::vector<OfferedFilling> owned = OwnedRun();
+    const std::vector<OfferedFilling> owned = OwnedRun(stall);
     const int want = rule == FillingCountRule::AllOwned ? s->stepMax : BestFillingCount(owned);
     // Right goes up and wraps to 3 past the top, so it reaches any step.
     for (int presses = 0; s->GetStep() != want && presses <= Selector::kStepMax; ++presses)

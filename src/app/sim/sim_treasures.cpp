@@ -113,7 +113,7 @@ bool Upgrade(SimStall& stall, int k, int currency) {
 }  // namespace
 
 bool SpendOnTreasures(SimStall& stall, DrawTally* tally) {
-    bs::TreasureManager* tm = bs::TreasureManager::instance;
+    bs::TreasureManager* tm = stall.Manager<bs::TreasureManager>("TreasureManager");
     bs::DrawManager* draws = stall.Manager<bs::DrawManager>("GambleManager");
     bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
     if (!tm || !draws || !gm) return false;

@@ -119,7 +119,7 @@ public:
         if (!stall_.RunUntil(associationOpen, kScreenSeconds)) return Stalled(why, "the association screen did not open");
         if (!association->association_ExitBtn || !stall_.Tap(association->association_ExitBtn->GetNode()))
             return Stalled(why, "the association screen's start button could not be pressed");
-        DayManager* day = DayManager::instance;
+        DayManager* day = stall_.Manager<DayManager>("DayManager");
         if (!day || !stall_.RunUntil([day] { return day->IsOpen() || day->isClosed; }, kScreenSeconds))
             return Stalled(why, "the business day did not open");
 
@@ -155,7 +155,7 @@ public:
         d.date = DateOf();
         for (auto& part : parts_) {
             part->AppendCells(stall_, d.partCells);
-            part->AppendGains(d.gains);
+            part->AppendGains(stall_, d.gains);
         }
         // Kept for every day of the run: no room to spare in each.
         d.partCells.shrink_to_fit();
@@ -271,7 +271,7 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
     for (auto& part : parts) {
         for (std::string& c : part->Columns()) result->columns.push_back(std::move(c));
         std::vector<SimGain> owned;
-        part->AppendGains(owned);  // what a new game owns is no gain
+        part->AppendGains(stall, owned);  // what a new game owns is no gain
     }
     result->columns.push_back("gained");
     const bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
