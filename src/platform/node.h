@@ -164,6 +164,9 @@ public:
     float groupAlpha = 1.f;
     /// Product of groupAlpha from the root down to this node.
     float EffectiveGroupAlpha() const;
+    /// Its own pictures (not its children's) seldom change, a backdrop: the
+    /// renderer may keep them composed instead of blending them every frame.
+    bool backdrop = false;
 
     // ---- engine use ------------------------------------------------------------
     /// Marks for destruction at the end of the frame (now, when no scene runs).

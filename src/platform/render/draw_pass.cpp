@@ -1,6 +1,7 @@
 #include "platform/render/draw_pass.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/component.h"
 #include "platform/node.h"
@@ -72,6 +73,8 @@ void DrawPass::DrawNode(Node* n, const Affine& parentWorld, Vec2 parentSize, Vec
     }
     // Index loop: drawing must not add components, but a bad widget should not crash us.
     const auto& comps = n->Components();
+    const bool layer = n->backdrop && !culled;
+    if (layer) renderer.BeginLayer(reinterpret_cast<uintptr_t>(n));
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (!c->Enabled()) continue;
@@ -79,6 +82,7 @@ void DrawPass::DrawNode(Node* n, const Affine& parentWorld, Vec2 parentSize, Vec
             if (Drawable* d = c->AsDrawable()) d->Draw(ctx);
         if (!clipper) clipper = c->AsClipper();
     }
+    if (layer) renderer.EndLayer();
     if (n->ChildCount() == 0) return;
     if (clipper) {
         Rect clip = clipper->ClipRect();
