@@ -100,6 +100,8 @@ void BuildTopBar(GameSceneRefs& refs, UIManager& ui) {
     eng::Node* bar = ui::Place(refs.userCanvas, "TopBar", 0, 0, 1080, 150);
     refs.topBar = bar;
     ui::AddImage(bar, "Sprite/UI/topbar.svg");
+    // Its counters change now and then, the clock once a second: kept composed between.
+    bar->backdrop = eng::Node::Backdrop::WithChildren;
 
     // Row one: the three currencies.
     ui.goldText = Counter(bar, "Gold", "Sprite/Icon/gold.svg", 12, 8, 260, 64, 56, 56, 38);

@@ -26,6 +26,7 @@ eng::Node* Scenery(eng::Node* parent, std::string name, const std::string& sprit
                    float h) {
     eng::Node* n = ui::Place(parent, std::move(name), x, y, w, h);
     ui::AddImage(n, sprite)->raycastTarget = false;
+    n->backdrop = eng::Node::Backdrop::OwnPictures;  // changes only when the sky turns with the hour
     return n;
 }
 

@@ -47,6 +47,8 @@ constexpr const char* kSmallIcons[kFillingCount] = {
 void BuildCounter(GameSceneRefs& refs, StockBagController& bag, FillingBagController& filling) {
     eng::Node* counter = ui::Place(refs.pastryCanvas, "Counter", 0, 700, 1080, 220);
     ui::AddImage(counter, "Sprite/Main/counter.svg");
+    // The board only: the buttons and the stock's labels are its children.
+    counter->backdrop = eng::Node::Backdrop::OwnPictures;
 
     eng::Node* bagBtn = ui::Place(counter, "BagBtn", 40, 60, 120, 120);
     bag.bag_Btn = ui::AddButton(bagBtn, "Sprite/UI/btn_bag_stock.svg");
@@ -75,11 +77,13 @@ void BuildPans(GameSceneRefs& refs, PanManager& pans, PastryManager& pastries) {
     eng::Node* back = ui::Place(refs.pastryCanvas, "GrillBack", 0, 900, 1080, 1020);
     back->color = eng::Color::FromBytes(0x6B, 0x3E, 0x1F);
     ui::AddImage(back, "")->raycastTarget = false;
+    back->backdrop = eng::Node::Backdrop::OwnPictures;
     eng::Node* grill = ui::Place(refs.pastryCanvas, "Grill", kGrillX, kGrillY, kGrillW, kGrillH);
     grill->localScale = {kGrillScale, kGrillScale, 1};
     refs.grill = grill;
     pans.panBorder = ui::AddImage(grill, pans.borderSprite);
     pans.panBorder->raycastTarget = false;
+    grill->backdrop = eng::Node::Backdrop::OwnPictures;  // the frame only: the pans are its children
 
     eng::Node* parent = ui::Stretched(grill, "PenParent");
     parent->SetTag("PenParent");

@@ -20,6 +20,7 @@ class Node;
 
 namespace bs {
 
+class PanManager;
 class UIManager;
 
 class GuestUIManager : public eng::Component {
@@ -27,10 +28,6 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the profile's background and the filling row.
     UIManager* shell = nullptr;
-class PanManager;
-
-class GuestUIManager : public eng::Component {
-public:
     /// The pans a broken pan's effect is laid over (set by the guests' step).
     PanManager* panMgr = nullptr;
     /// Pictures by guest index: idle, the idle animation's second frame, happy, angry.

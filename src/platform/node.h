@@ -15,6 +15,7 @@
 //   - localScale: per axis (z ignored).
 // localPosition (the pivot relative to the parent's pivot) is derived from these.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -164,6 +165,11 @@ public:
     float groupAlpha = 1.f;
     /// Product of groupAlpha from the root down to this node.
     float EffectiveGroupAlpha() const;
+    /// What of its drawing seldom changes, a backdrop: its own pictures, or those
+    /// of its children too. The renderer may keep them composed instead of
+    /// blending them every frame (drawn again when they change).
+    enum class Backdrop : uint8_t { None, OwnPictures, WithChildren };
+    Backdrop backdrop = Backdrop::None;
 
     // ---- engine use ------------------------------------------------------------
     /// Marks for destruction at the end of the frame (now, when no scene runs).

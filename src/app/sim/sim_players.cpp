@@ -191,7 +191,7 @@ void CarelessPlayer::DayMove(SimStall& stall) {
         return;
     }
     std::vector<int> stock = bs::GuestController::Stocks(bm->Stock());
-    bs::GuestController* guest = WaitingGuest();
+    bs::GuestController* guest = WaitingGuest(stall);
     if (guest && style_ != Style::Idle) {
         bs::guest::Order order = OrderInView(*guest, stock);
         if (bs::guest::ServeLine(order, stock) >= 0 && guest->guestBtn && stall.Tap(guest->guestBtn->GetNode())) return;

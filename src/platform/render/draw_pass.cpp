@@ -1,6 +1,7 @@
 #include "platform/render/draw_pass.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/component.h"
 #include "platform/node.h"
@@ -72,6 +73,11 @@ void DrawPass::DrawNode(Node* n, const Affine& parentWorld, Vec2 parentSize, Vec
     }
     // Index loop: drawing must not add components, but a bad widget should not crash us.
     const auto& comps = n->Components();
+    const bool layer = n->backdrop != Node::Backdrop::None && !culled && !inBackdrop_;
+    if (layer) {
+        renderer.BeginLayer(reinterpret_cast<uintptr_t>(n));
+        inBackdrop_ = true;
+    }
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (!c->Enabled()) continue;
@@ -79,7 +85,18 @@ void DrawPass::DrawNode(Node* n, const Affine& parentWorld, Vec2 parentSize, Vec
             if (Drawable* d = c->AsDrawable()) d->Draw(ctx);
         if (!clipper) clipper = c->AsClipper();
     }
-    if (n->ChildCount() == 0) return;
+    const bool withChildren = layer && n->backdrop == Node::Backdrop::WithChildren;
+    if (layer && !withChildren) {
+        renderer.EndLayer();
+        inBackdrop_ = false;
+    }
+    if (n->ChildCount() == 0) {
+        if (withChildren) {
+            renderer.EndLayer();
+            inBackdrop_ = false;
+        }
+        return;
+    }
     if (clipper) {
         Rect clip = clipper->ClipRect();
         clips_.push_back(clips_.empty() ? clip : clips_.back().Intersect(clip));
@@ -89,6 +106,10 @@ void DrawPass::DrawNode(Node* n, const Affine& parentWorld, Vec2 parentSize, Vec
     if (clipper) {
         renderer.PopClip();
         clips_.pop_back();
+    }
+    if (withChildren) {
+        renderer.EndLayer();
+        inBackdrop_ = false;
     }
 }
 

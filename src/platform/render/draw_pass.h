@@ -22,7 +22,8 @@ private:
     void DrawNode(Node* n, const Affine& parentWorld, Vec2 parentSize, Vec2 parentPivot, float parentAlpha,
                   IRenderer& renderer);
     std::vector<Node*> canvases_;
-    std::vector<Rect> clips_;  // the clip rectangles in force, intersected, innermost last
+    std::vector<Rect> clips_;
+    bool inBackdrop_ = false;  // backdrops never nest: the outermost one counts  // the clip rectangles in force, intersected, innermost last
 };
 
 }  // namespace eng

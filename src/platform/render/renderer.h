@@ -59,6 +59,11 @@ public:
     /// Restricts drawing to an axis-aligned canvas rectangle (nested clips intersect).
     virtual void PushClip(Rect canvasRect) = 0;
     virtual void PopClip() = 0;
+    /// Around the pictures of one node that seldom change (a backdrop): a renderer
+    /// may keep what they draw composed and copy it while they stay the same. `key`
+    /// names the node from one frame to the next. Calls pair up and never nest.
+    virtual void BeginLayer(uint64_t /*key*/) {}
+    virtual void EndLayer() {}
 
     // ---- text -------------------------------------------------------------------
     /// Width and height in reference units of one line of UTF-8 text.

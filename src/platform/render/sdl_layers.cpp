@@ -29,6 +29,8 @@ bool SdlRenderer::Impl::Same(const Command& a, const std::string& at, const Comm
                    std::string_view(at).substr(a.textAt, a.textLen) == std::string_view(bt).substr(b.textAt, b.textLen);
         case Command::Kind::PushClip: return a.clip == b.clip;
         case Command::Kind::PopClip: return true;
+        case Command::Kind::BeginLayer: return a.layer == b.layer;
+        case Command::Kind::EndLayer: return true;
     }
     return false;
 }
@@ -44,14 +46,30 @@ void SdlRenderer::Impl::Execute() {
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    if (regionPass)
-        SDL_RenderFillRect(r, &viewport);
-    else
-        SDL_RenderClear(r);
+    // Black under everything, except where opaque pictures will cover it anyway.
+    SDL_Rect all = viewport;
+    if (!regionPass) {
+        all = {0, 0, 0, 0};
+        SDL_GetRendererOutputSize(r, &all.w, &all.h);
+    }
+    Uncovered(all);
+    if (!work.empty()) SDL_RenderFillRects(r, work.data(), static_cast<int>(work.size()));
     clips.clear();
     ApplyClip();
+    size_t run = 0;
     for (size_t i = 0; i < commands.size(); ++i) {
         const Command& cmd = commands[i];
+        while (run < runs.size() && runs[run].first < i) ++run;
+        if (run < runs.size() && runs[run].first == i && runs[run].use) {
+            // The whole run at once, from what it drew before, where nothing later hides it.
+            const Visible& v = visible[i];
+            if (!v.culled && !clipEmpty) {
+                SDL_Texture* tex = backdrops[runs[run].key].tex;
+                for (uint32_t k = 0; k < v.count; ++k) SDL_RenderCopy(r, tex, &pieces[v.first + k], &pieces[v.first + k]);
+            }
+            i = runs[run].last;
+            continue;
+        }
         const Visible& v = visible[i];
         if (v.culled) continue;
         const SDL_Rect* part = v.split ? &pieces[v.first] : nullptr;
@@ -62,13 +80,12 @@ void SdlRenderer::Impl::Execute() {
                 if (!keepRasters) ReleaseAfter(cmd, i);
                 StartAhead();
                 break;
-            case Command::Kind::Solid: Quad(nullptr, 0, 0, cmd.c, {0, 0, 1, 1}, cmd.color, false, part, parts); break;
-            case Command::Kind::Text:
-                DrawTextNow(std::string_view(text).substr(cmd.textAt, cmd.textLen), cmd.size, cmd.bold, cmd.line,
-                            cmd.color);
-                break;
+            case Command::Kind::Solid:
+            case Command::Kind::Text: DrawOne(cmd, part, parts); break;
             case Command::Kind::PushClip: PushClip(cmd.clip); break;
             case Command::Kind::PopClip: PopClip(); break;
+            case Command::Kind::BeginLayer:
+            case Command::Kind::EndLayer: break;
         }
     }
     clips.clear();
@@ -142,6 +159,29 @@ void SdlRenderer::Impl::Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vect
     if (i.x + i.w < a.x + a.w) out.push_back({i.x + i.w, i.y, a.x + a.w - (i.x + i.w), i.h});
 }
 
+void SdlRenderer::Impl::DrawOne(const Command& cmd, const SDL_Rect* part, int parts) {
+    switch (cmd.kind) {
+        case Command::Kind::Image: DrawImageNow(cmd, part, parts); break;
+        case Command::Kind::Solid: Quad(nullptr, 0, 0, cmd.c, {0, 0, 1, 1}, cmd.color, false, part, parts); break;
+        case Command::Kind::Text:
+            DrawTextNow(std::string_view(text).substr(cmd.textAt, cmd.textLen), cmd.size, cmd.bold, cmd.line, cmd.color);
+            break;
+        default: break;
+    }
+}
+
+bool SdlRenderer::Impl::Uncovered(const SDL_Rect& bounds) {
+    work.assign(1, bounds);
+    bool cut = false;
+    for (auto occ = occluders.rbegin(); occ != occluders.rend() && !work.empty() && work.size() <= 16; ++occ) {
+        next.clear();
+        for (const SDL_Rect& w : work) Subtract(w, *occ, next);
+        if (next.size() != work.size() || (next.size() == 1 && !SDL_RectEquals(&next[0], &work[0]))) cut = true;
+        work.swap(next);
+    }
+    return cut;
+}
+
 void SdlRenderer::Impl::ComputeVisibility() {
     const size_t n = commands.size();
     visible.assign(n, {});
@@ -160,6 +200,25 @@ void SdlRenderer::Impl::ComputeVisibility() {
     }
     for (size_t k = n; k-- > 0;) {
         const Command& cmd = commands[k];
+        if (k < runEnding.size() && runEnding[k] >= 0) {
+            // A backdrop copied whole: one opaque rectangle.
+            const Run& run = runs[static_cast<size_t>(runEnding[k])];
+            Visible& v = visible[run.first];
+            SDL_Rect bounds;
+            if (!SDL_IntersectRect(&run.area, &commandClip[k], &bounds)) {
+                v.culled = true;
+            } else {
+                Uncovered(bounds);
+                v.culled = work.empty();
+                v.split = true;
+                v.first = static_cast<uint32_t>(pieces.size());
+                v.count = static_cast<uint32_t>(work.size());
+                pieces.insert(pieces.end(), work.begin(), work.end());
+                if (bounds.w * bounds.h >= kMinOccluderArea) occluders.push_back(bounds);
+            }
+            k = run.first;
+            continue;
+        }
         if (cmd.kind != Command::Kind::Image && cmd.kind != Command::Kind::Solid) continue;
         SDL_Rect bounds, core;
         bool splittable = false;
@@ -169,14 +228,7 @@ void SdlRenderer::Impl::ComputeVisibility() {
             v.culled = true;
             continue;
         }
-        work.assign(1, bounds);
-        bool cut = false;
-        for (auto occ = occluders.rbegin(); occ != occluders.rend() && !work.empty() && work.size() <= 16; ++occ) {
-            next.clear();
-            for (const SDL_Rect& w : work) Subtract(w, *occ, next);
-            if (next.size() != work.size() || (next.size() == 1 && !SDL_RectEquals(&next[0], &work[0]))) cut = true;
-            work.swap(next);
-        }
+        const bool cut = Uncovered(bounds);
         if (work.empty()) {
             v.culled = true;
         } else if (cut && splittable) {
@@ -237,6 +289,193 @@ bool SdlRenderer::Impl::Extent(const Command& cmd, const std::string& texts, SDL
     return true;
 }
 
+bool SdlRenderer::Impl::DrawnBounds(const Command& cmd, SDL_Rect& out) {
+    if (cmd.kind == Command::Kind::Text) return Extent(cmd, text, out);
+    bool splittable = false;
+    SDL_Rect core;
+    return Footprint(cmd, viewport, out, splittable, core);
+}
+
+bool SdlRenderer::Impl::SameRun(size_t first, size_t last, const std::vector<Command>& v, const std::string& vt) const {
+    if (v.size() != last + 1 - first) return false;
+    for (size_t i = first; i <= last; ++i)
+        if (!Same(commands[i], text, v[i - first], vt)) return false;
+    return true;
+}
+
+void SdlRenderer::Impl::KeepRun(size_t first, size_t last, std::vector<Command>& v, std::string& vt) const {
+    v.assign(commands.begin() + static_cast<std::ptrdiff_t>(first), commands.begin() + static_cast<std::ptrdiff_t>(last + 1));
+    vt.clear();
+    for (Command& c : v) {
+        if (c.kind != Command::Kind::Text) continue;
+        const uint32_t at = static_cast<uint32_t>(vt.size());
+        vt.append(text, c.textAt, c.textLen);
+        c.textAt = at;
+    }
+}
+
+void SdlRenderer::Impl::FreeBackdrops() {
+    for (auto& [key, b] : backdrops)
+        if (b.tex) SDL_DestroyTexture(b.tex);
+    backdrops.clear();
+}
+
+bool SdlRenderer::Impl::MakeBackdrop(Backdrop& b, const Run& run) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0) return false;
+    if (b.tex && (b.texW != w || b.texH != h)) {
+        SDL_DestroyTexture(b.tex);
+        b.tex = nullptr;
+    }
+    if (!b.tex) {
+        b.tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!b.tex) {
+            backdropsFailed = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(b.tex, SDL_BLENDMODE_NONE);
+        b.texW = w;
+        b.texH = h;
+    }
+    if (SDL_SetRenderTarget(r, b.tex) != 0) {
+        backdropsFailed = true;
+        return false;
+    }
+    // Drawn as the frame would draw it: on black, or on its own opaque base.
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    clips.clear();
+    ApplyClip();
+    for (size_t i = run.first; i <= run.last; ++i) DrawOne(commands[i], nullptr, 0);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderTarget(r, nullptr);
+    KeepRun(run.first, run.last, b.made, b.madeText);
+    b.area = run.area;
+    b.valid = true;
+    return true;
+}
+
+void SdlRenderer::Impl::PlanBackdrops() {
+    backdropsCopied = 0;
+    if (backdropsStale) {
+        for (auto& [key, b] : backdrops) b.valid = false;
+        backdropsStale = false;
+    }
+    // Rasters made for one frame and dropped after it: nothing would be kept.
+    if (!keepRasters || backdropsFailed || !r || !SDL_RenderTargetSupported(r)) {
+        FreeBackdrops();
+        return;
+    }
+    const size_t n = commands.size();
+    bool drewBefore = false;  // anything drawn earlier in the frame lies under what comes
+    int depth = 0;
+    for (size_t i = 0; i < n;) {
+        const Command& cmd = commands[i];
+        if (cmd.kind != Command::Kind::BeginLayer) {
+            if (cmd.kind == Command::Kind::PushClip) ++depth;
+            if (cmd.kind == Command::Kind::PopClip) depth = std::max(0, depth - 1);
+            if (cmd.kind == Command::Kind::Image || cmd.kind == Command::Kind::Solid || cmd.kind == Command::Kind::Text)
+                drewBefore = true;
+            ++i;
+            continue;
+        }
+        // Backdrops one after the other make one run; a clip inside ends it unused.
+        Run run;
+        run.first = i;
+        run.key = cmd.layer;
+        bool plain = true;
+        size_t k = i;
+        while (k < n && commands[k].kind == Command::Kind::BeginLayer) {
+            size_t j = k + 1;
+            while (j < n && (commands[j].kind == Command::Kind::Image || commands[j].kind == Command::Kind::Solid ||
+                             commands[j].kind == Command::Kind::Text))
+                ++j;
+            if (j >= n || commands[j].kind != Command::Kind::EndLayer) {
+                plain = false;
+                k = j;
+                break;
+            }
+            run.last = j;
+            k = j + 1;
+        }
+        bool usable = plain && depth == 0;
+        // Where it may be copied from: on black at the frame's start, the box
+        // around all it draws; later, the opaque base it lies wholly on.
+        bool first = true, any = false;
+        SDL_Rect area{0, 0, 0, 0};
+        for (size_t m = run.first; usable && m <= run.last; ++m) {
+            const Command& c = commands[m];
+            if (c.kind == Command::Kind::BeginLayer || c.kind == Command::Kind::EndLayer) continue;
+            if (c.kind == Command::Kind::Image) {
+                const Texture* t = Get(c.id);
+                if (!t || t->kind == Texture::Kind::Writable) usable = false;  // its pixels change under it
+            }
+            SDL_Rect b;
+            if (!usable || !DrawnBounds(c, b)) {
+                usable = false;
+                break;
+            }
+            if (b.w <= 0 || b.h <= 0) continue;
+            if (first && drewBefore) {
+                bool splittable = false;
+                SDL_Rect core;
+                Footprint(c, viewport, b, splittable, core);
+                if (!SDL_RectEquals(&core, &b)) usable = false;
+                area = core;
+            } else if (first) {
+                area = b;
+            } else if (!drewBefore) {
+                SDL_UnionRect(&area, &b, &area);
+            } else {
+                SDL_Rect in;
+                if (!SDL_IntersectRect(&b, &area, &in) || !SDL_RectEquals(&in, &b)) usable = false;
+            }
+            first = false;
+            any = true;
+        }
+        usable = usable && any && area.w * area.h >= kMinBackdropArea;
+        if (usable) {
+            run.area = area;
+            Backdrop& b = backdrops[run.key];
+            b.seen = frame;
+            if (b.valid && SDL_RectEquals(&b.area, &area) && SameRun(run.first, run.last, b.made, b.madeText)) {
+                run.use = true;
+            } else {
+                b.valid = false;
+                // Made only once it has held still a frame: a backdrop changing
+                // every frame would cost a copy more than drawing it.
+                if (SameRun(run.first, run.last, b.last, b.lastText)) run.use = MakeBackdrop(b, run);
+                if (backdropsFailed) {
+                    FreeBackdrops();
+                    runs.clear();
+                    return;
+                }
+            }
+            KeepRun(run.first, run.last, b.last, b.lastText);
+            runs.push_back(run);
+        }
+        drewBefore = true;
+        i = plain ? run.last + 1 : k;
+    }
+    // Backdrops this frame no longer draws go.
+    for (auto it = backdrops.begin(); it != backdrops.end();) {
+        if (it->second.seen != frame) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = backdrops.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    runEnding.assign(n, -1);
+    for (size_t k = 0; k < runs.size(); ++k)
+        if (runs[k].use) {
+            runEnding[runs[k].last] = static_cast<int32_t>(k);
+            ++backdropsCopied;
+        }
+}
+
 bool SdlRenderer::Impl::FindDamage() {
     if (commands.size() != shown.size()) return false;
     std::vector<SDL_Rect>& rects = damage;
@@ -282,6 +521,9 @@ void SdlRenderer::Impl::EndFrame() {
         if (commands[i].kind == Command::Kind::Image) started |= Plan(commands[i], i);
     drawn = !skipUnchanged || invalid || started || !SameAsShown();
     damage.clear();
+    runs.clear();
+    runEnding.clear();
+    if (drawn) PlanBackdrops();
     if (drawn && partialRedraw && !invalid && FindDamage()) {
         // Only the rectangles that changed, each drawn as a frame of its own
         // clipped to it: what lies wholly outside is culled before it is drawn.

@@ -202,4 +202,8 @@ void SdlRenderer::PushClip(Rect c) { impl_->Record(Impl::Command::Kind::PushClip
 
 void SdlRenderer::PopClip() { impl_->Record(Impl::Command::Kind::PopClip); }
 
+void SdlRenderer::BeginLayer(uint64_t key) { impl_->Record(Impl::Command::Kind::BeginLayer).layer = key; }
+
+void SdlRenderer::EndLayer() { impl_->Record(Impl::Command::Kind::EndLayer); }
+
 }  // namespace eng

@@ -9,6 +9,7 @@ namespace eng {
 SdlRenderer::Impl::~Impl() {
     pool.reset();  // no job runs past this point, and none still queued will
     for (auto& t : textures) DestroyTexture(t);
+    FreeBackdrops();
     for (auto& l : lru) SDL_DestroyTexture(l.tex);
     for (auto& [k, f] : fonts) TTF_CloseFont(f);
     if (ttfStarted) TTF_Quit();
@@ -67,8 +68,10 @@ void SdlRenderer::BeginFrame() {
     SDL_GetRendererOutputSize(m.r, &w, &h);
     CanvasTransform t = CanvasTransform::Fit(w, h);
     if (t.scale != m.transform.scale || t.offsetX != m.transform.offsetX || t.offsetY != m.transform.offsetY ||
-        t.pixelWidth != m.transform.pixelWidth || t.pixelHeight != m.transform.pixelHeight)
+        t.pixelWidth != m.transform.pixelWidth || t.pixelHeight != m.transform.pixelHeight) {
         m.invalid = true;
+        m.backdropsStale = true;
+    }
     m.transform = t;
     if (m.rasterScale != t.scale) {
         // Another canvas scale: every picture is shown at other sizes now.
@@ -97,7 +100,10 @@ std::vector<PixelRect> SdlRenderer::DrawnArea() const {
     for (const SDL_Rect& d : impl_->damage) out.push_back({d.x, d.y, d.w, d.h});
     return out;
 }
-void SdlRenderer::Invalidate() { impl_->invalid = true; }
+void SdlRenderer::Invalidate() {
+    impl_->invalid = true;
+    impl_->backdropsStale = true;  // a GPU may have lost its target textures too
+}
 void SdlRenderer::SetKeepRasters(bool keep) { impl_->keepRasters = keep; }
 
 const CanvasTransform& SdlRenderer::Transform() const { return impl_->transform; }
@@ -109,5 +115,7 @@ int SdlRenderer::CachedRasterCount() const {
     for (const auto& t : impl_->textures) n += static_cast<int>(t.rasters.size());
     return n;
 }
+
+int SdlRenderer::BackdropsCopied() const { return impl_->backdropsCopied; }
 
 }  // namespace eng

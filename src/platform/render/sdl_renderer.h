@@ -14,6 +14,11 @@
 // are then rasterised in parallel on worker threads while the frame is drawn in
 // order, waiting only for the one it is about to copy.
 //
+// Backdrops (BeginLayer ... EndLayer) that come first in the frame, or lie wholly
+// on an opaque picture or fill of their own, are kept composed in a texture of
+// their own once they have drawn the same two frames running, and copied 1:1 and
+// unblended while they stay the same: the same pixels for far less blending.
+//
 // The 1080 x 1920 reference canvas is fitted into the output letterboxed (see
 // CanvasTransform); each frame clears everything to black and keeps drawing inside
 // the canvas area, so the margins stay black.
@@ -77,6 +82,8 @@ public:
     int CachedTextCount() const;
     /// Picture rasters currently kept (or being made).
     int CachedRasterCount() const;
+    /// Runs of backdrops the last frame drawn copied from their kept textures.
+    int BackdropsCopied() const;
 
     // IRenderer
     TextureId LoadImage(const std::string& resourcePath) override;
@@ -91,6 +98,8 @@ public:
     void DrawSolid(const Vec2 corners[4], Color color) override;
     void PushClip(Rect canvasRect) override;
     void PopClip() override;
+    void BeginLayer(uint64_t key) override;
+    void EndLayer() override;
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
     float LineHeight(const TextStyle& style) override;
     void DrawText(std::string_view utf8, const TextStyle& style, const Affine& lineToCanvas, Color color) override;

@@ -84,7 +84,7 @@ struct SdlRenderer::Impl {
     /// One draw call of the frame, kept until the frame ends: the pictures it needs
     /// are then rasterised together, and an unchanged frame is not drawn again.
     struct Command {
-        enum class Kind : uint8_t { Image, Solid, Text, PushClip, PopClip } kind = Kind::Image;
+        enum class Kind : uint8_t { Image, Solid, Text, PushClip, PopClip, BeginLayer, EndLayer } kind = Kind::Image;
         bool bold = false;
         int size = 0;
         TextureId id = 0;
@@ -95,6 +95,7 @@ struct SdlRenderer::Impl {
         Affine line{};
         uint32_t textAt = 0, textLen = 0;
         Rect clip{};
+        uint64_t layer = 0;  // BeginLayer: the backdrop's key
         // Chosen at the end of the frame: the raster to draw from.
         int rasterW = 0, rasterH = 0;
     };
@@ -154,6 +155,50 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Rect> damage;
     bool regionPass = false;  // Execute draws inside `viewport` only, cleared first
     static constexpr size_t kMaxDamageRects = 8;
+
+    /// Backdrops kept composed, by key: the commands the texture was drawn from
+    /// and those the run drew in the last frame drawn (made again from them when
+    /// they come twice running), and the pixels it covers.
+    struct Backdrop {
+        SDL_Texture* tex = nullptr;
+        int texW = 0, texH = 0;
+        std::vector<Command> made, last;
+        std::string madeText, lastText;
+        SDL_Rect area{};
+        bool valid = false;
+        uint64_t seen = 0;  // the last frame drawn with it
+    };
+    std::unordered_map<uint64_t, Backdrop> backdrops;
+    bool backdropsStale = false;  // the output changed: every backdrop is made again
+    bool backdropsFailed = false; // the output takes no texture targets
+    /// A run of backdrops in this frame (commands first ... last, from its first
+    /// BeginLayer to its last EndLayer), copied from its texture when `use`.
+    struct Run {
+        size_t first = 0, last = 0;
+        uint64_t key = 0;
+        SDL_Rect area{};
+        bool use = false;
+    };
+    std::vector<Run> runs;
+    int backdropsCopied = 0;  // runs the last frame drawn copied
+    std::vector<int32_t> runEnding;  // per command: the used run it ends, or -1
+    static constexpr int kMinBackdropArea = 256 * 256;  // smaller: blending it costs little
+
+    /// Finds the frame's runs of backdrops and which of them to copy from their
+    /// texture, drawing again those that changed and held still since.
+    void PlanBackdrops();
+    /// The pixels a command draws (its own area, before what hides it); false when
+    /// it cannot be told.
+    bool DrawnBounds(const Command& cmd, SDL_Rect& out);
+    bool SameRun(size_t first, size_t last, const std::vector<Command>& v, const std::string& vt) const;
+    void KeepRun(size_t first, size_t last, std::vector<Command>& v, std::string& vt) const;
+    bool MakeBackdrop(Backdrop& b, const Run& run);
+    void FreeBackdrops();
+    /// Draws a picture, fill or line of text (anything else draws nothing).
+    void DrawOne(const Command& cmd, const SDL_Rect* part, int parts);
+    /// Fills `work` with what of `bounds` the occluders found so far leave
+    /// uncovered; true when they cut it.
+    bool Uncovered(const SDL_Rect& bounds);
 
     std::unordered_map<int, TTF_Font*> fonts;  // pixel size * 4 + Latin * 2 + bold
     std::list<TextLine> lru;                   // most recent first

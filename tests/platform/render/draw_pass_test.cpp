@@ -106,6 +106,25 @@ TEST_F(DrawPassTest, AClipperClipsItsDescendantsOnly) {
                             "text deep", "text deep2", "unclip", "unclip", "text after"}));
 }
 
+TEST_F(DrawPassTest, BackdropsEncloseTheirOwnPicturesOrTheirChildrenTooAndNeverNest) {
+    Node* c = eng::Canvas::Create(scene, "C");
+    Node* sky = Add(c, "sky");
+    sky->backdrop = Node::Backdrop::OwnPictures;
+    Add(sky, "guest");  // a child of a backdrop of its own pictures is drawn outside it
+    Node* bar = Add(c, "bar");
+    bar->backdrop = Node::Backdrop::WithChildren;
+    Node* counter = Add(bar, "counter");
+    counter->backdrop = Node::Backdrop::OwnPictures;  // inside another: it only counts there
+    Add(counter, "label");
+    Node* lone = c->AddChild("lone");  // nothing of its own to draw, no children
+    lone->backdrop = Node::Backdrop::WithChildren;
+    Node* hidden = Add(c, "hidden");
+    hidden->backdrop = Node::Backdrop::OwnPictures;
+    hidden->SetActive(false);
+    EXPECT_EQ(Run(), (Calls{"backdrop", "text sky", "end", "text guest", "backdrop", "text bar", "text counter",
+                            "text label", "end", "backdrop", "end"}));
+}
+
 TEST_F(DrawPassTest, InsideAClipWhatLiesWhollyOutsideIsNotSubmitted) {
     Node* c = eng::Canvas::Create(scene, "C");
     Node* view = c->AddChild("view");

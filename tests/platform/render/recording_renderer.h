@@ -25,6 +25,8 @@ public:
                         " " + std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h)));
     }
     void PopClip() override { calls.push_back("unclip"); }
+    void BeginLayer(uint64_t) override { calls.push_back("backdrop"); }
+    void EndLayer() override { calls.push_back("end"); }
     eng::Vec2 MeasureText(std::string_view t, const eng::TextStyle& s) override {
         return {static_cast<float>(t.size()) * s.size * 0.5f, static_cast<float>(s.size)};
     }

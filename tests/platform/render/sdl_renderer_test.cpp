@@ -7,9 +7,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/headless_target.h"
@@ -535,6 +537,98 @@ TEST_F(SdlRendererTest, AFrameChangedInPlacesRedrawsOnlyThereAndShowsWhatAWholeD
         draw(step.scene);
         EXPECT_TRUE(renderer->DrawnArea().empty());
         EXPECT_TRUE(inParts == pixels()) << "the same pixels as the whole frame";
+    }
+}
+
+TEST_F(SdlRendererTest, BackdropsKeptComposedShowWhatDrawingThemEveryFrameShows) {
+    // Half scale: edges and labels off whole pixels. A second renderer draws every
+    // frame whole and without backdrops, for the pixels to compare with.
+    Open(540, 960);
+    eng::HeadlessTarget plainTarget;
+    std::string error;
+    ASSERT_TRUE(plainTarget.Open(540, 960, &error)) << error;
+    eng::SdlRenderer plain(plainTarget.Renderer());
+    ASSERT_TRUE(plain.Init(dir.string(), "", &error)) << error;
+    struct Scene {
+        Rect guest;          // moves over the first run, not a backdrop itself
+        std::string sign;    // a label in the first run
+        Rect inlay;          // a faded picture on the second run's base
+        bool underBase = false;  // a picture under the second run's base
+    };
+    // Three runs: one that starts the frame (composed on black), one lying on an
+    // opaque fill of its own, and one over other pictures, never kept (it blends
+    // with what is under it).
+    auto draw = [&](eng::SdlRenderer& to, const Scene& k) {
+        const bool marked = &to == renderer.get();
+        eng::TextureId id = to.LoadImage("Sprite/halves.svg");
+        Vec2 c[4];
+        auto begin = [&](uint64_t key) {
+            if (marked) to.BeginLayer(key);
+        };
+        auto end = [&] {
+            if (marked) to.EndLayer();
+        };
+        to.BeginFrame();
+        begin(1);
+        Corners({0, 1100, 1080, 700}, c);
+        to.DrawImage(id, c, {0, 0, 1, 1}, Color::White());
+        end();
+        begin(2);
+        Corners({101, 1300.5f, 700, 500}, c);
+        to.DrawImage(id, c, {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
+        to.DrawText(k.sign, {60, false}, eng::Affine::Translate({150, 1450}), Color(1, 1, 0));
+        end();
+        Corners(k.guest, c);
+        to.DrawImage(id, c, {0, 0, 1, 1}, Color(1, 1, 1, 0.7f));
+        if (k.underBase) {
+            Corners({200, 300, 300, 300}, c);
+            to.DrawImage(id, c, {0, 0, 1, 1}, Color::White());
+        }
+        begin(3);
+        Corners({0, 0, 1080, 1000}, c);
+        to.DrawSolid(c, Color(0.4f, 0.25f, 0.1f));
+        Corners(k.inlay, c);
+        to.DrawImage(id, c, {0, 0, 1, 1}, Color(1, 1, 1, 0.6f));
+        end();
+        Corners({500, 400, 400, 300}, c);
+        to.DrawSolid(c, Color(0, 0, 1));  // hides part of the second run
+        begin(4);
+        Corners({300, 1000, 600, 400}, c);
+        to.DrawImage(id, c, {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
+        end();
+        to.EndFrame();
+    };
+    auto pixels = [](const eng::HeadlessTarget& t) {
+        std::vector<uint32_t> out;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x) out.push_back(t.PixelAt(x, y));
+        return out;
+    };
+    const std::pair<const char*, Scene> steps[] = {
+        {"first frames", {{600, 1200, 300, 150}, "가게", {100, 100, 400, 300}}},
+        {"the guest walks over the first run", {{650.3f, 1250.7f, 300, 150}, "가게", {100, 100, 400, 300}}},
+        {"the first run's label changes", {{650.3f, 1250.7f, 300, 150}, "가게 2", {100, 100, 400, 300}}},
+        {"the second run's inlay moves", {{650.3f, 1250.7f, 300, 150}, "가게 2", {170.5f, 130, 400, 300}}},
+        {"a picture comes under the second run's base", {{650.3f, 1250.7f, 300, 150}, "가게 2", {170.5f, 130, 400, 300}, true}},
+        {"the guest walks again", {{700, 1150, 300, 150}, "가게 2", {170.5f, 130, 400, 300}, true}},
+    };
+    for (bool partial : {false, true}) {
+        SCOPED_TRACE(partial ? "a window redrawn in parts" : "drawn whole");
+        renderer->SetSkipUnchangedFrames(partial);
+        renderer->SetPartialRedraw(partial);
+        int most = 0;
+        for (const auto& [what, scene] : steps) {
+            SCOPED_TRACE(what);
+            draw(plain, scene);
+            const std::vector<uint32_t> whole = pixels(plainTarget);
+            // Changed, then held still: drawn directly, composed, then copied.
+            for (int frame = 0; frame < 3; ++frame) {
+                draw(*renderer, scene);
+                if (renderer->FrameDrawn()) most = std::max(most, renderer->BackdropsCopied());
+                EXPECT_TRUE(whole == pixels(target)) << "frame " << frame;
+            }
+        }
+        EXPECT_EQ(most, 2) << "the run over other pictures is never kept";
     }
 }
 
