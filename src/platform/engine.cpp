@@ -116,6 +116,11 @@ struct Engine::Impl final : WindowEventHandler {
         if (observer) observer->OnPointerLeave(id);
         In().InjectPointerLeave(id);
     }
+    void OnWheel(Vec2 px, Vec2 amount) override {
+        Vec2 c = ToCanvas(px);
+        if (observer) observer->OnWheel(c, amount);
+        In().InjectScroll(c, amount);
+    }
     void OnKey(Key key, bool repeat) override {
         bool editing = TextFocused() && EditKeyOf(key);
         // A held key repeats only where it edits text; a key typed into a field is text.

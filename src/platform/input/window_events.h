@@ -27,6 +27,9 @@ public:
     virtual void OnPointerMove(Vec2 pixel, int pointerId) = 0;
     virtual void OnPointerUp(Vec2 pixel, int pointerId) = 0;
     virtual void OnPointerLeave(int pointerId) = 0;
+    /// The mouse wheel or a touchpad's scroll: `amount` in notches (eng::ScrollEvent),
+    /// with the mouse at `pixel`.
+    virtual void OnWheel(Vec2 /*pixel*/, Vec2 /*amount*/) {}
     /// A key went down; `repeat` when it is the keyboard's auto-repeat of a held key.
     virtual void OnKey(Key key, bool repeat) = 0;
     virtual void OnText(std::string_view utf8) = 0;
@@ -46,6 +49,7 @@ public:
     virtual void OnPointerMove(Vec2 canvasPos, int pointerId) = 0;
     virtual void OnPointerUp(Vec2 canvasPos, int pointerId) = 0;
     virtual void OnPointerLeave(int pointerId) = 0;
+    virtual void OnWheel(Vec2 /*canvasPos*/, Vec2 /*amount*/) {}
     virtual void OnKey(Key key) = 0;
     virtual void OnText(std::string_view utf8) = 0;
     /// The app went to the background (true) or came back (false).

@@ -242,6 +242,17 @@ void SdlWindow::PollEvents(WindowEventHandler& h) {
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
                     h.OnPointerMove(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0);
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                // A touchpad's fine steps where SDL has them; a plain wheel gives whole notches.
+                Vec2 amount{e.wheel.preciseX, e.wheel.preciseY};
+                if (amount == Vec2{}) amount = {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) amount = amount * -1.f;
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                h.OnWheel(ToPixels(static_cast<float>(mx), static_cast<float>(my)), amount);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
