@@ -320,10 +320,15 @@ private:
                         return Fail(line, fmt::format("'{}' takes 1, 2 or 4 arguments ({})", verb, v.usage));
                     return false;
                 }
-                if (!coordinates(0, words.size())) return false;
-                for (size_t i = 0; i < 2 && i < words.size(); ++i)
-                    if (std::fabs(step->numbers[i]) > 100)
+                for (size_t i = 0; i < 2 && i < words.size(); ++i) {
+                    double n = 0;
+                    if (!ParseDouble(words[i], &n))
+                        return Fail(line, fmt::format("'{}' needs a number of notches, not '{}'", verb, words[i]));
+                    if (std::fabs(n) > 100)
                         return Fail(line, fmt::format("'{}' turns at most 100 notches at a time, not '{}'", verb, words[i]));
+                    step->numbers.push_back(n);
+                }
+                if (words.size() == 4 && !coordinates(2, 2)) return false;
                 break;
             case Args::OptPointer:
                 if (!count(0, 1)) return false;
