@@ -304,7 +304,8 @@ private:
                 if (!count(1, 1)) return false;
                 if (!eng::KeyFromName(words[0]))
                     return Fail(line, fmt::format("unknown key '{}' (escape, back, enter, tab, space, backspace, delete, "
-                                                  "left, right, up, down, home, end, f1-f12, 0-9, a-z)",
+                                                  "left, right, up, down, home, end, f1-f12, 0-9, a-z, pad-a, pad-b, pad-x, pad-y, "
+                                                  "pad-start, pad-back, pad-up, pad-down, pad-left, pad-right, pad-lb, pad-rb)",
                                                   words[0]));
                 break;
             case Args::Point:

@@ -65,7 +65,8 @@ TEST(ScriptRunner, RefusesUnknownStepsBadArgumentsAndUnbalancedBlocksNamingTheLi
         {"frames 1e19\n", "s.txt:1: 'frames' needs a whole number, not '1e19'"},
         {"drag A\n", "s.txt:1: 'drag' takes 2 arguments (drag PATH PATH)"},
         {"key spacebar\n", "s.txt:1: unknown key 'spacebar' (escape, back, enter, tab, space, backspace, delete, left, "
-                           "right, up, down, home, end, f1-f12, 0-9, a-z)"},
+                           "right, up, down, home, end, f1-f12, 0-9, a-z, pad-a, pad-b, pad-x, pad-y, pad-start, pad-back, "
+                           "pad-up, pad-down, pad-left, pad-right, pad-lb, pad-rb)"},
         {"quit now\n", "s.txt:1: 'quit' takes 0 arguments (quit)"},
         {"tap-at 10\n", "s.txt:1: 'tap-at' takes 2 to 3 arguments (tap-at X Y [POINTER])"},
         {"tap-at x 10\n", "s.txt:1: 'tap-at' needs coordinates as numbers, not 'x'"},

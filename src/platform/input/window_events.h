@@ -30,7 +30,11 @@ public:
     /// The mouse wheel or a touchpad's scroll: `amount` in notches (eng::ScrollEvent),
     /// with the mouse at `pixel`.
     virtual void OnWheel(Vec2 /*pixel*/, Vec2 /*amount*/) {}
-    /// A key went down; `repeat` when it is the keyboard's auto-repeat of a held key.
+    /// A game controller's left stick moved: both axes -1 .. 1, y up. It steers as
+    /// the d-pad does, one step each time it is pushed out of the middle.
+    virtual void OnPadStick(Vec2 /*stick*/) {}
+    /// A key went down (a controller's buttons too, Key::PadA ...); `repeat` when it
+    /// is the keyboard's auto-repeat of a held key.
     virtual void OnKey(Key key, bool repeat) = 0;
     virtual void OnText(std::string_view utf8) = 0;
     virtual void OnComposition(std::string_view utf8) = 0;
