@@ -268,7 +268,7 @@ void BuildKeyboard(eng::Scene& scene, GameSceneRefs& refs) {
             if (eng::Node* pan = refs.grill->Find(fmt::format("PenParent/Pen{}", p))) cursor->pans.push_back(pan);
     }
     if (refs.stockBagBtn)
-        refs.stockBagBtn->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::PadY});
+        refs.stockBagBtn->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::PadY}, true);  // still a stop of the ring
 
     // P pauses, and on the pause pop-up resumes (the one a tap could reach takes it).
     if (refs.pauseBtn) refs.pauseBtn->GetNode()->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::P}, true);
