@@ -123,6 +123,13 @@ bool AppContext::Init(const ContextConfig& config, std::string* error) {
     ec.fullscreen = config.fullscreen;
     ec.assetsDir = config.assetsDir.string();
     ec.fontFile = o.settings->FontFile();
+    if (!config.headless && ec.width == 0 && config.windowPlace) {
+        ec.width = config.windowPlace->width;
+        ec.height = config.windowPlace->height;
+        ec.placed = true;
+        ec.x = config.windowPlace->x;
+        ec.y = config.windowPlace->y;
+    }
     if (!config.headless && ec.width == 0) {
         float scale = o.settings->WindowScale();
         if (scale < 0.2f || scale > 2.f) scale = 0.5f;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine.h"
 #include "platform/services/clock.h"
 #include "platform/services/services.h"
 #include "platform/services/settings.h"
@@ -30,6 +31,7 @@ struct ContextConfig {
     std::filesystem::path dataDir;    ///< created if missing
     bool headless = true;
     int width = 0, height = 0;        ///< 0: the engine's default for the mode
+    std::optional<eng::WindowPlace> windowPlace;  ///< where the window was last time
     bool fullscreen = false;
     std::optional<uint32_t> seed;     ///< unset: seeded from the real clock
     std::optional<eng::LocalDateTime> fixedClock;  ///< unset: the system's local time

@@ -34,6 +34,12 @@ void InputRecorder::OnPointerUp(eng::Vec2 c, int id) { Pointer("release-at", c, 
 
 void InputRecorder::OnPointerLeave(int id) { pending_.push_back(id == 0 ? "leave" : fmt::format("leave {}", id)); }
 
+void InputRecorder::OnWheel(eng::Vec2 c, eng::Vec2 amount) {
+    double x = static_cast<double>(c.x);
+    double y = static_cast<double>(eng::CanvasTransform::kReference.y) - static_cast<double>(c.y);
+    pending_.push_back(fmt::format("wheel {} {} {} {}", static_cast<double>(amount.y), static_cast<double>(amount.x), x, y));
+}
+
 void InputRecorder::OnKey(eng::Key key) { pending_.push_back(fmt::format("key {}", eng::KeyName(key))); }
 
 void InputRecorder::OnText(std::string_view utf8) {

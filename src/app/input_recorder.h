@@ -44,6 +44,7 @@ public:
     void OnPointerMove(eng::Vec2 canvasPos, int pointerId) override;
     void OnPointerUp(eng::Vec2 canvasPos, int pointerId) override;
     void OnPointerLeave(int pointerId) override;
+    void OnWheel(eng::Vec2 canvasPos, eng::Vec2 amount) override;
     void OnKey(eng::Key key) override;
     void OnText(std::string_view utf8) override;
     void OnAppPaused(bool paused) override;

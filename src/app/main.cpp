@@ -21,6 +21,8 @@
 #include "app/input_recorder.h"
 #include "app/scenes.h"
 #include "app/script_runner.h"
+#include "app/window_place.h"
+#include "platform/services/log.h"
 #include "app/sim/sim_console.h"
 #include "app/sim/simulator.h"
 #include "platform/engine.h"
@@ -227,8 +229,14 @@ int main(int argc, char** argv) {
         cfg.height = 3840;
     }
 
+    // The window opens where the player left it (a plain windowed start only).
+    const bool remembersWindow = !cfg.headless && configDir && opts.record.empty() && cfg.width == 0;
+    std::string placeWhy;
+    if (remembersWindow) cfg.windowPlace = app::ReadWindowPlace(app::WindowPlaceFile(*configDir), &placeWhy);
+
     app::AppContext ctx;
     if (!ctx.Init(cfg, &error)) return Fail(1, error);
+    if (!placeWhy.empty()) eng::Log("{}", placeWhy);
     eng::Engine& engine = ctx.Engine();
 
     if (!opts.contactSheet.empty()) {
@@ -291,5 +299,13 @@ int main(int argc, char** argv) {
         if (!recordFile.Commit(&error)) return Fail(1, fmt::format("the recording '{}' was not written: {}", opts.record, error));
         return code;
     }
-    return ctx.Run();
+    int code = ctx.Run();
+    if (remembersWindow) {
+        if (std::optional<eng::WindowPlace> place = engine.CurrentWindowPlace()) {
+            std::string why;
+            if (!app::WriteWindowPlace(app::WindowPlaceFile(*configDir), *place, &why))
+                eng::Log("the window's place was not kept: {}", why);
+        }
+    }
+    return code;
 }

@@ -38,6 +38,7 @@ enum class Args {
     Point,       // X Y [POINTER]
     TwoPoints,   // X1 Y1 X2 Y2
     OptPointer,  // [POINTER]
+    Wheel,       // DY [DX [X Y]]
     Condition,   // PATH STEP...
     WaitUntil,   // PATH shown|hidden SECONDS
     WaitText,    // PATH TEXT SECONDS
@@ -63,6 +64,7 @@ const std::map<std::string, Verb>& Verbs() {
         {"release-at", {Args::Point, "release-at X Y [POINTER]", true}},
         {"drag-at", {Args::TwoPoints, "drag-at X1 Y1 X2 Y2", false}},
         {"leave", {Args::OptPointer, "leave [POINTER]", true}},
+        {"wheel", {Args::Wheel, "wheel DY [DX [X Y]]", true}},
         {"wait", {Args::Seconds, "wait SECONDS", false}},
         {"frames", {Args::Count, "frames N", false}},
         {"type", {Args::Text, "type TEXT", true}},
@@ -302,7 +304,8 @@ private:
                 if (!count(1, 1)) return false;
                 if (!eng::KeyFromName(words[0]))
                     return Fail(line, fmt::format("unknown key '{}' (escape, back, enter, tab, space, backspace, delete, "
-                                                  "left, right, up, down, home, end, f1-f12, 0-9, a-z)",
+                                                  "left, right, up, down, home, end, f1-f12, 0-9, a-z, pad-a, pad-b, pad-x, pad-y, "
+                                                  "pad-start, pad-back, pad-up, pad-down, pad-left, pad-right, pad-lb, pad-rb)",
                                                   words[0]));
                 break;
             case Args::Point:
@@ -311,6 +314,22 @@ private:
                 break;
             case Args::TwoPoints:
                 if (!count(4, 4) || !coordinates(0, 4)) return false;
+                break;
+            case Args::Wheel:
+                if (!count(1, 4) || words.size() == 3) {
+                    if (words.size() == 3)
+                        return Fail(line, fmt::format("'{}' takes 1, 2 or 4 arguments ({})", verb, v.usage));
+                    return false;
+                }
+                for (size_t i = 0; i < 2 && i < words.size(); ++i) {
+                    double n = 0;
+                    if (!ParseDouble(words[i], &n))
+                        return Fail(line, fmt::format("'{}' needs a number of notches, not '{}'", verb, words[i]));
+                    if (std::fabs(n) > 100)
+                        return Fail(line, fmt::format("'{}' turns at most 100 notches at a time, not '{}'", verb, words[i]));
+                    step->numbers.push_back(n);
+                }
+                if (words.size() == 4 && !coordinates(2, 2)) return false;
                 break;
             case Args::OptPointer:
                 if (!count(0, 1)) return false;
@@ -441,6 +460,15 @@ struct Runner {
             in.InjectPointerUp(Canvas(s.numbers[0], s.numbers[1]), s.pointer);
         } else if (v == "leave") {
             in.InjectPointerLeave(s.pointer);
+        } else if (v == "wheel") {
+            const eng::Vec2 amount{s.numbers.size() > 1 ? static_cast<float>(s.numbers[1]) : 0.f,
+                                   static_cast<float>(s.numbers[0])};
+            eng::Vec2 at = in.PointerPosition();
+            if (s.numbers.size() == 4) {
+                at = Canvas(s.numbers[2], s.numbers[3]);
+                in.InjectPointerMove(at);  // the mouse goes there first, as it would
+            }
+            in.InjectScroll(at, amount);
         } else if (v == "type") {
             in.InjectText(s.text);
         } else if (v == "key") {

@@ -282,6 +282,26 @@ bool Page2Manager::OnMove(eng::Node* focused, eng::Vec2 direction) {
     return true;
 }
 
+int Page2Manager::TargetIndex() const {
+    return std::clamp(static_cast<int>(std::lround(targetPos / 0.25f)), 0, SIZE - 1);
+}
+
+bool Page2Manager::OnScroll(const eng::ScrollEvent& ev) {
+    if (IsDrag || !BtnRect || !BtnRect->ContainsWorldPoint(ev.position)) return false;
+    const float turn = ev.amount.x != 0 ? ev.amount.x : -ev.amount.y;
+    if ((turn > 0) != (wheelTurn_ > 0)) wheelTurn_ = 0;  // turned back: start over
+    wheelTurn_ += turn;
+    int next = TargetIndex();
+    while (std::fabs(wheelTurn_) >= 1.f - 1e-4f) {
+        next += wheelTurn_ > 0 ? 1 : -1;
+        wheelTurn_ -= wheelTurn_ > 0 ? 1.f : -1.f;
+    }
+    next = std::clamp(next, 0, SIZE - 1);
+    if ((next == 0 && wheelTurn_ < 0) || (next == SIZE - 1 && wheelTurn_ > 0)) wheelTurn_ = 0;  // nothing gathers past an end
+    if (next != TargetIndex()) Select(next);
+    return true;
+}
+
 // ---- the pop-up -------------------------------------------------------------------------------
 
 std::string AssociationManager::DayLabel(int comingDay) { return fmt::format("D + {}", comingDay); }

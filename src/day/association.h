@@ -128,6 +128,7 @@ class Page2Manager : public eng::Component,
                      public eng::BeginDragHandler,
                      public eng::DragHandler,
                      public eng::EndDragHandler,
+                     public eng::ScrollHandler,
                      public eng::MoveHandler {
 public:
     static constexpr int SIZE = 5;
@@ -165,12 +166,18 @@ public:
     /// Keyboard play: with the focus ring on the facility, Left and Right turn the
     /// carousel to the neighbour facility (as a swipe would).
     bool OnMove(eng::Node* focused, eng::Vec2 direction) override;
+    /// The wheel over the carousel turns it one facility a notch: towards the player
+    /// (or to the right) the next one, away (or to the left) the one before.
+    bool OnScroll(const eng::ScrollEvent& ev) override;
 
 private:
     void Init();
     void Place(float value);
+    /// The facility the carousel is turning to.
+    int TargetIndex() const;
     bool init_ = false;
     bool dragInside_ = false;
+    float wheelTurn_ = 0;  // a touchpad's fractions of a notch, until they make one
 };
 
 /// The association pop-up itself.

@@ -39,6 +39,7 @@ void Component::FindRoles() const {
     if (dynamic_cast<const BeginDragHandler*>(this)) bits |= kHandlerBit<BeginDragHandler>;
     if (dynamic_cast<const DragHandler*>(this)) bits |= kHandlerBit<DragHandler>;
     if (dynamic_cast<const EndDragHandler*>(this)) bits |= kHandlerBit<EndDragHandler>;
+    if (dynamic_cast<const ScrollHandler*>(this)) bits |= kHandlerBit<ScrollHandler>;
     if (dynamic_cast<const KeyHandler*>(this)) bits |= kHandlerBit<KeyHandler>;
     if (dynamic_cast<const MoveHandler*>(this)) bits |= kHandlerBit<MoveHandler>;
     handlerBits_ = bits;

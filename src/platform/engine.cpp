@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -116,11 +117,27 @@ struct Engine::Impl final : WindowEventHandler {
         if (observer) observer->OnPointerLeave(id);
         In().InjectPointerLeave(id);
     }
+    void OnWheel(Vec2 px, Vec2 amount) override {
+        Vec2 c = ToCanvas(px);
+        if (observer) observer->OnWheel(c, amount);
+        In().InjectScroll(c, amount);
+    }
+    Key stickKey = Key::Count;  // the way the left stick is pushed (Count: the middle)
+    void OnPadStick(Vec2 v) override {
+        // Out past half way is a push; back inside a third is the middle again.
+        Key now = stickKey;
+        const float ax = std::fabs(v.x), ay = std::fabs(v.y);
+        if (std::max(ax, ay) < 0.3f) now = Key::Count;
+        else if (std::max(ax, ay) >= 0.5f) now = ax > ay ? (v.x > 0 ? Key::PadRight : Key::PadLeft) : (v.y > 0 ? Key::PadUp : Key::PadDown);
+        if (now == stickKey) return;
+        stickKey = now;
+        if (now != Key::Count) OnKey(now, false);
+    }
     void OnKey(Key key, bool repeat) override {
         bool editing = TextFocused() && EditKeyOf(key);
         // A held key repeats only where it edits text; a key typed into a field is text.
         if (repeat && !editing) return;
-        if (TextWanted() && !editing && key != Key::F11 && key != Key::Back) return;
+        if (TextWanted() && !editing && key != Key::F11 && key != Key::Back && !IsPadKey(key)) return;
         if (observer) observer->OnKey(key);
         self->PressKey(key);
     }
@@ -197,6 +214,17 @@ bool Engine::Init(const EngineConfig& config, std::string* error) {
         if (!m.window.Open(config.windowTitle, config.width > 0 ? config.width : 540,
                            config.height > 0 ? config.height : 960, config.vsync, error))
             return fail(error ? *error : "no display available");
+        if (config.placed && m.window.Window()) {
+            // Only onto a display that is still there, its title bar within reach.
+            const SDL_Point corner{config.x + 40, config.y + 10};
+            for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+                SDL_Rect r;
+                if (SDL_GetDisplayBounds(d, &r) == 0 && SDL_PointInRect(&corner, &r)) {
+                    SDL_SetWindowPosition(m.window.Window(), config.x, config.y);
+                    break;
+                }
+            }
+        }
         if (config.fullscreen) m.window.ToggleFullscreen();
     }
     if (!m.imgStarted) {
@@ -372,8 +400,42 @@ bool Engine::SaveScreenshot(const std::string& path, std::string* error) {
 
 IRenderer& Engine::Renderer() { return *impl_->renderer; }
 
+namespace {
+/// What a controller's button does when the game binds nothing to it where it is:
+/// the keyboard's key for the same thing (B is handled before, as Escape).
+Key KeyForPad(Key pad) {
+    switch (pad) {
+        case Key::PadA: return Key::Enter;
+        case Key::PadX: return Key::Space;
+        case Key::PadStart: return Key::P;
+        case Key::PadBack: return Key::F1;
+        case Key::PadUp: return Key::Up;
+        case Key::PadDown: return Key::Down;
+        case Key::PadLeft: return Key::Left;
+        case Key::PadRight: return Key::Right;
+        case Key::PadRightShoulder: return Key::Tab;
+        default: return Key::Count;
+    }
+}
+}  // namespace
+
 void Engine::PressKey(Key key) {
     Impl& m = *impl_;
+    if (IsPadKey(key)) {
+        // B goes back as Escape does; the other buttons go to what the game binds to
+        // them here (the grill's pan cursor), else they act as their keyboard keys.
+        if (key == Key::PadB) {
+            PressKey(Key::Escape);
+            return;
+        }
+        if (key == Key::PadLeftShoulder) {
+            m.In().InjectKey(key);  // the focus ring's step back
+            return;
+        }
+        if (!m.TextFocused() && m.In().InjectKey(key)) return;
+        if (Key k = KeyForPad(key); k != Key::Count) PressKey(k);
+        return;
+    }
     if (key == Key::F11) {
         if (!m.config.headless) m.window.ToggleFullscreen();
         return;
@@ -392,7 +454,9 @@ void Engine::PressKey(Key key) {
         m.scene->GetSystem<TextFocus>().SetFocus(nullptr);
     }
     if (key == Key::Escape) {
-        m.In().InjectBackKey();
+        // On the desktop Escape first closes what is open on top, when the game
+        // binds it there; only otherwise is it the back key.
+        if (!m.In().InjectKey(key)) m.In().InjectBackKey();
         return;
     }
     // Keys the game binds for keyboard play: pans, serving, the focus ring, help.
@@ -413,6 +477,18 @@ WindowEventHandler& Engine::WindowInput() { return *impl_; }
 void Engine::SetInputObserver(InputObserver* observer) { impl_->observer = observer; }
 InputSystem& Engine::Input() { return impl_->In(); }
 bool Engine::Headless() const { return impl_->config.headless; }
+
+std::optional<WindowPlace> Engine::CurrentWindowPlace() const {
+    SDL_Window* w = impl_->config.headless ? nullptr : impl_->window.Window();
+    if (!w) return std::nullopt;
+    const Uint32 flags = SDL_GetWindowFlags(w);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return std::nullopt;
+    WindowPlace p;
+    SDL_GetWindowPosition(w, &p.x, &p.y);
+    SDL_GetWindowSize(w, &p.width, &p.height);
+    return p;
+}
 
 Vec2 Engine::OutputPixelSize() const {
     SDL_Renderer* r = impl_->Sdl();

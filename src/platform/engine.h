@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,16 @@ struct EngineConfig {
     bool vsync = true;
     /// The window opens fullscreen on its display (F11 still toggles it).
     bool fullscreen = false;
+    /// Where the window's top-left corner opens, screen points; centred when not
+    /// `placed`, or when that corner would lie on no display (one unplugged since).
+    bool placed = false;
+    int x = 0, y = 0;
     std::string windowTitle = "붕어빵 가게";
+};
+
+/// Where the window is and how large, screen points, as the next start may open it.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
 };
 
 /// One step of building a scene; a background load runs one step per frame.
@@ -123,7 +133,8 @@ public:
     /// fullscreen (in a window); the Back key is the back key; while a text field
     /// has the focus, editing keys go to it (Escape among them) and the rest are
     /// typing (a slider, which takes only the editing keys, lets go of the focus
-    /// and the key goes on); otherwise Escape is the back key and every other key
+    /// and the key goes on); otherwise Escape goes to the game's key handlers first (a pop-up's close
+    /// button) and is the back key when none takes it, and every other key
     /// goes to the game's key handlers (InputSystem::InjectKey). Keys nothing binds
     /// do nothing.
     void PressKey(Key key);
@@ -139,6 +150,9 @@ public:
     /// The observer must outlive its registration.
     void SetInputObserver(InputObserver* observer);
     bool Headless() const;
+    /// The window's place and size while it is a plain window (not fullscreen,
+    /// maximised nor minimised); none headless.
+    std::optional<WindowPlace> CurrentWindowPlace() const;
     /// Drawable size in pixels (window output or headless surface).
     Vec2 OutputPixelSize() const;
 

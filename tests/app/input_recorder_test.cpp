@@ -143,6 +143,8 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
     s.Frame();
     s.Window().OnWindowFocus(true);
     s.Frame();
+    s.Window().OnWheel({540, 960}, {0, -1.5f});  // a touchpad's scroll over the screen's middle
+    s.Frame();
     s.Window().OnPointerLeave(0);
     s.Window().OnWindowClose();
     s.Frame();  // the frame the close arrived in ends with the quit and the saves
@@ -160,6 +162,7 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
         << "the key's repeat was dropped";
     EXPECT_NE(text.find("  press-at 198 1231.5\n  release-at 198 1231.5\nend\n"), std::string::npos)
         << "a quick click shares its frame";
+    EXPECT_NE(text.find("\nwheel -1.5 0 "), std::string::npos) << "the wheel, with where the mouse was";
     EXPECT_NE(text.find("\nbackground\n"), std::string::npos);
     EXPECT_NE(text.find("\nfocus-out\n"), std::string::npos);
     EXPECT_NE(text.find("\nfocus-in\n"), std::string::npos);

@@ -67,10 +67,16 @@ TEST(ScriptRunner, RefusesUnknownStepsBadArgumentsAndUnbalancedBlocksNamingTheLi
         {"frames 1e19\n", "s.txt:1: 'frames' needs a whole number, not '1e19'"},
         {"drag A\n", "s.txt:1: 'drag' takes 2 arguments (drag PATH PATH)"},
         {"key spacebar\n", "s.txt:1: unknown key 'spacebar' (escape, back, enter, tab, space, backspace, delete, left, "
-                           "right, up, down, home, end, f1-f12, 0-9, a-z)"},
+                           "right, up, down, home, end, f1-f12, 0-9, a-z, pad-a, pad-b, pad-x, pad-y, pad-start, pad-back, "
+                           "pad-up, pad-down, pad-left, pad-right, pad-lb, pad-rb)"},
         {"quit now\n", "s.txt:1: 'quit' takes 0 arguments (quit)"},
         {"tap-at 10\n", "s.txt:1: 'tap-at' takes 2 to 3 arguments (tap-at X Y [POINTER])"},
         {"tap-at x 10\n", "s.txt:1: 'tap-at' needs coordinates as numbers, not 'x'"},
+        {"wheel\n", "s.txt:1: 'wheel' takes 1 to 4 arguments (wheel DY [DX [X Y]])"},
+        {"wheel 1 0 500\n", "s.txt:1: 'wheel' takes 1, 2 or 4 arguments (wheel DY [DX [X Y]])"},
+        {"wheel down\n", "s.txt:1: 'wheel' needs a number of notches, not 'down'"},
+        {"wheel 1 0 x 5\n", "s.txt:1: 'wheel' needs coordinates as numbers, not 'x'"},
+        {"wheel 1 1000\n", "s.txt:1: 'wheel' turns at most 100 notches at a time, not '1000'"},
         {"press-at 1 2 -1\n", "s.txt:1: 'press-at' needs a pointer number from 0 (the mouse) to 99, not '-1'"},
         {"wait-until A visible 3\n", "s.txt:1: 'wait-until' waits until a node is 'shown' or 'hidden', not 'visible'"},
         {"wait-text A 5\n", "s.txt:1: 'wait-text' takes a path, a text and seconds (wait-text PATH TEXT SECONDS)"},

@@ -149,6 +149,72 @@ TEST_F(KeyboardPlay, TheFocusRingCyclesOverTheOpenPopUpsButtonsAndEnterPressesTh
     EXPECT_FALSE(test::Game(h).quitRequested);
 }
 
+TEST_F(KeyboardPlay, EscapeClosesThePopUpOnTopFirstAndOnlyOnABareScreenCountsTowardsQuitting) {
+    OpenDay();
+    struct Case {
+        const char* what;
+        std::vector<const char*> openers;  // tapped in turn; "F1" is the key
+        const char* popUp;                 // the one Escape closes
+        const char* under;                 // what stays open under it ("" for nothing)
+    };
+    const Case cases[] = {
+        {"the stock bag", {"BurnCanvas/Counter/BagBtn"}, "PopUpCanvas/PopUpParent/BagPopUp", ""},
+        {"the filling bag", {"BurnCanvas/Counter/MatBtn"}, "PopUpCanvas/PopUpParent/MatPopUp", ""},
+        {"the encyclopedia", {"UserCanvas/TopBar/DicBtn"}, "DicCanvas/PopUpParent/DicPopUp", ""},
+        {"the shop", {"UserCanvas/TopBar/ShopBtn"}, kShop, ""},
+        {"the options", {"UserCanvas/TopBar/OptionBtn"}, "PopUpCanvas/PopUpParent/OptionPopUp", ""},
+        {"the pause: resumes", {"UserCanvas/TopBar/PauseBtn"}, kPause, ""},
+        {"the help over the pause", {"F1"}, kHelp, kPause},
+        {"then the pause under it", {}, kPause, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* o : c.openers) {
+            if (std::string(o) == "F1") {
+                Key(eng::Key::F1);
+            } else {
+                h.Tap(o);
+            }
+        }
+        h.Advance(0.5f);
+        ASSERT_TRUE(h.Visible(c.popUp));
+        Key(eng::Key::Escape);
+        h.Advance(0.5f);
+        EXPECT_FALSE(h.Visible(c.popUp));
+        if (*c.under) {
+            EXPECT_TRUE(h.Visible(c.under)) << "only the top one closes";
+        }
+        EXPECT_FALSE(h.Visible(kQuit)) << "a press that closed something is no back press";
+    }
+    EXPECT_FALSE(GameManager::instance->Clock().Stopped()) << "the day runs again";
+
+    // Closing and at once pressing again on the bare stall is one back press, not two.
+    h.Tap("BurnCanvas/Counter/BagBtn");
+    h.Advance(0.5f);
+    Key(eng::Key::Escape);
+    Key(eng::Key::Escape);
+    h.Advance(0.6f);
+    EXPECT_FALSE(h.Visible(kQuit));
+
+    // On the bare stall two presses ask whether to quit; Escape there answers "no".
+    Key(eng::Key::Escape);
+    Key(eng::Key::Escape);
+    h.Frames(2);
+    ASSERT_TRUE(h.Visible(kQuit));
+    Key(eng::Key::Escape);
+    h.Frames(2);
+    EXPECT_FALSE(h.Visible(kQuit));
+    EXPECT_FALSE(GameManager::instance->quitRequested);
+
+    // The phone's Back key keeps its rule: twice asks, whatever is open.
+    h.Tap("BurnCanvas/Counter/BagBtn");
+    h.Advance(0.5f);
+    Key(eng::Key::Back);
+    Key(eng::Key::Back);
+    h.Frames(2);
+    EXPECT_TRUE(h.Visible(kQuit));
+}
+
 TEST_F(KeyboardPlay, HelpListsEveryKeyAndOpensOverAPauseMidDay) {
     OpenDay();
     Key(eng::Key::F1);

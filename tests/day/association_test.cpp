@@ -10,7 +10,9 @@
 #include "core/ui_manager.h"
 #include "grill/pastry_manager.h"
 #include "grill/select_filling_num_controller.h"
+#include "platform/engine.h"
 #include "platform/input/input_system.h"
+#include "platform/input/window_events.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/scrollbar.h"
@@ -365,6 +367,41 @@ TEST_F(CarouselTest, TheMiddleFacilityOpensItsScreenWhenItHasOne) {
     ASSERT_EQ(ShownHitBox(), 0);
     h.Tap(std::string(kPages) + "SecondPage/BtnImage/Gamble");
     EXPECT_TRUE(h.Visible(kAssociation));
+}
+
+TEST_F(CarouselTest, TheWheelTurnsOneFacilityANotch) {
+    // Through the window's path: output pixels, y down, the headless surface 1080 x 1920.
+    const eng::Vec2 c = p2->BtnRect->WorldBounds().Center();
+    const eng::Vec2 over{c.x, 1920.f - c.y};
+    const eng::Vec2 outside{c.x, 1920.f - (p2->BtnRect->WorldBounds().yMax() + 40)};
+    struct Case {
+        const char* what;
+        eng::Vec2 pixel;
+        std::vector<eng::Vec2> notches;
+        int facility;  // where the carousel rests, from facility 1
+    };
+    const Case cases[] = {
+        {"towards the player: the next", over, {{0, -1}}, 2},
+        {"away: the one before", over, {{0, 1}}, 0},
+        {"three notches: three facilities", over, {{0, -1}, {0, -1}, {0, -1}}, 4},
+        {"the sideways wheel to the right: the next", over, {{1, 0}}, 2},
+        {"past the last it stays on the last", over, {{0, -5}}, 4},
+        {"a touchpad's quarters make one", over, {{0, -0.25f}, {0, -0.25f}, {0, -0.25f}, {0, -0.25f}}, 2},
+        {"outside the carousel nothing turns", outside, {{0, -1}}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        p2->Select(1);
+        h.Advance(2);
+        for (eng::Vec2 n : k.notches) {
+            h.Engine().WindowInput().OnWheel(k.pixel, n);
+            h.Frame();
+        }
+        EXPECT_EQ(ShownHitBox(), k.facility);
+        EXPECT_EQ(Speech(), Page2Manager::kLines[static_cast<size_t>(k.facility)]);
+        h.Advance(2);
+        EXPECT_NEAR(p2->Value(), 0.25f * static_cast<float>(k.facility), 1e-3) << "it glides into place";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "frontend/reading_gate.h"
 #include "platform/engine.h"
 #include "platform/input/keys.h"
+#include "platform/input/window_events.h"
 #include "platform/services/prefs.h"
 #include "platform/services/resources.h"
 #include "platform/services/services.h"
@@ -138,6 +139,30 @@ TEST_F(Title, NotTodayHidesThePatchNotesForThatDayOnly) {
     h->Restart();
     h->Advance(kIntro + 0.1f);
     EXPECT_TRUE(Shown(kPatch));
+}
+
+TEST_F(Title, ThePatchNotesReadToTheEndWithTheWheel) {
+    Open(std::nullopt);
+    h->Advance(kIntro + 0.6f);
+    ASSERT_TRUE(Shown(kPatch));
+    const std::string ok = kPatch + "/OkBtn";
+    auto* view = h->Node(kPatch + "/Scroll")->GetComponent<eng::ScrollRect>();
+    const eng::Vec2 c = h->Node(kPatch + "/Scroll")->WorldBounds().Center();
+    const eng::Vec2 pixel{c.x, 1920.f - c.y};  // the window's pixels, y down
+    // Notch by notch towards the player, as a reader turns the wheel.
+    int notches = 0;
+    for (; notches < 200 && view->VerticalNormalizedPosition() > 0.001f; ++notches) {
+        h->Engine().WindowInput().OnWheel(pixel, {0, -1});
+        h->Advance(0.1f);
+    }
+    EXPECT_GT(notches, 1) << "a long text takes more than one notch";
+    EXPECT_LT(notches, 200);
+    h->Advance(0.3f);
+    EXPECT_TRUE(Pressable(ok)) << "read to the end";
+    h->Engine().WindowInput().OnWheel(pixel, {0, 1});
+    h->Advance(0.3f);
+    EXPECT_GT(view->VerticalNormalizedPosition(), 0.01f) << "and back up";
+    EXPECT_FALSE(Pressable(ok));
 }
 
 TEST_F(Title, OkWaitsUntilALongTextWasReadAndAShortOneLetsItGoAtOnce) {

@@ -253,6 +253,19 @@ void InputSystem::InjectPointerLeave(int pointerId) {
     UpdateHover(p, nullptr, MakeEvent(p, {}));
 }
 
+bool InputSystem::InjectScroll(Vec2 canvasPos, Vec2 amount) {
+    if (amount == Vec2{}) return false;
+    ScrollEvent ev{canvasPos, amount};
+    for (Node* n = TargetAt(canvasPos); n; n = n->Parent()) {
+        n = FindHandlerNode(n, kHandlerBit<ScrollHandler>);
+        if (!n) return false;
+        bool taken = false;
+        Send<ScrollHandler>(n, [&](ScrollHandler& h) { taken = taken || h.OnScroll(ev); });
+        if (taken) return true;
+    }
+    return false;
+}
+
 // ---- keys and text ------------------------------------------------------------------
 
 namespace {

@@ -21,6 +21,8 @@
 //     the nearest drag handler above the press target; if that is not the pressed
 //     node, the press is released (up, no click) so a button in a scroll view lets go.
 //     Drag events then follow, and end-drag on release.
+//   - The wheel (InjectScroll) goes to the first ScrollHandler, from the target under
+//     the point up through its ancestors, that takes it.
 //   - Pointer 0 is the mouse (hover persists after release); other ids are fingers,
 //     whose hover ends with the release.
 //
@@ -60,6 +62,9 @@ public:
     void InjectPointerUp(Vec2 canvasPos, int pointerId = 0);
     /// The pointer left the window: hover ends (a press stays until its up).
     void InjectPointerLeave(int pointerId = 0);
+    /// The wheel turned `amount` notches (ScrollEvent) with the mouse at `canvasPos`;
+    /// true when a scroll view or a carousel under it took it.
+    bool InjectScroll(Vec2 canvasPos, Vec2 amount);
     void InjectBackKey();
     void InjectText(std::string_view utf8);
     void InjectComposition(std::string_view utf8);

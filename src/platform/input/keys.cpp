@@ -13,6 +13,8 @@ constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kNames =
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
     "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
+    "pad-a", "pad-b", "pad-x", "pad-y", "pad-start", "pad-back",
+    "pad-up", "pad-down", "pad-left", "pad-right", "pad-lb", "pad-rb",
 };
 
 }  // namespace

@@ -43,6 +43,17 @@ class BeginDragHandler { public: virtual ~BeginDragHandler() = default; virtual 
 class DragHandler { public: virtual ~DragHandler() = default; virtual void OnDrag(const PointerEvent&) = 0; };
 class EndDragHandler { public: virtual ~EndDragHandler() = default; virtual void OnEndDrag(const PointerEvent&) = 0; };
 
+/// A mouse wheel or a touchpad's two-finger scroll over the target.
+struct ScrollEvent {
+    Vec2 position;  ///< where the pointer is, canvas units, y up
+    /// In wheel notches: y > 0 rolled away from the player (towards the top of a
+    /// list), x > 0 to the right. A touchpad gives fractions of a notch.
+    Vec2 amount;
+};
+/// Offered the wheel from the target under the pointer up through its ancestors;
+/// true when it was used here (a view that cannot scroll that way lets an outer one have it).
+class ScrollHandler { public: virtual ~ScrollHandler() = default; virtual bool OnScroll(const ScrollEvent&) = 0; };
+
 /// One bit per handler interface, so the router asks a component only for the
 /// interfaces it implements (Component::HandlerBits).
 template <class H>
@@ -55,6 +66,7 @@ template <> inline constexpr unsigned kHandlerBit<PointerClickHandler> = 1u << 4
 template <> inline constexpr unsigned kHandlerBit<BeginDragHandler> = 1u << 5;
 template <> inline constexpr unsigned kHandlerBit<DragHandler> = 1u << 6;
 template <> inline constexpr unsigned kHandlerBit<EndDragHandler> = 1u << 7;
+template <> inline constexpr unsigned kHandlerBit<ScrollHandler> = 1u << 10;
 class KeyHandler;
 class MoveHandler;
 template <> inline constexpr unsigned kHandlerBit<KeyHandler> = 1u << 8;   // key_events.h

@@ -27,7 +27,14 @@ public:
     virtual void OnPointerMove(Vec2 pixel, int pointerId) = 0;
     virtual void OnPointerUp(Vec2 pixel, int pointerId) = 0;
     virtual void OnPointerLeave(int pointerId) = 0;
-    /// A key went down; `repeat` when it is the keyboard's auto-repeat of a held key.
+    /// The mouse wheel or a touchpad's scroll: `amount` in notches (eng::ScrollEvent),
+    /// with the mouse at `pixel`.
+    virtual void OnWheel(Vec2 /*pixel*/, Vec2 /*amount*/) {}
+    /// A game controller's left stick moved: both axes -1 .. 1, y up. It steers as
+    /// the d-pad does, one step each time it is pushed out of the middle.
+    virtual void OnPadStick(Vec2 /*stick*/) {}
+    /// A key went down (a controller's buttons too, Key::PadA ...); `repeat` when it
+    /// is the keyboard's auto-repeat of a held key.
     virtual void OnKey(Key key, bool repeat) = 0;
     virtual void OnText(std::string_view utf8) = 0;
     virtual void OnComposition(std::string_view utf8) = 0;
@@ -46,6 +53,7 @@ public:
     virtual void OnPointerMove(Vec2 canvasPos, int pointerId) = 0;
     virtual void OnPointerUp(Vec2 canvasPos, int pointerId) = 0;
     virtual void OnPointerLeave(int pointerId) = 0;
+    virtual void OnWheel(Vec2 /*canvasPos*/, Vec2 /*amount*/) {}
     virtual void OnKey(Key key) = 0;
     virtual void OnText(std::string_view utf8) = 0;
     /// The app went to the background (true) or came back (false).

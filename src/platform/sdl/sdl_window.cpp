@@ -68,6 +68,25 @@ bool MayHaveGpu() {
 #endif
 }
 
+/// The engine's name for a controller's button (the ones the game binds).
+std::optional<Key> PadKeyOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return Key::PadA;
+        case SDL_CONTROLLER_BUTTON_B: return Key::PadB;
+        case SDL_CONTROLLER_BUTTON_X: return Key::PadX;
+        case SDL_CONTROLLER_BUTTON_Y: return Key::PadY;
+        case SDL_CONTROLLER_BUTTON_START: return Key::PadStart;
+        case SDL_CONTROLLER_BUTTON_BACK: return Key::PadBack;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::PadRight;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::PadRightShoulder;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() { Close(); }
@@ -126,6 +145,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         Log("window drawn with {}", info.name);
     }
+    // Controllers are a bonus: without them (no joystick support here) the game plays on.
+    padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_StopTextInput();  // SDL starts it by default; only a focused field wants it
     // What the window said while it was being opened is not news.
     SDL_PumpEvents();
@@ -135,6 +156,10 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
 
 void SdlWindow::Close() {
     software_ = false;
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    pads_.clear();
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsStarted_ = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -242,6 +267,42 @@ void SdlWindow::PollEvents(WindowEventHandler& h) {
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
                     h.OnPointerMove(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0);
                 break;
+            case SDL_CONTROLLERDEVICEADDED:
+                // Plugged in at any time (those present at the start arrive here too).
+                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+                    if (std::find(pads_.begin(), pads_.end(), pad) == pads_.end()) pads_.push_back(pad);
+                    Log("game controller: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "(unnamed)");
+                }
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
+                    std::erase(pads_, pad);
+                    SDL_GameControllerClose(pad);
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (std::optional<Key> key = PadKeyOf(e.cbutton.button)) h.OnKey(*key, false);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                    if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.caxis.which)) {
+                        const float x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.f;
+                        const float y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.f;
+                        h.OnPadStick({x, -y});  // SDL's y grows downwards
+                    }
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                // A touchpad's fine steps where SDL has them; a plain wheel gives whole notches.
+                Vec2 amount{e.wheel.preciseX, e.wheel.preciseY};
+                if (amount == Vec2{}) amount = {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) amount = amount * -1.f;
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                h.OnWheel(ToPixels(static_cast<float>(mx), static_cast<float>(my)), amount);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

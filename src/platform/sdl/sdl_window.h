@@ -1,7 +1,8 @@
 #pragma once
 // The desktop back end: one resizable portrait window with an SDL_Renderer, and the
 // translation of SDL's events into the engine's (pointer positions in output
-// pixels, fingers numbered from 1, the mouse as pointer 0, keys by name).
+// pixels, fingers numbered from 1, the mouse as pointer 0, keys by name, game
+// controllers as they are plugged in and out).
 
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 
 namespace eng {
 
@@ -58,6 +60,8 @@ private:
     bool textInput_ = false;
     bool software_ = false;
     std::unordered_map<long long, int> fingers_;
+    bool padsStarted_ = false;
+    std::vector<_SDL_GameController*> pads_;  // the controllers plugged in, opened as they come
 };
 
 }  // namespace eng

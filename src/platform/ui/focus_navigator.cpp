@@ -341,6 +341,7 @@ bool FocusNavigator::OnKeyPressed(Key key) {
         case Key::Right:
         case Key::Up:
         case Key::Down:
+        case Key::PadLeftShoulder:  // a controller's step back (its right shoulder is Tab)
         case Key::Enter: break;
         default: return false;
     }
@@ -353,6 +354,7 @@ bool FocusNavigator::OnKeyPressed(Key key) {
     }
     switch (key) {
         case Key::Tab: Step(1); break;
+        case Key::PadLeftShoulder: Step(-1); break;
         case Key::Left: Move({-1, 0}); break;
         case Key::Right: Move({1, 0}); break;
         case Key::Up: Move({0, 1}); break;

@@ -170,10 +170,49 @@ void ScrollRect::Reveal(const Node* item) {
         At(move, a) = d;
         At(velocity_, a) = 0;
     }
+    wheelLeft_ = {};
     if (std::fabs(move.x) <= 0.001f && std::fabs(move.y) <= 0.001f) return;
-    Affine pm = content->Parent()->WorldMatrix().Inverse() * view->WorldMatrix();
+    MoveContent(move);
+}
+
+void ScrollRect::MoveContent(Vec2 move) {
+    Affine pm = content->Parent()->WorldMatrix().Inverse() * View()->WorldMatrix();
     content->anchoredPosition += Vec2{pm.a * move.x + pm.c * move.y, pm.b * move.x + pm.d * move.y};
     UpdateBounds();
+}
+
+void ScrollRect::Room(int a, float* low, float* high) const {
+    // The content's near edge may not come inside the view, nor its far edge.
+    *low = std::min(0.f, At(view_.max, a) - At(content_.max, a));
+    *high = std::max(0.f, At(view_.min, a) - At(content_.min, a));
+}
+
+bool ScrollRect::OnScroll(const ScrollEvent& ev) {
+    if (!IsActiveAndEnabled() || !Ready() || dragging_) return false;
+    UpdateBounds();
+    Vec2 amount = ev.amount;
+    // A list that runs only sideways takes the plain wheel sideways: down is right.
+    if (horizontal && !vertical && amount.x == 0) amount.x = -amount.y;
+    bool taken = false;
+    for (int a = 0; a < 2; ++a) {
+        const float turn = At(amount, a);
+        if (turn == 0 || (a == 0 && !horizontal) || (a == 1 && !vertical)) continue;
+        if (At(content_.Size(), a) <= At(view_.Size(), a) + 0.5f) continue;  // nothing hidden that way
+        // Rolled away from the player the list goes back towards its top: the content
+        // moves down; to the right the view moves right, the content left.
+        float want = At(wheelLeft_, a) - turn * wheelStep;
+        float lo = 0, hi = 0;
+        if (movementType == MovementType::Unrestricted) {
+            lo = -1e9f;
+            hi = 1e9f;
+        } else {
+            Room(a, &lo, &hi);
+        }
+        At(wheelLeft_, a) = std::clamp(want, lo, hi);
+        At(velocity_, a) = 0;  // the wheel takes over from a flick's glide
+        taken = true;
+    }
+    return taken;
 }
 
 float ScrollRect::AxisNormalized(int a) const {
@@ -204,6 +243,7 @@ void ScrollRect::SetAxis(int a, float value) {
         UpdateBounds();
     }
     At(velocity_, a) = 0;
+    At(wheelLeft_, a) = 0;
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 p) {
@@ -214,6 +254,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
 void ScrollRect::OnBeginDrag(const PointerEvent& ev) {
     if (!IsActiveAndEnabled() || !Ready()) return;
     UpdateBounds();
+    wheelLeft_ = {};
     // From the press point, so the content follows the finger exactly.
     pointerStart_ = Selectable::ToLocal(content->Parent(), ev.pressPosition);
     contentStart_ = content->anchoredPosition;
@@ -245,6 +286,7 @@ void ScrollRect::OnDisable() {
     if (UiSystem* ui = UiSystem::Existing(GetNode())) ui->Remove(this);
     dragging_ = false;
     velocity_ = {};
+    wheelLeft_ = {};
 }
 
 void ScrollRect::UpdateScrollbars() {
@@ -271,6 +313,27 @@ void ScrollRect::UpdateScrollbars() {
 void ScrollRect::LateUpdate(float dt) {
     if (!Ready()) return;
     UpdateBounds();
+    if (wheelLeft_ != Vec2{} && dt > 0 && !dragging_) {
+        // The wheel's glide: most of the way in a tenth of a second, never past the
+        // content's ends (they may have moved since the notch).
+        constexpr float kWheelGlide = 0.035f;  // seconds, the time constant
+        const float share = 1 - std::exp(-dt / kWheelGlide);
+        Vec2 move;
+        for (int a = 0; a < 2; ++a) {
+            float left = At(wheelLeft_, a);
+            float step = std::fabs(left) < 0.5f ? left : left * share;
+            if (movementType != MovementType::Unrestricted) {
+                float lo = 0, hi = 0;
+                Room(a, &lo, &hi);
+                const float clamped = std::clamp(step, lo, hi);
+                if (clamped != step) left = clamped;  // stopped at an end: nothing left to go
+                step = clamped;
+            }
+            At(move, a) = step;
+            At(wheelLeft_, a) = left - step;
+        }
+        MoveContent(move);
+    }
     Vec2 offset = CalculateOffset({});
     if (!dragging_ && dt > 0 && (offset != Vec2{} || velocity_ != Vec2{})) {
         Vec2 pos = content->anchoredPosition;

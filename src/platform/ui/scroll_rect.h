@@ -10,6 +10,10 @@
 // The content is usually anchored to the viewport's top with its pivot at the top,
 // and grows downwards (give it a ContentSizeFitter and a VerticalLayoutGroup).
 //
+// The mouse wheel and a touchpad's two-finger scroll move the view under the pointer
+// by `wheelStep` a notch, gliding there within the content's ends (a view scrolling
+// only sideways takes the plain wheel sideways too).
+//
 // Motion runs on real time, so lists scroll while the game's time is frozen, after
 // the frame's layouts (UiSystem).
 
@@ -28,6 +32,7 @@ class ScrollRect : public Component,
                    public BeginDragHandler,
                    public DragHandler,
                    public EndDragHandler,
+                   public ScrollHandler,
                    public MoveHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -40,6 +45,8 @@ public:
     float elasticity = 0.1f;        ///< seconds to spring back, roughly
     bool inertia = true;
     float decelerationRate = 0.135f;  ///< share of the speed kept after one second
+    /// How far one notch of the wheel scrolls, reference units (about three lines of text).
+    float wheelStep = 160;
     /// Fires with the normalized position whenever the content moves.
     UiEvent<Vec2> onValueChanged;
 
@@ -74,14 +81,19 @@ public:
 
     /// Reference units per second of the glide in progress.
     Vec2 Velocity() const { return velocity_; }
-    /// Ends the glide in progress.
-    void StopMovement() { velocity_ = {}; }
+    /// Ends the glide in progress (a flick's or the wheel's).
+    void StopMovement() {
+        velocity_ = {};
+        wheelLeft_ = {};
+    }
     /// The player is dragging the content.
     bool IsDragging() const { return dragging_; }
 
     void OnBeginDrag(const PointerEvent& ev) override;
     void OnDrag(const PointerEvent& ev) override;
     void OnEndDrag(const PointerEvent& ev) override;
+    /// The wheel: false when the view cannot scroll the way it turned.
+    bool OnScroll(const ScrollEvent& ev) override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -98,6 +110,11 @@ private:
     bool Ready() const;
     void UpdateBounds();
     Vec2 CalculateOffset(Vec2 delta) const;
+    /// How far the content may move on the axis, in the view's units, and stay within
+    /// its ends: [low, high] (both 0 when it fits).
+    void Room(int axis, float* low, float* high) const;
+    /// Moves the content by `move` (the view's units).
+    void MoveContent(Vec2 move);
     void SetContentPosition(Vec2 p);
     void SetAxis(int axis, float value);
     float AxisNormalized(int axis) const;
@@ -106,6 +123,7 @@ private:
 
     Bounds view_, content_;
     Vec2 velocity_;
+    Vec2 wheelLeft_;  // what the wheel still has to move the content, the view's units
     bool dragging_ = false;
     Vec2 pointerStart_, contentStart_;
     Vec2 prevPosition_;

@@ -391,7 +391,7 @@ TEST_F(EngineTest, AKeyGoesToTheFocusedFieldOrSliderFirstThenToTheGame) {
     struct KeyLog : eng::Component, eng::KeyHandler {
         bool OnKeyPressed(eng::Key k) override {
             Record("key " + std::string(eng::KeyName(k)));
-            return true;
+            return k != eng::Key::Escape;  // the game has no pop-up open to close
         }
     };
     struct BackReader : eng::Component {
@@ -429,9 +429,9 @@ TEST_F(EngineTest, AKeyGoesToTheFocusedFieldOrSliderFirstThenToTheGame) {
     engine.PressKey(eng::Key::A);
     engine.PressKey(eng::Key::Escape);
     engine.Frame(1 / 60.f);
-    engine.PressKey(eng::Key::Escape);  // now the back key
+    engine.PressKey(eng::Key::Escape);  // now offered to the game, which leaves it: the back key
     engine.Frame(1 / 60.f);
-    EXPECT_EQ(events, (Events{"key tab", "key right", "back"}));
+    EXPECT_EQ(events, (Events{"key tab", "key right", "key escape", "back"}));
 }
 
 TEST_F(EngineTest, RunLoopEndsWhenTheGameQuits) {

@@ -1,9 +1,12 @@
-// Scroll views: normalized position, clamping and springing back, gliding, and
-// linked scrollbars.
+// Scroll views: normalized position, clamping and springing back, gliding, linked
+// scrollbars, and the mouse wheel.
 
 #include "platform/ui/scroll_rect.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/ui_builder.h"
@@ -122,6 +125,72 @@ TEST_F(ScrollTest, AShortListRestsAtTheTop) {
     Drag({0, 0}, {0, 150});
     Frames(60);
     EXPECT_NEAR(Top(), 0, 0.5f) << "springs back to the top";
+}
+
+TEST_F(ScrollTest, TheWheelGlidesANotchAtATimeAndStopsAtTheEnds) {
+    struct Case {
+        const char* what;
+        float startTop;
+        std::vector<Vec2> notches;  // one event each, in a frame of its own
+        float top;                  // where the list rests
+    };
+    const float step = scroll->wheelStep;
+    const Case cases[] = {
+        {"one notch towards the player", 0, {{0, -1}}, step},
+        {"three notches, one a frame", 0, {{0, -1}, {0, -1}, {0, -1}}, 3 * step},
+        {"a touchpad's fine steps add up", 0, {{0, -0.25f}, {0, -0.25f}, {0, -0.5f}}, step},
+        {"back up", 400, {{0, 1}}, 400 - step},
+        {"past the bottom it rests at the bottom", 500, {{0, -3}}, 600},
+        {"past the top it rests at the top", 100, {{0, 2}}, 0},
+        {"a sideways wheel leaves a vertical list alone", 200, {{2, 0}}, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scroll->SetVerticalNormalizedPosition(1 - c.startTop / 600);
+        Frame();
+        for (Vec2 n : c.notches) {
+            Input().InjectScroll(At({0, 0}), n);
+            Frame();
+        }
+        if (c.top != c.startTop) {
+            EXPECT_GT(std::fabs(Top() - c.top), 1) << "it glides there rather than jumps";
+        }
+        Frames(30);
+        EXPECT_NEAR(Top(), c.top, 0.5f);
+        EXPECT_GE(Top(), -0.01f) << "never pulled past the top";
+        EXPECT_LE(Top(), 600.01f) << "nor past the bottom";
+    }
+}
+
+TEST_F(ScrollTest, TheWheelScrollsOnlyTheViewUnderThePointerAndADragTakesOver) {
+    EXPECT_FALSE(Input().InjectScroll(At({0, 400}), {0, -1})) << "nothing scrolls outside the view";
+    Frames(30);
+    EXPECT_EQ(Top(), 0);
+
+    EXPECT_TRUE(Input().InjectScroll(At({100, 100}), {0, -2}));
+    Frame();
+    Input().InjectPointerDown(At({0, 0}));
+    Input().InjectPointerMove(At({0, 50}));
+    const float grabbed = Top();
+    Frames(30);
+    EXPECT_NEAR(Top(), grabbed, 0.01f) << "a finger on the list stops the wheel's glide";
+    Input().InjectPointerUp(At({0, 50}));
+}
+
+TEST_F(ScrollTest, ASidewaysListTakesBothWheels) {
+    eng::Node* strip = eng::MakeScrollView(canvas, "Strip", {0, -600}, {400, 200}, false);
+    eng::Node* row = eng::ScrollContent(strip);
+    eng::AddHorizontalLayout(row);
+    for (int i = 0; i < 5; ++i) eng::MakeSolid(row, "Cell" + std::to_string(i), {1, 1, 1, 1}, {}, {200, 200});
+    auto* side = strip->GetComponent<ScrollRect>();
+    Frames(2);
+    ASSERT_EQ(row->Size().x, 1000);
+    for (Vec2 n : {Vec2{1, 0}, Vec2{0, -1}}) {  // the sideways wheel; the plain wheel rolled towards the player
+        side->SetHorizontalNormalizedPosition(0);
+        Input().InjectScroll(At({0, -600}), n);
+        Frames(30);
+        EXPECT_NEAR(row->anchoredPosition.x, -side->wheelStep, 0.5f) << n.x << "," << n.y << ": the strip moves left";
+    }
 }
 
 }  // namespace
