@@ -208,6 +208,14 @@ void BuildNewVersion(eng::Node* canvas, VersionChecker& vc) {
     vc.newVersionAvailable = pop;
 }
 
+/// The line over a notes pop-up's OK while it waits for the notes to be read.
+eng::Node* ReadHint(eng::Node* pop) {
+    eng::Node* hint = ui::Centered(pop, "ReadHint", 800, 44, 0, -684);
+    ui::AddLabel(hint, "끝까지 읽으면 확인을 누를 수 있어요", 30, ui::kInk);
+    hint->SetActive(false);
+    return hint;
+}
+
 void BuildPatchNotes(eng::Node* canvas, VersionChecker& vc, ReadingGate& gate) {
     vc.patchBack = Backdrop(canvas, "PatchBack");
     eng::Node* pop = PopUp(canvas, "PatchPopUp", "Sprite/UI/popup_large.svg", 960, 1440, "패치 노트", -20);
@@ -227,6 +235,7 @@ void BuildPatchNotes(eng::Node* canvas, VersionChecker& vc, ReadingGate& gate) {
     gate.scroll = view;
     gate.bar = bar;
     gate.ok = vc.okBtn;
+    gate.hint = ReadHint(pop);
     vc.gate = &gate;
 }
 
@@ -245,6 +254,7 @@ void BuildUpdateList(eng::Node* canvas, UpdateListManager& ul, ReadingGate& gate
     gate.scroll = view;
     gate.bar = bar;
     gate.ok = ul.update_okBtn;
+    gate.hint = ReadHint(pop);
     ul.gate = &gate;
 }
 
