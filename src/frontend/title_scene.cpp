@@ -147,6 +147,8 @@ void BuildCloud(eng::Node* canvas, TitleManager& tm) {
     ui::AddLabel(ui::Centered(pop, "PathTitle", 800, 50, 0, 165), "백업 파일", 32)->bold = true;
     panel->pathField = ui::AddInputField(ui::Centered(pop, "PathField", 800, 96, 0, 100), "Sprite/UI/input_field.svg",
                                          "백업 파일 이름", 26, ui::kInk, eng::InputField::ContentType::Standard, 1024);
+    // The suggested file name is selected on the first tap: typing a name replaces it.
+    panel->pathField->selectAllOnFocus = true;
 
     eng::Node* actions = ui::Centered(pop, "Actions", 800, 130, 0, -40);
     ui::AddTextButton(ui::Centered(actions, "ExportBtn", 340, 120, -190, 0), "Sprite/UI/btn_green.svg", "내보내기", 44)
