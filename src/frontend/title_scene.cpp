@@ -212,8 +212,8 @@ void BuildNewVersion(eng::Node* canvas, VersionChecker& vc) {
 
 /// The line over a notes pop-up's OK while it waits for the notes to be read.
 eng::Node* ReadHint(eng::Node* pop) {
-    eng::Node* hint = ui::Centered(pop, "ReadHint", 800, 44, 0, -684);
-    ui::AddLabel(hint, "끝까지 읽으면 확인을 누를 수 있어요", 30, ui::kInk);
+    eng::Node* hint = ui::Centered(pop, "ReadHint", 270, 100, 305, -600);
+    ui::AddLabel(hint, "끝까지 읽으면\n누를 수 있어요", 28, ui::kInk);
     hint->SetActive(false);
     return hint;
 }
