@@ -226,6 +226,17 @@ void Page2Manager::Select(int i) {
     if (speechText) speechText->SetText(kLines[static_cast<size_t>(i)]);
 }
 
+int Page2Manager::Selected() const {
+    return std::clamp(static_cast<int>(std::lround(targetPos / 0.25f)), 0, SIZE - 1);
+}
+
+void Page2Manager::TapSide(int side) {
+    const int next = Selected() + (side < 0 ? -1 : 1);
+    if (next < 0 || next >= SIZE || IsDrag) return;
+    Sfx("UIButton");
+    Select(next);
+}
+
 void Page2Manager::Place(float value) {
     if (content) content->anchoredPosition.x = -value * contentRange;
     // The facility in the middle stands out; the neighbours sit back a little.

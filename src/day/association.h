@@ -156,6 +156,11 @@ public:
     static std::optional<int> SnapIndex(float value);
     /// Picks facility i: its place becomes the target, its touch area alone shows.
     void Select(int i);
+    /// The facility picked now (the one the carousel turns to).
+    int Selected() const;
+    /// A tap on the neighbour beside the middle one (-1 left, 1 right) brings it to
+    /// the middle; nothing past the ends.
+    void TapSide(int side);
     float Value() const;
 
     void Start() override;

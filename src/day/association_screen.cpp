@@ -152,6 +152,13 @@ void BuildSecondPage(eng::Node* page, AssociationPopUpController& ctrl) {
         if (i == 3) ctrl.lottoHitBox = hit->GetComponent<eng::Button>();
     }
 
+    // The neighbours beside the middle one: a tap brings one to the middle.
+    for (int side : {-1, 1}) {
+        eng::Node* hit = ui::Centered(back, side < 0 ? "PrevHitBox" : "NextHitBox", (viewW - slotW) * 0.5f, viewH,
+                                      static_cast<float>(side) * (slotW + (viewW - slotW) * 0.5f) * 0.5f);
+        ui::AddHitBox(hit)->onClick.AddListener([p2, side] { p2->TapSide(side); });
+    }
+
     eng::Node* scroll = ui::Centered(page, "Scroll", viewW, viewH, 0, -80);
     eng::Node* panel = ui::Stretched(scroll, "ScrollPanel");
     panel->AddComponent<eng::RectMask>();

@@ -43,9 +43,12 @@ void BackupPanel::ImportBtnDown() {
         Status(why, false);
         return;
     }
+    // The keep-copy is promised only when there is progress to keep.
     if (confirmText)
         confirmText->SetText("지금의 진행을 이 백업으로 바꿀까요?\n" + backup::Describe(pending_->summary) +
-                             "\n지금의 진행은 " + backup::kBeforeImportName + " 에 보관됩니다.");
+                             (backup::HasProgress()
+                                  ? "\n지금의 진행은 " + std::string(backup::kBeforeImportName) + " 에 보관됩니다."
+                                  : std::string()));
     Show(actions, false);
     Show(confirmArea, true);
     if (statusText) statusText->SetText("");

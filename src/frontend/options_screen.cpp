@@ -32,6 +32,8 @@ namespace {
 
 constexpr float kPopW = 920, kPopH = 1000;
 constexpr float kPageW = 820, kPageH = 640;
+// A tab's title keeps this far from the tab's sides (its border is about 5 wide).
+constexpr float kTabTextInset = 12;
 constexpr float kRowW = 780;
 
 std::string DataFolderText() {
@@ -138,10 +140,12 @@ eng::Node* BuildTab(eng::Node* bar, const OptionTab& tab, float w, int fontSize,
     t->AddComponent<OptionTapBtnAnim>();
     // The face moves down while pressed: the icon and the label together.
     eng::Node* face = ui::Stretched(t, "Face");
-    ui::AddImage(ui::Pinned(face, "Icon", 44, 44, {0, 0.5f}, 14, 4), tab.icon)->preserveAspect = true;
+    // The icon over the title: beside it, a four-letter title would have to be too
+    // small to read and would still touch the tab's edge.
+    ui::AddImage(ui::Pinned(face, "Icon", 44, 44, {0.5f, 1}, 0, -10), tab.icon)->preserveAspect = true;
     // The bar shares its width among the tabs: the longest title decides how large
-    // every title may be, so all of them fit on one line.
-    ui::AddLabel(ui::Pinned(face, "Text", w - 62, 80, {1, 0.5f}, -4, 4), tab.title, fontSize)->bold = true;
+    // every title may be, so all of them fit on one line clear of the edges.
+    ui::AddLabel(ui::Pinned(face, "Text", w - kTabTextInset * 2, 46, {0.5f, 0}, 0, 8), tab.title, fontSize)->bold = true;
     om.tabs.push_back({img, nullptr});
     return t;
 }
@@ -229,7 +233,8 @@ void BuildOptions(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     size_t longest = 1;
     for (const OptionTab& t : tabs) longest = std::max(longest, eng::utf8::Count(t.title));
     // Hangul is about as wide as its size; a little room to spare.
-    const int titleSize = std::min(31, static_cast<int>((tabW - 62) / (static_cast<float>(longest) + 0.2f)));
+    const int titleSize =
+        std::min(31, static_cast<int>((tabW - kTabTextInset * 2) / (static_cast<float>(longest) + 0.2f)));
     eng::Node* bar = ui::Centered(pop, "TapBar", barW, 110, 0, 330);
     ui::AddHorizontalLayout(bar, spacing);
     eng::Node* pages = ui::Centered(pop, "Pages", kPageW, kPageH, 0, -60);

@@ -2,6 +2,7 @@
 
 #include "platform/node.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
 
@@ -27,7 +28,7 @@ void ReadingGate::Update() {
 void ReadingGate::TextChanged() {
     CancelInvoke(kCheckName);
     long_ = false;
-    if (ok) ok->SetInteractable(false);
+    if (ok) SetOk(false);
     Invoke(kCheckName, kCheckDelay, [this] { Check(); });
 }
 
@@ -38,14 +39,22 @@ void ReadingGate::Check() {
     long_ = view && content && content->Size().y >= view->Size().y;
     if (!ok) return;
     if (!long_) {
-        ok->SetInteractable(true);
+        SetOk(true);
         return;
     }
-    ok->SetInteractable(bar && bar->Value() <= kAtEnd);
+    SetOk(bar && bar->Value() <= kAtEnd);
+}
+
+void ReadingGate::SetOk(bool pressable) {
+    if (!ok) return;
+    ok->SetInteractable(pressable);
+    if (auto* img = ok->GetNode()->GetComponent<eng::Image>())
+        if (!liveSprite.empty() && !waitSprite.empty()) img->SetSprite(pressable ? liveSprite : waitSprite);
+    if (hint) hint->SetActive(!pressable);
 }
 
 void ReadingGate::FollowBar(float value) {
-    if (long_ && ok && !IsInvoking(kCheckName)) ok->SetInteractable(value <= kAtEnd);
+    if (long_ && ok && !IsInvoking(kCheckName)) SetOk(value <= kAtEnd);
 }
 
 }  // namespace bs

@@ -6,11 +6,14 @@
 // once the layout has caught up; OK waits meanwhile. The bar's handle keeps its
 // own size (kHandleSize) however long the text is.
 
+#include <string>
+
 #include "platform/component.h"
 #include "platform/math.h"
 
 namespace eng {
 class Button;
+class Node;
 class ScrollRect;
 class Scrollbar;
 }  // namespace eng
@@ -25,6 +28,12 @@ public:
     eng::ScrollRect* scroll = nullptr;
     eng::Scrollbar* bar = nullptr;
     eng::Button* ok = nullptr;
+    /// The line by OK saying to read to the end, shown while OK waits (optional).
+    eng::Node* hint = nullptr;
+    /// OK's picture while it may be pressed and while it waits: a waiting OK must
+    /// not pass for a live one.
+    std::string liveSprite = "Sprite/UI/btn_green.svg";
+    std::string waitSprite = "Sprite/UI/btn_grey.svg";
 
     /// The text was replaced: OK waits, and the size check follows kCheckDelay later
     /// (a pending check is cancelled first).
@@ -39,6 +48,7 @@ public:
 
 private:
     void FollowBar(float value);
+    void SetOk(bool pressable);
     bool long_ = false;
 };
 

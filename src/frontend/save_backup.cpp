@@ -1,4 +1,5 @@
 #include "frontend/save_backup.h"
+#include "model/calendar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +114,11 @@ std::optional<json> ReadJsonFile(const fs::path& file, std::string* why) {
                                                  : "읽을 수 있는 파일이 아닙니다: " + file.string();
             return std::nullopt;
         }
-        case eng::ReadStatus::Failed: *why = "파일을 읽지 못했습니다: " + read.error; return std::nullopt;
+        case eng::ReadStatus::Failed:
+            // The system's own words go to the log, for a bug report; the player reads ours.
+            eng::Log("backup not read: {}", read.error);
+            *why = "파일을 읽지 못했습니다: " + file.string();
+            return std::nullopt;
     }
     std::string error;
     std::optional<json> parsed = eng::ParseJsonText(read.bytes, &error);
@@ -130,7 +135,7 @@ bool FloatsFit(const json& prefs, std::string* why) {
         if (!v.is_number()) continue;  // the reader says what is wrong with it
         double d = v.get<double>();
         if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
-            *why = "float \"" + key + "\" is out of range";
+            *why = "\"" + key + "\" 의 값이 너무 큽니다";
             return false;
         }
     }
@@ -154,8 +159,18 @@ bool FitsOnDisk(const std::string& file, std::size_t bytes, std::string* why) {
 /// and read back whole. No value, and `*why`, when not.
 std::optional<eng::MemoryPrefs::Table> PrefsTable(const json& prefs, std::string* why) {
     if (!FloatsFit(prefs, why)) return std::nullopt;
-    std::optional<eng::MemoryPrefs::Table> table = eng::FilePrefs::ParseText(prefs.dump(), why);
-    if (!table || !FitsOnDisk(eng::FilePrefs::kFileName, eng::FilePrefs::ToText(*table).size(), why)) return std::nullopt;
+    std::string parseWhy;
+    std::optional<eng::MemoryPrefs::Table> table = eng::FilePrefs::ParseText(prefs.dump(), &parseWhy);
+    if (!table) {
+        // The reader's own words go to the log, for a bug report.
+        eng::Log("backup preferences refused: {}", parseWhy);
+        // The player still learns which value it is: the reader quotes its key.
+        const size_t open = parseWhy.find('"'), close = open == std::string::npos ? open : parseWhy.find('"', open + 1);
+        *why = close == std::string::npos ? std::string("값의 종류가 맞지 않습니다")
+                                          : parseWhy.substr(open, close - open + 1) + " 의 값이 맞지 않습니다";
+        return std::nullopt;
+    }
+    if ( !FitsOnDisk(eng::FilePrefs::kFileName, eng::FilePrefs::ToText(*table).size(), why)) return std::nullopt;
     return table;
 }
 
@@ -285,7 +300,7 @@ Outcome Export(const fs::path& file) {
     std::string error;
     if (!eng::WriteFileAtomic(file, text, &error)) {
         eng::Log("backup not written: {}", error);
-        return {false, "파일을 쓰지 못했습니다: " + error};
+        return {false, "파일을 쓰지 못했습니다: " + file.string()};
     }
     return {true, "내보냈습니다: " + file.string()};
 }
@@ -313,7 +328,12 @@ std::optional<Backup> Read(const fs::path& file, std::string* message) {
         if (r == records->end()) continue;
         std::string recordWhy;
         std::optional<ordered_json> checked = k.check(*r, &recordWhy);
-        if (!checked || !FitsOnDisk(k.file, checked->dump(4).size() + 1, &recordWhy))
+        if (!checked) {
+            // The record reader's own words go to the log, for a bug report.
+            eng::Log("backup refused: {} ({})", k.file, recordWhy);
+            return fail(fmt::format("백업 안의 {} 이(가) 올바르지 않습니다.", k.file));
+        }
+        if (!FitsOnDisk(k.file, checked->dump(4).size() + 1, &recordWhy))
             return fail(fmt::format("백업 안의 {} 이(가) 올바르지 않습니다 ({}).", k.file, recordWhy));
         b.records[k.file] = *r;
     }
@@ -401,9 +421,18 @@ Outcome Import(const Backup& backup) {
     return {true, message};
 }
 
+bool HasProgress() {
+    eng::JsonStore* files = Files();
+    if (!files) return false;
+    for (const RecordKind& k : Kinds())
+        if (files->Exists(k.file)) return true;
+    return false;
+}
+
 std::string Describe(const Summary& s) {
-    std::string out = fmt::format("{}일째 · {} 골드 · 보석 {}", s.day, UIManager::GetThousandCommaText(s.gold),
-                                  UIManager::GetThousandCommaText(s.gem));
+    std::string out;
+    if (s.day >= 1 && s.day <= model::Calendar::kMaxDay) out = fmt::format("{}일째 · ", s.day);
+    out += fmt::format("{} 골드 · 보석 {}", UIManager::GetThousandCommaText(s.gold), UIManager::GetThousandCommaText(s.gem));
     // The date: its first ten characters, never cut inside one.
     if (!s.exportedAt.empty())
         out += "\n(" + s.exportedAt.substr(0, eng::utf8::OffsetOf(s.exportedAt, 10)) + " 에 만든 백업)";

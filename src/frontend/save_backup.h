@@ -86,7 +86,10 @@ std::optional<Backup> Read(const std::filesystem::path& file, std::string* messa
 /// copy, whose name the message gives).
 Outcome Import(const Backup& backup);
 
-/// "3일째 · 1,234 골드 · 보석 30" and when it was made.
+/// "3일째 · 1,234 골드 · 보석 30" and when it was made (a day no game reaches is
+/// left out rather than shown).
 std::string Describe(const Summary& s);
+/// There is progress on disk, which an import would keep in a dated copy first.
+bool HasProgress();
 
 }  // namespace bs::backup

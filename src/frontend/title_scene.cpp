@@ -147,6 +147,8 @@ void BuildCloud(eng::Node* canvas, TitleManager& tm) {
     ui::AddLabel(ui::Centered(pop, "PathTitle", 800, 50, 0, 165), "백업 파일", 32)->bold = true;
     panel->pathField = ui::AddInputField(ui::Centered(pop, "PathField", 800, 96, 0, 100), "Sprite/UI/input_field.svg",
                                          "백업 파일 이름", 26, ui::kInk, eng::InputField::ContentType::Standard, 1024);
+    // The suggested file name is selected on the first tap: typing a name replaces it.
+    panel->pathField->selectAllOnFocus = true;
 
     eng::Node* actions = ui::Centered(pop, "Actions", 800, 130, 0, -40);
     ui::AddTextButton(ui::Centered(actions, "ExportBtn", 340, 120, -190, 0), "Sprite/UI/btn_green.svg", "내보내기", 44)
@@ -208,6 +210,14 @@ void BuildNewVersion(eng::Node* canvas, VersionChecker& vc) {
     vc.newVersionAvailable = pop;
 }
 
+/// The line over a notes pop-up's OK while it waits for the notes to be read.
+eng::Node* ReadHint(eng::Node* pop) {
+    eng::Node* hint = ui::Centered(pop, "ReadHint", 270, 100, 305, -600);
+    ui::AddLabel(hint, "끝까지 읽으면\n누를 수 있어요", 28, ui::kInk);
+    hint->SetActive(false);
+    return hint;
+}
+
 void BuildPatchNotes(eng::Node* canvas, VersionChecker& vc, ReadingGate& gate) {
     vc.patchBack = Backdrop(canvas, "PatchBack");
     eng::Node* pop = PopUp(canvas, "PatchPopUp", "Sprite/UI/popup_large.svg", 960, 1440, "패치 노트", -20);
@@ -227,6 +237,7 @@ void BuildPatchNotes(eng::Node* canvas, VersionChecker& vc, ReadingGate& gate) {
     gate.scroll = view;
     gate.bar = bar;
     gate.ok = vc.okBtn;
+    gate.hint = ReadHint(pop);
     vc.gate = &gate;
 }
 
@@ -245,6 +256,7 @@ void BuildUpdateList(eng::Node* canvas, UpdateListManager& ul, ReadingGate& gate
     gate.scroll = view;
     gate.bar = bar;
     gate.ok = ul.update_okBtn;
+    gate.hint = ReadHint(pop);
     ul.gate = &gate;
 }
 

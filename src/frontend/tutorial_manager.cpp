@@ -18,6 +18,8 @@
 #include "platform/node.h"
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
+#include "platform/scene.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -120,11 +122,66 @@ void TutorialManager::Start() {
     if (textBox) textBox->SetLocalPosition(HighLine(tutStrNum) ? textBoxHigh : textBoxLow);
     slowCo_ = StartSequence(TextBoxSlowOut(tutStrArr[static_cast<size_t>(tutStrNum)]));
     // Touches pass through the highlights' clear holes to the stall under them.
+    if (eng::Scene* scene = GetScene()) ring_ = scene->Root()->GetComponentInChildren<eng::FocusNavigator>();
     if (backGroup) {
         std::vector<eng::Image*> images;
         backGroup->GetComponentsInChildren<eng::Image>(images);
         for (eng::Image* img : images) img->alphaHitTestMinimumThreshold = 0.5f;
     }
+}
+
+void TutorialManager::Update() {
+    if (!IsTutorial) return;
+    if (tutNum == 13) KeepBakingInReach();
+    // A keyboard player finds the ring on what the guide asks for, once per step (and
+    // again when that changes), so Enter does it; Tab still moves the ring on freely.
+    eng::Node* asked = AskedNode();
+    if (!ring_ || !asked || (asked == ringOn_ && tutNum == ringStep_)) return;
+    if (ring_->Offer(asked)) {
+        ringOn_ = asked;
+        ringStep_ = tutNum;
+    }
+}
+
+eng::Node* TutorialManager::AskedNode() const {
+    if (textBox && textBox->ActiveInHierarchy()) return textBox;
+    switch (tutNum) {
+        case 2: return fillingBagBtn;
+        case 5: return fillingClose;
+        case 7:
+        case 9:
+        case 11:
+        case 15: return pointedPan_;
+        case 13:
+            return touchEffectArr[1] && touchEffectArr[1]->ActiveSelf() ? pointedPan_ : nullptr;
+        case 17: return stockBagBtn;
+        // The guest comes with the stock bag still open: line 12 asked to close it.
+        case 21: return stockBag && stockBag->ActiveSelf() ? stockClose : nullptr;
+        case 25: return guestHit;
+        default: return nullptr;
+    }
+}
+
+void TutorialManager::KeepBakingInReach() {
+    bool baking = false;
+    for (int p = 0; p < kPanCount && !baking; ++p)
+        if (PanController* pan = PanAt(panMgr, p); pan && (pan->isTurn || pan->isTurning) && pan->pastryCtrl && !pan->pastryCtrl->isEnd)
+            baking = true;
+    eng::Node* fx = touchEffectArr[1];
+    if (baking) {
+        Show(fx, false);
+        return;
+    }
+    // Nothing left that can come done: point where to go on, a step at a time
+    // (turn, filling, batter), on a pan already started if there is one.
+    int step = 7;
+    for (int p = 0; p < kPanCount; ++p)
+        if (PanController* pan = PanAt(panMgr, p); pan) {
+            if (pan->PressAction() == PanController::Action::Turn) step = 11;
+            else if (pan->PressAction() == PanController::Action::AddFilling && step == 7) step = 9;
+        }
+    PointAtPan(step);
+    if (fx && !fx->ActiveSelf()) Show(fx, true);
 }
 
 void TutorialManager::OnDestroy() {
@@ -212,6 +269,7 @@ void TutorialManager::PointAtPan(int n) {
                 break;
             }
     }
+    pointedPan_ = target && target->PressAction() == wanted ? target->GetNode() : nullptr;
     if (target) fx->SetWorldPosition(target->GetNode()->WorldBounds().Center());
 }
 

@@ -29,6 +29,7 @@
 
 namespace eng {
 class Label;
+class FocusNavigator;
 class Node;
 }  // namespace eng
 
@@ -84,6 +85,14 @@ public:
     /// The main screen's buttons hidden while the tutorial runs.
     std::vector<eng::Node*> btnGroup;
     eng::Node* fillingCanvas = nullptr;   ///< the filling canvas
+    /// What the tasks ask to press besides the counter's buttons and the pans: the
+    /// filling bag's and the stock bag's X, and the guest.
+    eng::Node* fillingBagBtn = nullptr;
+    eng::Node* stockBagBtn = nullptr;
+    eng::Node* fillingClose = nullptr;
+    eng::Node* stockBag = nullptr;
+    eng::Node* stockClose = nullptr;
+    eng::Node* guestHit = nullptr;
     /// The association screen, opened at start when the tutorial is done.
     AssociationPopUpController* association = nullptr;
     /// The pans the tutorial watches, the guest it calls and the day it opens at
@@ -112,8 +121,13 @@ public:
     bool IsFirst() const override { return isFirst; }
     void SetFirst() override { isFirst = true; }
 
+    /// What the keyboard's ring should rest on now: the text box while a line shows,
+    /// else what the task asks for (nullptr: nothing to press, the stall works).
+    eng::Node* AskedNode() const;
+
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -133,7 +147,15 @@ private:
     /// Puts the pans' pointing effect on the pan the task at step n is about.
     void PointAtPan(int n);
 
+    /// While the pastry bakes: with no pan left baking one (it was taken off too
+    /// early), points at the pan to start another on, as the pouring task did.
+    void KeepBakingInReach();
+
     eng::Vec2 checkMarkPos_{};
+    eng::FocusNavigator* ring_ = nullptr;
+    eng::Node* ringOn_ = nullptr;  ///< what the ring was last put on for this step
+    int ringStep_ = -1;
+    eng::Node* pointedPan_ = nullptr;  ///< the pan the pans' pointing effect is on
     int slowCo_ = 0;
     eng::Tween typing_;
 };

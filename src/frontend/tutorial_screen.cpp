@@ -88,6 +88,14 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     tut->guestMgr = refs.guestManager;
     tut->dayMgr = refs.dayManager;
     tut->btnGroup = refs.btnGroup;
+    tut->fillingBagBtn = refs.fillingBagBtn;
+    tut->stockBagBtn = refs.stockBagBtn;
+    tut->guestHit = refs.guestSlot;
+    if (eng::Node* pops = refs.popUpParent[0]) {
+        tut->fillingClose = pops->Find("MatPopUp/CloseBtn");
+        tut->stockBag = pops->Find("BagPopUp");
+        tut->stockClose = pops->Find("BagPopUp/CloseBtn");
+    }
 
     // The line steps' background: dims the stall and takes every touch.
     eng::Node* back = ui::Dimmer(canvas, "BackGround");

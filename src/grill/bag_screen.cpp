@@ -25,6 +25,7 @@ constexpr float kBoxW = 860, kBoxH = 280;
 constexpr int kSlotColumns = 10, kSlotRows = 3;
 constexpr float kSlotSize = 52, kSlotPitchX = 56, kSlotPitchY = 72, kSlotX = 276, kSlotY = 48;
 const eng::Color kLockedTint{0, 0, 0, 200.f / 255.f};
+const eng::Color kFullRed = eng::Color::FromBytes(0xB0, 0x2A, 0x1E);
 
 constexpr const char* kFillingPictures[kFillingCount] = {
     "00_redbean", "01_vegetable", "02_puff",     "03_swpotato", "04_cheese",   "05_choco",
@@ -67,6 +68,13 @@ void BuildBox(eng::Node* list, int k) {
         img->raycastTarget = false;
         icon->SetActive(false);
     }
+
+    // A full box takes no more: what is baked of this filling now is thrown away.
+    eng::Node* full = ui::Place(box, "FullMark", 6, 6, 120, 50);
+    full->color = kFullRed;
+    ui::AddImage(full, "")->raycastTarget = false;
+    ui::AddLabel(full, "가득", 32, eng::Color::White())->bold = true;
+    full->SetActive(false);
 
     eng::Node* locker = ui::Stretched(box, "Locker");
     ui::AddImage(locker, "Sprite/UI/stock_locker.svg")->raycastTarget = false;

@@ -35,6 +35,7 @@ namespace {
 // canvas; it is scaled about its centre, which puts its top edge just under the
 // filling row and its bottom edge just above the screen's.
 constexpr float kGrillX = 10, kGrillY = 1027, kGrillW = 1060, kGrillH = 940;
+const eng::Color kFullRed = eng::Color::FromBytes(0xB0, 0x2A, 0x1E);
 
 constexpr eng::Key kPanKeys[kPanCount] = {eng::Key::Digit1, eng::Key::Digit2, eng::Key::Digit3, eng::Key::Digit4,
                                           eng::Key::Q,      eng::Key::W,      eng::Key::E,      eng::Key::R,
@@ -100,12 +101,29 @@ void BuildPans(GameSceneRefs& refs, PanManager& pans, PastryManager& pastries) {
         pan->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{kPanKeys[p]});
         BuildDonenessCue(pan);
 
+        // Drawn at the grill's scale: the words are sized to read at half size too.
+        eng::Node* full = ui::Place(pan, "FullMark", 0, 0, PanPlace::kWidth, 56);
+        full->color = kFullRed;
+        ui::AddImage(full, "")->raycastTarget = false;
+        ui::AddLabel(full, "보관함 가득", 32, eng::Color::White())->bold = true;
+        full->SetActive(false);
+        pan->GetComponent<PanController>()->fullMark = full;
+
         eng::Node* illusion = ui::Stretched(pan, "Illusion");
         ui::AddImage(illusion, "Sprite/Main/illusion.svg")->raycastTarget = false;
         illusion->AddComponent<IllusionController>();
         illusion->SetActive(false);
 
     }
+}
+
+/// The day's first pastry lost to a full box says why, over the grill's top.
+eng::Node* BuildLossNotice(GameSceneRefs& refs) {
+    eng::Node* notice = ui::Place(refs.pastryCanvas, "StockFullNotice", 90, kGrillY + 20, 900, 110);
+    ui::AddImage(notice, "Sprite/UI/popup_small.svg")->raycastTarget = false;
+    ui::AddLabel(notice, "보관함이 가득 차서 붕어빵을 버렸어요!", 40)->bold = true;
+    notice->SetActive(false);
+    return notice;
 }
 
 void BuildFillingRow(GameSceneRefs& refs, PastryManager& pastries) {
@@ -195,6 +213,7 @@ void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     refs.takeOffTiming = pans->takeOffTiming = BuildTakeOffTiming(refs);
     refs.takeOffTiming->pastryMgr = pastryMgr;
     BuildStockBag(refs, *bag);
+    pastryMgr->lossNotice = BuildLossNotice(refs);
     BuildFillingBag(refs, *filling);
 
     if (UIManager* ui = refs.uiManager) {

@@ -203,6 +203,7 @@ void PanController::SetPastryClear() {
     isTurn = false;
     isEnd = true;
     resumeCooking_ = false;
+    if (fullMark) fullMark->SetActive(false);
     if (lookSeq_) StopSequence(lookSeq_);
     lookSeq_ = 0;
     if (pastryCtrl) {
@@ -291,6 +292,7 @@ void PanController::FollowDoneness() {
     auto show = [&](int picture) {
         if (pastryCtrl->SetPastryPicture(picture)) Sfx("Grilled");
     };
+    if (fullMark) fullMark->SetActive(isTurn && bm->IsStockFull(pastryCtrl->typeNum));
     switch (bm->doneness.Window(pastryCtrl->percent)) {
         case 0: show(PastryPicture::UnderA); break;
         case 1: show(PastryPicture::UnderB); break;

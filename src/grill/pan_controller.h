@@ -52,6 +52,8 @@ public:
     float brokenTimeMax = 20;
     /// The mosaic overlay (child "Illusion").
     eng::Node* illusion = nullptr;
+    /// "보관함 가득": the stock of this pastry's filling is full, so taking it off loses it.
+    eng::Node* fullMark = nullptr;
     bool isIllusion = false;
     float illusionTime = 0;
     float illusionTimeMax = 20;

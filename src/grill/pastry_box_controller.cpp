@@ -27,6 +27,7 @@ void PastryBoxController::PastryBoxInit() {
     if (eng::Node* t = n->Find("NumBackGround/BurnNumText")) numText = t->GetComponent<eng::Label>();
     pastryGroup = n->Find("BurnGroup");
     locker = n->Find("Locker");
+    fullMark = n->Find("FullMark");
 }
 
 int PastryBoxController::BoxIndex() const {
@@ -70,6 +71,7 @@ void PastryBoxController::SetPastryNameText(int boxIdx) {
 
 void PastryBoxController::SetPastryNumText(int pastryNum) {
     if (numText) numText->SetText(std::to_string(pastryNum));
+    if (fullMark) fullMark->SetActive(pastryNum >= SlotCount());
 }
 
 void PastryBoxController::SetPastryIcon(Doneness state, eng::Node* slot) {

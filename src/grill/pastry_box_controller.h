@@ -32,6 +32,7 @@ public:
     eng::Label* numText = nullptr;   ///< "NumBackGround/BurnNumText"
     eng::Node* pastryGroup = nullptr;  ///< "BurnGroup": the slots
     eng::Node* locker = nullptr;     ///< "Locker"
+    eng::Node* fullMark = nullptr;   ///< "FullMark": every slot is taken
     /// The stock whose queue the slots show (the bag hands it over).
     const model::Stock* stock = nullptr;
     /// Its filling index, given by the bag (until then its place among its siblings).

@@ -102,13 +102,28 @@ int PastryManager::SlotCount(int k) const {
     return kDefaultSlots;
 }
 
+bool PastryManager::IsStockFull(int k) const {
+    if (k < 0 || k >= kFillingCount) return false;
+    return stall_->stock.Count(k) >= std::min(SlotCount(k), stall_->stock.Capacity());
+}
+
 void PastryManager::StockPastry(const PastryController& pastry) {
     const int k = pastry.typeNum;
     if (k < 0 || k >= kFillingCount) return;
     model::Stock& stock = stall_->stock;
     const int capacity = std::min(SlotCount(k), stock.Capacity());
     const int size = stock.Count(k);
-    if (size >= capacity) return;  // full: the pastry is lost, its filling already paid for
+    if (size >= capacity) {
+        // Full: the pastry is lost, its filling already paid for. The player hears
+        // why once a day; the box and the pans show it the rest of the time.
+        if (lossNotice && lossNoticeDay_ != stall_->calendar.Today()) {
+            lossNoticeDay_ = stall_->calendar.Today();
+            lossNotice->SetActive(true);
+            eng::Node* notice = lossNotice;
+            Invoke("HideLossNotice", kLossNoticeSeconds, [notice] { notice->SetActive(false); });
+        }
+        return;
+    }
     const model::Pastry stocked{k, static_cast<int>(pastry.pastryState), pastry.price};
     if (std::optional<float> p6 = Links::Treasures().Power(6)) {
         if (GameManager::Choose({100.f - *p6, *p6}) == 1 && size <= capacity - 2) {

@@ -77,6 +77,12 @@ public:
     FillingData FillingRecord() const;
     /// Stock capacity of filling k: the slot count of its box.
     int SlotCount(int k) const;
+    /// Filling k's queue is full: a pastry of it taken off now is lost.
+    bool IsStockFull(int k) const;
+    /// Shown for a second at the first pastry lost to a full box each day (built
+    /// by the grill's step).
+    eng::Node* lossNotice = nullptr;
+    static constexpr float kLossNoticeSeconds = 1.f;
 
     // ---- pastry objects -----------------------------------------------------------
     /// Places a pooled pastry on a pan: first child of the pan, mirrored (-1, 1, 1),
@@ -116,6 +122,7 @@ private:
     mutable SelectFillingNumController* selectFillingNumCtrl = nullptr;
     eng::Node* poolRoot_ = nullptr;
     std::shared_ptr<model::Stall> stall_;
+    int lossNoticeDay_ = 0;  ///< the day the loss notice was last shown
 };
 
 }  // namespace bs

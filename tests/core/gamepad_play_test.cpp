@@ -12,6 +12,7 @@
 #include "grill/pan_controller.h"
 #include "grill/pan_manager.h"
 #include "harness/harness.h"
+#include "harness/managers.h"
 #include "harness/paths.h"
 #include "platform/engine.h"
 #include "platform/input/keys.h"
@@ -37,7 +38,7 @@ protected:
         for (const char* path : {"GuestCanvas/GuestArea/GuestManager", "GuestCanvas/GuestArea/Guest"})
             if (eng::Node* n = h.Scene().Find(path)) n->SetActive(false);
         Button(Key::PadA);  // the association screen's ring, then its start button
-        for (int i = 0; i < 12 && !DayManager::instance->IsOpen(); ++i) {
+        for (int i = 0; i < 12 && !::test::DayMgr()->IsOpen(); ++i) {
             if (Focus() == "ExitBtn") {
                 Button(Key::PadA);
             } else {
@@ -59,17 +60,17 @@ protected:
         eng::Node* n = h.Scene().Find("FocusCanvas/Navigator")->GetComponent<eng::FocusNavigator>()->Focused();
         return n ? n->Name() : "-";
     }
-    static PanController& Pan(int p) { return *PanManager::instance->Pan(p); }
+    static PanController& Pan(int p) { return *::test::PanMgr()->Pan(p); }
 
     test::Harness h;
 };
 
 TEST_F(GamepadPlay, TheDayOpensFromTheAssociationScreenWithTheButtonsAlone) {
-    EXPECT_TRUE(DayManager::instance->IsOpen());
+    EXPECT_TRUE(::test::DayMgr()->IsOpen());
 }
 
 TEST_F(GamepadPlay, TheDPadAndTheStickMoveThePanCursorAndAWorksThePanUnderIt) {
-    ASSERT_TRUE(DayManager::instance->IsOpen());
+    ASSERT_TRUE(::test::DayMgr()->IsOpen());
     EXPECT_FALSE(Cursor().Shown());
     Button(Key::PadRight);  // the first press shows the cursor where it is
     ASSERT_TRUE(Cursor().Shown());
@@ -117,7 +118,7 @@ TEST_F(GamepadPlay, TheDPadAndTheStickMoveThePanCursorAndAWorksThePanUnderIt) {
 }
 
 TEST_F(GamepadPlay, YOpensTheStockBagBClosesItStartPausesAndBackShowsTheHelp) {
-    ASSERT_TRUE(DayManager::instance->IsOpen());
+    ASSERT_TRUE(::test::DayMgr()->IsOpen());
     Button(Key::PadDown);
     ASSERT_TRUE(Cursor().Shown());
 

@@ -186,7 +186,7 @@ TEST_F(KeyboardPlay, EscapeClosesThePopUpOnTopFirstAndOnlyOnABareScreenCountsTow
         }
         EXPECT_FALSE(h.Visible(kQuit)) << "a press that closed something is no back press";
     }
-    EXPECT_FALSE(GameManager::instance->Clock().Stopped()) << "the day runs again";
+    EXPECT_FALSE(::test::InCurrentScene<bs::GameManager>("Managers/GameManager")->Clock().Stopped()) << "the day runs again";
 
     // Closing and at once pressing again on the bare stall is one back press, not two.
     h.Tap("BurnCanvas/Counter/BagBtn");
@@ -204,7 +204,7 @@ TEST_F(KeyboardPlay, EscapeClosesThePopUpOnTopFirstAndOnlyOnABareScreenCountsTow
     Key(eng::Key::Escape);
     h.Frames(2);
     EXPECT_FALSE(h.Visible(kQuit));
-    EXPECT_FALSE(GameManager::instance->quitRequested);
+    EXPECT_FALSE(::test::InCurrentScene<bs::GameManager>("Managers/GameManager")->quitRequested);
 
     // The phone's Back key keeps its rule: twice asks, whatever is open.
     h.Tap("BurnCanvas/Counter/BagBtn");

@@ -352,6 +352,25 @@ TEST_F(CarouselTest, ReleasingBetweenTwoFacilitiesKeepsThePreviousOne) {
     EXPECT_EQ(ShownHitBox(), 1);
 }
 
+// A tap on a facility beside the middle one brings it to the middle (it opens
+// nothing yet); past the first and the last there is nothing to bring.
+TEST_F(CarouselTest, ATapOnASideFacilityBringsItToTheMiddle) {
+    const std::string back = std::string(kPages) + "SecondPage/BtnImage/";
+    struct Case {
+        const char* tap;
+        int selected;
+    };
+    for (Case c : {Case{"PrevHitBox", 0}, Case{"NextHitBox", 1}, Case{"NextHitBox", 2}, Case{"PrevHitBox", 1}}) {
+        SCOPED_TRACE(c.tap);
+        h.Tap(back + c.tap);
+        EXPECT_EQ(ShownHitBox(), c.selected);
+        EXPECT_EQ(Speech(), Page2Manager::kLines[static_cast<size_t>(c.selected)]);
+        h.Advance(1.5f);
+        EXPECT_NEAR(p2->Value(), 0.25f * static_cast<float>(c.selected), 0.01f);
+    }
+    EXPECT_TRUE(h.Visible(kAssociation)) << "no facility opened";
+}
+
 TEST_F(CarouselTest, TheMiddleFacilityOpensItsScreenWhenItHasOne) {
     Swipe(-0.25f * p2->contentRange);
     h.Advance(2);

@@ -16,6 +16,7 @@
 #include "harness/managers.h"
 #include "harness/harness.h"
 #include "platform/engine.h"
+#include "platform/input/input_system.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/services/prefs.h"
@@ -361,6 +362,54 @@ TEST_F(Backup, TheCloudPopUpAsksBeforeItReplacesAndSaysWhatHappened) {
     EXPECT_FALSE(h.Visible(pop + "/ConfirmArea"));
     EXPECT_EQ(h.Text(pop + "/StatusText"), "파일이 없습니다: " + Data("nowhere.json").string())
         << "a name without a folder is in the data folder";
+}
+
+// On a folder with nothing saved: the suggested name is selected by the first tap,
+// so a typed name replaces it; the confirmation promises no keep-copy when there is
+// nothing to keep, shows no day that no game reaches, and a damaged record is named
+// in Korean (the reader's details go to the log).
+TEST_F(Backup, ATypedNameReplacesTheSuggestionAndTheQuestionSaysOnlyWhatIsTrue) {
+    const std::string pop = "TitleCanvas/CloudPopUp";
+    Play([](GameManager& gm) { gm.AddGold(500); });
+    h.Advance(kIntro + 0.5f);
+    h.Node("SecondCanvas/PatchPopUp/Scroll")->GetComponent<eng::ScrollRect>()->SetVerticalNormalizedPosition(0);
+    h.Frame();
+    h.Tap("SecondCanvas/PatchPopUp/OkBtn");
+    h.Tap("TitleCanvas/BtnGroup/CloudBtn");
+    h.Advance(0.4f);
+    auto* field = h.Node(pop + "/PathField")->GetComponent<eng::InputField>();
+    ASSERT_FALSE(field->Text().empty()) << "a name is suggested";
+    h.Tap(pop + "/PathField");
+    h.Engine().Input().InjectText("my.json");
+    h.Frame();
+    EXPECT_EQ(field->Text(), "my.json");
+    h.Tap(pop + "/Actions/ExportBtn");
+    ASSERT_TRUE(fs::exists(Data("my.json"))) << h.Text(pop + "/StatusText");
+    const nlohmann::json exported = nlohmann::json::parse(Bytes(Data("my.json")));
+    // Nothing saved any more, as on a new computer.
+    for (const auto& e : fs::directory_iterator(h.DataDir()))
+        if (e.path().filename() != "my.json" && e.path().extension() == ".json" &&
+            e.path().filename() != eng::FilePrefs::kFileName)
+            fs::remove(e.path());
+
+    for (int day : {-7, 2000000000, 5}) {
+        SCOPED_TRACE(day);
+        nlohmann::json b = exported;
+        b["prefs"]["ints"]["OpenDay"] = day;
+        std::ofstream(Data("my.json"), std::ios::trunc) << b.dump();
+        h.Tap(pop + "/Actions/ImportBtn");
+        ASSERT_TRUE(h.Visible(pop + "/ConfirmArea")) << h.Text(pop + "/StatusText");
+        const std::string asked = h.Text(pop + "/ConfirmArea/Text");
+        EXPECT_EQ(asked.find("보관됩니다"), std::string::npos) << "nothing to keep: " << asked;
+        EXPECT_EQ(asked.find(std::to_string(day) + "일째") != std::string::npos, day == 5) << asked;
+        h.Tap(pop + "/ConfirmArea/NoBtn");
+    }
+
+    nlohmann::json bad = exported;
+    bad["records"]["playerData.json"]["gold"] = "many";
+    std::ofstream(Data("my.json"), std::ios::trunc) << bad.dump();
+    h.Tap(pop + "/Actions/ImportBtn");
+    EXPECT_EQ(h.Text(pop + "/StatusText"), "백업 안의 playerData.json 이(가) 올바르지 않습니다.");
 }
 
 }  // namespace

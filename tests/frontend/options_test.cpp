@@ -164,6 +164,28 @@ TEST_F(Options, TheComfortSwitchesAreWhatThePartsReadAndLargerTextAppliesAtOnce)
     EXPECT_FLOAT_EQ(eng::Label::TextScale(), 1.f);
 }
 
+// Every tab's title reads at half size (14 px at 540 x 960) and stays clear of its
+// tab's border, at the normal and the larger text.
+TEST_F(Options, EveryTabTitleIsLargeEnoughAndClearOfItsTabsEdges) {
+    OpenOptions();
+    for (float scale : {1.f, bs::comfort::kLargeTextScale}) {
+        eng::Label::SetTextScale(scale);
+        h.Frame();
+        for (const char* tab : {"SoundTap", "AccountTap", "CsTap", "CouponTap", "ComfortTap"}) {
+            SCOPED_TRACE(std::string(tab) + " at " + std::to_string(scale));
+            eng::Node* t = h.Node(kPop + "/TapBar/" + tab);
+            eng::Label* label = h.Node(kPop + "/TapBar/" + tab + "/Face/Text")->GetComponent<eng::Label>();
+            EXPECT_GE(static_cast<float>(label->fontSize) * label->EffectiveScale(), 28.f);
+            const eng::Rect tabBox = t->WorldBounds();
+            const eng::Vec2 centre = label->GetNode()->WorldBounds().Center();
+            const float half = label->TextExtent().x * 0.5f;
+            EXPECT_GE(centre.x - half, tabBox.x + 8);
+            EXPECT_LE(centre.x + half, tabBox.x + tabBox.w - 8);
+        }
+    }
+    eng::Label::SetTextScale(1.f);
+}
+
 TEST_F(Options, TheCouponPaysOnceForTheExactCodeOnly) {
     OpenOptions();
     bs::GameManager& gm = test::Game(h);

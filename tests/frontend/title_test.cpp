@@ -15,6 +15,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/focus_navigator.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/slider.h"
@@ -197,6 +198,32 @@ TEST_F(Title, OkWaitsUntilALongTextWasReadAndAShortOneLetsItGoAtOnce) {
     EXPECT_TRUE(Pressable(kUpdate + "/OkBtn")) << "scrolling a short text changes nothing";
     eng::Node* handle = h->Node(kUpdate + "/Scroll/Scrollbar/Sliding Area/Handle");
     EXPECT_EQ(handle->Size(), bs::ReadingGate::kHandleSize) << "the handle keeps its own size";
+}
+
+// Until the notes may be closed, OK looks plainly off (grey, not the green of a live
+// button) and a line by it says to read to the end; Escape is the same OK, refused
+// while the notes wait and closing them once read.
+TEST_F(Title, OkLooksOffAndSaysWhyUntilTheNotesAreReadThenEscapeClosesThem) {
+    Open(std::nullopt);
+    h->Advance(kIntro + 0.6f);
+    ASSERT_TRUE(Shown(kPatch));
+    const std::string ok = kPatch + "/OkBtn";
+    auto sprite = [&] { return h->Node(ok)->GetComponent<eng::Image>()->Sprite(); };
+    const std::string hint = kPatch + "/ReadHint";
+    EXPECT_EQ(sprite(), "Sprite/UI/btn_grey.svg");
+    ASSERT_NE(h->Node(hint), nullptr);
+    EXPECT_TRUE(Shown(hint));
+    EXPECT_FALSE(h->Text(hint).empty());
+    h->Engine().PressKey(eng::Key::Escape);
+    h->Frame();
+    EXPECT_TRUE(Shown(kPatch)) << "not read yet";
+
+    ReadToTheEnd(kPatch);
+    EXPECT_EQ(sprite(), "Sprite/UI/btn_green.svg");
+    EXPECT_FALSE(Shown(hint));
+    h->Engine().PressKey(eng::Key::Escape);
+    h->Frame();
+    EXPECT_FALSE(Shown(kPatch)) << "Escape is OK now";
 }
 
 TEST_F(Title, ThePatchDropDownShowsEachVersionAndAValueOutsideChangesNothing) {

@@ -279,6 +279,37 @@ TEST_F(TutorialTest, APastryDoneDuringTheLineBeforeItsWaitDoesNotHoldTheTutorial
     EXPECT_TRUE(Shown(kBox)) << "line 8 follows at once";
 }
 
+// The pastry taken off before it is done: nothing on the grill can come done any
+// more, so the pointing effect comes back and leads through batter, filling and
+// turn again; following it alone gets the wait going and over.
+TEST_F(TutorialTest, APastryTakenOffEarlyBringsThePointingBackUntilAnotherBakes) {
+    PlayTo(13, 6);
+    EnterTask();
+    const char* kFx = "TutorialCanvas/TouchEffects/TouchEffect1";
+    h.Tap(PanPath(6));
+    ASSERT_FALSE(Pan(6).isDough) << "taken off under-done";
+    h.Frame();
+    auto pointed = [&]() -> int {
+        if (!Shown(kFx)) return -1;
+        const eng::Vec2 fx = h.Node(kFx)->WorldBounds().Center();
+        for (int p = 0; p < 12; ++p)
+            if ((h.Node(PanPath(p))->WorldBounds().Center() - fx).Length() < 1) return p;
+        return -2;
+    };
+    const PanController::Action order[] = {PanController::Action::PourBatter, PanController::Action::AddFilling,
+                                           PanController::Action::Turn};
+    for (PanController::Action a : order) {
+        const int p = pointed();
+        ASSERT_GE(p, 0) << "the effect points at a pan";
+        EXPECT_EQ(Pan(p).PressAction(), a);
+        h.Tap(PanPath(p));
+        h.Frame();
+    }
+    h.Frames(40);
+    EXPECT_EQ(pointed(), -1) << "no pointing while the new one bakes";
+    ASSERT_TRUE(StepReaches(14, 8));
+}
+
 // While it runs the stall is held: no day time passes, the buttons are hidden, and
 // every guest is a CHEESE wanting one pastry, also after one has given up.
 TEST_F(TutorialTest, WhileItRunsTheClockStandsTheButtonsHideAndTheOnlyGuestIsOneCheese) {
@@ -397,6 +428,54 @@ TEST_F(TutorialTest, TheWholeTutorialPlaysFromTheKeyboard) {
     for (int i = 0; i < 120 && !::test::DayMgr()->IsOpen(); ++i) h.Frame();
     EXPECT_TRUE(::test::DayMgr()->IsOpen()) << "business day 1 opened";
     EXPECT_EQ(eng::GetServices().prefs->GetInt(PrefKey::TutorialEnd), 1);
+}
+
+// A keyboard player who never looks for the right button: Enter on whatever the
+// ring offers, a pan key where a pan is asked for and Space at the guest. On every
+// task the ring already rests on what the task asks for, so this reaches day 1.
+TEST_F(TutorialTest, EnterOnWhatTheRingOffersPlaysTheWholeTutorial) {
+    auto* ring = h.Node("FocusCanvas/Navigator")->GetComponent<eng::FocusNavigator>();
+    auto key = [&](eng::Key k) {
+        h.Engine().PressKey(k);
+        h.Frame();
+    };
+    auto focus = [&] { return ring->Focused() ? ring->Focused()->Path() : std::string("-"); };
+    key(eng::Key::Enter);  // the first key only shows the ring
+    const std::pair<int, std::string> asked[] = {
+        {2, kFillingBtn}, {5, kFillingClose}, {17, kBagBtn}, {21, kBagClose}};
+    for (int frames = 0; frames < 60 * 90 && Step() < TutorialManager::kEndStep; ++frames) {
+        h.Frames(2);  // a player's next key comes a moment later
+        const int n = Step();
+        // After a pan key the ring hides, as after a touch; Enter shows it again.
+        auto showRing = [&] {
+            if (!ring->Focused()) key(eng::Key::Enter);
+        };
+        if (h.Visible(kBox)) {
+            showRing();
+            EXPECT_EQ(focus(), kBox) << "step " << n;
+            key(eng::Key::Enter);
+            continue;
+        }
+        const auto* task = std::find_if(std::begin(asked), std::end(asked), [&](auto& a) { return a.first == n; });
+        if (n == 21 && !h.Visible(kBagPopUp)) {
+            h.Frame();  // the guest is on its way
+        } else if (task != std::end(asked)) {
+            showRing();
+            EXPECT_EQ(focus(), task->second) << "step " << n;
+            key(eng::Key::Enter);
+        } else if (n == 7 || n == 9 || n == 11 || n == 15) {
+            key(eng::Key::Q);
+        } else if (n == 25 && Guest().isTextEnd && !Guest().IsTyping) {
+            key(eng::Key::Space);
+        } else {
+            h.Frame();
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
+    ASSERT_EQ(Step(), TutorialManager::kEndStep) << "the bag is still open: " << h.Visible(kBagPopUp);
+    for (int i = 0; i < 10 && h.Visible(kBox); ++i) key(eng::Key::Enter);
+    for (int i = 0; i < 120 && !::test::DayMgr()->IsOpen(); ++i) h.Frame();
+    EXPECT_TRUE(::test::DayMgr()->IsOpen()) << "business day 1 opened";
 }
 
 // docs/scripts/tutorial.txt plays the whole tutorial from a new data folder into

@@ -132,6 +132,39 @@ TEST_F(StockTest, TheBagOpensOverTheDimmerAndATapOnTheDimmerClosesIt) {
     EXPECT_EQ(Played("UIButton", sounds), 1);
 }
 
+// A full box still drops what is baked of its filling, but never silently: the box
+// says it is full, a cooking pan of that filling says it before the touch, and the
+// day's first loss says why for a second (the next ones the same day do not).
+TEST_F(StockTest, AFullBoxShowsItAndTheDaysFirstLostPastrySaysWhy) {
+    const char* kBoxMark = "PopUpCanvas/PopUpParent/BagPopUp/Scroll/ScrollPanel/LayOutGroup/Box0/FullMark";
+    const char* kNotice = "BurnCanvas/StockFullNotice";
+    const std::string panMark = PanPath(4) + "/FullMark";
+    for (int i = 0; i < Fillings().SlotCount(0) - 1; ++i) Add(Pastry(0, Doneness::GOOD));
+    EXPECT_FALSE(H().Node(kBoxMark)->ActiveSelf()) << "one slot left";
+    CookOn(4);
+    H().Frame();
+    EXPECT_FALSE(H().Visible(panMark)) << "its pastry still fits";
+    Add(Pastry(0, Doneness::GOOD));
+    EXPECT_TRUE(H().Node(kBoxMark)->ActiveSelf());
+    H().Frame();
+    EXPECT_TRUE(H().Visible(panMark)) << "now it would be lost";
+    EXPECT_FALSE(H().Visible(kNotice));
+
+    Tap(4);  // taken off into the full box
+    EXPECT_EQ(Stock().Count(0), Fillings().SlotCount(0));
+    EXPECT_FALSE(H().Visible(panMark));
+    EXPECT_TRUE(H().Visible(kNotice));
+    H().Advance(1.1f);
+    EXPECT_FALSE(H().Visible(kNotice)) << "a second, then it goes";
+    CookOn(5);
+    Tap(5);
+    H().Frame();
+    EXPECT_FALSE(H().Visible(kNotice)) << "once a day";
+
+    Sell(0, 1);
+    EXPECT_FALSE(H().Node(kBoxMark)->ActiveSelf()) << "room again";
+}
+
 TEST_F(StockTest, PastryObjectsAreReusedInsteadOfPilingUp) {
     const int made = Fillings().pastryPool.MadeCount();
     EXPECT_EQ(made, 12 * 30);

@@ -226,6 +226,16 @@ void FocusNavigator::Focus(Node* node) {
     Place();
 }
 
+bool FocusNavigator::Offer(Node* node) {
+    if (!node || !Pressable(node)) return false;
+    focused_ = node;
+    RevealInScroll(node);
+    lastCentre_ = CentreOf(node);
+    hasLast_ = true;
+    Place();
+    return true;
+}
+
 bool FocusNavigator::EnsureFocus() {
     if (focused_ && Pressable(focused_)) return true;
     std::vector<Node*> cands = Candidates();

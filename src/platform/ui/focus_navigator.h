@@ -52,6 +52,9 @@ public:
     bool Press();
     /// Puts the ring on `node` (nullptr turns it off).
     void Focus(Node* node);
+    /// Moves where the ring rests to `node` when it can be pressed now, without
+    /// showing the ring (the next navigation key shows it there). False otherwise.
+    bool Offer(Node* node);
 
     bool OnKeyPressed(Key key) override;
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "platform/ui/input_field.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/node.h"
@@ -74,6 +75,7 @@ void InputField::ActivateInputField() {
     if (!focused_) {
         caret_ = text_.size();
         composition_.clear();
+        allSelected_ = selectAllOnFocus && !text_.empty();
     }
     focused_ = true;
     blink_ = 0;
@@ -93,9 +95,17 @@ void InputField::DeactivateInputField() {
 
 void InputField::OnPointerClick(const PointerEvent&) { ActivateInputField(); }
 
+void InputField::ReplaceSelection() {
+    if (!allSelected_) return;
+    allSelected_ = false;
+    text_.clear();
+    caret_ = 0;
+}
+
 void InputField::OnTextInput(std::string_view utf8) {
     if (!focused_) return;
     std::string before = text_;
+    if (!utf8.empty()) ReplaceSelection();
     composition_.clear();
     std::string add = Filter(utf8, caret_, text_);
     text_.insert(caret_, add);
@@ -108,6 +118,11 @@ void InputField::OnTextComposition(std::string_view utf8) {
     if (!focused_) return;
     // Number fields take no composed text (the IME would only offer letters).
     composition_.clear();
+    if (!utf8.empty() && allSelected_) {
+        const std::string before = text_;
+        ReplaceSelection();
+        if (before != text_) Changed(before);
+    }
     if (contentType == ContentType::Standard)
         for (size_t i = 0; i < utf8.size();) {
             size_t start = i;
@@ -122,6 +137,18 @@ void InputField::OnEditKey(EditKey key) {
     if (!focused_) return;
     std::string before = text_;
     blink_ = 0;
+    if (allSelected_) {
+        switch (key) {
+            case EditKey::Backspace:
+            case EditKey::Delete:
+                ReplaceSelection();
+                Changed(before);
+                return;
+            case EditKey::Enter:
+            case EditKey::Escape: break;
+            default: allSelected_ = false; break;  // a caret key: the caret moves from the end
+        }
+    }
     switch (key) {
         case EditKey::Backspace:
             if (!composition_.empty() || caret_ == 0) return;  // the IME edits its own text
@@ -154,6 +181,7 @@ void InputField::OnEditKey(EditKey key) {
 void InputField::OnFocusLost() {
     if (!focused_) return;
     focused_ = false;
+    allSelected_ = false;
     composition_.clear();
     RefreshDisplay();
     onEndEdit.Invoke(text_);
@@ -163,9 +191,21 @@ void InputField::Update() { blink_ += Time().unscaledDeltaTime; }
 
 void InputField::Draw(DrawContext& ctx) {
     if (!focused_ || !textComponent || !textComponent->GetNode()) return;
-    if (std::fmod(blink_, 1.f) >= 0.5f) return;
     Node* tn = textComponent->GetNode();
     if (!tn->ActiveInHierarchy()) return;
+    if (allSelected_) {
+        // The selection's band over the whole text, steady (no caret while it stands).
+        const Rect a = textComponent->CaretRect(0), b = textComponent->CaretRect(text_.size());
+        const Affine m = tn->WorldMatrix();
+        const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x) + 2, y0 = std::min(a.y, b.y),
+                    y1 = std::max(a.y + a.h, b.y + b.h);
+        const Vec2 band[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
+        Color col = selectionColor;
+        col.a *= ctx.alpha;
+        ctx.renderer.DrawSolid(band, col);
+        return;
+    }
+    if (std::fmod(blink_, 1.f) >= 0.5f) return;
     Rect c = textComponent->CaretRect(caret_ + composition_.size());
     Affine m = tn->WorldMatrix();
     float h = c.h * 0.85f, y = c.y + (c.h - h) * 0.5f, x = c.x - caretWidth * 0.5f;

@@ -34,6 +34,10 @@ public:
     ContentType contentType = ContentType::Standard;
     Color caretColor{0.35f, 0.2f, 0.08f, 1.f};
     float caretWidth = 4;
+    /// A tap that takes the keyboard selects the whole text, so what is typed then
+    /// replaces it (a field holding a suggestion, such as a file name).
+    bool selectAllOnFocus = false;
+    Color selectionColor{0.35f, 0.55f, 0.95f, 0.35f};
 
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
@@ -48,6 +52,8 @@ public:
     const std::string& Composition() const { return composition_; }
     /// Caret as a byte offset into Text().
     size_t CaretPosition() const { return caret_; }
+    /// The whole text is selected: typing replaces it, Backspace clears it.
+    bool AllSelected() const { return allSelected_; }
     /// The field has the keyboard.
     bool IsFocused() const { return focused_; }
 
@@ -79,6 +85,9 @@ private:
     std::string shown_;  // reused: text with the composition at the caret
     size_t caret_ = 0;
     bool focused_ = false;
+    bool allSelected_ = false;
+    /// Typing over a whole-text selection: the text goes first.
+    void ReplaceSelection();
     float blink_ = 0;
 };
 
