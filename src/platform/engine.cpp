@@ -133,6 +133,11 @@ struct Engine::Impl final : WindowEventHandler {
         stickKey = now;
         if (now != Key::Count) OnKey(now, false);
     }
+    void OnPadPlugged(bool plugged) override {
+        // A controller pulled out with its stick pushed sends no return to the middle:
+        // forget the push, or the next controller's first push that way would be lost.
+        if (!plugged) stickKey = Key::Count;
+    }
     void OnKey(Key key, bool repeat) override {
         bool editing = TextFocused() && EditKeyOf(key);
         // A held key repeats only where it edits text; a key typed into a field is text.

@@ -145,6 +145,51 @@ TEST_F(GamepadPlay, YOpensTheStockBagBClosesItStartPausesAndBackShowsTheHelp) {
     EXPECT_EQ(h.Scene().TimeScale(), 1) << "the day runs again";
 }
 
+// Controllers come and go mid-day. One pulled out with its stick held over leaves
+// no push behind: the next controller's first push that way still moves the cursor.
+TEST_F(GamepadPlay, AControllerPluggedInAndPulledOutMidDayLeavesTheCursorAndTheRingWorking) {
+    ASSERT_TRUE(::test::DayMgr()->IsOpen());
+    eng::WindowEventHandler& window = h.Engine().WindowInput();
+    auto plug = [&](bool in) {
+        window.OnPadPlugged(in);
+        h.Frame();
+    };
+    plug(true);
+    EXPECT_FALSE(Cursor().Shown()) << "plugging in alone shows nothing";
+
+    Stick({0.9f, 0});  // the first push shows the cursor where it is
+    ASSERT_TRUE(Cursor().Shown());
+    Stick({0, 0});
+    Stick({0.9f, 0});
+    EXPECT_EQ(Cursor().Index(), 1);
+    plug(false);  // pulled out with the stick still pushed right
+    h.Advance(0.5f);
+    EXPECT_EQ(Cursor().Index(), 1);
+
+    plug(true);
+    Stick({0.9f, 0});  // the new one pushed right at once
+    EXPECT_EQ(Cursor().Index(), 2);
+    Button(Key::PadA);
+    EXPECT_TRUE(Pan(2).isDough) << "A pours on the pan under the cursor";
+
+    // Over a pop-up the controller's first use shows the ring; pulled out there, the
+    // game plays on with the mouse and the next controller finds the ring again.
+    Button(Key::PadY);
+    h.Advance(0.5f);
+    ASSERT_TRUE(h.Visible(kBag));
+    Button(Key::PadDown);
+    EXPECT_NE(Focus(), "-");
+    plug(false);
+    h.Advance(1);
+    plug(true);
+    Button(Key::PadB);
+    h.Advance(0.5f);
+    EXPECT_FALSE(h.Visible(kBag));
+    Button(Key::PadRight);
+    EXPECT_TRUE(Cursor().Shown());
+    EXPECT_EQ(Cursor().Index(), 2) << "the cursor comes back where it was";
+}
+
 TEST_F(GamepadPlay, TheHelpShowsTheControllersButtons) {
     Button(Key::PadBack);
     ASSERT_TRUE(h.Visible(kHelp));

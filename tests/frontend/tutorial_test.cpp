@@ -522,6 +522,23 @@ TEST(TutorialScript, TheWholeTutorialLeadsIntoDayOneAndTheDaysCountOnFromThere) 
     EXPECT_EQ(h.Text(kTopBarDay), "3 일");
 }
 
+// docs/scripts/gamepad_play.txt: a controller alone plays the tutorial from the first
+// start and the whole of day 1 after it; the day is settled and its close saved.
+TEST(TutorialScript, AControllerAlonePlaysTheTutorialAndDayOneToItsSettlement) {
+    test::Harness h(FirstStart());
+    std::string error;
+    ASSERT_EQ(RunScript(h, "docs/scripts/gamepad_play.txt", &error), 0) << error;
+    eng::IPrefs& prefs = *eng::GetServices().prefs;
+    EXPECT_EQ(prefs.GetInt(PrefKey::TutorialEnd), 1);
+    EXPECT_EQ(prefs.GetInt(PrefKey::OpenDay), 2) << "day 1 settled";
+    EXPECT_TRUE(h.Visible(kAssociation));
+    EXPECT_FALSE(::test::DayMgr()->IsOpen());
+    const int gold = test::Game(h).goldP();
+    EXPECT_GT(gold, 1000) << "the day's takings were paid";
+    h.Stop();
+    EXPECT_EQ(h.ReadJson("playerData.json")["gold"], gold);
+}
+
 // Quitting during the tutorial's day 1 plays day 1 again.
 TEST_F(TutorialTest, QuittingDuringTheTutorialsDayPlaysDayOneAgain) {
     PlayTo(TutorialManager::kEndStep);

@@ -33,6 +33,8 @@ public:
     /// A game controller's left stick moved: both axes -1 .. 1, y up. It steers as
     /// the d-pad does, one step each time it is pushed out of the middle.
     virtual void OnPadStick(Vec2 /*stick*/) {}
+    /// A game controller was plugged in (true) or pulled out (false), at any time.
+    virtual void OnPadPlugged(bool /*plugged*/) {}
     /// A key went down (a controller's buttons too, Key::PadA ...); `repeat` when it
     /// is the keyboard's auto-repeat of a held key.
     virtual void OnKey(Key key, bool repeat) = 0;

@@ -272,12 +272,14 @@ void SdlWindow::PollEvents(WindowEventHandler& h) {
                 if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
                     if (std::find(pads_.begin(), pads_.end(), pad) == pads_.end()) pads_.push_back(pad);
                     Log("game controller: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "(unnamed)");
+                    h.OnPadPlugged(true);
                 }
                 break;
             case SDL_CONTROLLERDEVICEREMOVED:
                 if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
                     std::erase(pads_, pad);
                     SDL_GameControllerClose(pad);
+                    h.OnPadPlugged(false);
                 }
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
