@@ -28,11 +28,15 @@
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/services/language.h"
+#include "platform/services/json_store.h"
 #include "platform/services/log.h"
 #include "platform/services/prefs.h"
 #include "platform/services/resources.h"
 #include "platform/services/services.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace bs {
 namespace {
@@ -153,6 +157,84 @@ TEST(EnglishTexts, EveryScreenHasItsEnglishAndItFitsTheKoreanBox) {
         for (int i = 0; i < 30; ++i) {
             h.Advance(6);
             Check(h.Scene(), *cat, all);
+        }
+    }
+    EXPECT_TRUE(all.missing.empty()) << all.missing.size() << " texts have no English:\n"
+                                     << fmt::format("{}", fmt::join(all.missing, "\n"));
+    EXPECT_TRUE(all.spilled.empty()) << all.spilled.size() << " English texts out of their box:\n"
+                                     << fmt::format("{}", fmt::join(all.spilled, "\n"));
+}
+
+// The texts a screen shows only on a player's move or a file's trouble: every
+// version's patch notes and update list, the save backup's answers and questions,
+// and the notices of a save file restored, started afresh or not written.
+TEST(EnglishTexts, TheNotesTheBackupAndTheFileNoticesHaveTheirEnglishAndItFits) {
+    KoreanAfter after;
+    Checked all;
+    auto cat = language::LoadCatalogue("en", nullptr);
+    ASSERT_TRUE(cat);
+    {
+        test::Harness h(English("TitleScene"));
+        h.Advance(4.3f);
+        const std::string patch = "SecondCanvas/PatchPopUp", update = "SecondCanvas/UpdatePopUp";
+        ASSERT_TRUE(h.Visible(patch));
+        auto everyVersion = [&](const std::string& pop) {
+            auto* dd = h.Node(pop + "/Dropdown")->GetComponent<eng::Dropdown>();
+            ASSERT_GT(dd->options.size(), 5u);
+            for (int v = 0; v < static_cast<int>(dd->options.size()); ++v) {
+                SCOPED_TRACE(pop + " " + dd->options[static_cast<size_t>(v)]);
+                dd->SetValue(v);
+                h.Frame();
+                Check(h.Scene(), *cat, all);
+            }
+            h.Node(pop + "/Scroll")->GetComponent<eng::ScrollRect>()->SetVerticalNormalizedPosition(0);
+            h.Advance(0.5f);
+            h.Tap(pop + "/OkBtn");
+        };
+        everyVersion(patch);
+        EXPECT_NE(h.Text(patch + "/Scroll/Viewport/Content/PatchText").find("-New-"), std::string::npos)
+            << h.Text(patch + "/Scroll/Viewport/Content/PatchText");
+        h.Tap("TitleCanvas/BtnGroup/UpdateBtn");
+        everyVersion(update);
+
+        const std::string cloud = "TitleCanvas/CloudPopUp";
+        h.Tap("TitleCanvas/BtnGroup/CloudBtn");
+        h.Advance(0.4f);
+        ASSERT_TRUE(h.Visible(cloud));
+        auto path = [&](const std::string& name) {
+            h.Node(cloud + "/PathField")->GetComponent<eng::InputField>()->SetText((h.DataDir() / name).string());
+        };
+        std::ofstream(h.DataDir() / "broken.json") << "{ not a backup";
+        const struct {
+            const char* file;
+            const char* button;
+        } moves[] = {
+            {"backup.json", "/Actions/ExportBtn"},  // exported
+            {"backup.json", "/Actions/ImportBtn"},  // the question before replacing
+            {"backup.json", "/ConfirmArea/YesBtn"}, // imported, the earlier progress kept
+            {"nowhere.json", "/Actions/ImportBtn"}, // no such file
+            {"broken.json", "/Actions/ImportBtn"},  // not a backup
+        };
+        for (const auto& m : moves) {
+            SCOPED_TRACE(std::string(m.file) + m.button);
+            if (std::string(m.button).find("Actions") != std::string::npos) path(m.file);
+            h.Tap(cloud + m.button);
+            h.Frames(2);
+            Check(h.Scene(), *cat, all);
+        }
+    }
+    {
+        test::Harness h(English());
+        h.Frames(30);
+        eng::FileNotices& notices = eng::GetServices().files->Notices();
+        notices.Add(eng::FileNotice::Kind::RestoredFromBackup, "playerData.json");
+        notices.Add(eng::FileNotice::Kind::StartedAfresh, "playerData.json");
+        notices.Add(eng::FileNotice::Kind::StartedAfresh, "prefs.json");
+        notices.Add(eng::FileNotice::Kind::SaveFailed, "playerData.json");
+        for (int shown = 0; shown < 4; ++shown) {
+            h.Advance(0.5f);
+            Check(h.Scene(), *cat, all);
+            h.Advance(2.2f);
         }
     }
     EXPECT_TRUE(all.missing.empty()) << all.missing.size() << " texts have no English:\n"
