@@ -378,7 +378,71 @@ std::optional<std::string> Catalogue::Find(std::string_view context, std::string
                                            std::vector<size_t>* used) const {
     std::optional<std::string> t = FindAt(context, text, 0, used);
     if (!t && !context.empty()) t = FindAt({}, text, 0, used);
+    if (!t && text.find_first_of("\n<") != std::string_view::npos) t = FindPieces(context, text, used);
     return t;
+}
+
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\n' || c == '\t'; }
+
+bool HasHangul(std::string_view s) {
+    // Hangul syllables are U+AC00..U+D7A3: lead bytes 0xEA..0xED. Digits, signs and
+    // arrows alone ("2%", "▷") read the same in every language.
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0xEA && static_cast<unsigned char>(c) <= 0xED) return true;
+    return false;
+}
+
+}  // namespace
+
+// A rich-text block (the patch notes, a list of lines) is written once in Korean with
+// its tags; the catalogue holds its sentences one by one, so translators never touch
+// the markup and one sentence shared by two versions' notes is written once. Each run
+// of text between tags and line breaks is looked up by itself, a leading item number
+// ("3. ") kept as it is; the block is English only when every run is.
+std::optional<std::string> Catalogue::FindPieces(std::string_view context, std::string_view text,
+                                                 std::vector<size_t>* used) const {
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            const size_t close = text.find('>', i);
+            if (close == std::string_view::npos) return std::nullopt;
+            out.append(text.substr(i, close + 1 - i));
+            i = close + 1;
+            continue;
+        }
+        if (text[i] == '\n') {
+            out.push_back('\n');
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && text[end] != '<' && text[end] != '\n') ++end;
+        std::string_view run = text.substr(i, end - i);
+        i = end;
+        size_t a = 0, b = run.size();
+        while (a < b && Blank(run[a])) ++a;
+        size_t number = a;
+        while (number < b && run[number] >= '0' && run[number] <= '9') ++number;
+        if (number > a && number + 1 < b && run[number] == '.' && run[number + 1] == ' ') a = number + 2;
+        while (b > a && Blank(run[b - 1])) --b;
+        const std::string_view words = run.substr(a, b - a);
+        out.append(run.substr(0, a));
+        if (HasHangul(words)) {
+            std::optional<std::string> t = FindAt(context, words, 0, used);
+            if (!t && !context.empty()) t = FindAt({}, words, 0, used);
+            // A run whose place caught a text with no entry comes back half Korean.
+            if (!t || HasHangul(*t)) return std::nullopt;
+            out += *t;
+        } else {
+            out.append(words);
+        }
+        out.append(run.substr(b));
+    }
+    return out;
 }
 
 }  // namespace eng

@@ -41,7 +41,8 @@ public:
     /// The translation of `text` in `context`, or no value when the catalogue has
     /// none (an exact entry first, then the best-fitting entry with places; then
     /// the same without the context). What a place caught is read in the entry's
-    /// context first, then without one.
+    /// context first, then without one. A text with line breaks or rich-text tags
+    /// that has no entry of its own is read run by run (see FindPieces).
     /// `used`, when given, gets the index in Entries() of every entry the text took
     /// (the checks of the catalogue against the screens use it).
     std::optional<std::string> Find(std::string_view context, std::string_view text,
@@ -63,6 +64,8 @@ private:
     };
     static bool Match(const Pattern& p, std::string_view text, std::vector<std::string>& caught);
     std::string Fill(const Entry& e, const std::vector<std::string>& caught, int depth, std::vector<size_t>* used) const;
+    std::optional<std::string> FindPieces(std::string_view context, std::string_view text,
+                                          std::vector<size_t>* used) const;
     std::optional<std::string> FindAt(std::string_view context, std::string_view text, int depth,
                                       std::vector<size_t>* used) const;
 

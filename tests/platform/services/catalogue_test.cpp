@@ -98,6 +98,13 @@ TEST(Catalogue, FindsTextsByContextPlacesAndPlurals) {
         {"", "", std::nullopt},
         {"", "개", std::nullopt},                    // a place catches at least one letter
         {"", "설정 ", std::nullopt},
+        // A rich-text block with no entry of its own is read run by run, its tags,
+        // breaks, spaces and item numbers kept.
+        {"", "<size=50> 설정\n</size>\n1. 3개\n<color=#808080> 5개 남음</color>", "<size=50> Settings\n</size>\n1. 3 pastries\n<color=#808080> 5 left</color>"},
+        {"", "<b>2%</b>\n", "<b>2%</b>\n"},                  // no words: as it is
+        {"", "설정\n아직 못 옮김", std::nullopt},           // one run untranslated: the block stays Korean
+        {"", "<b>고구마 붕어빵 2개 주세요</b>", std::nullopt},  // nor half English
+        {"", "<size=40 설정", std::nullopt},                  // a tag left open
     };
     for (const Case& k : cases) EXPECT_EQ(c.Find(k.context, k.korean), k.shown) << k.korean;
 }
