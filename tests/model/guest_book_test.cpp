@@ -50,8 +50,11 @@ TEST(GuestBook, ReachingFullDatesTheCardOnceAndTheGuestStaysThere) {
     EXPECT_FLOAT_EQ(book.Affinity(3), 100) << "a friend at 100 loses nothing";
     EXPECT_EQ(book.CardDate(3), kXmas) << "the card keeps the day it was earned";
     EXPECT_EQ(book.CardsEarned(), 1);
-    for (int g = 0; g < GuestBook::kCount; ++g)
-        if (g != 3) EXPECT_FLOAT_EQ(book.Affinity(g), 0) << "only guest 3 moved, not " << g;
+    for (int g = 0; g < GuestBook::kCount; ++g) {
+        if (g != 3) {
+            EXPECT_FLOAT_EQ(book.Affinity(g), 0) << "only guest 3 moved, not " << g;
+        }
+    }
 }
 
 TEST(GuestBook, ANumberThatIsNoGuestChangesNothingAndReadsAsZero) {
