@@ -200,7 +200,7 @@ void DayManager::SettleTheDay() {
     if (!SaveLoadManager::HasKey(PrefKey::DayPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::DayPlaying);
     // The day's affinities.
     if (GuestManager* gm = guestMgr) {
-        SaveLoadManager::SaveGuestDataToJson(gm->guestData);
+        SaveLoadManager::SaveGuestDataToJson(gm->Record());
         if (!SaveLoadManager::HasKey(PrefKey::FirstLike)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstLike);
     }
     // The stall's close threw the unsold pastries away; the bag shows it.

@@ -34,13 +34,6 @@ std::optional<float> SkillPowerIfAny(int k) {
     return Links::Skills().Power(k);
 }
 
-/// A saved affinity from outside the game's own range (a hand-edited file) is
-/// brought back into 0 .. 100 rather than shown as a nonsense percentage.
-float SaneLike(float v) {
-    if (std::isnan(v) || v < 0) return 0;
-    return v > 100 ? 100 : v;
-}
-
 /// Today as yyyymmdd, read when asked: a game left running over midnight dates a
 /// card by the day it was earned.
 int TodayNumber() {
@@ -51,6 +44,9 @@ int TodayNumber() {
 }  // namespace
 
 // ---- lifecycle ---------------------------------------------------------------------------
+
+GuestManager::GuestManager(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
 void GuestManager::Awake() {
     Links::Install<GuestsPort>(*this);
@@ -78,14 +74,14 @@ void GuestManager::SetGuestData() {
         addTime = v.AddSec;
         addPrice = v.AddPrice;
     }
+    // A saved affinity from outside 0 .. 100 (a hand-edited file) is brought back
+    // into it by the book rather than shown as a nonsense percentage.
     if (SaveLoadManager::HasKey(PrefKey::FirstLike)) {
-        guestData = SaveLoadManager::LoadDataGuestToJson();
-        for (auto& like : guestData.likeArr) like = SaneLike(like);
-        guestLikeArr = guestData.likeArr;
+        const GuestData saved = SaveLoadManager::LoadDataGuestToJson();
+        Book().Load(saved.likeArr, saved.heartDateArr);
         DateEarnedCards();
     } else {
-        guestData = GuestData{};
-        guestLikeArr.fill(0);
+        Book().Load({}, {});
     }
 }
 
@@ -99,15 +95,8 @@ void GuestManager::SetGuestCtrlInit() {
 }
 
 void GuestManager::DateEarnedCards() {
-    bool dated = false;
-    for (size_t i = 0; i < guestData.likeArr.size(); ++i) {
-        if (guest::MementoEarned(guestData.likeArr[i]) && guestData.heartDateArr[i] == 0) {
-            guestData.heartDateArr[i] = TodayNumber();
-            dated = true;
-        }
-    }
     // The affinities written are the ones just read: nothing of the day is saved early.
-    if (dated) SaveLoadManager::SaveGuestDataToJson(guestData);
+    if (Book().DateUndatedCards(TodayNumber())) SaveLoadManager::SaveGuestDataToJson(Record());
 }
 
 void GuestManager::SetDicGuestInit() {
@@ -119,17 +108,14 @@ void GuestManager::SetBestPastryNum() { bestPastryNumArr.fill(0); }
 
 void GuestManager::ResetBestPastry() { SetBestPastryNum(); }
 
-void GuestManager::SetGuestDataCloud() {
-    for (size_t i = 0; i < guestLikeArr.size(); ++i) guestLikeArr[i] = SaneLike(guestData.likeArr[i]);
+GuestData GuestManager::Record() const {
+    GuestData d;
+    d.likeArr = Book().Affinities();
+    d.heartDateArr = Book().CardDates();
+    return d;
 }
 
-void GuestManager::SetGuestLike(int g, float d) {
-    if (g < 0 || g >= guest::kGuestCount) return;
-    auto i = static_cast<size_t>(g);
-    guestLikeArr[i] = guest::AddLike(guestLikeArr[i], d);
-    guestData.likeArr[i] = guestLikeArr[i];
-    if (guest::MementoEarned(guestLikeArr[i]) && guestData.heartDateArr[i] == 0) guestData.heartDateArr[i] = TodayNumber();
-}
+void GuestManager::SetGuestLike(int g, float d) { Book().Befriend(g, d, TodayNumber()); }
 
 // ---- arrivals ----------------------------------------------------------------------------
 
@@ -254,7 +240,7 @@ void GuestManager::SetVisitor(int index) {
         if (g.guestSpriteRenderer) g.guestSpriteRenderer->SetSprite(guestUIMgr->guestIdle_spriteArr[i]);
         if (g.anim) g.anim->SetClip(guestUIMgr->guestIdle_spriteArr[i], guestUIMgr->guestIdle_AnimArr[i]);
     }
-    g.likePercent = guestLikeArr[i];
+    g.likePercent = Book().Affinity(index);
     g.textSpeed = rec.textSpeed;
     g.guestName = guest::NameOf(index);
 }

@@ -9,6 +9,7 @@
 // were served (RYUHWA orders the day's best seller).
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "core/data_base_manager.h"
@@ -16,6 +17,7 @@
 #include "core/save_records.h"
 #include "guests/guest_rules.h"
 #include "model/day_clock.h"
+#include "model/stall.h"
 #include "platform/component.h"
 
 namespace bs {
@@ -28,6 +30,10 @@ class PanManager;
 
 class GuestManager : public eng::Component, public GuestsPort {
 public:
+    /// The affinities live in `stall`'s guests' book (the main scene's, handed over
+    /// by the build step); one made alone keeps a stall of its own.
+    explicit GuestManager(std::shared_ptr<model::Stall> stall = nullptr);
+
     /// The stall's day clock (handed over by the build step): stands still, and is
     /// it a hard day. None made alone: never stopped, never hard.
     const model::DayClock* clock = nullptr;
@@ -38,12 +44,13 @@ public:
 
     /// Sprites and bubble parts, on the same node.
     GuestUIManager* guestUIMgr = nullptr;
-    /// The affinities as saved ("guestData.json"; written only by the settlement).
-    GuestData guestData;
     /// The guest records from the table, by guest index.
     std::array<Guest, guest::kGuestCount> guestDataArr{};
-    /// Live affinity per guest, 0 to 100.
-    std::array<float, guest::kGuestCount> guestLikeArr{};
+    /// Each guest's affinity and the day its card was earned (the stall's).
+    model::GuestBook& Book() { return stall_->guests; }
+    const model::GuestBook& Book() const { return stall_->guests; }
+    /// The book as "guestData.json" keeps it (written only by the settlement).
+    GuestData Record() const;
     /// An arrival countdown is running.
     bool isVisitDelay = false;
     /// Seconds left until the next arrival, and the base interval ("VisitSec").
@@ -88,8 +95,6 @@ public:
     void SetGuestLike(int _guestNum, float _likePercent);
     /// Today's per-filling order counts back to 0 (a new business day).
     void ResetBestPastry();
-    /// Copies the saved record's affinities into the live ones.
-    void SetGuestDataCloud();
     /// Draws the present guest's order and starts its speech.
     void SetTotalSpeech();
     /// Chooses the next guest (index, pan check) and sets it up in the slot.
@@ -118,6 +123,7 @@ private:
     eng::Task CheckGuestTimer();
     void Arrive();
 
+    std::shared_ptr<model::Stall> stall_;
     int visitSeq_ = 0;
     int timerSeq_ = 0;
 };

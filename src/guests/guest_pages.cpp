@@ -59,9 +59,7 @@ public:
     void OnEnable() override {
         GuestManager* gm = guestMgr;
         if (!text || !gm) return;
-        int open = 0;
-        for (float like : gm->guestData.likeArr) open += guest::MementoEarned(like) ? 1 : 0;
-        text->SetText(fmt::format("모은 추억 {} / {}", open, guest::kGuestCount));
+        text->SetText(fmt::format("모은 추억 {} / {}", gm->Book().CardsEarned(), guest::kGuestCount));
     }
 };
 
@@ -113,7 +111,7 @@ void Dic_GuestController::GuestBtnDown() {
     if (!isActive || !guestUIMgr) return;
     guestUIMgr->OpenGuestPopUp();
     if (GuestManager* gm = guestMgr)
-        if (index >= 0 && index < guest::kGuestCount) likePercent = gm->guestLikeArr[static_cast<size_t>(index)];
+        if (index >= 0 && index < guest::kGuestCount) likePercent = gm->Book().Affinity(index);
     FillProfile();
 }
 
@@ -153,7 +151,7 @@ void HeartController::Refresh() {
     const int i = GetNode()->SiblingIndex();
     if (i < 0 || i >= guest::kGuestCount) return;
     const auto k = static_cast<size_t>(i);
-    if (guest::MementoEarned(guestMgr->guestData.likeArr[k])) {
+    if (guestMgr->Book().Earned(i)) {
         if (pic->GetNode()->color != eng::Color::White()) {
             pic->GetNode()->color = eng::Color::White();
             okText->SetText(guest::DiaryLine(i));
@@ -163,7 +161,7 @@ void HeartController::Refresh() {
         }
         // The date may come after the card opened (a record from before cards were dated).
         if (dateText) {
-            const std::string date = guest::DateText(guestMgr->guestData.heartDateArr[k]);
+            const std::string date = guest::DateText(guestMgr->Book().CardDate(i));
             dateText->SetText(date.empty() ? "" : date + " 획득");
             Show(dateText->GetNode(), !date.empty());
         }

@@ -203,11 +203,7 @@ float LeaveLike(float gain, std::optional<float> treasure8) {
     return treasure8 ? gain * (1.f + *treasure8 / 100.f) : gain;
 }
 
-float AddLike(float current, float change) {
-    if (current < 100.f) current += change;
-    if (std::isnan(current) || current <= 0.f) return 0.f;
-    return current >= 100.f ? 100.f : current;
-}
+float AddLike(float current, float change) { return model::GuestBook::AfterChange(current, change); }
 
 std::string LikeText(float likePercent) { return "호감도 " + std::to_string(TruncToInt(likePercent)) + "%"; }
 

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/guest_book.h"
+
 namespace eng {
 class Random;
 }
@@ -202,7 +204,7 @@ const char* DiaryLine(int index);
 inline constexpr std::string_view kNamePlaceholder = "[손님 이름]";
 
 /// A memento card's affinity has reached 100.
-inline bool MementoEarned(float likePercent) { return likePercent >= 100.f; }
+inline bool MementoEarned(float likePercent) { return model::GuestBook::CardEarned(likePercent); }
 
 /// yyyymmdd as "2026.12.24"; "" for 0 or a number that is no date.
 std::string DateText(int yyyymmdd);

@@ -141,7 +141,7 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* managerNode = area->AddChild("GuestManager");
     auto* ui = managerNode->AddComponent<GuestUIManager>();
     ui->shell = refs.uiManager;
-    auto* guests = managerNode->AddComponent<GuestManager>();
+    auto* guests = managerNode->AddComponent<GuestManager>(refs.stall);
     guests->guestUIMgr = ui;
     guests->clock = &refs.stall->clock;
     guests->pastryMgr = refs.pastryManager;

@@ -1,6 +1,6 @@
 #pragma once
 // The stall as plain values: the wallet, the day numbering, the day's accounts,
-// the pastries waiting to be sold, the fillings owned and the bank's accounts. The main scene owns one
+// the pastries waiting to be sold, the fillings owned, the bank's accounts and the guests' book. The main scene owns one
 // (GameSceneRefs::stall) and hands it to the parts it builds; screens show it and
 // call its verbs. Nothing
 // here knows a node, a component, the engine or a file: the parts that own the saves
@@ -12,6 +12,7 @@
 #include "model/calendar.h"
 #include "model/day_clock.h"
 #include "model/fillings.h"
+#include "model/guest_book.h"
 #include "model/ledger.h"
 #include "model/payout.h"
 #include "model/stock.h"
@@ -41,6 +42,8 @@ public:
     Fillings fillings;
     /// The royal bank's savings and debt with their rates.
     Bank bank;
+    /// Each guest's affinity and the day its memento card was earned.
+    GuestBook guests;
 
     /// Opens a business day: its accounts start at zero.
     void OpenDay() { ledger.Clear(); }

@@ -76,7 +76,7 @@ TEST_F(LostPrefs, TheRecordsOnDiskAreLoadedAndTheKeysRebuilt) {
         PastryManager& pastry = *::test::PastryMgr();
         EXPECT_TRUE(pastry.Fillings().Owned(1) && pastry.Fillings().Owned(2)) << "the fillings bought stay bought";
         EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 4);
-        EXPECT_FLOAT_EQ(::test::GuestMgr()->guestLikeArr[0], 12.5f);
+        EXPECT_FLOAT_EQ(::test::GuestMgr()->Book().Affinity(0), 12.5f);
         EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].get<std::vector<int>>(),
                   (std::vector<int>{300, 410, 520}));
 

@@ -69,7 +69,7 @@ TEST_F(DayScenario, AScriptedPlayerServesEveryGuestOfAShortDay) {
 
     // Everybody who left went home content: one affinity gain each, no loss.
     float likes = 0;
-    for (float l : Mgr().guestLikeArr) likes += l;
+    for (float l : Mgr().Book().Affinities()) likes += l;
     EXPECT_FLOAT_EQ(likes, Mgr().addchaArr[0] * static_cast<float>(left));
     // The guest loop sees the close on its next step, which may come a frame later
     // when it ran before the clock in the closing frame.

@@ -92,8 +92,8 @@ TEST_F(ThreeDays, TheWalletHoldsWhatTheSettlementsPaidAndTheFilesAgree) {
 
         EXPECT_EQ(h.ReadJson("daygoldData.json")["dayGoldList"].get<std::vector<int>>(), paid);
         EXPECT_EQ(h.ReadJson("guestData.json")["likeArr"].get<std::vector<float>>(),
-                  std::vector<float>(::test::GuestMgr()->guestLikeArr.begin(),
-                                     ::test::GuestMgr()->guestLikeArr.end()))
+                  std::vector<float>(::test::GuestMgr()->Book().Affinities().begin(),
+                                     ::test::GuestMgr()->Book().Affinities().end()))
             << "the day's affinities are saved with its settlement";
         EXPECT_TRUE(h.Visible(kAssociation)) << "the association names the next day";
     }

@@ -31,7 +31,7 @@ TEST_F(OrderTest, ServingPaysThePricesIntoTheDaysTakingsAndTheGuestLeavesContent
     h.Tap(kGuestHitBox);  // a second touch during the thank-you second does nothing
     EXPECT_EQ(Stock(0), 1);
     EXPECT_TRUE(WaitGone(1.5f));
-    EXPECT_FLOAT_EQ(Mgr().guestLikeArr[1], Mgr().addchaArr[0]);
+    EXPECT_FLOAT_EQ(Mgr().Book().Affinity(1), Mgr().addchaArr[0]);
 }
 
 TEST_F(OrderTest, AnExtraOrderIsPaidWithTheExtraOrderFactor) {
@@ -152,7 +152,7 @@ TEST_F(OrderTest, NewtryTastesEachFillingInTurnAtTheExtraOrderPrice) {
     }
     EXPECT_EQ(fillings, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(WaitGone(2)) << "the last filling sends her home";
-    EXPECT_FLOAT_EQ(Mgr().guestLikeArr[guest::kNewtry], Mgr().addchaArr[0]);
+    EXPECT_FLOAT_EQ(Mgr().Book().Affinity(guest::kNewtry), Mgr().addchaArr[0]);
 }
 
 TEST_F(OrderTest, DiteChangesHerOrderOnceAndTheNewOrderIsServed) {
@@ -210,7 +210,7 @@ TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
                           {3, "nothing but the affinity"}};
     for (const Case& c : cases) {
         for (int p = 0; p < 12; ++p) Pan(p).isBroken = Pan(p).isIllusion = false;
-        Mgr().guestLikeArr[static_cast<size_t>(c.guest)] = 50;
+        Mgr().Book().SetAffinity(c.guest, 50);
         Arrive(c.guest);
         WaitOrderTyped();
         Ctrl().waitSecond = 0.05f;
@@ -233,13 +233,13 @@ TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
         h.Tap(kGuestHitBox);  // too late to serve
         EXPECT_EQ(Takings(), 0);
         ASSERT_TRUE(WaitGone(2)) << c.what;
-        EXPECT_FLOAT_EQ(Mgr().guestLikeArr[static_cast<size_t>(c.guest)], 50 - Mgr().addchaArr[1] * 100) << c.what;
+        EXPECT_FLOAT_EQ(Mgr().Book().Affinity(c.guest), 50 - Mgr().addchaArr[1] * 100) << c.what;
     }
 }
 
 TEST_F(OrderTest, AGuestServedInTheLastSecondDoesNotAlsoGiveUp) {
     ExtraOrders(1, false);
-    Mgr().guestLikeArr[1] = 50;
+    Mgr().Book().SetAffinity(1, 50);
     Arrive(1);
     SetOrder(OrderPattern::A, {0}, {2});
     WaitOrderTyped();
@@ -249,7 +249,7 @@ TEST_F(OrderTest, AGuestServedInTheLastSecondDoesNotAlsoGiveUp) {
     EXPECT_TRUE(WaitGone(2));
     EXPECT_FALSE(Ctrl().HasGivenUp());
     EXPECT_EQ(Takings(), 200);
-    EXPECT_FLOAT_EQ(Mgr().guestLikeArr[1], 50 + Mgr().addchaArr[0]) << "a gain, and no loss on top";
+    EXPECT_FLOAT_EQ(Mgr().Book().Affinity(1), 50 + Mgr().addchaArr[0]) << "a gain, and no loss on top";
 }
 
 TEST_F(OrderTest, HardModeRecordsAGuestWhoGaveUp) {
@@ -290,7 +290,7 @@ TEST_F(OrderTest, WaitingLinesAlternateAcrossVisits) {
 }
 
 TEST_F(OrderTest, TheBubbleShowsTheOrderTheAffinityAndThePatience) {
-    Mgr().guestLikeArr[1] = 47.9f;
+    Mgr().Book().SetAffinity(1, 47.9f);
     Arrive(1);
     SetOrder(OrderPattern::B, {0, 1}, {2, 3});
     EXPECT_EQ(h.Text("GuestCanvas/GuestArea/Guest/Speech/LikeText"), "호감도 47%");

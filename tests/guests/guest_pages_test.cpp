@@ -87,7 +87,7 @@ TEST_F(GuestPagesTest, TheProfileShowsTheGuestsRecordAndItsAffinityInHearts) {
     OpenDic();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.like);
-        Mgr().guestLikeArr[1] = c.like;
+        Mgr().Book().SetAffinity(1, c.like);
         h.Tap(Entry(1));
         ASSERT_TRUE(h.Visible(kProfile));
         EXPECT_EQ(h.Text(std::string(kProfile) + "/HeartText"), c.text);
@@ -133,8 +133,8 @@ TEST_F(GuestPagesTest, TheProfileShowsTheGuestsRecordAndItsAffinityInHearts) {
 TEST_F(GuestPagesTest, ACardOpensAtFullAffinityAndKeepsItsDateAfterARestart) {
     Mgr().SetGuestLike(1, 99.9f);
     Mgr().SetGuestLike(0, 100);
-    EXPECT_EQ(Mgr().guestData.heartDateArr[0], 20261224);
-    EXPECT_EQ(Mgr().guestData.heartDateArr[1], 0);
+    EXPECT_EQ(Mgr().Book().CardDate(0), 20261224);
+    EXPECT_EQ(Mgr().Book().CardDate(1), 0);
     OpenHearts();
     EXPECT_EQ(h.Text(std::string(kDic) + "/SafeArea/HeartGroup/CountText"), "모은 추억 1 / 12");
     // Just short of 100: the hint, with the guest's name in it.
@@ -161,7 +161,7 @@ TEST_F(GuestPagesTest, ACardOpensAtFullAffinityAndKeepsItsDateAfterARestart) {
     EXPECT_FALSE(h.Visible(Card(1) + "/DateText"));
     // Once at 100 a loss keeps it there: the card stays open with its first date.
     Mgr().SetGuestLike(0, -5);
-    EXPECT_EQ(Mgr().guestData.heartDateArr[0], 20261224);
+    EXPECT_EQ(Mgr().Book().CardDate(0), 20261224);
 }
 
 TEST_F(GuestPagesTest, ACardShownBeforeItIsPreparedDoesNothing) {
@@ -217,7 +217,7 @@ TEST(GuestPagesLegacy, ACardAtFullAffinityWithoutADateTakesTodaysAndKeepsIt) {
     h.Start();
     h.Engine().SetDrawEveryFrame(false);
     ASSERT_TRUE(::test::GuestMgr());
-    EXPECT_EQ(::test::GuestMgr()->guestData.heartDateArr[2], 20261224);
+    EXPECT_EQ(::test::GuestMgr()->Book().CardDate(2), 20261224);
     const nlohmann::json saved = h.ReadJson("guestData.json");
     EXPECT_EQ(saved["heartDateArr"][2], 20261224);
     EXPECT_EQ(saved["heartDateArr"][3], 0);

@@ -95,13 +95,13 @@ TEST_F(VisitTest, TheDaysEndSendsAPresentGuestAwayWithoutPayOrAffinity) {
     Arrive(1);
     WaitOrderTyped();
     AddStock(0, {100, 100, 100, 100, 100, 100});
-    Mgr().guestLikeArr[1] = 40;
+    Mgr().Book().SetAffinity(1, 40);
     Day().time = 0.01f;
     h.Frames(3);
     EXPECT_TRUE(Day().isClosed);
     EXPECT_FALSE(GuestShown());
     EXPECT_EQ(Takings(), 0);
-    EXPECT_FLOAT_EQ(Mgr().guestLikeArr[1], 40);
+    EXPECT_FLOAT_EQ(Mgr().Book().Affinity(1), 40);
     h.Advance(Mgr().visitTimeMax + 3);
     EXPECT_FALSE(GuestShown()) << "no guest while the day is closed";
 }
@@ -163,9 +163,9 @@ TEST_F(VisitTest, AGuestFadingInAsTheDayEndsNeverOrders) {
 TEST_F(VisitTest, AffinityChangesStayInMemoryUntilTheSettlement) {
     Mgr().SetGuestLike(3, 99.8f);
     Mgr().SetGuestLike(3, 0.3f);
-    EXPECT_FLOAT_EQ(Mgr().guestLikeArr[3], 100);
+    EXPECT_FLOAT_EQ(Mgr().Book().Affinity(3), 100);
     Mgr().SetGuestLike(3, -1.5f);
-    EXPECT_FLOAT_EQ(Mgr().guestData.likeArr[3], 100);
+    EXPECT_FLOAT_EQ(Mgr().Book().Affinity(3), 100);
     Mgr().SetGuestLike(99, 5);  // no such guest: nothing happens
     EXPECT_FALSE(h.ReadDataFile("guestData.json").has_value());
 }

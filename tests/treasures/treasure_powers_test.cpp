@@ -165,7 +165,7 @@ std::vector<PowerCase> Cases() {
          [](PowerTest& t) {
              t.ServeOne(1);
              t.WaitGone(2);
-             return t.Mgr().guestLikeArr[1];
+             return t.Mgr().Book().Affinity(1);
          },
          Like, [] { return Like() * 1.1f; }, 1e-4f},
         // 9: patience 10 % longer...
