@@ -14,6 +14,7 @@
 #include "platform/input/input_system.h"
 #include "platform/input/window_events.h"
 #include "platform/ui/button.h"
+#include "platform/ui/covered_look.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
@@ -137,7 +138,7 @@ TEST_F(AssociationTest, TheTopBarsButtonsLookDisabledWhileTheBookCoversThemAndWo
         auto* b = h.Node(path)->GetComponent<eng::Button>();
         return std::pair{b->Covered(), h.Node(path)->GetComponent<eng::Image>()->stateTint == b->disabledColor};
     };
-    h.Frame();
+    h.Frames(eng::CoveredLook::kEveryFrames);
     ASSERT_TRUE(h.Visible(kAssociation));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -146,7 +147,7 @@ TEST_F(AssociationTest, TheTopBarsButtonsLookDisabledWhileTheBookCoversThemAndWo
         EXPECT_FALSE(h.Visible(c.opens)) << "and a tap on it still does nothing";
     }
     Close();
-    h.Frame();
+    h.Frames(eng::CoveredLook::kEveryFrames);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         EXPECT_EQ(look(c.button), std::pair(false, false)) << "uncovered, it looks live again";

@@ -8,7 +8,7 @@ namespace eng {
 
 void CoveredLook::Update() {
     Scene* scene = GetScene();
-    if (!scene) return;
+    if (!scene || frame_++ % kEveryFrames != 0) return;
     InputSystem& in = scene->GetSystem<InputSystem>();
     for (Selectable* s : watched) {
         Node* n = s ? s->GetNode() : nullptr;
