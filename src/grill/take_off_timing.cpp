@@ -26,6 +26,10 @@ const eng::Color kBest = eng::Color::FromBytes(0x6F, 0xB8, 0x48);
 const eng::Color kPerfect = eng::Color::FromBytes(0xFF, 0xE0, 0x4A);
 const eng::Color kLate = eng::Color::FromBytes(0xA8, 0x40, 0x2E);
 
+// The marker's rows: the word, the pointer above the scale, the scale (14).
+constexpr int kWordSize = 40;
+constexpr float kWordH = 54, kTickH = 24, kMarkerH = kWordH + kTickH + 2 + 14 + 6;
+
 }  // namespace
 
 Timing TimingOf(const DonenessWindows& table, float percent) {
@@ -106,14 +110,16 @@ TakeOffTiming* BuildTakeOffTiming(GameSceneRefs& refs) {
     for (int p = 0; p < kPanCount; ++p) {
         PanPlace at = PanCenter(p);
         // Over the lower half of the pan, clear of the bonus labels at its top.
-        eng::Node* root = ui::Place(area, fmt::format("Timing{}", p), at.x - 110, at.y + 24, 220, 86);
+        // The word on top, large enough to read at a glance on a phone; below it the
+        // pointer's own row, so it never runs through the word; the scale at the bottom.
+        eng::Node* root = ui::Place(area, fmt::format("Timing{}", p), at.x - 110, at.y + 20, 220, kMarkerH);
         ui::AddImage(ui::Stretched(root, "Back"), "Sprite/UI/name_plate.svg")->raycastTarget = false;
-        eng::Label* text = ui::AddLabel(ui::Place(root, "Text", 0, 2, 220, 44), "", 32, ui::kCream);
+        eng::Label* text = ui::AddLabel(ui::Place(root, "Text", 0, 0, 220, kWordH), "", kWordSize, ui::kCream);
         text->bold = true;
         text->wordWrap = false;
         text->GetNode()->AddComponent<eng::Outline>(ui::kInk, eng::Vec2{2, 2});
 
-        eng::Node* gauge = ui::Place(root, "Gauge", 10, 62, timing->gaugeWidth, 14);
+        eng::Node* gauge = ui::Place(root, "Gauge", 10, kWordH + kTickH + 2, timing->gaugeWidth, 14);
         for (auto [name, color] : {std::pair{"Early", kEarly}, {"Best", kBest}, {"Perfect", kPerfect}, {"Late", kLate}}) {
             eng::Node* z = gauge->AddChild(name);
             z->SetAnchor({0, 0.5f});
@@ -125,7 +131,7 @@ TakeOffTiming* BuildTakeOffTiming(GameSceneRefs& refs) {
         eng::Node* tick = gauge->AddChild("Tick");
         tick->SetAnchor({0, 1});
         tick->pivot = {0.5f, 0};
-        tick->sizeDelta = {18, 24};
+        tick->sizeDelta = {18, kTickH};
         tick->anchoredPosition = {0, -2};
         ui::AddImage(tick, "Sprite/Cue/timing_tick.svg")->raycastTarget = false;
 

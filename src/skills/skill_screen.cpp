@@ -219,15 +219,21 @@ void BuildSpPopUp(GameSceneRefs& refs, SkillManager& mgr, TradeBoxManager& boxes
 // ---- the buff panel --------------------------------------------------------------------------------
 
 // The panel's picture (620 x 170: the tab at its left end up to x = 76, the body
-// from 70 to 610) is drawn at this scale, so it fits beside the counter's plate.
+// from 70 to 610) is drawn at this scale, so it fits in the band of street wall
+// above the counter's right end.
 constexpr float kPanelScale = 0.532f;
+// The band's middle: slid in, the panel lies over the wall between the town and the
+// counter, clear of the counter's buttons (the lottery's ticket, the bags) and of the
+// guest on the left.
+constexpr float kPanelMidY = 650;
 constexpr float kPanelW = 620 * kPanelScale, kPanelH = 170 * kPanelScale, kTabW = 76 * kPanelScale;
 constexpr float kTabTouchExtra = 24;
 
 void BuildBuffPanel(GameSceneRefs& refs, SkillManager& mgr) {
-    // At the counter's right edge, beside its plate; the mask keeps the part slid
+    // At the screen's right edge just above the counter; the mask keeps the part slid
     // out of sight from showing in a wide window's margin.
-    eng::Node* area = ui::Place(refs.pastryCanvas, "BuffArea", 1080 - kPanelW, 820 - kPanelH * 0.5f, kPanelW, kPanelH);
+    eng::Node* area =
+        ui::Place(refs.pastryCanvas, "BuffArea", 1080 - kPanelW, kPanelMidY - kPanelH * 0.5f, kPanelW, kPanelH);
     refs.btnGroup.push_back(area);
     area->AddComponent<eng::RectMask>();
     const float closedX = kPanelW - kTabW - 2;

@@ -47,7 +47,7 @@ std::string Percent(float p) { return fmt::format("{:g}%", p); }
 // ---- the button on the counter ---------------------------------------------------------------
 
 void BuildButton(GameSceneRefs& refs, LottoManager& lotto) {
-    // On the counter's free wood between the stock plate and the buff panel's tab.
+    // On the counter's free wood right of the stock plate.
     eng::Node* btn = ui::Place(refs.pastryCanvas, "LottoBtn", 840, 765, 110, 110);
     lotto.btnImage = ui::AddImage(btn, lotto.lotIconSpriteArr[0]);
     lotto.btnImage->raycastTarget = false;

@@ -13,6 +13,9 @@
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/input/window_events.h"
+#include "platform/ui/button.h"
+#include "platform/ui/covered_look.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/scrollbar.h"
@@ -119,6 +122,38 @@ TEST_F(AssociationTest, QuittingDuringTheFirstDayPlaysItAgain) {
     Close();
     EXPECT_EQ(Stored(), 1);
     EXPECT_EQ(h.Text(kTopBarDay), "1 일");
+}
+
+TEST_F(AssociationTest, TheTopBarsButtonsLookDisabledWhileTheBookCoversThemAndWorkOnceItCloses) {
+    // The book's dimmer takes every touch on the bar: a button that still looked live
+    // there would seem broken.
+    struct Case { const char* button; const char* opens; };
+    const Case cases[] = {
+        {"UserCanvas/TopBar/ShopBtn", "PopUpCanvas/PopUpParent2/ShopPopUp"},
+        {"UserCanvas/TopBar/DicBtn", "DicCanvas/PopUpParent/DicPopUp"},
+        {"UserCanvas/TopBar/OptionBtn", "PopUpCanvas/PopUpParent/OptionPopUp"},
+        {"UserCanvas/TopBar/PauseBtn", "SystemCanvas/PausePopUp"},
+    };
+    auto look = [&](const char* path) {
+        auto* b = h.Node(path)->GetComponent<eng::Button>();
+        return std::pair{b->Covered(), h.Node(path)->GetComponent<eng::Image>()->stateTint == b->disabledColor};
+    };
+    h.Frames(eng::CoveredLook::kEveryFrames);
+    ASSERT_TRUE(h.Visible(kAssociation));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(look(c.button), std::pair(true, true)) << "covered, it shows the disabled look";
+        h.Tap(c.button);
+        EXPECT_FALSE(h.Visible(c.opens)) << "and a tap on it still does nothing";
+    }
+    Close();
+    h.Frames(eng::CoveredLook::kEveryFrames);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(look(c.button), std::pair(false, false)) << "uncovered, it looks live again";
+    }
+    h.Tap(cases[0].button);
+    EXPECT_TRUE(h.Visible(cases[0].opens)) << "and works";
 }
 
 TEST_F(AssociationTest, ClosingOpensAFreshDay) {

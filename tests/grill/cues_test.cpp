@@ -111,5 +111,23 @@ TEST_F(Cues, ATakeOffIsTimedAgainstTheBestWindowAndItsMarkerShowsOverThePan) {
     EXPECT_FALSE(H().Visible(marker));
 }
 
+// The marker is read in the moment a pastry comes off: at half size (540 x 960) its
+// word's letters stand at least 14 px high (a Korean word's ink fills about three
+// quarters of its size), and the pointer, which slides along the scale to wherever
+// the pastry came off, runs in a row of its own so it never crosses them.
+TEST_F(Cues, TheTakeOffMarkersWordIsLargeAndClearOfItsPointer) {
+    CookOn(3);
+    Tap(3);
+    const std::string marker = "BurnCanvas/TimingArea/Timing3";
+    ASSERT_TRUE(H().Visible(marker));
+    eng::Label* word = H().Node(marker + "/Text")->GetComponent<eng::Label>();
+    EXPECT_GE(static_cast<float>(word->fontSize) * word->EffectiveScale() * 0.75f * 0.5f, 14.f);
+    const float mid = word->GetNode()->WorldBounds().Center().y, half = word->TextExtent().y * 0.5f;
+    const eng::Rect tick = H().Node(marker + "/Gauge/Tick")->WorldBounds();
+    EXPECT_TRUE(tick.yMax() <= mid - half || tick.y >= mid + half)
+        << "the pointer's row " << tick.y << " to " << tick.yMax() << " crosses the word's, " << mid - half << " to "
+        << mid + half;
+}
+
 }  // namespace
 }  // namespace bs::grilltest

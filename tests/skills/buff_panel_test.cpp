@@ -5,6 +5,7 @@
 #include "harness/settlement.h"
 
 #include "day/association.h"
+#include "platform/input/input_system.h"
 #include "platform/ui/image.h"
 
 namespace bs::testing {
@@ -79,6 +80,24 @@ TEST_F(BuffPanelTest, WithoutPointsItSlidesInWithEveryIconDim) {
     h.Advance(0.6f);
     EXPECT_TRUE(Panel().IsOpen);
     for (int k = 0; k < 5; ++k) EXPECT_FALSE(Lit(k)) << k;
+}
+
+TEST_F(BuffPanelTest, SlidInItCoversNoneOfTheCountersButtons) {
+    TapTab();
+    h.Advance(0.6f);
+    ASSERT_TRUE(Panel().IsOpen);
+    eng::InputSystem& in = h.Scene().GetSystem<eng::InputSystem>();
+    for (const char* path : {"BurnCanvas/LottoBtn/hitBox", "BurnCanvas/Counter/BagBtn", "BurnCanvas/Counter/MatBtn"}) {
+        SCOPED_TRACE(path);
+        const eng::Rect box = h.Node(path)->WorldBounds();
+        // Its corners as well as its middle: a panel over a part of it hides it too.
+        for (eng::Vec2 p : {box.Center(), eng::Vec2{box.x + 4, box.y + 4}, eng::Vec2{box.x + box.w - 4, box.y + 4},
+                            eng::Vec2{box.x + 4, box.y + box.h - 4}, eng::Vec2{box.x + box.w - 4, box.y + box.h - 4}})
+            EXPECT_TRUE(in.Reaches(h.Node(path), p)) << p.x << ", " << p.y;
+    }
+    EXPECT_TRUE(in.Reaches(h.Node(skillpath::kBuffPanel),
+                           h.Node(std::string(skillpath::kBuffPanel) + "/TabHit")->WorldBounds().Center()))
+        << "and its own tab stays in reach";
 }
 
 }  // namespace

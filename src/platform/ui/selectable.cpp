@@ -31,7 +31,7 @@ void Selectable::RefreshLook() {
         scaled_ = true;
     }
     if (Graphic* g = Target()) {
-        if (!interactable_)
+        if (!interactable_ || covered_)
             g->stateTint = transition == Transition::None ? Color::White() : disabledColor;
         else if (transition == Transition::ColorTint && pressedLook)
             g->stateTint = pressedColor;
@@ -49,6 +49,12 @@ void Selectable::SetInteractable(bool interactable) {
     if (interactable_ == interactable) return;
     interactable_ = interactable;
     if (!interactable) Unpress();
+    RefreshLook();
+}
+
+void Selectable::SetCovered(bool covered) {
+    if (covered_ == covered) return;
+    covered_ = covered;
     RefreshLook();
 }
 

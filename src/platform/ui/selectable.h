@@ -40,6 +40,11 @@ public:
     /// Not interactable: presses are ignored and the disabled look is shown. A
     /// press in progress is let go (no click follows).
     void SetInteractable(bool interactable);
+    /// Covered by something that takes the touch (a pop-up's dimmer): the widget
+    /// shows the disabled look, as it cannot be pressed, while keeping its own
+    /// interactable flag for when it is uncovered.
+    void SetCovered(bool covered);
+    bool Covered() const { return covered_; }
     /// Pressed, and the pointer is still over the widget.
     bool IsPressed() const { return pressed_ && inside_; }
 
@@ -68,6 +73,7 @@ private:
     void Unpress();
 
     bool interactable_ = true;
+    bool covered_ = false;
     bool pressed_ = false;
     bool inside_ = false;
     bool scaled_ = false;
