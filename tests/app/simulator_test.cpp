@@ -299,7 +299,7 @@ TEST(Simulator, TheGreedyPlayerSpendsThroughEveryPartUntilNothingIsAffordable) {
             }
         }
         EXPECT_EQ(r.columns[r.firstPartColumn], "stand_in_bought");
-        const std::string* cell = r.PartCell(r.days.back(), "stand_in_bought");
+        const auto cell = r.PartCell(r.days.back(), "stand_in_bought");
         ASSERT_TRUE(cell);
         EXPECT_EQ(*cell, std::to_string(r.days[0].purchases + r.days[1].purchases));
     }
