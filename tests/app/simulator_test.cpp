@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <SDL.h>
@@ -72,6 +73,45 @@ app::SimConfig Config(int days, const fs::path& out, uint32_t seed = 5) {
     c.assetsDir = *app::FindAssetsDir("", &error);
     c.outDir = out;
     return c;
+}
+
+// A day's cells are packed into one string: empty cells, cells that CSV must quote,
+// and a row shorter than the header all come back and print as they went in.
+TEST(Simulator, PackedCellsComeBackAsTheyWereAndPrintAsCsv) {
+    app::SimResult r;
+    r.columns = {"day", "a", "b", "c", "d"};
+    r.firstPartColumn = 1;
+    struct Case {
+        std::vector<std::string> cells;
+        std::string row;  // the day's line of days.csv, after the core columns' zeros
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{""}, ","},
+        {{"", "", "7"}, ",,,7"},
+        {{"1.5", "x,y", "say \"hi\"", ""}, ",1.5,\"x,y\",\"say \"\"hi\"\"\","},
+    };
+    for (const Case& c : cases) {
+        app::SimDay d;
+        d.partCells = app::SimCells(c.cells);
+        EXPECT_EQ(d.partCells.Unpacked(), c.cells);
+        const char* names[] = {"a", "b", "c", "d"};
+        for (size_t i = 0; i < 4; ++i) {
+            std::optional<std::string> cell = r.PartCell(d, names[i]);
+            if (i < c.cells.size()) {
+                ASSERT_TRUE(cell) << names[i];
+                EXPECT_EQ(*cell, c.cells[i]);
+            } else {
+                EXPECT_FALSE(cell) << names[i] << " lies past the row";
+            }
+        }
+        EXPECT_FALSE(r.PartCell(d, "day")) << "a core column is no part's cell";
+        EXPECT_FALSE(r.PartCell(d, "missing"));
+        r.days = {d};
+        const std::string csv = app::SimCsv(r);
+        const std::string line = csv.substr(csv.find('\n') + 1);
+        EXPECT_EQ(line, "0,0,0,0,0,0,0,0,0,0,0,0,0," + c.row + ",\n") << c.row;
+    }
 }
 
 TEST(Simulator, WritesOneRowADayWithEveryColumnAndTheWalletAddsUp) {
@@ -299,7 +339,7 @@ TEST(Simulator, TheGreedyPlayerSpendsThroughEveryPartUntilNothingIsAffordable) {
             }
         }
         EXPECT_EQ(r.columns[r.firstPartColumn], "stand_in_bought");
-        const std::string* cell = r.PartCell(r.days.back(), "stand_in_bought");
+        const auto cell = r.PartCell(r.days.back(), "stand_in_bought");
         ASSERT_TRUE(cell);
         EXPECT_EQ(*cell, std::to_string(r.days[0].purchases + r.days[1].purchases));
     }

@@ -60,8 +60,8 @@ struct Axis {
 
 class ChartView final : public eng::Component, public eng::Drawable {
 public:
-    ChartView(SimResult result, std::string title, std::string subtitle)
-        : r_(std::move(result)), title_(std::move(title)), subtitle_(std::move(subtitle)) {}
+    ChartView(const SimResult& result, std::string title, std::string subtitle)
+        : r_(result), title_(std::move(title)), subtitle_(std::move(subtitle)) {}
 
     void Draw(eng::DrawContext& ctx) override {
         eng::IRenderer& g = ctx.renderer;
@@ -124,7 +124,7 @@ private:
     // ---- the chart ------------------------------------------------------------------------
     /// A part's cell as a number, 0 when it is empty or missing.
     double Cell(const SimDay& d, std::string_view column) const {
-        const std::string* c = r_.PartCell(d, column);
+        const auto c = r_.PartCell(d, column);
         return c && !c->empty() ? std::stod(*c) : 0;
     }
     int Days() const { return std::max<int>(1, static_cast<int>(r_.days.size())); }
@@ -233,7 +233,7 @@ private:
              {540, 90}, kBrown, 0.5f);
     }
 
-    SimResult r_;
+    const SimResult& r_;
     std::string title_, subtitle_;
 };
 
@@ -244,7 +244,10 @@ bool DrawProgressChart(eng::Engine& engine, const SimConfig& config, const SimRe
     std::string title = fmt::format("붕어빵 가게 · {}일 시뮬레이션", result.days.size());
     std::string subtitle = fmt::format("{} 플레이어 · 시드 {} · 골드 {} → {}", config.player, config.seed,
                                        Amount(result.startGold), Amount(result.days.empty() ? result.startGold : result.days.back().gold));
-    engine.RegisterScene("SimChart", std::vector<eng::SceneBuildStep>{[result, title, subtitle](eng::Scene& scene) {
+    // The chart reads the run's rows where they are rather than copying a thousand days
+    // of them twice: the scene is built, drawn and saved before this returns, and the
+    // simulator's engine goes with the run.
+    engine.RegisterScene("SimChart", std::vector<eng::SceneBuildStep>{[&result, title, subtitle](eng::Scene& scene) {
         eng::Node* canvas = eng::Canvas::Create(scene, "ChartCanvas", 0);
         eng::Node* chart = canvas->AddChild("Chart");
         chart->Stretch();

@@ -19,7 +19,7 @@ std::string Signed(int v) { return (v > 0 ? "+" : "") + Amount(v); }
 
 /// A part's cell as a number; nothing when it is empty or missing.
 std::optional<long long> Number(const SimResult& r, const SimDay& d, std::string_view column) {
-    const std::string* cell = r.PartCell(d, column);
+    const auto cell = r.PartCell(d, column);
     if (!cell || cell->empty()) return std::nullopt;
     return std::stoll(*cell);
 }
@@ -67,7 +67,7 @@ std::string SimConsole::Block(const SimConfig& c, const SimResult& r, double wal
                      }());
     // The parts' headline cells; "-" for a part the simulator does not measure yet.
     auto cell = [&](std::string_view column) {
-        const std::string* c = r.PartCell(d, column);
+        const auto c = r.PartCell(d, column);
         return c && !c->empty() ? *c : std::string("-");
     };
     s += fmt::format("          fillings {} of 12  treasures {}  skill points {}\n", cell("fillings_owned"),

@@ -153,12 +153,13 @@ public:
         d.rangeBonus = pay.range;
         d.skillBonus = pay.profit + pay.leftover;
         d.date = DateOf();
+        std::vector<std::string> cells;
         for (auto& part : parts_) {
-            part->AppendCells(stall_, d.partCells);
+            part->AppendCells(stall_, cells);
             part->AppendGains(stall_, d.gains);
         }
         // Kept for every day of the run: no room to spare in each.
-        d.partCells.shrink_to_fit();
+        d.partCells = SimCells(cells);
         d.gains.shrink_to_fit();
         *out = std::move(d);
         return true;
@@ -201,12 +202,43 @@ int DefaultDaysPerCalendarDay() {
     return day > 0 ? std::max(1, static_cast<int>(kEveningSeconds / day)) : 1;
 }
 
-const std::string* SimResult::PartCell(const SimDay& day, std::string_view column) const {
+SimCells::SimCells(const std::vector<std::string>& cells) : count_(cells.size()) {
+    size_t length = 0;
+    for (const std::string& c : cells) length += c.size() + 1;
+    packed_.reserve(length);
+    for (const std::string& c : cells) {
+        packed_ += c;
+        packed_ += '\0';
+    }
+}
+
+std::optional<std::string_view> SimCells::At(size_t i) const {
+    if (i >= count_) return std::nullopt;
+    size_t begin = 0;
+    for (; i > 0; --i) begin = packed_.find('\0', begin) + 1;
+    return std::string_view(packed_).substr(begin, packed_.find('\0', begin) - begin);
+}
+
+std::vector<std::string> SimCells::Unpacked() const {
+    std::vector<std::string> out;
+    out.reserve(count_);
+    size_t begin = 0;
+    for (size_t i = 0; i < count_; ++i) {
+        size_t end = packed_.find('\0', begin);
+        out.emplace_back(packed_, begin, end - begin);
+        begin = end + 1;
+    }
+    return out;
+}
+
+std::optional<std::string> SimResult::PartCell(const SimDay& day, std::string_view column) const {
     auto it = std::find(columns.begin(), columns.end(), column);
-    if (it == columns.end()) return nullptr;
+    if (it == columns.end()) return std::nullopt;
     auto i = static_cast<size_t>(it - columns.begin());
-    if (i < firstPartColumn || i - firstPartColumn >= day.partCells.size()) return nullptr;
-    return &day.partCells[i - firstPartColumn];
+    if (i < firstPartColumn) return std::nullopt;
+    std::optional<std::string_view> cell = day.partCells.At(i - firstPartColumn);
+    if (!cell) return std::nullopt;
+    return std::string(*cell);
 }
 
 std::string SimCsv(const SimResult& result) {
@@ -219,7 +251,7 @@ std::string SimCsv(const SimResult& result) {
                                        std::to_string(d.guests), std::to_string(d.sold),   std::to_string(d.takings),
                                        std::to_string(d.purchases), std::to_string(d.paid),
                                        std::to_string(d.rangeBonus), std::to_string(d.skillBonus), d.date};
-        cells.insert(cells.end(), d.partCells.begin(), d.partCells.end());
+        for (std::string& c : d.partCells.Unpacked()) cells.push_back(std::move(c));
         std::string gained;
         for (const SimGain& g : d.gains) gained += (gained.empty() ? "" : "+") + g.name;
         cells.push_back(gained);

@@ -42,6 +42,23 @@ struct SimConfig {
     std::string language;
 };
 
+/// A day's part cells, packed into one string with each cell ended by a NUL. A long
+/// run keeps a row for every day it played; one string a row instead of one a cell
+/// keeps a thousand days' rows to a few hundred kilobytes.
+class SimCells {
+public:
+    SimCells() = default;
+    explicit SimCells(const std::vector<std::string>& cells);
+    size_t size() const { return count_; }
+    /// Cell i; nothing past the end.
+    std::optional<std::string_view> At(size_t i) const;
+    std::vector<std::string> Unpacked() const;
+
+private:
+    std::string packed_;
+    size_t count_ = 0;
+};
+
 /// One business day, as it stands once the player has done what it does between
 /// days (so the next day starts from this row).
 struct SimDay {
@@ -54,7 +71,7 @@ struct SimDay {
     /// The calendar date when the row was taken ("2026-12-24").
     std::string date;
     int purchases = 0;  ///< what the player bought before the next day
-    std::vector<std::string> partCells;  ///< the parts' columns, in order
+    SimCells partCells;  ///< the parts' columns, in order
     std::vector<SimGain> gains;
 };
 
@@ -67,8 +84,8 @@ struct SimResult {
     double gameSeconds = 0;  ///< game time they took
     std::filesystem::path csvFile, chartFile;  ///< written files (empty when not)
 
-    /// A part's cell of the day by column name; nullptr when there is no such column.
-    const std::string* PartCell(const SimDay& day, std::string_view column) const;
+    /// A part's cell of the day by column name; nothing when there is no such column.
+    std::optional<std::string> PartCell(const SimDay& day, std::string_view column) const;
 };
 
 /// Told how the run goes, for the running summary.
