@@ -117,9 +117,9 @@ void BuildTopBar(GameSceneRefs& refs, UIManager& ui) {
 
     ui::AddImage(ui::Place(bar, "DayIcon", 490, 85, 52, 52), "Sprite/Icon/day.svg");
     const int day = SaveLoadManager::StoredOpenDay().value_or(1);
-    ui::AddLabel(ui::Place(bar, "DayText", 546, 80, 96, 62), fmt::format("{} 일", day), 36, ui::kCream,
-                 eng::TextAnchor::MiddleLeft)
-        ->bold = true;
+    refs.topBarDay = ui::AddLabel(ui::Place(bar, "DayText", 546, 80, 96, 62), fmt::format("{} 일", day), 36,
+                                  ui::kCream, eng::TextAnchor::MiddleLeft);
+    refs.topBarDay->bold = true;
     ui::AddImage(ui::Place(bar, "ClockIcon", 646, 85, 52, 52), "Sprite/Icon/clock.svg");
     ui.timeText = ui::AddLabel(ui::Place(bar, "TimeText", 702, 80, 120, 62), "", 38, ui::kCream,
                                eng::TextAnchor::MiddleLeft);
@@ -304,6 +304,7 @@ void BuildPauseAndQuit(GameSceneRefs& refs, GameManager& gm) {
     TextAt(panel, "Title", "일시 정지", 700, 100, 0, 150, 56)->bold = true;
     eng::Button* resume = TextButtonAt(panel, "ResumeBtn", "Sprite/UI/btn_green.svg", "계속하기", 360, 120, 0, -120);
     pause->SetActive(false);
+    refs.resumeBtn = resume->GetNode();
 
     auto* pg = refs.pauseBtn->GetNode()->AddComponent<PauseGame>();
     pg->popUp = pause;

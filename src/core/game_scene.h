@@ -29,6 +29,7 @@ class Scene;
 class Node;
 class Button;
 class Label;
+class FocusNavigator;
 }  // namespace eng
 
 namespace bs {
@@ -47,6 +48,7 @@ class PanManager;
 class GuestManager;
 class DayManager;
 class TreasureManager;
+class EncyclopediaManager;
 
 /// What the core steps built, for the steps that follow.
 struct GameSceneRefs {
@@ -68,6 +70,7 @@ struct GameSceneRefs {
     /// "UserCanvas/SafeArea": the 9:16 area the top bar and effect labels live in.
     eng::Node* safeArea = nullptr;
     eng::Node* topBar = nullptr;          ///< "UserCanvas/TopBar"
+    eng::Label* topBarDay = nullptr;      ///< "UserCanvas/TopBar/DayText": the day's number
     /// "PopUpCanvas/PopUpParent", "PopUpParent2" .. "PopUpParent4": each starts with its
     /// background tier; a pop-up goes in the group of its tier, after the background.
     std::array<eng::Node*, 4> popUpParent{};
@@ -88,6 +91,14 @@ struct GameSceneRefs {
     eng::Node* fillingBagBtn = nullptr;  ///< the counter's filling bag button
     eng::Node* grill = nullptr;          ///< the grill of the twelve pans (drawn scaled)
     eng::Node* guestSlot = nullptr;      ///< the guest's touch area
+    eng::Node* stockBagClose = nullptr;    ///< the stock bag pop-up's close button
+    eng::Node* fillingBagClose = nullptr;  ///< the filling bag pop-up's close button
+    /// The focus ring over every canvas (the keyboard's step).
+    eng::FocusNavigator* focusRing = nullptr;
+    /// The twelve pans' nodes "PenParent/Pen0".."Pen11" (the grill's step), in pan order.
+    std::vector<eng::Node*> pans;
+    /// The pause pop-up's "계속하기" button (the shell's step).
+    eng::Node* resumeBtn = nullptr;
 
     /// The stock bag (the grill's step): it shows the stall's stock, and whoever
     /// sells or throws pastries away tells it.
@@ -116,6 +127,12 @@ struct GameSceneRefs {
 
     /// The association screen between business days (set by the settlement's step).
     AssociationPopUpController* association = nullptr;
+    /// "AssoCanvas/PopUpParent" and its book "AssoPopUp" (the settlement's step): the
+    /// later parts add their pages and pop-ups there.
+    eng::Node* associationPopUpParent = nullptr;
+    eng::Node* associationBook = nullptr;
+    /// The encyclopedia (the guests' step): the later parts fill its pages.
+    EncyclopediaManager* encyclopedia = nullptr;
 
     GameManager* gameManager = nullptr;
     UIManager* uiManager = nullptr;

@@ -55,7 +55,7 @@ void Frame(eng::Node* parent, const char* name, float inset, float thickness, en
 
 }  // namespace
 
-void BuildFocusRing(eng::Scene& scene) {
+eng::FocusNavigator* BuildFocusRing(eng::Scene& scene) {
     eng::Node* canvas = eng::Canvas::Create(scene, "FocusCanvas", kFocusOrder);
     eng::Node* nav = ui::Stretched(canvas, "Navigator");
     auto* navigator = nav->AddComponent<eng::FocusNavigator>();
@@ -65,6 +65,7 @@ void BuildFocusRing(eng::Scene& scene) {
     Frame(ring, "Outer", 0, 14, kRingDark);
     Frame(ring, "Band", 3, 8, kRingLight);
     ring->SetActive(false);
+    return navigator;
 }
 
 namespace {
@@ -251,7 +252,8 @@ KeyHelp* BuildKeyHelp(eng::Node* canvas, eng::Node* managers, PauseGame* pause) 
 }
 
 void BuildKeyboard(eng::Scene& scene, GameSceneRefs& refs) {
-    BuildFocusRing(scene);
+    eng::FocusNavigator* ring = BuildFocusRing(scene);
+    refs.focusRing = ring;
     BuildKeyHelp(refs.systemCanvas, refs.managers, refs.pauseGame);
     refs.managers->AddChild("EscapeCloser")->AddComponent<EscapeCloser>();
 
@@ -263,18 +265,16 @@ void BuildKeyboard(eng::Scene& scene, GameSceneRefs& refs) {
         mark->SetActive(false);
         auto* cursor = refs.grill->AddComponent<PanCursor>();
         cursor->mark = mark;
-        if (eng::Node* nav = scene.Find("FocusCanvas/Navigator")) cursor->ring = nav->GetComponent<eng::FocusNavigator>();
-        for (int p = 0; p < PanCursor::kColumns * PanCursor::kRows; ++p)
-            if (eng::Node* pan = refs.grill->Find(fmt::format("PenParent/Pen{}", p))) cursor->pans.push_back(pan);
+        cursor->ring = ring;
+        cursor->pans = refs.pans;
     }
     if (refs.stockBagBtn)
         refs.stockBagBtn->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::PadY}, true);  // still a stop of the ring
 
     // P pauses, and on the pause pop-up resumes (the one a tap could reach takes it).
     if (refs.pauseBtn) refs.pauseBtn->GetNode()->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::P}, true);
-    if (refs.systemCanvas)
-        if (eng::Node* resume = refs.systemCanvas->Find("PausePopUp/Panel/ResumeBtn"))
-            resume->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::P}, true);
+    if (refs.resumeBtn)
+        refs.resumeBtn->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::P}, true);
 }
 
 }  // namespace bs

@@ -99,7 +99,7 @@ private:
 void BuildKeyboard(eng::Scene& scene, GameSceneRefs& refs);
 
 /// The focus ring alone ("FocusCanvas/Navigator"), for any scene.
-void BuildFocusRing(eng::Scene& scene);
+eng::FocusNavigator* BuildFocusRing(eng::Scene& scene);
 /// The keys' help ("<canvas>/HelpPopUp") and its F1 key ("<managers>/KeyHelp"), for any
 /// scene; `pause` (may be null) is opened under the help while the day runs.
 KeyHelp* BuildKeyHelp(eng::Node* canvas, eng::Node* managers, PauseGame* pause);

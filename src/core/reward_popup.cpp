@@ -33,11 +33,6 @@ void GetRewardPopUp::Present(std::string sprite, std::string amountText) {
     n->SetActive(true);
 }
 
-GetRewardPopUp* GetRewardPopUp::Find(eng::Scene& scene, int which) {
-    eng::Node* n = scene.Find(which == 0 ? kFirstPath : kSecondPath);
-    return n ? n->GetComponent<GetRewardPopUp>() : nullptr;
-}
-
 void GetRewardPopUp::OnEnable() {
     if (icon) {
         bool gold = icon->Sprite() == GoldIcon();
@@ -74,6 +69,7 @@ void BuildRewardPopUps(GameSceneRefs& refs) {
         ui::AddImage(pop, "Sprite/UI/popup_notice.svg")->raycastTarget = false;
         pop->localScale = {1, 0, 1};
         auto* banner = pop->AddComponent<GetRewardPopUp>();
+        if (refs.uiManager) refs.uiManager->rewardBanners[static_cast<size_t>(i)] = banner;
 
         eng::Node* ic = ui::Centered(pop, "Icon", kGoldIconSize.x, kGoldIconSize.y, -170, 0);
         banner->icon = ui::AddImage(ic, GoldIcon());

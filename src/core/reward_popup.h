@@ -38,9 +38,6 @@ public:
     /// Restarts the banner with this icon and amount text.
     void Present(std::string sprite, std::string amountText);
 
-    /// "GetPopUp" (which 0) or "GetPopUp2" (which 1) of the scene; nullptr when absent.
-    static GetRewardPopUp* Find(eng::Scene& scene, int which);
-
     void OnEnable() override;
     void OnDisable() override;
 

@@ -44,19 +44,6 @@ eng::Label* LabelAt(eng::Node* parent, std::string_view name) {
 
 void UIManager::Awake() {
     Links::Install(Screen::Shop, shopScreen_);
-    // The effect labels, if the builder did not hand them over.
-    if (eng::Scene* s = GetScene()) {
-        if (eng::Node* area = s->Find("UserCanvas/SafeArea/TextEffectArea")) {
-            eng::Node* protin = area->Find("ProtinArea");
-            eng::Node* dbl = area->Find("DoubleArea");
-            for (int i = 0; i < 12; ++i) {
-                if (!textProtinArr[i] && protin && protin->GetChild(i))
-                    textProtinArr[i] = protin->GetChild(i)->GetComponent<eng::Label>();
-                if (!textDoubleArr[i] && dbl && dbl->GetChild(i))
-                    textDoubleArr[i] = dbl->GetChild(i)->GetComponent<eng::Label>();
-            }
-        }
-    }
 }
 
 void UIManager::Start() {

@@ -31,6 +31,7 @@ class Button;
 namespace bs {
 
 class GameManager;
+class GetRewardPopUp;
 
 class UIManager : public eng::Component {
 public:
@@ -105,6 +106,12 @@ public:
     /// Floating effect labels, one per pan, under "UserCanvas/SafeArea/TextEffectArea".
     std::array<eng::Label*, 12> textProtinArr{};
     std::array<eng::Label*, 12> textDoubleArr{};
+    /// The two reward banners "PopUpParent4/GetPopUp" (0) and "GetPopUp2" (1), set by
+    /// the step that builds them; whoever pays a reward shows it on one.
+    std::array<GetRewardPopUp*, 2> rewardBanners{};
+    GetRewardPopUp* RewardBanner(int which) const {
+        return which == 0 || which == 1 ? rewardBanners[static_cast<size_t>(which)] : nullptr;
+    }
 
     // ---- pending confirmation: what Yes will do -------------------------------------
     bool isBuyFilling = false;

@@ -440,10 +440,8 @@ void AssociationPopUpController::ResetFillingChoice() {
         pastryMgr->RefreshOfferedFillings();
     }
     // The filling row shows the first filling selected again.
-    if (fillingCanvas) {
-        std::vector<QuickFillingButton*> buttons;
-        fillingCanvas->GetComponentsInChildren<QuickFillingButton>(buttons);
-        for (QuickFillingButton* b : buttons)
+    if (pastryMgr) {
+        for (QuickFillingButton* b : pastryMgr->QuickButtons())
             if (b->idx == 0 && b->IsActiveAndEnabled()) b->FillingBtnDown();
     }
 }

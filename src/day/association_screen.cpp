@@ -11,6 +11,7 @@
 #include "core/ui_util.h"
 #include "day/association.h"
 #include "day/day_graph.h"
+#include "grill/pastry_manager.h"
 #include "grill/select_filling_num_controller.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
@@ -81,6 +82,7 @@ void BuildFirstPage(eng::Node* page, AssociationPopUpController& ctrl) {
     auto* selector = select->AddComponent<SelectFillingNumController>();
     selector->pastryMgr = ctrl.pastryMgr;
     ctrl.selectFillingNumCtrl = selector;
+    if (ctrl.pastryMgr) ctrl.pastryMgr->SetCountChoice(selector);
     eng::Node* left = ui::Centered(group, "LeftBtn", 96, 96, -190, 60);
     ui::AddButton(left, "Sprite/UI/arrow_left.svg")->onClick.AddListener([selector] {
         Sfx("UIButton");
@@ -255,12 +257,14 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     ctrl->guestMgr = refs.guestManager;
 
     eng::Node* parent = ui::Stretched(refs.associationCanvas, "PopUpParent");
+    refs.associationPopUpParent = parent;
     eng::Node* back = ui::Dimmer(parent, "PopUpBackGround");
     back->SetActive(false);
     ctrl->association_Back = back;
 
     // The pop-up is the book; its children draw in order, pages first.
     eng::Node* pop = ui::Centered(parent, "AssoPopUp", kBookW, kBookH, kBookX, kBookY);
+    refs.associationBook = pop;
     ui::AddImage(pop, "Sprite/Asso/book.svg");
     auto* pages = pop->AddComponent<AssociationPageManager>();
     auto* tabs = pop->AddComponent<AssociationTapBtnManager>();
@@ -309,7 +313,7 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
 
 eng::Node* AddAssociationPage(GameSceneRefs& refs, const std::string& name, const std::string& title,
                               const std::string& tabLabel, const std::function<void(eng::Node*)>& fill) {
-    eng::Node* pop = refs.associationCanvas ? refs.associationCanvas->Find("PopUpParent/AssoPopUp") : nullptr;
+    eng::Node* pop = refs.associationBook;
     eng::Node* holder = pop ? pop->Find("Pages") : nullptr;
     auto* pages = pop ? pop->GetComponent<AssociationPageManager>() : nullptr;
     auto* tabs = pop ? pop->GetComponent<AssociationTapBtnManager>() : nullptr;

@@ -70,8 +70,7 @@ void BuildDay(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     warning->SetActive(false);
     day->warningObj = warning;
 
-    if (refs.topBar)
-        if (eng::Node* text = refs.topBar->Find("DayText")) day->dayText = text->GetComponent<eng::Label>();
+    day->dayText = refs.topBarDay;
 }
 
 

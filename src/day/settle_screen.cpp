@@ -172,7 +172,7 @@ void SettleManager::CloseSettleBtnDown() {
     const model::Payout* pay = Settled();
     const int gold = pay ? pay->total : 0;
     if (pay && pay->gems != 0)
-        if (GetRewardPopUp* pop = GetRewardPopUp::Find(*GetScene(), 1))
+        if (GetRewardPopUp* pop = rewardBanners[1])
             pop->Present(IconSprite(1), UIManager::GetThousandCommaText(pay->gems));
     SettleProcess(gold);
 }
@@ -205,7 +205,7 @@ void SettleManager::SettleProcess(int _gold) {
         StopSequence(adWaitSeq_);
         adWaitSeq_ = 0;
     }
-    if (GetRewardPopUp* pop = GetRewardPopUp::Find(*GetScene(), 0))
+    if (GetRewardPopUp* pop = rewardBanners[0])
         pop->Present(IconSprite(0), UIManager::GetThousandCommaText(_gold));
 
     if (settle_PopUp) {
@@ -321,6 +321,7 @@ void BuildSettlement(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     settle->gameMgr = refs.gameManager;
     settle->takeOffTiming = refs.takeOffTiming;
     settle->dayMgr = refs.dayManager;
+    if (refs.uiManager) settle->rewardBanners = refs.uiManager->rewardBanners;
     DayGraph* graph = BuildSettlePopUp(refs, *settle);
     graph->dayMgr = refs.dayManager;
     BuildAssociationScreen(refs, graph);

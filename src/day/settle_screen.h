@@ -30,6 +30,7 @@ class Label;
 namespace bs {
 
 class GameManager;
+class GetRewardPopUp;
 
 class DayGraph;
 class DayManager;
@@ -46,6 +47,8 @@ public:
     eng::Node* settle_PopUp = nullptr;
     /// The day it shows the close of (handed over by the step).
     DayManager* dayMgr = nullptr;
+    /// The shell's two reward banners (handed over by the step): the gold and the gems paid.
+    std::array<GetRewardPopUp*, 2> rewardBanners{};
     /// The association screen the close button opens (handed over by the step).
     AssociationPopUpController* association = nullptr;
     eng::Image* settle_Image = nullptr;

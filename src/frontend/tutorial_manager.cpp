@@ -122,7 +122,6 @@ void TutorialManager::Start() {
     if (textBox) textBox->SetLocalPosition(HighLine(tutStrNum) ? textBoxHigh : textBoxLow);
     slowCo_ = StartSequence(TextBoxSlowOut(tutStrArr[static_cast<size_t>(tutStrNum)]));
     // Touches pass through the highlights' clear holes to the stall under them.
-    if (eng::Scene* scene = GetScene()) ring_ = scene->Root()->GetComponentInChildren<eng::FocusNavigator>();
     if (backGroup) {
         std::vector<eng::Image*> images;
         backGroup->GetComponentsInChildren<eng::Image>(images);

@@ -127,6 +127,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// The focus ring the tutorial offers each step's target to (the keyboard's step
+    /// builds it; nullptr: no ring).
+    void SetFocusRing(eng::FocusNavigator* ring) { ring_ = ring; }
     void Update() override;
     void OnDestroy() override;
 

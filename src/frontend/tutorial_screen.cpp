@@ -5,6 +5,7 @@
 #include "core/game_scene.h"
 #include "core/ui_util.h"
 #include "frontend/touch_effect.h"
+#include "grill/stock_bag_controller.h"
 #include "frontend/tutorial_manager.h"
 #include "platform/node.h"
 #include "platform/render/canvas.h"
@@ -91,11 +92,10 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     tut->fillingBagBtn = refs.fillingBagBtn;
     tut->stockBagBtn = refs.stockBagBtn;
     tut->guestHit = refs.guestSlot;
-    if (eng::Node* pops = refs.popUpParent[0]) {
-        tut->fillingClose = pops->Find("MatPopUp/CloseBtn");
-        tut->stockBag = pops->Find("BagPopUp");
-        tut->stockClose = pops->Find("BagPopUp/CloseBtn");
-    }
+    tut->fillingClose = refs.fillingBagClose;
+    tut->stockBag = refs.stockBag ? refs.stockBag->bag_PopUp : nullptr;
+    tut->stockClose = refs.stockBagClose;
+    tut->SetFocusRing(refs.focusRing);
 
     // The line steps' background: dims the stall and takes every touch.
     eng::Node* back = ui::Dimmer(canvas, "BackGround");

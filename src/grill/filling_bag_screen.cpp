@@ -74,6 +74,7 @@ void BuildFillingBag(GameSceneRefs& refs, FillingBagController& bag) {
     ui::AddLabel(ui::Centered(pop, "Title", 600, 110, 0, 695), "속재료 보관함", 56, eng::Color::White())->bold = true;
     eng::Node* close = ui::Centered(pop, "CloseBtn", 96, 96, 420, 680);
     ui::AddButton(close, "Sprite/UI/close.svg")->onClick.AddListener([&bag] { bag.CloseFillingBtnDown(); });
+    refs.fillingBagClose = close;
 
     eng::ScrollRect* scroll =
         ui::AddScrollView(ui::Centered(pop, "Scroll", 900, 1240, 0, -40), /*vertical=*/true, "", "ScrollPanel", "LayOutGroup");

@@ -91,6 +91,7 @@ void BuildPans(GameSceneRefs& refs, PanManager& pans, PastryManager& pastries) {
     for (int p = 0; p < kPanCount; ++p) {
         PanPlace at = PanLocalPosition(p);
         eng::Node* pan = ui::Place(parent, fmt::format("Pen{}", p), at.x, at.y, PanPlace::kWidth, PanPlace::kHeight);
+        refs.pans.push_back(pan);
         ui::AddImage(pan, pans.panSpriteArr[1]);
         auto* pc = pan->AddComponent<PanController>();
         pc->shell = refs.uiManager;
@@ -137,7 +138,9 @@ void BuildFillingRow(GameSceneRefs& refs, PastryManager& pastries) {
         eng::Node* slot = content->AddChild(fmt::format("Mat{}", k));
         slot->sizeDelta = {130, 130};
         ui::AddImage(slot, "Sprite/UI/mat_slot.svg");
-        slot->AddComponent<QuickFillingButton>()->pastryMgr = &pastries;
+        auto* button = slot->AddComponent<QuickFillingButton>();
+        button->pastryMgr = &pastries;
+        pastries.AddQuickButton(button);
         // The icon is the button: a filling that cannot be chosen has no icon to tap.
         eng::Node* icon = ui::Centered(slot, "Icon", 88, 88);
         ui::AddImage(icon, std::string("Sprite/Burn/BurnSmallIcon/") + kSmallIcons[k] + ".svg");
@@ -197,6 +200,7 @@ void BuildGrill(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     bag->shell = refs.uiManager;
     pastryMgr->stockBag = bag;
     pans->stockBag = bag;
+    pans->pauseGame = refs.pauseGame;
     bag->pastryMgr = pastryMgr;
     bag->panMgr = pans;
     auto* filling = managers->AddChild("FillingBag")->AddComponent<FillingBagController>();

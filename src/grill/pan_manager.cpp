@@ -37,7 +37,6 @@ void PanManager::Awake() {
 }
 
 void PanManager::Start() {
-    if (eng::Scene* s = GetScene()) pauseGame = s->Root()->GetComponentInChildren<PauseGame>();
     if (Links::Treasures().Owned(11)) SetGoldLook(true);
 }
 

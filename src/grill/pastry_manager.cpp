@@ -163,23 +163,13 @@ void PastryManager::SetFillingNum(int num, bool isPop) {
             if (fb->entries[i]) fb->entries[i]->SetOutLine(static_cast<int>(i) == num);
 }
 
-SelectFillingNumController* PastryManager::Selector() const {
-    if (!selectFillingNumCtrl)
-        if (eng::Scene* s = GetScene()) selectFillingNumCtrl = s->Root()->GetComponentInChildren<SelectFillingNumController>();
-    return selectFillingNumCtrl;
-}
-
 bool PastryManager::IsCountChoiceInForce() const {
     const SelectFillingNumController* sel = Selector();
     return sel && sel->GetIsSelectActive() && !stall_->clock.Hard();
 }
 
 void PastryManager::RefreshOfferedFillings() {
-    eng::Scene* s = GetScene();
-    if (!s) return;
-    std::vector<QuickFillingButton*> row;
-    s->Root()->GetComponentsInChildren(row);
-    for (QuickFillingButton* b : row)
+    for (QuickFillingButton* b : quickButtons_)
         if (b->IsInit) b->RefreshIcon();
 }
 

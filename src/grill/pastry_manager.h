@@ -29,6 +29,7 @@ namespace bs {
 
 class PastryController;
 class FillingBagController;
+class QuickFillingButton;
 class SelectFillingNumController;
 class StockBagController;
 
@@ -106,7 +107,13 @@ public:
     void RefreshOfferedFillings();
     /// The day's filling-count selector (on the association screen), found by type
     /// the first time it is needed; nullptr while there is none.
-    SelectFillingNumController* Selector() const;
+    SelectFillingNumController* Selector() const { return selectFillingNumCtrl; }
+    /// The association's step hands over its count choice (nullptr: none, every owned
+    /// filling is offered).
+    void SetCountChoice(SelectFillingNumController* choice) { selectFillingNumCtrl = choice; }
+    /// The filling row's buttons, in row order (the grill's step adds them).
+    const std::vector<QuickFillingButton*>& QuickButtons() const { return quickButtons_; }
+    void AddQuickButton(QuickFillingButton* b) { quickButtons_.push_back(b); }
 
     const std::array<std::string, PastryPicture::Count>& GetPastryIconArr() const { return pastryIconArr; }
     const std::array<std::string, kFillingCount>& GetFillingIconArr() const { return fillingIconArr; }
@@ -119,7 +126,8 @@ public:
 private:
     void LoadPictures();
 
-    mutable SelectFillingNumController* selectFillingNumCtrl = nullptr;
+    SelectFillingNumController* selectFillingNumCtrl = nullptr;
+    std::vector<QuickFillingButton*> quickButtons_;
     eng::Node* poolRoot_ = nullptr;
     std::shared_ptr<model::Stall> stall_;
     int lossNoticeDay_ = 0;  ///< the day the loss notice was last shown

@@ -100,6 +100,7 @@ void BuildEncyclopedia(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     // installed) before the pop-up is first shown.
     auto* dic = refs.managers->AddChild("EncyclopediaManager")->AddComponent<EncyclopediaManager>();
     dic->shell = refs.uiManager;
+    refs.encyclopedia = dic;
     // Guests would lose patience behind it: the game clock stands still while it is open.
     pop->AddComponent<TimeCheck>(refs.stall, refs.uiManager);
     dic->dic_PopUp = pop;
@@ -141,9 +142,8 @@ void BuildEncyclopedia(eng::Scene& /*scene*/, GameSceneRefs& refs) {
 }
 
 eng::Node* EncyclopediaPage(const GameSceneRefs& refs, EncyclopediaManager::Tab tab) {
-    if (!refs.dicCanvas || tab < 0 || tab >= EncyclopediaManager::kTabCount) return nullptr;
-    return refs.dicCanvas->Find(std::string("PopUpParent/DicPopUp/SafeArea/") +
-                                EncyclopediaManager::kPageNames[static_cast<size_t>(tab)]);
+    if (!refs.encyclopedia || tab < 0 || tab >= EncyclopediaManager::kTabCount) return nullptr;
+    return refs.encyclopedia->groupArr[static_cast<size_t>(tab)];
 }
 
 }  // namespace bs

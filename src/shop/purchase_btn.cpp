@@ -26,9 +26,8 @@ constexpr shop::DateKeys kAdKeys{PrefKey::AdYear, PrefKey::AdMon, PrefKey::AdDay
 const std::string& Icon(int k) { return UIManager::iconArr[static_cast<size_t>(k)]; }
 
 /// Restarts reward banner `which` (0 "GetPopUp", 1 "GetPopUp2") with an icon and amount.
-void Banner(eng::Component& from, int which, int icon, int amount) {
-    eng::Scene* scene = from.GetScene();
-    if (GetRewardPopUp* pop = scene ? GetRewardPopUp::Find(*scene, which) : nullptr)
+void Banner(const UIManager* shell, int which, int icon, int amount) {
+    if (GetRewardPopUp* pop = shell ? shell->RewardBanner(which) : nullptr)
         pop->Present(Icon(icon), UIManager::GetThousandCommaText(amount));
 }
 
@@ -112,8 +111,8 @@ void PurchaseBtn::DailyBonusBtnDown() {
     gm->AddGold(dailyGold);
     gm->AddGems(dailyGem);
     Sfx("GetReward");
-    Banner(*this, 0, 0, dailyGold);
-    Banner(*this, 1, 1, dailyGem);
+    Banner(shell, 0, 0, dailyGold);
+    Banner(shell, 1, 1, dailyGem);
     shop::StoreDate(kDailyKeys, shop::Now());
     CheckDailyBonus();
 }
@@ -155,10 +154,10 @@ void PurchaseBtn::GiveAdReward() {
     const int k = Rng().Range(0, 2 * kRewardCount);
     if (k < kRewardCount) {
         gm->AddGold(goldReward[static_cast<size_t>(k)]);
-        Banner(*this, 0, 0, goldReward[static_cast<size_t>(k)]);
+        Banner(shell, 0, 0, goldReward[static_cast<size_t>(k)]);
     } else {
         gm->AddGems(gemReward[static_cast<size_t>(k - kRewardCount)]);
-        Banner(*this, 0, 1, gemReward[static_cast<size_t>(k - kRewardCount)]);
+        Banner(shell, 0, 1, gemReward[static_cast<size_t>(k - kRewardCount)]);
     }
     Sfx("GetReward");
     gm->todayCount -= 1;

@@ -26,8 +26,8 @@ void ShopManager::Exchange() {
     if (gm->goldP() < 0) gm->AddGold(-gm->goldP());
     gm->AddGold(ui->changeGold);
     Sfx("GetReward");
-    if (eng::Scene* scene = GetScene())
-        if (GetRewardPopUp* pop = GetRewardPopUp::Find(*scene, 0))
+    if (shell)
+        if (GetRewardPopUp* pop = shell->RewardBanner(0))
             pop->Present(ui->iconArr[0], UIManager::GetThousandCommaText(ui->changeGold));
 }
 

@@ -96,11 +96,12 @@ void BuildExchange(eng::Node* tab, ShopManager& mgr, const ShopTable& t, UIManag
 
 // ---- tab 2: the daily bonus ------------------------------------------------------------------------
 
-void BuildDailyBonus(eng::Node* tab, ShopManager& mgr, const ShopTable& t, const UIManager& ui) {
+void BuildDailyBonus(eng::Node* tab, ShopManager& mgr, const ShopTable& t, UIManager& ui) {
     Heading(tab, "매일 출석 선물", "하루에 한 번, 날짜가 바뀌면 다시 받을 수 있어요");
     eng::Node* card = ui::Place(tab, "DailyBonusBtn", 60, 170, 800, 560);
     eng::Button* btn = ui::AddButton(card, "Sprite/Shop/bonus_card.svg");
     auto* p = card->AddComponent<PurchaseBtn>();
+    p->shell = &ui;  // its reward banners
     p->gameMgr = mgr.gameMgr;
     p->IsDailyRewardBtn = true;
     p->button = btn;
@@ -152,13 +153,14 @@ eng::Node* RewardRow(eng::Node* parent, std::string name, float y, const std::st
     return row;
 }
 
-void BuildAd(eng::Node* tab, ShopManager& mgr, const ShopTable& t, const UIManager& ui, GameManager* gm) {
+void BuildAd(eng::Node* tab, ShopManager& mgr, const ShopTable& t, UIManager& ui, GameManager* gm) {
     const int perDay = gm ? gm->todayCountMax : 10;
     const int minutes = static_cast<int>((gm ? gm->adTimerMax : 300.f) / 60.f);
     Heading(tab, "광고 보고 선물 받기", fmt::format("하루 {}번까지, 한 번 보면 {}분 뒤에 또 볼 수 있어요", perDay, minutes));
     eng::Node* card = ui::Place(tab, "ADBtn", 60, 170, 800, 560);
     eng::Button* btn = ui::AddButton(card, "Sprite/Shop/ad_card.svg");
     auto* p = card->AddComponent<PurchaseBtn>();
+    p->shell = &ui;  // its reward banners
     p->gameMgr = mgr.gameMgr;
     p->IsRewardBtn = true;
     p->button = btn;

@@ -158,8 +158,8 @@ void LottoManager::PayPrize(int prize) {
         gm->playerData.lottoCard = -1;
         gm->AddGems(prize);
     }
-    if (eng::Scene* scene = GetScene())
-        if (GetRewardPopUp* banner = GetRewardPopUp::Find(*scene, 0))
+    if (shell)
+        if (GetRewardPopUp* banner = shell->RewardBanner(0))
             banner->Present(UIManager::iconArr[1], std::to_string(prize));
     Sfx("GetReward");
     ShowFillingCanvasUnlessAssociation();

@@ -194,7 +194,7 @@ void BuildResult(eng::Node* parent, TreasureUpgradeManager& mgr) {
 }  // namespace
 
 TreasureUpgradeManager* BuildTreasureUpgrade(GameSceneRefs& refs, TreasureManager& collection, DrawManager* draw) {
-    eng::Node* parent = refs.associationCanvas ? refs.associationCanvas->Find("PopUpParent") : nullptr;
+    eng::Node* parent = refs.associationPopUpParent;
     auto* mgr = refs.managers->AddChild("TreasureUpgradeManager")->AddComponent<TreasureUpgradeManager>();
     mgr->shell = refs.uiManager;
     mgr->gameMgr = refs.gameManager;

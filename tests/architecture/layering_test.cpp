@@ -125,4 +125,63 @@ TEST(Layering, NoPartKeepsAProcessWideInstance) {
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
+// A part takes a node another part built from the field of GameSceneRefs that the
+// building step filled (or from the component it was handed), never by searching
+// for it. The step that builds a node holds it in its own variable, so the rule
+// has no exceptions: in game code no name or type lookup (`Find`,
+// `GetComponentInChildren`, `GetComponentsInChildren`) starts from a field of the
+// refs, from a canvas, or from the scene or its root. A component looking among
+// its own children is fine: that starts from its own node.
+const std::regex& CrossPartLookup() {
+    static const std::regex re(
+        R"re((\brefs\s*(\.|->)\s*\w+(\[[^\]]*\])?|\w*Canvas|[sS]cene(\(\))?|Root\(\))\s*(\.|->)\s*)re"
+        R"re((Find|GetComponentInChildren|GetComponentsInChildren)\b)re");
+    return re;
+}
+
+TEST(Layering, TheLookupRuleTellsCrossPartLookupsFromOwnOnes) {
+    struct Case {
+        const char* line;
+        bool fault;
+    };
+    const Case cases[] = {
+        {R"(if (eng::Node* t = refs.topBar->Find("DayText")) day->dayText = t;)", true},
+        {R"(eng::Node* pop = refs.popUpParent[0]->Find("BagPopUp");)", true},
+        {R"(refs.grill->GetComponentsInChildren<PanController>(pans);)", true},
+        {R"(fillingCanvas->GetComponentsInChildren<QuickFillingButton>(buttons);)", true},
+        {R"(eng::Node* n = scene.Find("PopUpCanvas/PopUpParent4/GetPopUp");)", true},
+        {R"(if (eng::Scene* s = GetScene()) ring = s->Root()->GetComponentInChildren<eng::FocusNavigator>();)", true},
+        {R"(eng::Node* n = GetScene()->Find("UserCanvas/TopBar");)", true},
+        // A component among its own children, and a refs field taken as it is.
+        {R"(if (eng::Node* c = n->Find("MatImage")) fillingImage = c->GetComponent<eng::Image>();)", false},
+        {R"(eng::Node* group = GetNode()->Find("MatSelectGroup");)", false},
+        {R"(day->dayText = refs.topBarDay;)", false},
+        {R"(eng::Node* parent = ui::Stretched(refs.associationCanvas, "PopUpParent");)", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::regex_search(std::string(c.line), CrossPartLookup()), c.fault) << c.line;
+}
+
+TEST(Layering, NoPartLooksUpAnotherPartsNodeByPathOrType) {
+    std::vector<std::string> faults;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceRoot())) {
+        if (!entry.is_regular_file()) continue;
+        fs::path rel = fs::relative(entry.path(), SourceRoot());
+        const std::string folder = rel.begin()->string();
+        // The engine is below every part; the app puts the scene together.
+        if (folder == "platform" || folder == "app") continue;
+        ++files;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            const std::string code = line.substr(0, line.find("//"));
+            if (std::regex_search(code, CrossPartLookup()))
+                faults.push_back(rel.generic_string() + ":" + std::to_string(n) + ": " + line);
+        }
+    }
+    EXPECT_GT(files, 100) << "the sources were not found under " << SourceRoot();
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
 }  // namespace

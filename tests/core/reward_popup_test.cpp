@@ -18,7 +18,10 @@ class RewardPopUpTest : public ::testing::Test {
 protected:
     RewardPopUpTest() { h.Engine().SetDrawEveryFrame(false); }
 
-    GetRewardPopUp& Pop(int which) { return *GetRewardPopUp::Find(h.Scene(), which); }
+    GetRewardPopUp& Pop(int which) {
+        const char* path = which == 0 ? GetRewardPopUp::kFirstPath : GetRewardPopUp::kSecondPath;
+        return *h.Scene().Find(path)->GetComponent<GetRewardPopUp>();
+    }
     const std::string& Gold() { return UIManager::iconArr[0]; }
     const std::string& Gem() { return UIManager::iconArr[1]; }
 

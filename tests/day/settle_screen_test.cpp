@@ -129,7 +129,8 @@ TEST_F(SettleTest, HardModeCutsTheNetAfterALostGuestAndPaysGemsOtherwise) {
         EXPECT_EQ(h.Visible(GetRewardPopUp::kSecondPath), c.gems > 0);
         if (c.gems > 0) {
             EXPECT_EQ(h.Text(kReward2), "  5   획득");
-            EXPECT_EQ(GetRewardPopUp::Find(h.Scene(), 1)->icon->Sprite(), UIManager::iconArr[1]);
+            auto* banner = h.Scene().Find(GetRewardPopUp::kSecondPath)->GetComponent<GetRewardPopUp>();
+            EXPECT_EQ(banner->icon->Sprite(), UIManager::iconArr[1]);
         }
         EXPECT_EQ(Settle().dayGraph->valueList.back(), c.goldPaid);
         StartDay();
