@@ -170,7 +170,7 @@ TEST(EnglishTexts, EveryScreenHasItsEnglishAndItFitsTheKoreanBox) {
 // and the notices of a save file restored, started afresh or not written.
 TEST(EnglishTexts, TheNotesTheBackupAndTheFileNoticesHaveTheirEnglishAndItFits) {
     KoreanAfter after;
-    Checked all, notes;
+    Checked all;
     {
         test::Harness h(English("TitleScene"));
         auto cat = language::LoadCatalogue("en", nullptr);
@@ -185,7 +185,7 @@ TEST(EnglishTexts, TheNotesTheBackupAndTheFileNoticesHaveTheirEnglishAndItFits) 
                 SCOPED_TRACE(pop + " " + dd->options[static_cast<size_t>(v)]);
                 dd->SetValue(v);
                 h.Frames(3);
-                Check(h.Scene(), *cat, notes);
+                Check(h.Scene(), *cat, all);
             }
             h.Node(pop + "/Scroll")->GetComponent<eng::ScrollRect>()->SetVerticalNormalizedPosition(0);
             h.Advance(0.5f);
@@ -240,11 +240,6 @@ TEST(EnglishTexts, TheNotesTheBackupAndTheFileNoticesHaveTheirEnglishAndItFits) 
             h.Advance(2.2f);
         }
     }
-    // Of the notes only their English is required for now: a wrapped line of a
-    // developer's comment measures up to 11 px wider than the box it is laid out in,
-    // in English, a fault of the label's wrapping that is still open.
-    EXPECT_TRUE(notes.missing.empty()) << notes.missing.size() << " notes have no English:\n"
-                                       << fmt::format("{}", fmt::join(notes.missing, "\n"));
     EXPECT_TRUE(all.missing.empty()) << all.missing.size() << " texts have no English:\n"
                                      << fmt::format("{}", fmt::join(all.missing, "\n"));
     EXPECT_TRUE(all.spilled.empty()) << all.spilled.size() << " English texts out of their box:\n"

@@ -150,7 +150,6 @@ void Label::LayOutHardLine(const Metrics& m, uint32_t begin, uint32_t end, float
 
     std::string_view s = PlainText();
     uint32_t lineStart = begin, lineEnd = begin;
-    float x = 0;
     bool has = false;
     size_t p = begin;
     while (p < end) {
@@ -164,10 +163,11 @@ void Label::LayOutHardLine(const Metrics& m, uint32_t begin, uint32_t end, float
         // its indent.
         float spaceW = (has || sp == begin) ? MeasureRange(m, sp, wb) : 0;
         float wordW = MeasureRange(m, wb, we);
-        if (has && x + spaceW + wordW > maxWidth) {
+        // The line is measured whole, as it will be drawn: the widths of its words
+        // measured one by one do not add up to it (a glyph's overhang, kerning).
+        if (has && MeasureRange(m, lineStart, we) > maxWidth) {
             EmitLine(m, lineStart, lineEnd);
             lineStart = wb;
-            x = 0;
             spaceW = 0;
             has = false;
         }
@@ -190,11 +190,9 @@ void Label::LayOutHardLine(const Metrics& m, uint32_t begin, uint32_t end, float
             }
             lineStart = segStart;
             lineEnd = we;
-            x = cx;
             has = true;
             continue;
         }
-        x += spaceW + wordW;
         lineEnd = we;
         has = true;
     }
