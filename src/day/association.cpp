@@ -264,6 +264,7 @@ void Page2Manager::OnBeginDrag(const eng::PointerEvent& ev) {
     dragInside_ = BtnRect && BtnRect->ContainsWorldPoint(ev.pressPosition);
     if (!dragInside_) return;
     IsDrag = true;
+    dragFrom_ = TargetIndex();
     if (BtnImage) BtnImage->GetNode()->color = eng::Color::FromBytes(255, 255, 255, 180);
 }
 
@@ -277,7 +278,9 @@ void Page2Manager::OnEndDrag(const eng::PointerEvent&) {
     if (!dragInside_) return;
     dragInside_ = false;
     IsDrag = false;
-    if (std::optional<int> i = SnapIndex(Value())) Select(*i);
+    // One swipe moves one facility: a long or fast one lands on the neighbour, never
+    // past it, so a player cannot skip the shop by swiping too far.
+    if (std::optional<int> i = SnapIndex(Value())) Select(std::clamp(*i, dragFrom_ - 1, dragFrom_ + 1));
     if (BtnImage) BtnImage->GetNode()->color = eng::Color::White();
 }
 

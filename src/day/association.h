@@ -152,7 +152,8 @@ public:
     float contentRange = 0;
     std::array<eng::Node*, SIZE> pictures{};
 
-    /// The facility under the given value, if any (within 0.125 of its place).
+    /// The facility under the given value, if any (within 0.125 of its place). A swipe
+    /// lands there, but never more than one facility from where it began.
     static std::optional<int> SnapIndex(float value);
     /// Picks facility i: its place becomes the target, its touch area alone shows.
     void Select(int i);
@@ -182,6 +183,7 @@ private:
     int TargetIndex() const;
     bool init_ = false;
     bool dragInside_ = false;
+    int dragFrom_ = 0;     // the facility picked when the swipe began
     float wheelTurn_ = 0;  // a touchpad's fractions of a notch, until they make one
 };
 

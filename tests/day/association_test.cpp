@@ -324,14 +324,14 @@ protected:
         h.Advance(1);
         p2 = h.Node(std::string(kPages) + "SecondPage")->GetComponent<Page2Manager>();
     }
-    /// Swipes across the carousel by dx canvas units, from its middle.
-    void Swipe(float dx) {
+    /// Swipes across the carousel by dx canvas units, from its middle, over so many
+    /// frames (few frames make a fast flick).
+    void Swipe(float dx, int steps = 20) {
         eng::Vec2 a = p2->BtnRect->WorldBounds().Center();
         auto& in = h.Engine().Input();
         in.InjectPointerMove(a);
         in.InjectPointerDown(a);
         h.Frame();
-        const int steps = 20;
         for (int i = 1; i <= steps; ++i) {
             in.InjectPointerMove({a.x + dx * static_cast<float>(i) / steps, a.y});
             h.Frame();
@@ -350,19 +350,46 @@ protected:
     Page2Manager* p2 = nullptr;
 };
 
-TEST_F(CarouselTest, ReleasingSnapsToTheNearestFacility) {
+TEST_F(CarouselTest, ALongSwipeGlidesToTheNextFacilityOnly) {
     EXPECT_EQ(Speech(), "뽑기를 하러 가볼까?");
     EXPECT_EQ(ShownHitBox(), 0);
 
     Swipe(-0.62f * p2->contentRange);
-    EXPECT_NEAR(p2->Value(), 0.62f, 0.03f) << "the strip followed the finger";
-    EXPECT_EQ(p2->targetPos, 0.5f);
-    EXPECT_EQ(Speech(), "궁금한 정보가 있었는데, 들어갈까?");
-    EXPECT_EQ(ShownHitBox(), 2);
+    EXPECT_GT(p2->Value(), 0.55f) << "the strip followed the finger (the release frame glides back a step)";
+    EXPECT_EQ(p2->targetPos, 0.25f) << "past the shop is still one facility";
+    EXPECT_EQ(Speech(), "다양한 물건들이 있나보네?");
+    EXPECT_EQ(ShownHitBox(), 1);
     EXPECT_EQ(p2->BtnImage->GetNode()->color, eng::Color::White());
     h.Advance(2);
-    EXPECT_NEAR(p2->Value(), 0.5f, 1e-3) << "it glides into place";
-    EXPECT_NEAR(p2->content->anchoredPosition.x, -0.5f * p2->contentRange, 0.5f);
+    EXPECT_NEAR(p2->Value(), 0.25f, 1e-3) << "it glides back into place";
+    EXPECT_NEAR(p2->content->anchoredPosition.x, -0.25f * p2->contentRange, 0.5f);
+}
+
+// One swipe moves at most one facility, however long or fast; a short one (under
+// half the way to the neighbour) and one past an end leave the carousel where it was.
+TEST_F(CarouselTest, OneSwipeMovesOneFacility) {
+    struct Case {
+        const char* what;
+        int from;
+        float dx;  // in parts of the strip's whole range; negative brings the next one in
+        int steps;
+        int lands;
+    };
+    for (Case c : {Case{"short", 0, -0.1f, 20, 0}, Case{"half-way", 0, -0.2f, 20, 1},
+                   Case{"long", 0, -0.62f, 20, 1}, Case{"long and fast", 0, -0.95f, 2, 1},
+                   Case{"long back", 2, 0.45f, 20, 1}, Case{"fast back from the last", 4, 0.9f, 2, 3},
+                   Case{"before the first", 0, 0.3f, 20, 0}, Case{"past the last", 4, -0.3f, 20, 4},
+                   Case{"from the middle on", 2, -0.6f, 3, 3}}) {
+        SCOPED_TRACE(c.what);
+        p2->Select(c.from);
+        h.Advance(3);
+        ASSERT_NEAR(p2->Value(), 0.25f * static_cast<float>(c.from), 0.01f);
+        Swipe(c.dx * p2->contentRange, c.steps);
+        EXPECT_EQ(ShownHitBox(), c.lands);
+        EXPECT_EQ(Speech(), Page2Manager::kLines[static_cast<size_t>(c.lands)]);
+        h.Advance(3);
+        EXPECT_NEAR(p2->Value(), 0.25f * static_cast<float>(c.lands), 0.01f);
+    }
 }
 
 TEST_F(CarouselTest, ReleasingBetweenTwoFacilitiesKeepsThePreviousOne) {
