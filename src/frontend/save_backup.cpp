@@ -155,6 +155,14 @@ bool FitsOnDisk(const std::string& file, std::size_t bytes, std::string* why) {
     return false;
 }
 
+/// A reason shown on one line of the panel: a key typed into a backup by hand may
+/// carry line breaks or other control characters, which become spaces.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    return text;
+}
+
 /// The preferences of a backup as the store would hold them, checked to be written
 /// and read back whole. No value, and `*why`, when not.
 std::optional<eng::MemoryPrefs::Table> PrefsTable(const json& prefs, std::string* why) {
@@ -342,7 +350,7 @@ std::optional<Backup> Read(const fs::path& file, std::string* message) {
     auto prefs = root.find("prefs");
     if (prefs == root.end()) return fail("백업 파일이 손상되었습니다 (설정 값이 없습니다).");
     std::string prefsWhy;
-    if (!PrefsTable(*prefs, &prefsWhy)) return fail(fmt::format("백업 안의 설정 값이 올바르지 않습니다 ({}).", prefsWhy));
+    if (!PrefsTable(*prefs, &prefsWhy)) return fail(fmt::format("백업 안의 설정 값이 올바르지 않습니다 ({}).", OneLine(prefsWhy)));
     b.prefs = *prefs;
     b.summary = Summarise(root, b.records, b.prefs);
     return b;
@@ -355,7 +363,7 @@ Outcome Import(const Backup& backup) {
     // Everything it would write is checked before anything is.
     std::string why;
     std::optional<eng::MemoryPrefs::Table> table = PrefsTable(backup.prefs, &why);
-    if (!table) return {false, fmt::format("백업 안의 설정 값이 올바르지 않습니다 ({}).", why)};
+    if (!table) return {false, fmt::format("백업 안의 설정 값이 올바르지 않습니다 ({}).", OneLine(why))};
 
     // A record that neither its file nor its backup can give back is nothing to
     // keep: it is set aside as the start would (".corrupt"), so that it does not
