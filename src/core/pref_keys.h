@@ -31,6 +31,16 @@ inline constexpr std::string_view FirstBank = "FirstBank";
 /// Flag. The tutorial has been completed. Absent: the tutorial runs. Owner: TutorialManager.
 inline constexpr std::string_view TutorialEnd = "TutorialEnd";
 
+/// Int. The association screen's pointer to the 시설 tab and the shop: 0 once the
+/// tutorial has ended (shown on the next association screen), 1 once it was shown.
+/// Absent: never shown (a game begun before it existed, or started past the
+/// tutorial, has found the shop already). Owner: the association's guides (frontend).
+inline constexpr std::string_view ShopGuide = "ShopGuide";
+/// Flag. The pointer to the filling-count selector's arrows was shown. Absent: it is
+/// shown the first time the selector is in force on the association screen.
+/// Owner: the association's guides (frontend).
+inline constexpr std::string_view FillingCountGuide = "MatNumGuide";
+
 // ---- progress -------------------------------------------------------------------------
 /// Int. Number of the current business day (the one played, or the next one once it
 /// is settled): written by each day's close with the rest of the close, by the

@@ -151,6 +151,9 @@ public:
     eng::Node* content = nullptr;
     float contentRange = 0;
     std::array<eng::Node*, SIZE> pictures{};
+    /// The touch areas over the neighbours beside the middle facility (TapSide).
+    eng::Node* prevHitBox = nullptr;
+    eng::Node* nextHitBox = nullptr;
 
     /// The facility under the given value, if any (within 0.125 of its place). A swipe
     /// lands there, but never more than one facility from where it began.
@@ -251,6 +254,13 @@ public:
     /// The settlement's three skill marks, hidden when the next day opens.
     std::array<eng::Node*, 3> settle_skill_iconArr{};
     SelectFillingNumController* selectFillingNumCtrl = nullptr;
+    /// The selector's two arrows ("LeftBtn", "RightBtn").
+    std::array<eng::Button*, 2> fillingCountArrows{};
+    /// The book's pages, its bookmark tabs and the second page's carousel, for what
+    /// points at them (set by the step).
+    AssociationPageManager* pages = nullptr;
+    AssociationTapBtnManager* tabs = nullptr;
+    Page2Manager* carousel = nullptr;
     /// The day the screen opens, the filling in hand it resets and the guests' day
     /// of favourites it starts again (set by the step).
     DayManager* dayMgr = nullptr;

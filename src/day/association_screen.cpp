@@ -84,12 +84,14 @@ void BuildFirstPage(eng::Node* page, AssociationPopUpController& ctrl) {
     ctrl.selectFillingNumCtrl = selector;
     if (ctrl.pastryMgr) ctrl.pastryMgr->SetCountChoice(selector);
     eng::Node* left = ui::Centered(group, "LeftBtn", 96, 96, -190, 60);
-    ui::AddButton(left, "Sprite/UI/arrow_left.svg")->onClick.AddListener([selector] {
+    ctrl.fillingCountArrows[0] = ui::AddButton(left, "Sprite/UI/arrow_left.svg");
+    ctrl.fillingCountArrows[0]->onClick.AddListener([selector] {
         Sfx("UIButton");
         selector->LeftBtnDown();
     });
     eng::Node* right = ui::Centered(group, "RightBtn", 96, 96, 190, 60);
-    ui::AddButton(right, "Sprite/UI/arrow_right.svg")->onClick.AddListener([selector] {
+    ctrl.fillingCountArrows[1] = ui::AddButton(right, "Sprite/UI/arrow_right.svg");
+    ctrl.fillingCountArrows[1]->onClick.AddListener([selector] {
         Sfx("UIButton");
         selector->RightBtnDown();
     });
@@ -128,6 +130,7 @@ constexpr Screen kFacilityScreens[Page2Manager::SIZE] = {Screen::Draw, Screen::S
 
 void BuildSecondPage(eng::Node* page, AssociationPopUpController& ctrl) {
     auto* p2 = page->AddComponent<Page2Manager>();
+    ctrl.carousel = p2;
 
     // The cat and what it says about the facility in the middle.
     eng::Node* cat = ui::Centered(page, "Cat", 300, 323, -210, 300);
@@ -159,6 +162,7 @@ void BuildSecondPage(eng::Node* page, AssociationPopUpController& ctrl) {
         eng::Node* hit = ui::Centered(back, side < 0 ? "PrevHitBox" : "NextHitBox", (viewW - slotW) * 0.5f, viewH,
                                       static_cast<float>(side) * (slotW + (viewW - slotW) * 0.5f) * 0.5f);
         ui::AddHitBox(hit)->onClick.AddListener([p2, side] { p2->TapSide(side); });
+        (side < 0 ? p2->prevHitBox : p2->nextHitBox) = hit;
     }
 
     eng::Node* scroll = ui::Centered(page, "Scroll", viewW, viewH, 0, -80);
@@ -273,6 +277,8 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     association->dayMgr = refs.dayManager;
     association->associationTapBtnMgr = tabs;
     ctrl->association_PopUp = pop;
+    ctrl->pages = pages;
+    ctrl->tabs = tabs;
     // The shell learns of the screen before anything starts, so the day clock waits
     // for this screen to open the first day.
     if (refs.uiManager) refs.uiManager->SetAssociationPopUp(pop);

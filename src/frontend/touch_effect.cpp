@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/ui_util.h"
 #include "platform/node.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/image.h"
 
 namespace bs {
 
@@ -35,6 +37,23 @@ void TouchEffect::OnDisable() {
         eng::KillTweens(touch);
         touch->SetLocalPosition(touchAt_);
     }
+}
+
+eng::Node* MakeTouchEffect(eng::Node* parent, const std::string& name, float cx, float cy, float ring, eng::Vec2 tip,
+                           float angle) {
+    eng::Node* fx = ui::Place(parent, name, cx - ring * 0.5f, cy - ring * 0.5f, ring, ring);
+    eng::Node* r = ui::Centered(fx, "Ring", ring, ring);
+    ui::AddImage(r, "Sprite/Tutorial/ring.svg")->raycastTarget = false;
+    eng::Node* touch = ui::Centered(fx, "Touch", 112, 140, tip.x, tip.y);
+    // The fingertip of Sprite/Tutorial/finger.svg: it stays on the target as the finger turns.
+    touch->pivot = {74.f / 160.f, 1.f - 16.f / 200.f};
+    ui::AddImage(touch, "Sprite/Tutorial/finger.svg")->raycastTarget = false;
+    auto* effect = fx->AddComponent<TouchEffect>();
+    effect->ring = r;
+    effect->touch = touch;
+    effect->angle = angle;
+    fx->SetActive(false);
+    return fx;
 }
 
 }  // namespace bs

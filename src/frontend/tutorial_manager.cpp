@@ -368,6 +368,11 @@ void TutorialManager::EndTutorial() {
         p->SetInt(PrefKey::OpenDay, 1);
         p->Save();
     }
+    // The tutorial never shows the shop: the next association screen points the way.
+    if (eng::IPrefs* p = eng::GetServices().prefs; p && !p->HasKey(PrefKey::ShopGuide)) {
+        p->SetInt(PrefKey::ShopGuide, 0);
+        p->Save();
+    }
     if (shell) shell->OpenPricePop();
     if (dayMgr) dayMgr->SetDayInit();
 }

@@ -4,6 +4,7 @@
 
 #include "core/game_scene.h"
 #include "core/ui_util.h"
+#include "frontend/association_guides.h"
 #include "frontend/touch_effect.h"
 #include "grill/stock_bag_controller.h"
 #include "frontend/tutorial_manager.h"
@@ -58,25 +59,6 @@ void Highlight(eng::Node* group, const std::string& name, const std::string& spr
     back->SetActive(false);
 }
 
-/// A pointing effect on a point: the ring round it and the finger whose tip sits
-/// `tip` away from it (y up), turned by `angle` degrees.
-eng::Node* Effect(eng::Node* parent, const std::string& name, float cx, float cy, float ring, eng::Vec2 tip,
-                  float angle) {
-    eng::Node* fx = ui::Place(parent, name, cx - ring * 0.5f, cy - ring * 0.5f, ring, ring);
-    eng::Node* r = ui::Centered(fx, "Ring", ring, ring);
-    ui::AddImage(r, "Sprite/Tutorial/ring.svg")->raycastTarget = false;
-    eng::Node* touch = ui::Centered(fx, "Touch", 112, 140, tip.x, tip.y);
-    // The fingertip of Sprite/Tutorial/finger.svg: it stays on the target as the finger turns.
-    touch->pivot = {74.f / 160.f, 1.f - 16.f / 200.f};
-    ui::AddImage(touch, "Sprite/Tutorial/finger.svg")->raycastTarget = false;
-    auto* effect = fx->AddComponent<TouchEffect>();
-    effect->ring = r;
-    effect->touch = touch;
-    effect->angle = angle;
-    fx->SetActive(false);
-    return fx;
-}
-
 }  // namespace
 
 void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
@@ -124,13 +106,13 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
 
     // The pointing effects; the pans' one moves to the pan each task is about.
     eng::Node* effects = ui::Stretched(canvas, "TouchEffects");
-    tut->touchEffectArr[0] = Effect(effects, "TouchEffect0", fillingBtn.cx(), fillingBtn.cy(), fillingBtn.w * 1.4f,
+    tut->touchEffectArr[0] = MakeTouchEffect(effects, "TouchEffect0", fillingBtn.cx(), fillingBtn.cy(), fillingBtn.w * 1.4f,
                                     {fillingBtn.w * 0.42f, -8}, 75);
     const eng::Vec2 pan4 = eng::Vec2{grill.x + grill.w * 0.125f, grill.y + grill.h * 0.5f};
-    tut->touchEffectArr[1] = Effect(effects, "TouchEffect1", pan4.x, pan4.y, 200, {0, -36}, 20);
-    tut->touchEffectArr[2] = Effect(effects, "TouchEffect2", bagBtn.cx(), bagBtn.cy(), bagBtn.w * 1.4f,
+    tut->touchEffectArr[1] = MakeTouchEffect(effects, "TouchEffect1", pan4.x, pan4.y, 200, {0, -36}, 20);
+    tut->touchEffectArr[2] = MakeTouchEffect(effects, "TouchEffect2", bagBtn.cx(), bagBtn.cy(), bagBtn.w * 1.4f,
                                     {bagBtn.w * 0.3f, -bagBtn.h * 0.3f}, 40);
-    tut->touchEffectArr[3] = Effect(effects, "TouchEffect3", guest.cx(), guestY, 300, {90, -90}, 40);
+    tut->touchEffectArr[3] = MakeTouchEffect(effects, "TouchEffect3", guest.cx(), guestY, 300, {90, -90}, 40);
 
     // The guide's text box, with the association's cat and the check mark.
     constexpr float kBoxX = 40, kBoxW = 1000, kBoxH = 360, kLowY = 1440, kHighY = 300;
@@ -156,6 +138,10 @@ void BuildTutorial(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     tut->checkMark = mark;
     tut->textBoxLow = box->LocalPosition();
     tut->textBoxHigh = tut->textBoxLow + eng::Vec2{0, kLowY - kHighY};
+
+    // What the tutorial leaves for later: the association screen points once at the
+    // filling-count selector and at the way to the shop.
+    BuildAssociationGuides(refs);
 }
 
 }  // namespace bs
