@@ -85,6 +85,8 @@ const std::map<std::string, Verb>& Verbs() {
         {"wait-text", {Args::WaitText, "wait-text PATH TEXT SECONDS", false}},
         {"expect", {Args::Expect, "expect PATH TEXT", false}},
         {"expect-shown", {Args::Path, "expect-shown PATH", false}},
+        {"expect-hidden", {Args::Path, "expect-hidden PATH", false}},
+        {"expect-reachable", {Args::Path, "expect-reachable PATH", false}},
     };
     return verbs;
 }
@@ -568,6 +570,25 @@ struct Runner {
             if (!Shown(s.args[0]))
                 return Fail(s, ScriptRunner::kExpectFailed,
                             fmt::format("expected '{}' shown, saw {}", s.args[0], Find(s.args[0]) ? "it hidden" : "no node there"));
+        } else if (v == "expect-hidden") {
+            // A path with no node counts as hidden, as for the waits.
+            if (Shown(s.args[0]))
+                return Fail(s, ScriptRunner::kExpectFailed, fmt::format("expected '{}' hidden, saw it shown", s.args[0]));
+        } else if (v == "expect-reachable") {
+            // What a player would find: shown, and a tap on its centre gets to it
+            // rather than to something lying over it.
+            eng::Node* n = Find(s.args[0]);
+            if (!n || !n->ActiveInHierarchy())
+                return Fail(s, ScriptRunner::kExpectFailed,
+                            fmt::format("expected '{}' reachable, saw {}", s.args[0], n ? "it hidden" : "no node there"));
+            eng::Node* over = Input().TargetAt(n->WorldBounds().Center());
+            bool onIt = false;  // the tap lands on the node or on a part of it
+            for (eng::Node* a = over; a && !onIt; a = a->Parent()) onIt = a == n;
+            if (!onIt && !Input().Reaches(n)) {
+                return Fail(s, ScriptRunner::kExpectFailed,
+                            fmt::format("expected '{}' reachable, a tap there reaches {}", s.args[0],
+                                        over ? "'" + over->Path() + "'" : "nothing"));
+            }
         } else if (v == "repeat") {
             for (long i = 0; i < static_cast<long>(s.numbers[0]); ++i) {
                 Outcome o = Steps(s.body);

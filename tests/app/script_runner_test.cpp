@@ -164,6 +164,17 @@ TEST(ScriptRunner, ExpectationsPassQuietlyOrStopWithExitThreeSayingWhatWasSeen) 
         {"expect-shown PopUpCanvas/PopUpParent/SettlePopUp\n", 3,
          "s.txt:1: expected 'PopUpCanvas/PopUpParent/SettlePopUp' shown, saw it hidden"},
         {"expect-shown No/Node\n", 3, "s.txt:1: expected 'No/Node' shown, saw no node there"},
+        // Reachable: what a player could press; the top bar lies under the open
+        // association screen's dimmer.
+        {"expect-reachable AssoCanvas/PopUpParent/AssoPopUp/ExitBtn\n", 0, ""},
+        {"expect-reachable UserCanvas/TopBar/PauseBtn\n", 3,
+         "s.txt:1: expected 'UserCanvas/TopBar/PauseBtn' reachable, a tap there reaches "
+         "'AssoCanvas/PopUpParent/PopUpBackGround'"},
+        {"expect-reachable PopUpCanvas/PopUpParent/SettlePopUp\n", 3,
+         "s.txt:1: expected 'PopUpCanvas/PopUpParent/SettlePopUp' reachable, saw it hidden"},
+        {"expect-reachable No/Node\n", 3, "s.txt:1: expected 'No/Node' reachable, saw no node there"},
+        {"expect-hidden PopUpCanvas/PopUpParent/SettlePopUp\nexpect-hidden No/Node\n", 0, ""},
+        {"expect-hidden UserCanvas/TopBar\n", 3, "s.txt:1: expected 'UserCanvas/TopBar' hidden, saw it shown"},
     };
     for (const Case& c : cases) {
         test::Harness h;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -537,6 +538,39 @@ TEST(TutorialScript, AControllerAlonePlaysTheTutorialAndDayOneToItsSettlement) {
     EXPECT_GT(gold, 1000) << "the day's takings were paid";
     h.Stop();
     EXPECT_EQ(h.ReadJson("playerData.json")["gold"], gold);
+}
+
+// docs/scripts/first_hour.txt: a new player from the title on, by mouse: the patch
+// notes read to the end, the tutorial, days 1 to 3, and after day 1 the way the
+// association points to the shop and the first filling upgrade bought there. Every
+// touch is on something shown and not covered (the script checks it before each).
+TEST(TutorialScript, TheFirstHourFromTheTitleOffersTheWayOnAtEveryStep) {
+    test::Harness::Options o = FirstStart();
+    o.scene = "TitleScene";
+    test::Harness h(o);
+    std::ifstream in(std::string(BS_SOURCE_ASSETS_DIR) + "/../docs/scripts/first_hour.txt");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    app::ScriptRunner r;
+    std::string error;
+    ASSERT_TRUE(r.Parse(text.str(), "first_hour.txt", &error)) << error;
+    std::ostringstream out;
+    ASSERT_EQ(r.Run(h.Engine(), [&](float dt) { h.Frame(dt); }, out, &error), 0) << error;
+    EXPECT_EQ(h.Scene().Name(), "GameScene");
+    // Gold after day 1, the level before and after, the chance bought, the gold
+    // left, and the gold after day 3.
+    std::vector<std::string> lines;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 6u) << out.str();
+    EXPECT_EQ(lines[1], "Lv. 1");
+    EXPECT_EQ(lines[3], "Lv. 2");
+    eng::IPrefs& prefs = *eng::GetServices().prefs;
+    EXPECT_EQ(prefs.GetInt(PrefKey::OpenDay), 4) << "days 1 to 3 settled";
+    EXPECT_EQ(prefs.GetInt(PrefKey::ShopGuide), 1) << "the shop was pointed at and found";
+    h.Stop();
+    EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 2);
 }
 
 // Quitting during the tutorial's day 1 plays day 1 again.
