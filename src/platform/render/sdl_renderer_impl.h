@@ -194,6 +194,13 @@ struct SdlRenderer::Impl {
     void KeepRun(size_t first, size_t last, std::vector<Command>& v, std::string& vt) const;
     bool MakeBackdrop(Backdrop& b, const Run& run);
     void FreeBackdrops();
+    /// A translucent fill over the whole canvas: a pop-up's dimmer.
+    bool IsDimmer(const Command& cmd);
+    /// Everything up to the frame's last dimmer, the dimmer too, kept composed as
+    /// one backdrop (copied opaque) while it stays the same: a pop-up held open
+    /// over a still screen blends only its own pixels.
+    void PlanUnderDimmer();
+    static constexpr uint64_t kUnderDimmer = 0;  // never a node's key
     /// Draws a picture, fill or line of text (anything else draws nothing).
     void DrawOne(const Command& cmd, const SDL_Rect* part, int parts);
     /// Fills `work` with what of `bounds` the occluders found so far leave
