@@ -597,7 +597,10 @@ void SdlRenderer::Impl::EndFrame() {
     damage.clear();
     runs.clear();
     runEnding.clear();
-    if (drawn) PlanBackdrops();
+    if (drawn) {
+        shadesCopied = 0;
+        PlanBackdrops();
+    }
     if (drawn && partialRedraw && !invalid && FindDamage()) {
         // Only the rectangles that changed, each drawn as a frame of its own
         // clipped to it: what lies wholly outside is culled before it is drawn.

@@ -178,10 +178,12 @@ void SdlRenderer::Impl::DrawImageNow(const Command& cmd, const SDL_Rect* part, i
         return;
     }
     if (Raster* ra = Collect(*t, cmd.rasterW, cmd.rasterH)) {
-        if (SDL_Texture* shade = Shade(*ra, cmd))
+        if (SDL_Texture* shade = Shade(*ra, cmd)) {
+            ++shadesCopied;
             Quad(shade, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, false, part, parts, nullptr, &ra->hole, true);
-        else
+        } else {
             Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque, part, parts, &ra->core, &ra->hole);
+        }
     }
 }
 

@@ -84,6 +84,8 @@ public:
     int CachedRasterCount() const;
     /// Runs of backdrops the last frame drawn copied from their kept textures.
     int BackdropsCopied() const;
+    /// Pictures tinted black the last frame drawn copied from their shades.
+    int ShadesCopied() const;
 
     // IRenderer
     TextureId LoadImage(const std::string& resourcePath) override;

@@ -188,6 +188,7 @@ struct SdlRenderer::Impl {
     };
     std::vector<Run> runs;
     int backdropsCopied = 0;  // runs the last frame drawn copied
+    int shadesCopied = 0;     // copies the last frame drawn made from shades
     std::vector<int32_t> runEnding;  // per command: the used run it ends, or -1
     static constexpr int kMinBackdropArea = 256 * 256;  // smaller: blending it costs little
 
