@@ -200,7 +200,8 @@ void SdlRenderer::Impl::FreeRaster(Raster& ra) {
 
 SDL_Texture* SdlRenderer::Impl::Shade(Raster& ra, const Command& cmd) {
     const SDL_Color col = ToSdl(cmd.color);
-    if (col.r != 0 || col.g != 0 || col.b != 0 || col.a == 0 || (col.a == 255 && ra.opaque)) return nullptr;
+    // Wholly black, its opaque middle is copied unblended already.
+    if (col.r != 0 || col.g != 0 || col.b != 0 || col.a == 0 || col.a == 255) return nullptr;
     SDL_FPoint p[4];
     AxisCopy g;
     if (!PixelQuad(cmd.c, p) || !AxisGeometry(p, cmd.uv, ra.w, ra.h, g) || !g.OneToOne()) return nullptr;

@@ -292,7 +292,7 @@ struct SdlRenderer::Impl {
     /// The raster's texture, waiting for its job when it is still being made.
     Raster* Collect(Texture& t, int w, int h);
 
-    /// A black tint at alpha m blends each pixel to d * (255 - a * m / 255) / 255,
+    /// A black tint at alpha m (under 255) blends each pixel to d * (255 - a * m / 255) / 255,
     /// SDL's own arithmetic: a copy of it made once (the picture tinted over white)
     /// and drawn multiplying gives the same pixels for half the work. Made the second
     /// frame a raster is drawn 1:1 at the same tint (a fade passes through many);

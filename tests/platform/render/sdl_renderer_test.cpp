@@ -761,7 +761,7 @@ TEST_F(SdlRendererTest, PicturesTintedBlackFromTheirShadesBlendAsSdlBlendsTheTin
             for (int x = 0; x < 1080; ++x) out.push_back(target.PixelAt(x, y));
         return out;
     };
-    for (float alpha : {1.f / 255, 57.f / 255, 128.f / 255, 200.f / 255, 254.f / 255, 1.f}) {
+    for (float alpha : {1.f / 255, 57.f / 255, 128.f / 255, 200.f / 255, 254.f / 255}) {
         SCOPED_TRACE(alpha * 255);
         draw(alpha);
         EXPECT_EQ(renderer->ShadesCopied(), 0) << "a tint seen once is blended";
@@ -782,6 +782,8 @@ TEST_F(SdlRendererTest, PicturesTintedBlackFromTheirShadesBlendAsSdlBlendsTheTin
     renderer->DrawImage(ring, c, {0, 0, 1, 1}, Color(0.2f, 0, 0, 0.5f));
     renderer->EndFrame();
     EXPECT_EQ(renderer->ShadesCopied(), 0) << "stretched, or tinted in a colour";
+    for (int frame = 0; frame < 2; ++frame) draw(1);
+    EXPECT_EQ(renderer->ShadesCopied(), 0) << "wholly black: its opaque middle is copied";
 }
 
 TEST_F(SdlRendererTest, PicturesWithAnOpaqueOrAClearMiddleBlendOnlyAroundIt) {
