@@ -348,7 +348,17 @@ bool SdlRenderer::Impl::MakeBackdrop(Backdrop& b, const Run& run) {
     SDL_RenderClear(r);
     clips.clear();
     ApplyClip();
-    for (size_t i = run.first; i <= run.last; ++i) DrawOne(commands[i], nullptr, 0);
+    for (size_t i = run.first; i <= run.last; ++i) {
+        const Command& cmd = commands[i];
+        if (cmd.kind == Command::Kind::PushClip)
+            PushClip(cmd.clip);
+        else if (cmd.kind == Command::Kind::PopClip)
+            PopClip();
+        else
+            DrawOne(cmd, nullptr, 0);
+    }
+    clips.clear();
+    clipEmpty = false;
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderTarget(r, nullptr);
     KeepRun(run.first, run.last, b.made, b.madeText);
@@ -459,6 +469,12 @@ void SdlRenderer::Impl::PlanBackdrops() {
         drewBefore = true;
         i = plain ? run.last + 1 : k;
     }
+    PlanUnderDimmer();
+    if (backdropsFailed) {
+        FreeBackdrops();
+        runs.clear();
+        return;
+    }
     // Backdrops this frame no longer draws go.
     for (auto it = backdrops.begin(); it != backdrops.end();) {
         if (it->second.seen != frame) {
@@ -469,11 +485,69 @@ void SdlRenderer::Impl::PlanBackdrops() {
         }
     }
     runEnding.assign(n, -1);
+    // Runs inside the composed frame under a dimmer are drawn with it.
+    const bool underDimmer = !runs.empty() && runs[0].key == kUnderDimmer;
     for (size_t k = 0; k < runs.size(); ++k)
-        if (runs[k].use) {
+        if (runs[k].use && (k == 0 || !underDimmer || runs[k].first > runs[0].last)) {
             runEnding[runs[k].last] = static_cast<int32_t>(k);
             ++backdropsCopied;
         }
+}
+
+bool SdlRenderer::Impl::IsDimmer(const Command& cmd) {
+    Color colour = cmd.color;
+    if (cmd.kind == Command::Kind::Image) {
+        const Texture* t = Get(cmd.id);
+        if (!t || t->broken || t->kind != Texture::Kind::Image || t->source != Texture::Source::Flat) return false;
+        colour = t->flat * cmd.color;
+    } else if (cmd.kind != Command::Kind::Solid) {
+        return false;
+    }
+    const uint8_t a = ToSdl(colour).a;
+    if (a == 0 || a == 255) return false;  // opaque: what is under it is culled anyway
+    SDL_Rect bounds, core;
+    bool splittable = false;
+    return Footprint(cmd, viewport, bounds, splittable, core) && SDL_RectEquals(&bounds, &viewport);
+}
+
+void SdlRenderer::Impl::PlanUnderDimmer() {
+    const size_t n = commands.size();
+    size_t dimmer = n;
+    int layers = 0, depth = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Command& cmd = commands[i];
+        if (cmd.kind == Command::Kind::Image) {
+            // Its pixels change under an unchanged command: no later dimmer keeps it.
+            const Texture* t = Get(cmd.id);
+            if (t && t->kind == Texture::Kind::Writable) break;
+        }
+        switch (cmd.kind) {
+            case Command::Kind::BeginLayer: ++layers; break;
+            case Command::Kind::EndLayer: layers = std::max(0, layers - 1); break;
+            case Command::Kind::PushClip: ++depth; break;
+            case Command::Kind::PopClip: depth = std::max(0, depth - 1); break;
+            default: break;
+        }
+        if (layers == 0 && depth == 0 && IsDimmer(cmd)) dimmer = i;
+    }
+    if (dimmer == n) return;
+    Run run;
+    run.first = 0;
+    run.last = dimmer;
+    run.key = kUnderDimmer;
+    run.area = viewport;
+    Backdrop& b = backdrops[kUnderDimmer];
+    b.seen = frame;
+    if (b.valid && SDL_RectEquals(&b.area, &run.area) && SameRun(run.first, run.last, b.made, b.madeText)) {
+        run.use = true;
+    } else {
+        b.valid = false;
+        // As any backdrop: made once it has held still a frame.
+        if (SameRun(run.first, run.last, b.last, b.lastText)) run.use = MakeBackdrop(b, run);
+        if (backdropsFailed) return;
+    }
+    KeepRun(run.first, run.last, b.last, b.lastText);
+    if (run.use) runs.insert(runs.begin(), run);
 }
 
 bool SdlRenderer::Impl::FindDamage() {
@@ -523,7 +597,10 @@ void SdlRenderer::Impl::EndFrame() {
     damage.clear();
     runs.clear();
     runEnding.clear();
-    if (drawn) PlanBackdrops();
+    if (drawn) {
+        shadesCopied = 0;
+        PlanBackdrops();
+    }
     if (drawn && partialRedraw && !invalid && FindDamage()) {
         // Only the rectangles that changed, each drawn as a frame of its own
         // clipped to it: what lies wholly outside is culled before it is drawn.

@@ -191,9 +191,54 @@ void SdlRenderer::Impl::FreeRaster(Raster& ra) {
         inFlightBytes -= std::min(inFlightBytes, ra.Bytes());
     }
     ra.queued = false;
+    rasterBytes -= std::min(rasterBytes, ra.Held());
     if (ra.tex) SDL_DestroyTexture(ra.tex);
     ra.tex = nullptr;
-    rasterBytes -= std::min(rasterBytes, static_cast<size_t>(ra.w) * static_cast<size_t>(ra.h) * 4);
+    if (ra.shade) SDL_DestroyTexture(ra.shade);
+    ra.shade = nullptr;
+}
+
+SDL_Texture* SdlRenderer::Impl::Shade(Raster& ra, const Command& cmd) {
+    const SDL_Color col = ToSdl(cmd.color);
+    // Wholly black, its opaque middle is copied unblended already.
+    if (col.r != 0 || col.g != 0 || col.b != 0 || col.a == 0 || col.a == 255) return nullptr;
+    SDL_FPoint p[4];
+    AxisCopy g;
+    if (!PixelQuad(cmd.c, p) || !AxisGeometry(p, cmd.uv, ra.w, ra.h, g) || !g.OneToOne()) return nullptr;
+    if (ra.shade && ra.shadeAlpha == col.a) return ra.shade;
+    if (ra.askedAlpha != col.a || ra.askedFrame == frame) {
+        if (ra.askedAlpha != col.a) ra.askedFrame = frame;
+        ra.askedAlpha = col.a;
+        return nullptr;
+    }
+    if (!SDL_RenderTargetSupported(r)) return nullptr;
+    if (!ra.shade) {
+        ra.shade = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, ra.w, ra.h);
+        if (!ra.shade) return nullptr;
+        rasterBytes += ra.Bytes();
+    }
+    // Drawn between a frame's commands, maybe into a backdrop: its target and clip
+    // come back after.
+    SDL_Texture* was = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, ra.shade) != 0) {
+        SDL_DestroyTexture(ra.shade);
+        ra.shade = nullptr;
+        rasterBytes -= std::min(rasterBytes, ra.Bytes());
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    SDL_RenderClear(r);
+    SDL_SetTextureBlendMode(ra.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(ra.tex, 0, 0, 0);
+    SDL_SetTextureAlphaMod(ra.tex, col.a);
+    SDL_RenderCopy(r, ra.tex, nullptr, nullptr);
+    SDL_SetRenderTarget(r, was);
+    ApplyClip();
+    SDL_SetTextureBlendMode(ra.shade, SDL_BLENDMODE_MOD);
+    ra.shadeAlpha = col.a;
+    return ra.shade;
 }
 
 SDL_Texture* SdlRenderer::Impl::FromSurface(SDL_Surface* s, int& w, int& h) {
@@ -299,7 +344,7 @@ void SdlRenderer::Impl::TrimRasters() {
     for (auto& [age, at] : byAge) {
         if (bytes <= kRasterBudgetBytes * 3 / 4) break;
         const Raster& ra = textures[at.first].rasters[at.second];
-        bytes -= std::min(bytes, static_cast<size_t>(ra.w) * static_cast<size_t>(ra.h) * 4);
+        bytes -= std::min(bytes, ra.Held());
         gone.push_back(at);
     }
     // Erase from the back so the indices still to come stay valid.

@@ -44,13 +44,15 @@ bool SdlRenderer::Impl::AxisGeometry(const SDL_FPoint p[4], Rect uv, int texW, i
 
 void SdlRenderer::Impl::Quad(SDL_Texture* tex, int texW, int texH, const Vec2 corners[4], Rect uv, Color tint, bool opaque,
           const SDL_Rect* pieces, int pieceCount, const OpaqueCore* core,
-          const OpaqueCore* hole) {
+          const OpaqueCore* hole, bool multiply) {
     if (clipEmpty) return;
     SDL_FPoint p[4];
     bool axisAligned = PixelQuad(corners, p);
-    SDL_Color col = ToSdl(tint);
+    SDL_Color col = multiply ? SDL_Color{255, 255, 255, 255} : ToSdl(tint);
     if (col.a == 0) return;
-    const SDL_BlendMode blend = (col.a == 255 && (opaque || !tex)) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend = multiply                                  ? SDL_BLENDMODE_MOD
+                                : (col.a == 255 && (opaque || !tex)) ? SDL_BLENDMODE_NONE
+                                                                         : SDL_BLENDMODE_BLEND;
     if (tex && (texW <= 0 || texH <= 0)) return;
     if (axisAligned) {
         AxisCopy g;
@@ -69,7 +71,7 @@ void SdlRenderer::Impl::Quad(SDL_Texture* tex, int texW, int texH, const Vec2 co
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
         const bool splitCore = blend == SDL_BLENDMODE_BLEND && col.a == 255 && core && core->w * core->h >= kMinSplitCore;
-        const bool splitHole = blend == SDL_BLENDMODE_BLEND && hole && hole->w * hole->h >= kMinSplitCore;
+        const bool splitHole = blend != SDL_BLENDMODE_NONE && hole && hole->w * hole->h >= kMinSplitCore;
         if ((splitCore || splitHole) && g.OneToOne()) {
             // Blending costs several times a copy: the picture's fully opaque
             // middle is copied as it is, a wholly transparent one not at all,
@@ -96,7 +98,7 @@ void SdlRenderer::Impl::Quad(SDL_Texture* tex, int texW, int texH, const Vec2 co
                 }
                 Subtract(d, middle, splitWork);
             }
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(tex, blend);
             for (const SDL_Rect& d : splitWork) copy(d);
             return;
         }
@@ -175,8 +177,14 @@ void SdlRenderer::Impl::DrawImageNow(const Command& cmd, const SDL_Rect* part, i
         if (EnsureBitmap(*t)) Quad(t->tex, t->texW, t->texH, cmd.c, cmd.uv, cmd.color);
         return;
     }
-    if (Raster* ra = Collect(*t, cmd.rasterW, cmd.rasterH))
-        Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque, part, parts, &ra->core, &ra->hole);
+    if (Raster* ra = Collect(*t, cmd.rasterW, cmd.rasterH)) {
+        if (SDL_Texture* shade = Shade(*ra, cmd)) {
+            ++shadesCopied;
+            Quad(shade, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, false, part, parts, nullptr, &ra->hole, true);
+        } else {
+            Quad(ra->tex, ra->w, ra->h, cmd.c, cmd.uv, cmd.color, ra->opaque, part, parts, &ra->core, &ra->hole);
+        }
+    }
 }
 
 // ---- commands that draw -------------------------------------------------------------

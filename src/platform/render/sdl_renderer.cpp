@@ -117,5 +117,6 @@ int SdlRenderer::CachedRasterCount() const {
 }
 
 int SdlRenderer::BackdropsCopied() const { return impl_->backdropsCopied; }
+int SdlRenderer::ShadesCopied() const { return impl_->shadesCopied; }
 
 }  // namespace eng

@@ -17,7 +17,13 @@
 // Backdrops (BeginLayer ... EndLayer) that come first in the frame, or lie wholly
 // on an opaque picture or fill of their own, are kept composed in a texture of
 // their own once they have drawn the same two frames running, and copied 1:1 and
-// unblended while they stay the same: the same pixels for far less blending.
+// unblended while they stay the same: the same pixels for far less blending. So is
+// everything under a pop-up's dimmer (a translucent fill over the whole canvas),
+// the dimmer too, while the screen under it holds still.
+//
+// A picture tinted black (a locked look, a shadow) and copied 1:1 is drawn from a
+// shade made once for its tint, multiplying what is under it: the pixels SDL's
+// tinted blend gives, for half the work.
 //
 // The 1080 x 1920 reference canvas is fitted into the output letterboxed (see
 // CanvasTransform); each frame clears everything to black and keeps drawing inside
@@ -84,6 +90,8 @@ public:
     int CachedRasterCount() const;
     /// Runs of backdrops the last frame drawn copied from their kept textures.
     int BackdropsCopied() const;
+    /// Pictures tinted black the last frame drawn copied from their shades.
+    int ShadesCopied() const;
 
     // IRenderer
     TextureId LoadImage(const std::string& resourcePath) override;

@@ -49,7 +49,14 @@ struct SdlRenderer::Impl {
         size_t lastCommand = 0; // the frame's last command drawing from it
         bool queued = false;    // to be made, its job not started yet
         std::shared_ptr<RasterPool::Job> job;
+        // The picture tinted black at `shadeAlpha`, made over white: what it keeps
+        // of the colour under each pixel, drawn multiplying (see Shade).
+        SDL_Texture* shade = nullptr;
+        uint8_t shadeAlpha = 0;
+        uint8_t askedAlpha = 0;  // the last black tint drawn without a shade, and when
+        uint64_t askedFrame = 0;
         size_t Bytes() const { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
+        size_t Held() const { return shade ? 2 * Bytes() : Bytes(); }
     };
     struct Texture {
         enum class Kind { Image, Writable } kind = Kind::Image;
@@ -181,6 +188,7 @@ struct SdlRenderer::Impl {
     };
     std::vector<Run> runs;
     int backdropsCopied = 0;  // runs the last frame drawn copied
+    int shadesCopied = 0;     // copies the last frame drawn made from shades
     std::vector<int32_t> runEnding;  // per command: the used run it ends, or -1
     static constexpr int kMinBackdropArea = 256 * 256;  // smaller: blending it costs little
 
@@ -194,6 +202,13 @@ struct SdlRenderer::Impl {
     void KeepRun(size_t first, size_t last, std::vector<Command>& v, std::string& vt) const;
     bool MakeBackdrop(Backdrop& b, const Run& run);
     void FreeBackdrops();
+    /// A translucent fill over the whole canvas: a pop-up's dimmer.
+    bool IsDimmer(const Command& cmd);
+    /// Everything up to the frame's last dimmer, the dimmer too, kept composed as
+    /// one backdrop (copied opaque) while it stays the same: a pop-up held open
+    /// over a still screen blends only its own pixels.
+    void PlanUnderDimmer();
+    static constexpr uint64_t kUnderDimmer = 0;  // never a node's key
     /// Draws a picture, fill or line of text (anything else draws nothing).
     void DrawOne(const Command& cmd, const SDL_Rect* part, int parts);
     /// Fills `work` with what of `bounds` the occluders found so far leave
@@ -277,6 +292,13 @@ struct SdlRenderer::Impl {
     /// The raster's texture, waiting for its job when it is still being made.
     Raster* Collect(Texture& t, int w, int h);
 
+    /// A black tint at alpha m (under 255) blends each pixel to d * (255 - a * m / 255) / 255,
+    /// SDL's own arithmetic: a copy of it made once (the picture tinted over white)
+    /// and drawn multiplying gives the same pixels for half the work. Made the second
+    /// frame a raster is drawn 1:1 at the same tint (a fade passes through many);
+    /// null until then, or when the output takes no texture targets.
+    SDL_Texture* Shade(Raster& ra, const Command& cmd);
+
     /// A bitmap picture's texture, decoded when first drawn.
     bool EnsureBitmap(Texture& t);
 
@@ -315,9 +337,10 @@ struct SdlRenderer::Impl {
     /// RenderGeometry. What is opaque and untinted is copied without blending. With
     /// `pieces`, a 1:1 copy or a fill draws only those parts of itself (the rest is
     /// hidden under what comes later).
+    /// With `multiply`, `tex` is a shade: drawn multiplying what is under it, untinted.
     void Quad(SDL_Texture* tex, int texW, int texH, const Vec2 corners[4], Rect uv, Color tint, bool opaque = false,
               const SDL_Rect* pieces = nullptr, int pieceCount = 0, const OpaqueCore* core = nullptr,
-              const OpaqueCore* hole = nullptr);
+              const OpaqueCore* hole = nullptr, bool multiply = false);
 
     void ApplyClip() {
         const SDL_Rect& c = clips.empty() ? viewport : clips.back();

@@ -25,7 +25,10 @@ bool FontHasHangul(FcPattern* p) {
     return FcPatternGetCharSet(p, FC_CHARSET, 0, &cs) == FcResultMatch && cs && FcCharSetHasChar(cs, 0xAC00);
 }
 
-std::string MatchFontFile(const char* pattern, bool wantBold) {
+// The file of the font fontconfig matches to `pattern`, when `accept` takes the
+// match and, for a bold face, the match is bold enough; empty otherwise.
+template <typename Accept>
+std::string MatchedFile(const char* pattern, bool wantBold, Accept accept) {
     std::string file;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (!pat) return file;
@@ -33,7 +36,7 @@ std::string MatchFontFile(const char* pattern, bool wantBold) {
     FcDefaultSubstitute(pat);
     FcResult res = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pat, &res);
-    if (match && res == FcResultMatch && FontHasHangul(match)) {
+    if (match && res == FcResultMatch && accept(match)) {
         int weight = 0;
         bool boldEnough = !wantBold ||
                           (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch && weight >= FC_WEIGHT_BOLD);
@@ -46,32 +49,18 @@ std::string MatchFontFile(const char* pattern, bool wantBold) {
     return file;
 }
 
+std::string MatchFontFile(const char* pattern, bool wantBold) { return MatchedFile(pattern, wantBold, FontHasHangul); }
+
 // A Latin font by its family name: fontconfig answers every question with some
 // font, so the answer is taken only when it is the family asked for.
 std::string MatchLatinFontFile(const char* family, bool wantBold) {
-    std::string file;
     std::string pattern = std::string(family) + (wantBold ? ":bold" : "");
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!pat) return file;
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult res = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &res);
-    FcChar8* fam = nullptr;
-    bool same = false;
-    for (int i = 0; match && res == FcResultMatch && FcPatternGetString(match, FC_FAMILY, i, &fam) == FcResultMatch; ++i)
-        if (fam && std::string_view(reinterpret_cast<const char*>(fam)) == family) same = true;
-    if (same) {
-        int weight = 0;
-        bool boldEnough = !wantBold ||
-                          (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch && weight >= FC_WEIGHT_BOLD);
-        FcChar8* f = nullptr;
-        if (boldEnough && FcPatternGetString(match, FC_FILE, 0, &f) == FcResultMatch && f)
-            file = reinterpret_cast<const char*>(f);
-    }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pat);
-    return file;
+    return MatchedFile(pattern.c_str(), wantBold, [family](FcPattern* match) {
+        FcChar8* fam = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &fam) == FcResultMatch; ++i)
+            if (fam && std::string_view(reinterpret_cast<const char*>(fam)) == family) return true;
+        return false;
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -630,6 +631,159 @@ TEST_F(SdlRendererTest, BackdropsKeptComposedShowWhatDrawingThemEveryFrameShows)
         }
         EXPECT_EQ(most, 2) << "the run over other pictures is never kept";
     }
+}
+
+TEST_F(SdlRendererTest, APopUpHeldOpenOverItsDimmerShowsWhatDrawingItAllShows) {
+    // A second renderer draws the same frames with the dimmer in two halves, the
+    // same pixels that no renderer takes for a dimmer, for the pixels to compare with.
+    Open(540, 960);
+    eng::HeadlessTarget plainTarget;
+    std::string error;
+    ASSERT_TRUE(plainTarget.Open(540, 960, &error)) << error;
+    eng::SdlRenderer plain(plainTarget.Renderer());
+    ASSERT_TRUE(plain.Init(dir.string(), "", &error)) << error;
+    Write("Sprite/dimmer.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">)"
+          R"(<rect x="0" y="0" width="1080" height="1920" fill="#1A0E06" opacity="0.62"/></svg>)");
+    struct Scene {
+        Rect guest;         // under the dimmer
+        std::string clock;  // a label under the dimmer
+        Rect popUp;         // over it
+        bool dimmed = true;
+        bool asPicture = false;  // the dimmer a one-colour picture rather than a fill
+    };
+    auto draw = [&](eng::SdlRenderer& to, const Scene& k) {
+        const bool halves = &to == &plain;
+        eng::TextureId id = to.LoadImage("Sprite/halves.svg");
+        eng::TextureId dim = to.LoadImage("Sprite/dimmer.svg");
+        Vec2 c[4];
+        to.BeginFrame();
+        to.BeginLayer(1);
+        Corners({0, 0, 1080, 1920}, c);
+        to.DrawImage(id, c, {0, 0, 1, 1}, Color::White());
+        to.EndLayer();
+        Corners(k.guest, c);
+        to.DrawImage(id, c, {0, 0, 1, 1}, Color(1, 1, 1, 0.7f));
+        to.PushClip({0, 1700, 200, 220});  // cuts the label
+        to.DrawText(k.clock, {60, false}, eng::Affine::Translate({100, 1850}), Color(1, 1, 0));
+        to.PopClip();
+        if (k.dimmed) {
+            for (Rect half : halves ? std::vector<Rect>{{0, 0, 1080, 960}, {0, 960, 1080, 960}}
+                                    : std::vector<Rect>{{0, 0, 1080, 1920}}) {
+                Corners(half, c);
+                if (k.asPicture)
+                    to.DrawImage(dim, c, {half.x / 1080, 1 - half.yMax() / 1920, half.w / 1080, half.h / 1920},
+                                 Color::White());
+                else
+                    to.DrawSolid(c, Color(0.1f, 0.05f, 0.02f, 0.62f));
+            }
+        }
+        Corners(k.popUp, c);
+        to.DrawImage(id, c, {0, 0, 1, 1}, Color(1, 1, 1, 0.8f));
+        to.DrawText("보관함", {60, true}, eng::Affine::Translate({k.popUp.x + 40, k.popUp.yMax() - 40}), Color::White());
+        to.EndFrame();
+    };
+    auto pixels = [](const eng::HeadlessTarget& t) {
+        std::vector<uint32_t> out;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x) out.push_back(t.PixelAt(x, y));
+        return out;
+    };
+    struct Step {
+        const char* what;
+        Scene scene;
+        bool kept;  // the frame under the dimmer copied once it held still
+    };
+    const Step steps[] = {
+        {"the pop-up opens", {{600, 1200, 300, 150}, "03:00", {140, 400, 800, 1000}}, true},
+        {"the pop-up scrolls", {{600, 1200, 300, 150}, "03:00", {140, 430.5f, 800, 1000}}, true},
+        {"the clock under the dimmer ticks", {{600, 1200, 300, 150}, "02:59", {140, 430.5f, 800, 1000}}, true},
+        {"the guest under it walks", {{650.3f, 1250.7f, 300, 150}, "02:59", {140, 430.5f, 800, 1000}}, true},
+        {"a dimmer drawn as a picture", {{650.3f, 1250.7f, 300, 150}, "02:59", {140, 430.5f, 800, 1000}, true, true}, true},
+        {"the pop-up closes", {{650.3f, 1250.7f, 300, 150}, "02:59", {140, 430.5f, 800, 1000}, false}, false},
+    };
+    for (bool partial : {false, true}) {
+        SCOPED_TRACE(partial ? "a window redrawn in parts" : "drawn whole");
+        renderer->SetSkipUnchangedFrames(partial);
+        renderer->SetPartialRedraw(partial);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            draw(plain, step.scene);
+            const std::vector<uint32_t> whole = pixels(plainTarget);
+            // Changed, then held still: drawn directly, composed, then copied.
+            int most = 0;
+            for (int frame = 0; frame < 3; ++frame) {
+                renderer->Invalidate();
+                draw(*renderer, step.scene);
+                most = std::max(most, renderer->BackdropsCopied());
+                EXPECT_TRUE(whole == pixels(target)) << "frame " << frame;
+            }
+            // The frame under the dimmer counts as one, whatever backdrops it holds.
+            EXPECT_EQ(most, 1) << (step.kept ? "kept under the dimmer" : "the backdrop alone");
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, PicturesTintedBlackFromTheirShadesBlendAsSdlBlendsTheTint) {
+    // Every opacity from clear to opaque, in changing colours, over every shade
+    // of the three channels: the first frame blends SDL's tinted copy, the later
+    // ones multiply by the shade made once. 256 x 200 units, 1:1 at this size.
+    Write("Sprite/ramp.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="200" viewBox="0 0 256 200"><defs>)"
+          R"(<linearGradient id="a" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#FF2000" stop-opacity="0"/>)"
+          R"(<stop offset="1" stop-color="#10A0FF" stop-opacity="1"/></linearGradient></defs>)"
+          R"svg(<rect width="256" height="200" fill="url(#a)"/></svg>)svg");
+    // An opaque ring around a clear middle: the middle is left out of the copy.
+    Write("Sprite/ring.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 400 400">)"
+          R"(<path d="M0 0H400V400H0Z M60 60V340H340V60Z" fill="#FFCC00" fill-rule="evenodd"/></svg>)");
+    const eng::TextureId ramp = renderer->LoadImage("Sprite/ramp.svg");
+    const eng::TextureId ring = renderer->LoadImage("Sprite/ring.svg");
+    auto draw = [&](float alpha) {
+        Vec2 c[4];
+        renderer->BeginFrame();
+        for (int k = 0; k < 64; ++k) {  // bands of every channel's values, 4 apart
+            Corners({0, 1500.f - 4.f * static_cast<float>(k), 1080, 4}, c);
+            const float v = static_cast<float>(k) / 63.f;
+            renderer->DrawSolid(c, Color(v, 1 - v, std::fmod(v * 5, 1.f)));
+        }
+        Corners({100, 1300, 256, 200}, c);
+        renderer->DrawImage(ramp, c, {0, 0, 1, 1}, Color(0, 0, 0, alpha));
+        Corners({500, 1150, 400, 400}, c);
+        renderer->DrawImage(ring, c, {0, 0, 1, 1}, Color(0, 0, 0, alpha));
+        Corners({700, 1100, 300, 300}, c);
+        renderer->DrawSolid(c, Color(0, 0.5f, 0));  // hides part of the ring: drawn in pieces
+        renderer->EndFrame();
+    };
+    auto pixels = [&] {
+        std::vector<uint32_t> out;
+        for (int y = 380; y < 800; ++y)
+            for (int x = 0; x < 1080; ++x) out.push_back(target.PixelAt(x, y));
+        return out;
+    };
+    for (float alpha : {1.f / 255, 57.f / 255, 128.f / 255, 200.f / 255, 254.f / 255}) {
+        SCOPED_TRACE(alpha * 255);
+        draw(alpha);
+        EXPECT_EQ(renderer->ShadesCopied(), 0) << "a tint seen once is blended";
+        const std::vector<uint32_t> blended = pixels();
+        for (int frame = 1; frame < 3; ++frame) {
+            draw(alpha);
+            EXPECT_EQ(renderer->ShadesCopied(), 2) << "frame " << frame;
+            EXPECT_TRUE(blended == pixels()) << "frame " << frame;
+        }
+    }
+    draw(0.5f);
+    EXPECT_EQ(renderer->ShadesCopied(), 0) << "a tint a picture shows in passing is blended";
+    Vec2 c[4];
+    renderer->BeginFrame();
+    Corners({100, 1300, 300, 220}, c);
+    renderer->DrawImage(ramp, c, {0, 0, 1, 1}, Color(0, 0, 0, 0.5f));
+    Corners({500, 1150, 400, 400}, c);
+    renderer->DrawImage(ring, c, {0, 0, 1, 1}, Color(0.2f, 0, 0, 0.5f));
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->ShadesCopied(), 0) << "stretched, or tinted in a colour";
+    for (int frame = 0; frame < 2; ++frame) draw(1);
+    EXPECT_EQ(renderer->ShadesCopied(), 0) << "wholly black: its opaque middle is copied";
 }
 
 TEST_F(SdlRendererTest, PicturesWithAnOpaqueOrAClearMiddleBlendOnlyAroundIt) {
