@@ -41,22 +41,6 @@ public:
     std::map<int, Treasure> records;
 };
 
-/// Skill points by skill, and optionally the test's own records.
-class FakeSkills final : public SkillPort {
-public:
-    int Points(int k) const override {
-        auto it = points.find(k);
-        return it == points.end() ? 0 : it->second;
-    }
-    const Skill& Record(int k) const override {
-        auto it = records.find(k);
-        return it == records.end() ? SkillPort::Record(k) : it->second;
-    }
-
-    std::map<int, int> points;
-    std::map<int, Skill> records;
-};
-
 class FakeTutorial final : public TutorialPort {
 public:
     bool IsRunning() const override { return running; }
