@@ -68,9 +68,7 @@ void PurchaseBtn::Update() {
 void PurchaseBtn::GoldClick() {
     UIManager* ui = shell;
     if (!ui) return;
-    ui->isShop = true;
-    ui->SetJudgeShopArea(targetPriceGem, changeGold);
-    ui->OpenJudgePopUp();
+    ui->AskToExchange(targetPriceGem, changeGold);
 }
 
 // ---- daily bonus ---------------------------------------------------------------------------

@@ -14,21 +14,19 @@ void ShopManager::OnDestroy() {
     Links::Remove<ShopPort>(*this);
 }
 
-void ShopManager::Exchange() {
+void ShopManager::Exchange(int gems, int gold) {
     UIManager* ui = shell;
     GameManager* gm = gameMgr;
-    if (!ui || !gm || ui->changeGem < 0 || ui->changeGold < 0) return;
-    if (gm->gemP() < ui->changeGem) {
+    if (!ui || !gm || gems < 0 || gold < 0) return;
+    if (gm->gemP() < gems) {
         ui->ShowNotice(ui->notice_No);
         return;
     }
-    gm->AddGems(-ui->changeGem);
+    gm->AddGems(-gems);
     if (gm->goldP() < 0) gm->AddGold(-gm->goldP());
-    gm->AddGold(ui->changeGold);
+    gm->AddGold(gold);
     Sfx("GetReward");
-    if (shell)
-        if (GetRewardPopUp* pop = shell->RewardBanner(0))
-            pop->Present(ui->iconArr[0], UIManager::GetThousandCommaText(ui->changeGold));
+    if (GetRewardPopUp* pop = ui->RewardBanner(0)) pop->Present(ui->iconArr[0], UIManager::GetThousandCommaText(gold));
 }
 
 }  // namespace bs

@@ -19,7 +19,7 @@ class RoyalManager;
 class ShopManager : public eng::Component, public ShopPort {
 public:
     /// The main screen's shell, handed over by the step that builds this:
-    /// the pending exchange and its notice.
+    /// the exchange's notice and banner.
     UIManager* shell = nullptr;
     /// The scene's game manager, handed over by the build step: the wallet.
     GameManager* gameMgr = nullptr;
@@ -32,10 +32,10 @@ public:
     /// The royal-coin shop (tab 4) and its confirmation.
     RoyalManager* royalMgr = nullptr;
 
-    /// The confirm pop-up's Yes on the shop area: the pending gems for the pending
-    /// gold. A debt is cleared first, so the gold received is the new total. Too
-    /// few gems: nothing moves and the shortage notice shows.
-    void Exchange() override;
+    /// The confirm pop-up's Yes on the shop area: `gems` for `gold`. A debt is
+    /// cleared first, so the gold received is the new total. Too few gems: nothing
+    /// moves and the shortage notice shows.
+    void Exchange(int gems, int gold) override;
 
     void Awake() override;
     void OnDestroy() override;

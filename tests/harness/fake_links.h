@@ -85,7 +85,9 @@ public:
     bool IsAdDrawUsed() const override { return adDrawUsed; }
     void GiveBackAdDraw() override { calls.push_back("ad draw back"); }
     void MileageChanged(int total) override { calls.push_back("mileage " + std::to_string(total)); }
-    void Exchange() override { calls.push_back("exchange"); }
+    void Exchange(int gems, int gold) override {
+        calls.push_back("exchange " + std::to_string(gems) + " for " + std::to_string(gold));
+    }
     bool IsConfirming() const override { return lottoConfirming; }
     bool IsOpen() const override { return lottoConfirming; }
     void NewDay() override { calls.push_back("lottery new day"); }
