@@ -5,10 +5,22 @@
 #include "core/reward_popup.h"
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
+#include "model/stall.h"
+#include "shop/shop_rules.h"
 
 namespace bs {
 
-void ShopManager::Awake() { Links::Install<ShopPort>(*this); }
+ShopManager::ShopManager(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
+
+model::Shop& ShopManager::Days() { return stall_->shop; }
+
+void ShopManager::Awake() {
+    Links::Install<ShopPort>(*this);
+    // A month and a day stored without their year (left from elsewhere) are cleared here.
+    stall_->shop.Load(shop::StoredDay(shop::kDailyBonusKeys), shop::StoredDay(shop::kRoyalKeys),
+                      shop::StoredDay(shop::kAdKeys));
+}
 
 void ShopManager::OnDestroy() {
     Links::Remove<ShopPort>(*this);
