@@ -177,6 +177,12 @@ TEST_F(SkillPointsTest, PointsComeBackAfterARestartAndAnEditedFileIsBroughtIntoR
     EXPECT_EQ(Box(TradeBoxController::Type::GOLD).spCur, Box(TradeBoxController::Type::GOLD).spMax);
     EXPECT_EQ(Box(TradeBoxController::Type::GEM).spCur, 0);
     EXPECT_EQ(Box(TradeBoxController::Type::GOLD).priceText->Text(), "MAX");
+    // The start writes the record back as it was brought into range.
+    nlohmann::json saved = h.ReadJson("skillData.json");
+    EXPECT_EQ(saved["sp"], 25);
+    EXPECT_EQ(saved["goldSp"], Box(TradeBoxController::Type::GOLD).spMax);
+    EXPECT_EQ(saved["gemSP"], 0);
+    EXPECT_EQ(saved["getSPArr"], nlohmann::json::array({10, 0, 2, 0, 0}));
 }
 
 TEST_F(SkillPointsTest, TheAssociationsInformationBoothOpensTheSkillScreen) {
