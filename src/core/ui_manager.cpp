@@ -221,8 +221,6 @@ void UIManager::SetJudgeADArea() { ShowJudgeArea(JudgeArea::AD); }
 
 void UIManager::SetJudgeShopArea(int gemPrice, int goldPrice) {
     ShowJudgeArea(JudgeArea::Shop);
-    changeGem = gemPrice;
-    changeGold = goldPrice;
     SetLabel(LabelAt(judge_shopArea, "GemText"), GetThousandCommaText(gemPrice));
     SetLabel(LabelAt(judge_shopArea, "GoldText"), GetThousandCommaText(goldPrice));
 }
@@ -233,18 +231,44 @@ void UIManager::OpenJudgePopUp() {
     PlayButtonSound();
 }
 
-void UIManager::ClearPendingConfirmation() {
-    isBuyFilling = false;
-    buyFillingIdx = -1;
-    fillingBtnObj = nullptr;
-    isDraw_gold = false;
-    isDraw_gem = false;
-    draw_price = -1;
-    isDraw_AD = false;
-    isShop = false;
-    changeGem = -1;
-    changeGold = -1;
+void UIManager::AskToBuyFilling(int k, std::string_view name, std::string_view priceText) {
+    pending_ = {};
+    pending_.what = Pending::BuyFilling;
+    pending_.filling = k;
+    SetJudgeFillingArea(name, priceText);
+    OpenJudgePopUp();
 }
+
+void UIManager::AskToDraw(bool gold, std::string_view name, std::string_view priceText, int price) {
+    SetJudgeDrawArea(name, priceText);
+    pending_ = {};
+    pending_.what = gold ? Pending::GoldDraw : Pending::GemDraw;
+    pending_.price = price;
+    OpenJudgePopUp();
+}
+
+void UIManager::AskToWatchAdForDraw() {
+    SetJudgeADArea();
+    pending_ = {};
+    pending_.what = Pending::AdDraw;
+    OpenJudgePopUp();
+}
+
+void UIManager::AskToExchange(int gems, int gold) {
+    pending_ = {};
+    pending_.what = Pending::Exchange;
+    pending_.gems = gems;
+    pending_.gold = gold;
+    SetJudgeShopArea(gems, gold);
+    OpenJudgePopUp();
+}
+
+bool UIManager::DrawPending() const {
+    const Pending p = pending_.what;
+    return p == Pending::GoldDraw || p == Pending::GemDraw || p == Pending::AdDraw;
+}
+
+void UIManager::ClearPendingConfirmation() { pending_ = {}; }
 
 void UIManager::CloseJudgePopUp() {
     Show(judgePopUp, false);
@@ -266,41 +290,46 @@ void UIManager::YesBtnDown() {
     // A part that is not built answers nothing: its Yes takes no price.
     FillingsPort& fillings = Links::Fillings();
     DrawPort& draws = Links::Draws();
-    if (!isShop) {
-        if (isBuyFilling) {
+    const int k = pending_.filling;
+    switch (pending_.what) {
+        case Pending::BuyFilling: {
             const auto& fillingRecords = DataBaseManager::Fillings();
-            if (gm && fillings.Present() && buyFillingIdx >= 0 && buyFillingIdx < static_cast<int>(fillingRecords.size())) {
-                int price = fillingRecords[buyFillingIdx].buy_price;
+            if (gm && fillings.Present() && k >= 0 && k < static_cast<int>(fillingRecords.size())) {
+                int price = fillingRecords[static_cast<size_t>(k)].buy_price;
                 if (gm->goldP() < price) {
                     ShowNotice(notice_No);
                 } else {
                     gm->AddGold(-price);
-                    fillings.CompletePurchase(buyFillingIdx);
+                    fillings.CompletePurchase(k);
                     if (!SaveLoadManager::HasKey(PrefKey::FirstFilling)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstFilling);
                     ShowNotice(notice_Yes);
                 }
             }
-        } else if (isDraw_gold) {
+            break;
+        }
+        case Pending::GoldDraw:
             if (gm && draws.Present()) {
                 int count = draws.GoldDrawCount();
                 int tickets = gm->playerData.goldTicket;
-                bool affordable = (tickets > 0 && tickets >= count) || gm->goldP() >= draw_price;
+                bool affordable = (tickets > 0 && tickets >= count) || gm->goldP() >= pending_.price;
                 if (affordable) draws.DrawWithGold();
                 else ShowNotice(notice_No);
             }
-        } else if (isDraw_gem) {
+            break;
+        case Pending::GemDraw:
             if (gm && draws.Present()) {
                 int count = draws.GemDrawCount();
                 int tickets = gm->playerData.gemTicket;
-                bool affordable = (tickets > 0 && tickets >= count) || gm->gemP() >= draw_price;
+                bool affordable = (tickets > 0 && tickets >= count) || gm->gemP() >= pending_.price;
                 if (affordable) draws.DrawWithGem();
                 else ShowNotice(notice_No);
             }
-        } else if (isDraw_AD) {
-            draws.WatchAdForDraw();
-        }
-    } else if (IsOpen(judge_shopArea)) {
-        Links::Shop().Exchange();
+            break;
+        case Pending::AdDraw: draws.WatchAdForDraw(); break;
+        case Pending::Exchange:
+            if (IsOpen(judge_shopArea)) Links::Shop().Exchange(pending_.gems, pending_.gold);
+            break;
+        case Pending::None: break;
     }
     ClearPendingConfirmation();
     CloseJudgePopUp();

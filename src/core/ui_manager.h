@@ -113,18 +113,6 @@ public:
         return which == 0 || which == 1 ? rewardBanners[static_cast<size_t>(which)] : nullptr;
     }
 
-    // ---- pending confirmation: what Yes will do -------------------------------------
-    bool isBuyFilling = false;
-    int buyFillingIdx = -1;
-    eng::Node* fillingBtnObj = nullptr;
-    bool isDraw_gold = false;
-    bool isDraw_gem = false;
-    int draw_price = -1;
-    bool isDraw_AD = false;
-    bool isShop = false;
-    int changeGem = -1;
-    int changeGold = -1;
-
     // ---- counters -------------------------------------------------------------------
     /// "0" for 0, else digits grouped by commas with a leading minus for negatives.
     static std::string GetThousandCommaText(int value);
@@ -155,6 +143,24 @@ public:
     void ShowNotice(std::string_view text, float seconds = 1.f);
 
     // ---- confirm pop-up ------------------------------------------------------------
+    // A part asks for a confirmation with one verb; the shell keeps what Yes will do
+    // until Yes or No, and no part writes it.
+    /// What Yes will do.
+    enum class Pending { None, BuyFilling, GoldDraw, GemDraw, AdDraw, Exchange };
+    /// Buying filling k for `price` gold: its area with the filling's name and price
+    /// text, and the pop-up opens.
+    void AskToBuyFilling(int k, std::string_view name, std::string_view priceText);
+    /// A gold or gem draw costing `price` (in tickets when tickets pay): its area with
+    /// the draw's name and price text, and the pop-up opens.
+    void AskToDraw(bool gold, std::string_view name, std::string_view priceText, int price);
+    /// Watching an ad for a draw.
+    void AskToWatchAdForDraw();
+    /// The shop's exchange of `gems` for `gold`.
+    void AskToExchange(int gems, int gold);
+    Pending PendingConfirmation() const { return pending_.what; }
+    /// A draw (gold, gem or ad) waits for Yes.
+    bool DrawPending() const;
+
     enum class JudgeArea { Filling, Draw, AD, Shop, Lotto };
     /// Shows one area and hides the other four.
     void ShowJudgeArea(JudgeArea area);
@@ -162,6 +168,7 @@ public:
     void SetJudgeDrawArea(std::string_view name, std::string_view price);
     void SetJudgeADArea();
     void SetJudgeShopArea(int gemPrice, int goldPrice);
+    /// Opens the pop-up as it is (the lottery asks its own confirmation this way).
     void OpenJudgePopUp();
     void CloseJudgePopUp();
     void ClearPendingConfirmation();
@@ -181,6 +188,15 @@ public:
     void OnDestroy() override;
 
 private:
+    /// What Yes will do, as the last Ask... verb set it.
+    struct PendingAnswer {
+        Pending what = Pending::None;
+        int filling = -1;  ///< the filling to buy
+        int price = -1;    ///< a draw's price
+        int gems = -1;     ///< an exchange: the gems it takes
+        int gold = -1;     ///< and the gold it gives
+    } pending_;
+
     eng::Task ShowFileNotices(std::vector<std::string> texts);
     int noticeSeq_ = 0;
     bool fileNoticesShowing_ = false;

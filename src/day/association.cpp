@@ -346,12 +346,13 @@ std::string AssociationNoticeBoard::HardBody(int gems, float cutPercent) {
 }
 
 void AssociationNoticeBoard::OnEnable() {
-    SkillPort& skills = Links::Skills();
-    const int points = skills.Points(4);
+    const SkillPort& skills = Links::Skills();
+    const int k = model::Skills::kHardCore;
+    const int points = stall ? stall->skills.Points(k) : 0;
     const bool hard = points > 0;
     if (head) head->SetText(hard ? kHardHead : kHead);
     if (body)
-        body->SetText(hard ? HardBody(settle::HardCoreGems({points, skills.Record(4)}), skills.Power(4)) : kBody);
+        body->SetText(hard ? HardBody(settle::HardCoreGems({points, skills.Record(k)}), skills.Power(k, points)) : kBody);
     Show(seal, hard);
 }
 
@@ -468,7 +469,7 @@ void AssociationPopUpController::CloseAssociationPopUp() {
 
     if (fillingCanvas && !fillingCanvas->ActiveSelf()) fillingCanvas->SetActive(true);
 
-    if (Links::Skills().Points(4) > 0) stall_->clock.StartHardDay();
+    if (stall_->skills.HardCore()) stall_->clock.StartHardDay();
     for (eng::Node* mark : settle_skill_iconArr) Show(mark, false);
 
     if (DayManager* dm = dayMgr) {

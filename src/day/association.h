@@ -216,6 +216,8 @@ public:
     eng::Label* head = nullptr;
     eng::Label* body = nullptr;
     eng::Node* seal = nullptr;  ///< the hard-mode seal beside the heading
+    /// The stall whose hard-core skill points decide the board (set by its step).
+    std::shared_ptr<const model::Stall> stall;
 
     static constexpr const char* kHead = "협회 소식";
     static constexpr const char* kBody =

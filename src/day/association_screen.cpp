@@ -60,11 +60,12 @@ void DelayHit(eng::Node* page) {
     hit->SetActive(false);
 }
 
-void BuildFirstPage(eng::Node* page, AssociationPopUpController& ctrl) {
+void BuildFirstPage(eng::Node* page, AssociationPopUpController& ctrl, const std::shared_ptr<model::Stall>& stall) {
     // The association's notice board.
     eng::Node* notice = ui::Centered(page, "Notice", 680, 340, 0, 230);
     ui::AddImage(notice, "Sprite/UI/panel_inner.svg");
     auto* board = notice->AddComponent<AssociationNoticeBoard>();
+    board->stall = stall;
     board->head = Text(notice, "Head", AssociationNoticeBoard::kHead, 600, 70, 0, 118, 42, kTitle);
     board->head->bold = true;
     board->body = Text(notice, "Body", AssociationNoticeBoard::kBody, 620, 220, 0, -40, 34, kSoft);
@@ -287,7 +288,7 @@ void BuildAssociationScreen(GameSceneRefs& refs, DayGraph* graph) {
     // without covering the tabs.
     eng::Node* holder = ui::Stretched(pop, "Pages");
     eng::Node* first = Page(holder, "FirstPage", "영업 준비");
-    BuildFirstPage(first, *ctrl);
+    BuildFirstPage(first, *ctrl, refs.stall);
     eng::Node* second = Page(holder, "SecondPage", "협회 시설");
     BuildSecondPage(second, *ctrl);
     eng::Node* third = Page(holder, "ThirdPage", "영업 장부");

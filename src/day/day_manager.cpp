@@ -39,8 +39,8 @@ std::shared_ptr<model::Stall>& Ensure(std::shared_ptr<model::Stall>& stall) {
     return stall;
 }
 
-/// Skill k as the close reads it: its points and its record.
-settle::SkillRank Rank(int k) { return {Links::Skills().Points(k), Links::Skills().Record(k)}; }
+/// Skill k as the close reads it: the stall's points and the skill's record.
+settle::SkillRank Rank(const model::Stall& stall, int k) { return {stall.skills.Points(k), Links::Skills().Record(k)}; }
 
 SelectFillingNumController* Selector(const AssociationPopUpController* a, const PastryManager* pastries) {
     if (a && a->selectFillingNumCtrl) return a->selectFillingNumCtrl;
@@ -54,9 +54,9 @@ DayManager::DayManager(std::shared_ptr<model::Stall> stall)
 settle::Input DayManager::GatherCloseInput() const {
     settle::Input in;
     in.values = settleValueArr;
-    in.profit = Rank(0);
-    in.leftover = Rank(2);
-    in.hardCore = Rank(4);
+    in.profit = Rank(*stall_, 0);
+    in.leftover = Rank(*stall_, 2);
+    in.hardCore = Rank(*stall_, 4);
     in.leftoverPastries = stall_->stock.Total();
     in.isHardMode = stall_->clock.Hard();
     in.isHardCheck = stall_->clock.GuestLost();

@@ -28,8 +28,6 @@ namespace bs {
 
 namespace {
 
-/// Skill k as the settlement reads it: its points and its record.
-settle::SkillRank Rank(int k) { return {Links::Skills().Points(k), Links::Skills().Record(k)}; }
 
 const std::string& IconSprite(int i) { return UIManager::iconArr[static_cast<size_t>(i)]; }
 
@@ -119,10 +117,10 @@ void SettleManager::TypeInto(eng::Label* label, const std::string& text) {
 
 eng::Task SettleManager::SetSettleTextOut() {
     static constexpr int kMarked[3] = {0, 2, 4};
-    for (int m = 0; m < 3; ++m)
-        if (Rank(kMarked[m]).points >= 1) Show(settle_skill_iconArr[static_cast<size_t>(m)], true);
-
     DayManager* dm = dayMgr;
+    for (int m = 0; m < 3; ++m)
+        if (dm && dm->Stall().skills.Points(kMarked[m]) >= 1) Show(settle_skill_iconArr[static_cast<size_t>(m)], true);
+
     for (int i = 0; i < 6; ++i) {
         if (i < 5) {
             int v = dm ? dm->settleValueArr[static_cast<size_t>(i)] : 0;

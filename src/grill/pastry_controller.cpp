@@ -73,7 +73,7 @@ void PastryController::PastryTimerStep(float dt) {
     if (heatClass < 0) return;  // not one of the twelve pans: no heat
     float heat = pans->panValueArr[heatClass];
     bool tutorial = Links::Tutorial().IsRunning();
-    float rate = tutorial ? heat : DonenessWindows::Rate(heat, Links::Skills().Power(3), pastryMgr->Clock().Hard());
+    float rate = tutorial ? heat : DonenessWindows::Rate(heat, Links::Skills().Power(3, pastryMgr->Skills().Points(3)), pastryMgr->Clock().Hard());
     percent = pastryMgr->doneness.Advance(percent, dt, heat, rate, tutorial);
     // The pan's picture moves with the progress in the same step: a touch between
     // two frames must never find the picture of the window before.

@@ -70,6 +70,8 @@ public:
     const model::Stock& Stock() const { return stall_->stock; }
     /// The stall's day clock: the pastries bake only while it runs.
     const model::DayClock& Clock() const { return stall_->clock; }
+    /// The skill points (the baking speed, the hard-core day's choice).
+    const model::Skills& Skills() const { return stall_->skills; }
     /// The fillings owned, their levels and the one in hand (the stall's, loaded from
     /// fillingData.json when the scene wakes).
     model::Fillings& Fillings() { return stall_->fillings; }

@@ -52,7 +52,7 @@ void SelectFillingNumController::OnEnable() { ShowForOwned(); }
 
 void SelectFillingNumController::ShowForOwned() {
     const int owned = pastryMgr ? pastryMgr->Fillings().OwnedInARow() : 0;
-    Show(owned, Links::Skills().Points(4) > 0);
+    Show(owned, pastryMgr && pastryMgr->Skills().HardCore());
 }
 
 void SelectFillingNumController::Show(int ownedRun, bool hardSkill) {

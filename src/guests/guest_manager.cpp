@@ -29,9 +29,9 @@ namespace {
 
 bool DayClosed() { return Links::Day().IsClosed(); }
 
-std::optional<float> SkillPowerIfAny(int k) {
-    if (Links::Skills().Points(k) < 1) return std::nullopt;
-    return Links::Skills().Power(k);
+std::optional<float> SkillPowerIfAny(const model::Skills& skills, int k) {
+    if (skills.Points(k) < 1) return std::nullopt;
+    return Links::Skills().Power(k, skills.Points(k));
 }
 
 /// Today as yyyymmdd, read when asked: a game left running over midnight dates a
@@ -147,7 +147,7 @@ eng::Task GuestManager::VisitLoop() {
                 tempNum = lastVisitor_;
             }
         } else if (!isVisitDelay && !present && guestCtrl) {
-            visitTime = guest::ShortenVisit(visitTime, Links::Treasures().Power(3), SkillPowerIfAny(1));
+            visitTime = guest::ShortenVisit(visitTime, Links::Treasures().Power(3), SkillPowerIfAny(stall_->skills, 1));
             // The guest before this draw: the one who last came, if this one never does.
             lastVisitor_ = tempNum;
             SetVisitGuest();

@@ -1,6 +1,6 @@
 #pragma once
 // The stall as plain values: the wallet, the day numbering, the day's accounts,
-// the pastries waiting to be sold, the fillings owned, the bank's accounts and the guests' book. The main scene owns one
+// the pastries waiting to be sold, the fillings owned, the bank's accounts, the guests' book, the skill points and the shop's days. The main scene owns one
 // (GameSceneRefs::stall) and hands it to the parts it builds; screens show it and
 // call its verbs. Nothing
 // here knows a node, a component, the engine or a file: the parts that own the saves
@@ -15,6 +15,8 @@
 #include "model/guest_book.h"
 #include "model/ledger.h"
 #include "model/payout.h"
+#include "model/shop.h"
+#include "model/skills.h"
 #include "model/stock.h"
 #include "model/wallet.h"
 
@@ -44,6 +46,10 @@ public:
     Bank bank;
     /// Each guest's affinity and the day its memento card was earned.
     GuestBook guests;
+    /// The skill points: the pool, each skill's points, each trade box's sales.
+    Skills skills;
+    /// The days the shop's once-a-day offers were taken.
+    Shop shop;
 
     /// Opens a business day: its accounts start at zero.
     void OpenDay() { ledger.Clear(); }

@@ -20,9 +20,6 @@ namespace bs {
 
 namespace {
 
-constexpr shop::DateKeys kDailyKeys{PrefKey::DailyBonus_year, PrefKey::DailyBonus_mon, PrefKey::DailyBonus_day};
-constexpr shop::DateKeys kAdKeys{PrefKey::AdYear, PrefKey::AdMon, PrefKey::AdDay};
-
 const std::string& Icon(int k) { return UIManager::iconArr[static_cast<size_t>(k)]; }
 
 /// Restarts reward banner `which` (0 "GetPopUp", 1 "GetPopUp2") with an icon and amount.
@@ -68,17 +65,12 @@ void PurchaseBtn::Update() {
 void PurchaseBtn::GoldClick() {
     UIManager* ui = shell;
     if (!ui) return;
-    ui->isShop = true;
-    ui->SetJudgeShopArea(targetPriceGem, changeGold);
-    ui->OpenJudgePopUp();
+    ui->AskToExchange(targetPriceGem, changeGold);
 }
 
 // ---- daily bonus ---------------------------------------------------------------------------
 
-bool PurchaseBtn::IsDailyBonusAvailable() const {
-    std::optional<eng::LocalDateTime> stored = shop::StoredDate(kDailyKeys);
-    return !stored || shop::IsLaterDay(*stored, shop::Now());
-}
+bool PurchaseBtn::IsDailyBonusAvailable() const { return Days().DailyBonusAvailable(shop::Today()); }
 
 void PurchaseBtn::CheckDailyBonus() {
     const bool available = IsDailyBonusAvailable();
@@ -92,9 +84,9 @@ void PurchaseBtn::ShowTimeToNextBonus() {
     eng::Node* text = DontBox ? DontBox->Find("TimeText") : nullptr;
     if (!text) return;
     const eng::LocalDateTime now = shop::Now();
-    std::optional<eng::LocalDateTime> stored = shop::StoredDate(kDailyKeys);
+    std::optional<model::Date> taken = Days().DailyBonusTaken();
     // Taken on a later date than today (a clock set back): no count to give.
-    const int left = stored && stored->SameDate(now) ? shop::SecondsToMidnight(now) : kNoCount;
+    const int left = taken && *taken == shop::DayOf(now) ? shop::SecondsToMidnight(now) : kNoCount;
     if (left == shownSeconds_) return;
     shownSeconds_ = left;
     SetNodeText(text, left < 0 ? "내일 다시 받을 수 있어요"
@@ -104,7 +96,8 @@ void PurchaseBtn::ShowTimeToNextBonus() {
 void PurchaseBtn::DailyBonusBtnDown() {
     GameManager* gm = gameMgr;
     // A second press in the same frame, or a day already paid: nothing more.
-    if (!gm || !IsDailyBonusAvailable()) {
+    const model::Date today = shop::Today();
+    if (!gm || !Days().TakeDailyBonus(today)) {
         CheckDailyBonus();
         return;
     }
@@ -113,7 +106,7 @@ void PurchaseBtn::DailyBonusBtnDown() {
     Sfx("GetReward");
     Banner(shell, 0, 0, dailyGold);
     Banner(shell, 1, 1, dailyGem);
-    shop::StoreDate(kDailyKeys, shop::Now());
+    shop::StoreDay(shop::kDailyBonusKeys, today);
     CheckDailyBonus();
 }
 
@@ -122,8 +115,7 @@ void PurchaseBtn::DailyBonusBtnDown() {
 void PurchaseBtn::CheckAdAllowance() {
     GameManager* gm = gameMgr;
     if (!gm || gm->todayCount >= gm->todayCountMax) return;
-    std::optional<eng::LocalDateTime> counted = shop::StoredDate(kAdKeys);
-    if (counted && shop::IsLaterDay(*counted, shop::Now())) {
+    if (Days().AdsRenewed(shop::Today())) {
         gm->todayCount = gm->todayCountMax;
         if (!gm->IsDelay) SetNodeText(gm->adRewardBtnText, gm->AdButtonIdleText());
     }
@@ -162,7 +154,9 @@ void PurchaseBtn::GiveAdReward() {
     Sfx("GetReward");
     gm->todayCount -= 1;
     if (eng::IPrefs* p = eng::GetServices().prefs) p->SetInt(PrefKey::AdCount, gm->todayCount);
-    shop::StoreDate(kAdKeys, shop::Now());
+    const model::Date today = shop::Today();
+    Days().CountAd(today);
+    shop::StoreDay(shop::kAdKeys, today);
     gm->adTimer = gm->adTimerMax;
     gm->StartCheckDelayTimer();
 }

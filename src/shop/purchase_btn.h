@@ -11,10 +11,13 @@
 //   ten a day with a cooldown between two. The day's count and the cooldown belong
 //   to the game manager, which also writes the cooldown on this button's label.
 //
-// Calendar days come from the game's clock service (shop_rules.h).
+// Calendar days come from the game's clock service (shop_rules.h); the days the
+// bonus and the ads were taken are the stall's (model::Shop), stored in the
+// preferences as each changes.
 
 #include <array>
 
+#include "model/shop.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -35,6 +38,9 @@ public:
     UIManager* shell = nullptr;
     /// The scene's game manager, handed over by the build step: the wallet.
     GameManager* gameMgr = nullptr;
+    /// The shop's days (the stall's, handed over by the build step; a button made
+    /// alone keeps its own).
+    model::Shop* days = nullptr;
     static constexpr int kRewardCount = 6;
 
     /// Exchange: the gems it takes and the gold it gives.
@@ -80,6 +86,10 @@ private:
     void GiveAdReward();
     void ShowTimeToNextBonus();
 
+    model::Shop& Days() { return days ? *days : ownDays_; }
+    const model::Shop& Days() const { return days ? *days : ownDays_; }
+
+    model::Shop ownDays_;
     int adWaitSeq_ = 0;
     /// What the cover's time line shows: seconds to midnight, kNoCount, or kNothingShown.
     static constexpr int kNoCount = -1, kNothingShown = -2;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "core/pref_keys.h"
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
@@ -15,12 +14,6 @@
 #include "shop/shop_rules.h"
 
 namespace bs {
-
-namespace {
-
-constexpr shop::DateKeys kRoyalKeys{PrefKey::RoyalYear, PrefKey::RoyalMon, PrefKey::RoyalDay};
-
-}  // namespace
 
 // ---- one offer ------------------------------------------------------------------------------
 
@@ -38,25 +31,19 @@ void RoyalBtn::SetSoldOut(bool soldOutNow) {
 void RoyalBtn::CheckAvailable() {
     GameManager* gm = gameMgr;
     const int i = Index();
-    if (!gm || i < 0 || i >= static_cast<int>(gm->playerData.royalBuyArr.size())) return;
-    std::optional<eng::LocalDateTime> bought = shop::StoredDate(kRoyalKeys);
+    if (!gm || !days || i < 0 || i >= static_cast<int>(gm->playerData.royalBuyArr.size())) return;
     const int entry = gm->playerData.royalBuyArr[static_cast<size_t>(i)];
-    if (!bought || entry <= 0) {
-        SetSoldOut(false);
-    } else if (!shop::IsLaterDay(*bought, shop::Now())) {
-        SetSoldOut(true);
-    } else {
-        gm->AddRoyalOfferBought(i, -1);
-        SetSoldOut(false);
-    }
+    const model::Date today = shop::Today();
+    if (days->RoyalGivenBack(entry, today)) gm->AddRoyalOfferBought(i, -1);
+    SetSoldOut(days->RoyalSoldOut(entry, today));
 }
 
 void RoyalBtn::OnEnable() { CheckAvailable(); }
 
 void RoyalBtn::Update() {
-    if (!IsClear) return;
-    std::optional<eng::LocalDateTime> bought = shop::StoredDate(kRoyalKeys);
-    if (bought && shop::IsLaterDay(*bought, shop::Now())) CheckAvailable();
+    if (!IsClear || !days) return;
+    if (std::optional<model::Date> bought = days->RoyalDate(); bought && model::IsLaterDay(*bought, shop::Today()))
+        CheckAvailable();
 }
 
 void RoyalBtn::BuyBtnDown() {
@@ -126,13 +113,10 @@ void RoyalManager::YesBtnDown() {
             Sfx("GetReward");
             item->SetSoldOut(true);
             gm->AddRoyalOfferBought(item->Index(), 1);
-            // Never move the shared date back (a clock set back): an offer bought on
-            // the later date stays sold out until a day after it.
-            eng::LocalDateTime day = shop::Now();
-            if (std::optional<eng::LocalDateTime> before = shop::StoredDate(kRoyalKeys);
-                before && !shop::IsLaterDay(*before, day))
-                day = *before;
-            shop::StoreDate(kRoyalKeys, day);
+            if (days) {
+                days->BuyRoyal(shop::Today());
+                shop::StoreDay(shop::kRoyalKeys, *days->RoyalDate());
+            }
         }
         if (!notice.empty() && shell) shell->ShowNotice(notice);
     }

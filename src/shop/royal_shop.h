@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "model/shop.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -35,6 +36,9 @@ public:
     static constexpr int kCount = 6;
 
     RoyalManager* royalMgr = nullptr;
+    /// The shop's days (the stall's, handed over by the build step): the royal
+    /// offers' shared date.
+    model::Shop* days = nullptr;
     type boxType = type::LOT;
     int targetRoyal = 0;   ///< price in royal gold
     int targetTicket = 0;  ///< tickets given
@@ -76,6 +80,8 @@ public:
     eng::Image* ticketIcon = nullptr;
     RoyalBtn* targetBtn = nullptr;
     std::array<RoyalBtn*, RoyalBtn::kCount> royalBtnArr{};
+    /// The shop's days (the stall's, handed over by the build step).
+    model::Shop* days = nullptr;
 
     static constexpr const char* kShortText = "재화가 부족합니다.";
     static constexpr const char* kDoneText = "구매가 완료되었습니다.";

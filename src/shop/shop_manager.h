@@ -4,11 +4,17 @@
 // balance simulator find them in one place.
 
 #include <array>
+#include <memory>
 
 #include "core/links/shop.h"
+#include "model/shop.h"
 #include "platform/component.h"
 
 namespace bs {
+
+namespace model {
+class Stall;
+}
 
 class UIManager;
 class GameManager;
@@ -18,8 +24,11 @@ class RoyalManager;
 
 class ShopManager : public eng::Component, public ShopPort {
 public:
+    /// The stall whose shop days these are; a manager made alone makes its own.
+    explicit ShopManager(std::shared_ptr<model::Stall> stall = nullptr);
+
     /// The main screen's shell, handed over by the step that builds this:
-    /// the pending exchange and its notice.
+    /// the exchange's notice and banner.
     UIManager* shell = nullptr;
     /// The scene's game manager, handed over by the build step: the wallet.
     GameManager* gameMgr = nullptr;
@@ -32,13 +41,20 @@ public:
     /// The royal-coin shop (tab 4) and its confirmation.
     RoyalManager* royalMgr = nullptr;
 
-    /// The confirm pop-up's Yes on the shop area: the pending gems for the pending
-    /// gold. A debt is cleared first, so the gold received is the new total. Too
-    /// few gems: nothing moves and the shortage notice shows.
-    void Exchange() override;
+    /// The confirm pop-up's Yes on the shop area: `gems` for `gold`. A debt is
+    /// cleared first, so the gold received is the new total. Too few gems: nothing
+    /// moves and the shortage notice shows.
+    void Exchange(int gems, int gold) override;
+
+    /// The days the once-a-day offers were taken (the stall's), loaded from the
+    /// preferences when the shop wakes; the buttons keep a pointer to them.
+    model::Shop& Days();
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    std::shared_ptr<model::Stall> stall_;
 };
 
 }  // namespace bs

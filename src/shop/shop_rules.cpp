@@ -1,7 +1,5 @@
 #include "shop/shop_rules.h"
 
-#include <tuple>
-
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 
@@ -27,18 +25,25 @@ std::optional<eng::LocalDateTime> StoredDate(const DateKeys& keys) {
     return d;
 }
 
-void StoreDate(const DateKeys& keys, const eng::LocalDateTime& date) {
+void StoreDate(const DateKeys& keys, const eng::LocalDateTime& date) { StoreDay(keys, DayOf(date)); }
+
+std::optional<model::Date> StoredDay(const DateKeys& keys) {
+    std::optional<eng::LocalDateTime> d = StoredDate(keys);
+    if (!d) return std::nullopt;
+    return DayOf(*d);
+}
+
+void StoreDay(const DateKeys& keys, const model::Date& day) {
     eng::IPrefs* p = eng::GetServices().prefs;
     if (!p) return;
-    p->SetInt(keys.year, date.year);
-    p->SetInt(keys.month, date.month);
-    p->SetInt(keys.day, date.day);
+    p->SetInt(keys.year, day.year);
+    p->SetInt(keys.month, day.month);
+    p->SetInt(keys.day, day.day);
     p->Save();
 }
 
 bool IsLaterDay(const eng::LocalDateTime& stored, const eng::LocalDateTime& today) {
-    // The whole date at once: a later month with an earlier day is still later.
-    return std::tie(today.year, today.month, today.day) > std::tie(stored.year, stored.month, stored.day);
+    return model::IsLaterDay(DayOf(stored), DayOf(today));
 }
 
 int SecondsToMidnight(const eng::LocalDateTime& now) { return 24 * 60 * 60 - now.SecondsOfDay(); }

@@ -80,6 +80,7 @@ void BuildExchange(eng::Node* tab, ShopManager& mgr, const ShopTable& t, UIManag
         auto* p = card->AddComponent<PurchaseBtn>();
         p->shell = &ui;
         p->gameMgr = mgr.gameMgr;
+        p->days = &mgr.Days();
         p->button = btn;
         p->targetPriceGem = t.changeGem[static_cast<size_t>(k)];
         p->changeGold = t.changeGold[static_cast<size_t>(k)];
@@ -103,6 +104,7 @@ void BuildDailyBonus(eng::Node* tab, ShopManager& mgr, const ShopTable& t, UIMan
     auto* p = card->AddComponent<PurchaseBtn>();
     p->shell = &ui;  // its reward banners
     p->gameMgr = mgr.gameMgr;
+    p->days = &mgr.Days();
     p->IsDailyRewardBtn = true;
     p->button = btn;
     p->dailyGold = t.dailyGold;
@@ -162,6 +164,7 @@ void BuildAd(eng::Node* tab, ShopManager& mgr, const ShopTable& t, UIManager& ui
     auto* p = card->AddComponent<PurchaseBtn>();
     p->shell = &ui;  // its reward banners
     p->gameMgr = mgr.gameMgr;
+    p->days = &mgr.Days();
     p->IsRewardBtn = true;
     p->button = btn;
     p->goldReward = t.goldReward;
@@ -223,6 +226,7 @@ void BuildRoyalShop(eng::Node* tab, ShopManager& mgr, RoyalManager& royal, const
         auto* item = card->AddComponent<RoyalBtn>();
         item->gameMgr = royal.gameMgr;
         item->royalMgr = &royal;
+        item->days = royal.days;
         item->button = btn;
         item->boxType = static_cast<RoyalBtn::type>(t.royalType[static_cast<size_t>(k)]);
         item->targetRoyal = t.targetRoyal[static_cast<size_t>(k)];
@@ -280,10 +284,11 @@ void BuildRoyalPopUp(GameSceneRefs& refs, RoyalManager& royal, const UIManager& 
 }  // namespace
 
 void BuildShop(eng::Scene& /*scene*/, GameSceneRefs& refs) {
-    auto* mgr = refs.managers->AddChild("ShopManager")->AddComponent<ShopManager>();
+    auto* mgr = refs.managers->AddChild("ShopManager")->AddComponent<ShopManager>(refs.stall);
     mgr->gameMgr = refs.gameManager;
     auto* royal = refs.managers->AddChild("LoyalManager")->AddComponent<RoyalManager>();
     royal->gameMgr = refs.gameManager;
+    royal->days = &mgr->Days();
     if (!refs.uiManager) return;
     UIManager& ui = *refs.uiManager;
     mgr->shell = royal->shell = &ui;

@@ -50,7 +50,7 @@ void BuffCheckManager::Awake() {
     }
 }
 
-int BuffCheckManager::Points(int k) const { return skillMgr ? skillMgr->Points(k) : Links::Skills().Points(k); }
+int BuffCheckManager::Points(int k) const { return skillMgr ? skillMgr->Skills().Points(k) : 0; }
 
 bool BuffCheckManager::IconAnimating(int k) const {
     eng::Node* icon = buffArr[static_cast<size_t>(k)];

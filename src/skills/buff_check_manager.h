@@ -43,7 +43,7 @@ public:
     /// The dim tint of a skill's inner picture while the panel is out.
     static constexpr const char* kDimColor = "2A2A2A";
 
-    /// The skills (set with the scene; the skills' port otherwise).
+    /// The skills (set with the scene): the points the stall holds.
     SkillManager* skillMgr = nullptr;
     /// The panel's own button (the tab), taken at creation.
     eng::Button* btn = nullptr;

@@ -1,6 +1,7 @@
 #include "skills/skill_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "core/ui_util.h"
+#include "model/stall.h"
 #include "platform/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -47,7 +49,10 @@ std::string SkillController::PowerText(const Skill& record, int k, int points) {
     return text;
 }
 
-void SkillController::Init() {
+int SkillController::Points() const { return owner && index >= 0 ? owner->Skills().Points(index) : 0; }
+
+void SkillController::Init(const SkillManager* mgr) {
+    owner = mgr;
     eng::Node* row = GetNode();
     index = row->SiblingIndex();
     nameText = LabelAt(row, "NameText");
@@ -60,17 +65,12 @@ void SkillController::Init() {
 }
 
 void SkillController::SetPointImage() {
+    const int points = Points();
     for (int i = 0; i < kMaxPoints; ++i) {
         eng::Node* mark = pointGroup[static_cast<size_t>(i)];
-        if (mark && mark->ChildCount() > 0) Show(mark->GetChild(0), i < getPoints);
+        if (mark && mark->ChildCount() > 0) Show(mark->GetChild(0), i < points);
     }
-    if (iconImage) iconImage->SetSprite(IconSprite(index, getPoints > 0));
-}
-
-void SkillController::ResetPointImage() {
-    for (eng::Node* mark : pointGroup)
-        if (mark && mark->ChildCount() > 0) Show(mark->GetChild(0), false);
-    if (iconImage) iconImage->SetSprite(IconSprite(index, false));
+    if (iconImage) iconImage->SetSprite(IconSprite(index, points > 0));
 }
 
 void SkillController::SetSkillText(SkillManager* mgr) {
@@ -78,44 +78,52 @@ void SkillController::SetSkillText(SkillManager* mgr) {
     const Skill& record = mgr->skillDataArr[static_cast<size_t>(index)];
     if (nameText) nameText->SetText(record.name_ko);
     if (strText) strText->SetText(record.skillStr_ko);
-    if (powerText) powerText->SetText(PowerText(record, index, getPoints));
+    if (powerText) powerText->SetText(PowerText(record, index, Points()));
 }
 
 void SkillController::UpBtnDown(SkillManager* mgr) {
-    if (!mgr || index < 0 || mgr->GetSP() <= 0 || getPoints >= kMaxPoints) return;
+    if (!mgr || index < 0 || !mgr->Spend(index)) return;
     Sfx("UIButton");
-    ++getPoints;
-    mgr->skillData.getSPArr[static_cast<size_t>(index)] = getPoints;
-    mgr->SetSP(-1);
     SetPointImage();
     SetSkillText(mgr);
 }
 
 void SkillController::DownBtnDown(SkillManager* mgr) {
-    if (!mgr || index < 0 || getPoints <= 0) return;
     // A point that does not fit in the pool would be lost: it stays in the skill.
-    if (!mgr->PoolHasRoomFor(1)) return;
+    if (!mgr || index < 0 || Points() <= 0 || !mgr->TakeBack(index, 1)) return;
     Sfx("UIButton");
-    --getPoints;
-    mgr->skillData.getSPArr[static_cast<size_t>(index)] = getPoints;
-    mgr->SetSP(1);
     SetPointImage();
     SetSkillText(mgr);
 }
 
 void SkillController::ResetBtnDown(SkillManager* mgr) {
-    if (!mgr || index < 0 || getPoints <= 0) return;
-    if (!mgr->PoolHasRoomFor(getPoints)) return;
+    if (!mgr || index < 0 || Points() <= 0 || !mgr->TakeBack(index, Points())) return;
     Sfx("UIButton");
-    const int back = getPoints;
-    getPoints = 0;
-    mgr->skillData.getSPArr[static_cast<size_t>(index)] = 0;
-    mgr->SetSP(back);
-    ResetPointImage();
+    SetPointImage();
     SetSkillText(mgr);
 }
 
 // ---- the manager ------------------------------------------------------------------------------
+
+SkillManager::SkillManager(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
+
+const model::Skills& SkillManager::Skills() const { return stall_->skills; }
+
+int SkillManager::Pool() const { return stall_->skills.Pool(); }
+
+SkillData SkillManager::Record() const {
+    const model::Skills& s = stall_->skills;
+    SkillData d;
+    d.sp = s.Pool();
+    d.mileSp = s.Bought(model::Skills::Box::Mileage);
+    d.goldSp = s.Bought(model::Skills::Box::Gold);
+    d.gemSP = s.Bought(model::Skills::Box::Gem);
+    d.getSPArr = s.AllPoints();
+    return d;
+}
+
+void SkillManager::Save() const { SaveLoadManager::SaveSPDataToJson(Record()); }
 
 void SkillManager::Awake() {
     Links::Install<SkillPort>(*this);
@@ -124,12 +132,12 @@ void SkillManager::Awake() {
     if (tradeBoxMgr) tradeBoxMgr->skillMgr = this;
     ReadRecords();
     for (SkillController* row : skillCtrlArr)
-        if (row) row->Init();
+        if (row) row->Init(this);
     LoadRecord();
     RefreshRows();
     if (tradeBoxMgr) tradeBoxMgr->SetTradeBoxesInit();
     // Shows the pool and writes the file, so it exists from the first start.
-    SetSP(0);
+    AddToPool(0);
 }
 
 void SkillManager::OnDestroy() {
@@ -142,23 +150,20 @@ void SkillManager::ReadRecords() {
 }
 
 void SkillManager::LoadRecord() {
-    if (SaveLoadManager::HasKey(PrefKey::GetSP)) {
-        skillData = SaveLoadManager::LoadSPDataToJson();
-        // A hand-edited file is brought back into the game's own ranges.
-        skillData.sp = std::clamp(skillData.sp, 0, kPoolMax);
-        for (int& p : skillData.getSPArr) p = std::clamp(p, 0, SkillController::kMaxPoints);
-    } else {
-        skillData = SkillData{};
-        SaveLoadManager::SetFirstRunKey(PrefKey::GetSP);
-    }
-    if (tradeBoxMgr) {
-        const int bought[3] = {skillData.mileSp, skillData.goldSp, skillData.gemSP};
-        for (int b = 0; b < 3; ++b)
-            if (TradeBoxController* box = tradeBoxMgr->tradeBoxCtrlArr[static_cast<size_t>(b)]) box->sp = bought[b];
-    }
-    for (int k = 0; k < kSkillCount; ++k)
-        if (SkillController* row = skillCtrlArr[static_cast<size_t>(k)])
-            row->SetGetPoints(skillData.getSPArr[static_cast<size_t>(k)]);
+    SkillData saved;
+    if (SaveLoadManager::HasKey(PrefKey::GetSP)) saved = SaveLoadManager::LoadSPDataToJson();
+    else SaveLoadManager::SetFirstRunKey(PrefKey::GetSP);
+    // Each box sells no more than its price table holds.
+    std::array<int, model::Skills::kBoxCount> sizes;
+    sizes.fill(std::numeric_limits<int>::max());
+    if (DataBaseManager::IsLoaded())
+        for (size_t b = 0; b < sizes.size(); ++b) sizes[b] = DataBaseManager::TradeBoxes()[b].spMax;
+    // A hand-edited file is brought back into the game's own ranges.
+    stall_->skills.Load(saved.sp, saved.getSPArr, {saved.mileSp, saved.goldSp, saved.gemSP}, sizes);
+    if (tradeBoxMgr)
+        for (int b = 0; b < model::Skills::kBoxCount; ++b)
+            if (TradeBoxController* box = tradeBoxMgr->tradeBoxCtrlArr[static_cast<size_t>(b)])
+                box->sp = stall_->skills.Bought(static_cast<model::Skills::Box>(b));
 }
 
 void SkillManager::RefreshRows() {
@@ -170,60 +175,52 @@ void SkillManager::RefreshRows() {
 }
 
 void SkillManager::ShowPool() {
-    const std::string text = "SP " + std::to_string(skillData.sp);
-    if (skillPointText) skillPointText->SetText(text);
-    if (spPopUpPointText) spPopUpPointText->SetText(fmt::format("보유 SP {} / {}", skillData.sp, kPoolMax));
+    const int pool = Pool();
+    if (skillPointText) skillPointText->SetText("SP " + std::to_string(pool));
+    if (spPopUpPointText) spPopUpPointText->SetText(fmt::format("보유 SP {} / {}", pool, kPoolMax));
 }
 
-void SkillManager::SetSP(int sp) {
-    skillData.sp = std::clamp(skillData.sp + sp, 0, kPoolMax);
+void SkillManager::AddToPool(int sp) {
+    stall_->skills.AddToPool(sp);
     ShowPool();
-    SaveLoadManager::SaveSPDataToJson(skillData);
+    Save();
+}
+
+bool SkillManager::Spend(int k) {
+    if (!stall_->skills.Spend(k)) return false;
+    ShowPool();
+    Save();
+    return true;
+}
+
+bool SkillManager::TakeBack(int k, int n) {
+    if (!PoolHasRoomFor(n) || !stall_->skills.TakeBack(k, n)) return false;
+    ShowPool();
+    Save();
+    return true;
+}
+
+bool SkillManager::Buy(const std::array<int, model::Skills::kBoxCount>& n) {
+    if (!stall_->skills.Buy(n)) return false;
+    ShowPool();
+    Save();
+    return true;
 }
 
 bool SkillManager::PoolHasRoomFor(int sp) const {
-    if (skillData.sp + sp <= kPoolMax) return true;
+    if (stall_->skills.RoomFor(sp)) return true;
     if (shell) shell->ShowNotice(kPoolFullText);
     return false;
 }
 
 void SkillManager::AllSpResetBtnDown() {
     int sum = 0;
-    for (SkillController* row : skillCtrlArr)
-        if (row) sum += row->getPoints;
-    if (sum == 0 || !PoolHasRoomFor(sum)) return;
+    for (int p : stall_->skills.AllPoints()) sum += p;
+    if (sum == 0 || !PoolHasRoomFor(sum) || !stall_->skills.ResetAll()) return;
     Sfx("UIButton");
-    for (int k = 0; k < kSkillCount; ++k) {
-        SkillController* row = skillCtrlArr[static_cast<size_t>(k)];
-        if (!row) continue;
-        row->SetGetPoints(0);
-        skillData.getSPArr[static_cast<size_t>(k)] = 0;
-        row->ResetPointImage();
-        row->SetSkillText(this);
-    }
-    SetSP(sum);
-}
-
-void SkillManager::SetSpDataCloud() {
-    if (tradeBoxMgr) {
-        const int bought[3] = {skillData.mileSp, skillData.goldSp, skillData.gemSP};
-        for (int b = 0; b < 3; ++b)
-            if (TradeBoxController* box = tradeBoxMgr->tradeBoxCtrlArr[static_cast<size_t>(b)]) {
-                box->sp = box->spCur = bought[b];
-                box->SetBoxText();
-            }
-    }
-    for (int k = 0; k < kSkillCount; ++k)
-        if (SkillController* row = skillCtrlArr[static_cast<size_t>(k)])
-            row->SetGetPoints(std::clamp(skillData.getSPArr[static_cast<size_t>(k)], 0, SkillController::kMaxPoints));
     RefreshRows();
     ShowPool();
-}
-
-int SkillManager::Points(int k) const {
-    if (k < 0 || k >= kSkillCount) return 0;
-    if (const SkillController* row = skillCtrlArr[static_cast<size_t>(k)]) return row->getPoints;
-    return skillData.getSPArr[static_cast<size_t>(k)];
+    Save();
 }
 
 const Skill& SkillManager::Record(int k) const {

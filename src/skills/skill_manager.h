@@ -1,10 +1,10 @@
 #pragma once
-// Skill points (SP) and the five skills. The player buys points in the trade boxes
-// (trade_box.h) into one pool of at most 25 and spends them on five skills of up
-// to ten points each; a point taken back returns to the pool. SkillManager owns the
-// pool and the points, saves both in "skillData.json" after every change, and is
-// the skills' port (core/links/skills.h): every effect elsewhere asks it for the
-// points and computes the power with skill::Power.
+// Skill points (SP) and the five skills on screen. The points themselves are the
+// stall's (`model::Skills`: one pool of at most 25, five skills of up to ten points,
+// what each trade box has sold); SkillManager shows them, moves them through the
+// model's verbs, saves "skillData.json" after every change, and hands out the skill
+// records as the skills' port (core/links/skills.h). The close, the grill and the
+// guests read the points from the stall and the power from skill::Power.
 //
 // SkillController is one skill's row on the skill screen: its ten point marks,
 // name, description and power, and its Up, Down and Reset buttons. The rows are set
@@ -12,12 +12,14 @@
 // rely on their own Awake).
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/data_base_manager.h"
 #include "core/links/screens.h"
 #include "core/links/skills.h"
 #include "core/save_records.h"
+#include "model/skills.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -29,6 +31,10 @@ class Node;
 
 namespace bs {
 
+namespace model {
+class Stall;
+}
+
 class UIManager;
 
 class SkillManager;
@@ -36,7 +42,7 @@ class TradeBoxManager;
 
 class SkillController : public eng::Component {
 public:
-    static constexpr int kMaxPoints = 10;
+    static constexpr int kMaxPoints = model::Skills::kMaxPoints;
 
     /// Skill number: the row's place among its siblings (-1 before set-up).
     int index = -1;
@@ -46,8 +52,11 @@ public:
     eng::Label* strText = nullptr;    ///< "StrText": the description
     eng::Label* powerText = nullptr;  ///< "PowerText"
     eng::Image* iconImage = nullptr;  ///< "Icon": lit while the skill has points
-    /// Points in this skill, 0 to 10.
-    int getPoints = 0;
+    /// The manager whose stall holds the points (set by Init).
+    const SkillManager* owner = nullptr;
+
+    /// Points in this skill, 0 to 10, as the stall holds them.
+    int Points() const;
 
     /// Adds a point from the pool: nothing with an empty pool or at ten points.
     void UpBtnDown(SkillManager* mgr);
@@ -57,15 +66,11 @@ public:
     void ResetBtnDown(SkillManager* mgr);
 
     /// Finds the row's parts; `index` = its place among its siblings.
-    void Init();
+    void Init(const SkillManager* mgr);
     /// Name, description and the power text with "N" (and for skill 4 "B") replaced.
     void SetSkillText(SkillManager* mgr);
-    /// Lights the first getPoints marks (and puts the others out).
+    /// Lights as many marks as the skill has points (and puts the others out).
     void SetPointImage();
-    /// Puts out every mark.
-    void ResetPointImage();
-    void SetGetPoints(int points) { getPoints = points; }
-    int GetGetPoints() const { return getPoints; }
 
     /// The power text of a record at `points`: "N" becomes S(k) as a decimal number
     /// and, for the hard-core skill, "B" first becomes its gems as a whole number.
@@ -74,18 +79,24 @@ public:
 
 class SkillManager : public eng::Component, public SkillPort {
 public:
+    /// The stall whose skill points this shows; a manager made alone makes its own.
+    explicit SkillManager(std::shared_ptr<model::Stall> stall = nullptr);
+
     /// The main screen's shell, handed over by the step that builds this:
     /// the skill pop-up's background and the notice of a full pool.
     UIManager* shell = nullptr;
-    static constexpr int kPoolMax = 25;
+    static constexpr int kPoolMax = model::Skills::kPoolMax;
     static constexpr int kSkillCount = DataBaseManager::kSkillCount;
+    static_assert(kSkillCount == model::Skills::kCount);
     /// The skill whose points put every business day in hard mode.
-    static constexpr int kHardCoreSkill = 4;
+    static constexpr int kHardCoreSkill = model::Skills::kHardCore;
     /// What a refused take-back or purchase says: the pool would pass its cap.
     static constexpr const char* kPoolFullText = "SP는 최대 25까지 보유할 수 있습니다.\n스킬에 먼저 사용해 주세요.";
 
-    /// The saved record: the pool, the points bought in each trade box, the points per skill.
-    SkillData skillData;
+    /// The pool, each skill's points and each box's sales.
+    const model::Skills& Skills() const;
+    /// The saved record of them ("skillData.json").
+    SkillData Record() const;
     /// The five skill rows, in skill order (set with the scene).
     std::array<SkillController*, kSkillCount> skillCtrlArr{};
     /// The skill records, columns "1000" to "1004" of the skill table.
@@ -100,14 +111,20 @@ public:
     eng::Node* skillPopUp = nullptr;
     eng::Button* skillExitBtn = nullptr;
 
-    /// Adds `sp` (a signed change) to the pool, caps it at 25, shows it and saves
-    /// "skillData.json".
-    void SetSP(int sp);
-    int GetSP() const { return skillData.sp; }
+    /// Adds `sp` (a signed change) to the pool, held within 0 .. 25, shows it and
+    /// saves "skillData.json".
+    void AddToPool(int sp);
+    int Pool() const;
+    /// One point of skill k from the pool; false (nothing moves) when it cannot.
+    bool Spend(int k);
+    /// `n` points of skill k back into the pool; the notice says so when they would
+    /// not fit, and nothing moves.
+    bool TakeBack(int k, int n);
     /// Takes every point back into the pool.
     void AllSpResetBtnDown();
-    /// Puts a record from elsewhere into effect: trade boxes, points, marks and texts.
-    void SetSpDataCloud();
+    /// The trade boxes' purchase, paid already: `n[b]` points from each box into the
+    /// pool. False (nothing granted) when the pool cannot hold them.
+    bool Buy(const std::array<int, model::Skills::kBoxCount>& n);
 
     /// True when `sp` more points fit in the pool; otherwise the notice says why.
     bool PoolHasRoomFor(int sp) const;
@@ -117,7 +134,6 @@ public:
     void CloseSkillPopUp();
 
     // ---- the port ------------------------------------------------------------------
-    int Points(int k) const override;
     const Skill& Record(int k) const override;
 
     void Awake() override;
@@ -128,6 +144,9 @@ private:
     void LoadRecord();
     void RefreshRows();
     void ShowPool();
+    void Save() const;
+
+    std::shared_ptr<model::Stall> stall_;
 
     /// The skill screen as the association's information facility opens it.
     class SkillScreen final : public ScreenPort {

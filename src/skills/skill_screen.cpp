@@ -277,7 +277,7 @@ void BuildBuffPanel(GameSceneRefs& refs, SkillManager& mgr) {
 
 void BuildSkills(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* node = refs.managers->AddChild("SkillManager");
-    auto* mgr = node->AddComponent<SkillManager>();
+    auto* mgr = node->AddComponent<SkillManager>(refs.stall);
     auto* boxes = node->AddComponent<TradeBoxManager>();
     boxes->gameMgr = refs.gameManager;
     mgr->tradeBoxMgr = boxes;

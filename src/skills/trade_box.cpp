@@ -166,7 +166,7 @@ void TradeBoxManager::JudYesBtnDown(SkillManager* mgr) {
         if (Balance(gameMgr, box->boxType) < box->price) allPay = false;
     }
     // Points beyond the pool's cap would be paid for and lost: nothing is bought.
-    if (mgr && mgr->GetSP() + granted > SkillManager::kPoolMax) {
+    if (mgr && !mgr->Skills().RoomFor(granted)) {
         ShowMessage(SkillManager::kPoolFullText);
         return;
     }
@@ -181,11 +181,10 @@ void TradeBoxManager::JudYesBtnDown(SkillManager* mgr) {
     Sfx("GetReward");
     ShowMessage("SP " + std::to_string(granted) + " 을 획득했습니다.");
     CloseJudge();
-    if (mgr) {
-        if (TradeBoxController* b = tradeBoxCtrlArr[0]) mgr->skillData.mileSp = b->sp;
-        if (TradeBoxController* b = tradeBoxCtrlArr[1]) mgr->skillData.goldSp = b->sp;
-        if (TradeBoxController* b = tradeBoxCtrlArr[2]) mgr->skillData.gemSP = b->sp;
-    }
+    std::array<int, model::Skills::kBoxCount> bought{};
+    for (size_t b = 0; b < tradeBoxCtrlArr.size(); ++b)
+        if (TradeBoxController* box = tradeBoxCtrlArr[b]) bought[b] = box->Pending();
+    if (mgr) mgr->Buy(bought);
     for (TradeBoxController* box : tradeBoxCtrlArr) {
         if (!box) continue;
         box->spCur = box->sp;
@@ -193,7 +192,6 @@ void TradeBoxManager::JudYesBtnDown(SkillManager* mgr) {
         box->price = 0;
         box->SetBoxText();
     }
-    if (mgr) mgr->SetSP(granted);
 }
 
 void TradeBoxManager::ShowMessage(const std::string& text) {

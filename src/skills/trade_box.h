@@ -32,7 +32,7 @@ public:
     Type boxType = Type::MILE;
     /// Points bought so far plus the points pending in this box.
     int sp = 0;
-    /// Points bought and paid (saved as mileSp, goldSp, gemSP).
+    /// Points bought and paid, as the stall's skills count them (shown here).
     int spCur = 0;
     /// Most points this box sells, and the price of point n (n = 0 .. spMax - 1).
     int spMax = 0;

@@ -191,25 +191,19 @@ void DrawManager::AskToDraw(Kind kind) {
     int& wanted = gold ? wantedGold : wantedGem;
     wanted = gold ? GoldPrice(n, &tickets) : GemPrice(n, &tickets);
     std::string price = tickets ? std::to_string(n) : UIManager::GetThousandCommaText(wanted);
-    ui->SetJudgeDrawArea(fmt::format("{} {}회", gold ? "골드 뽑기" : "보석 뽑기", n), price);
+    ui->AskToDraw(gold, fmt::format("{} {}회", gold ? "골드 뽑기" : "보석 뽑기", n), price, wanted);
     // The area shows what pays: the currency or the ticket, at its picture's own size.
     if (eng::Node* icon = ui->judge_drawArea ? ui->judge_drawArea->Find("Icon") : nullptr)
         if (auto* img = icon->GetComponent<eng::Image>()) {
             img->SetSprite(Icon(gold ? (tickets ? 4 : 0) : (tickets ? 5 : 1)));
             img->SetNativeSize(1.f);
         }
-    if (gold) ui->isDraw_gold = true;
-    else ui->isDraw_gem = true;
-    ui->draw_price = wanted;
-    ui->OpenJudgePopUp();
 }
 
 void DrawManager::AdBtnDown() {
     UIManager* ui = shell;
     if (!ui || isClear) return;
-    ui->SetJudgeADArea();
-    ui->isDraw_AD = true;
-    ui->OpenJudgePopUp();
+    ui->AskToWatchAdForDraw();
 }
 
 void DrawManager::GetPercentBtnDown() {

@@ -98,7 +98,7 @@ void LottoManager::CloseConfirmation() {
 
 void LottoManager::YesBtnDown() {
     UIManager* ui = shell;
-    if (!IsLotto || !ui || ui->isDraw_gold || ui->isDraw_gem || ui->isDraw_AD) return;
+    if (!IsLotto || !ui || ui->DrawPending()) return;
     IsLotto = false;
     CloseConfirmation();
     GameManager* gm = gameMgr;

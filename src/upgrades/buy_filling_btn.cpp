@@ -182,11 +182,7 @@ void BuyFillingBtn::BuyBtnUp() {
     if (level <= 0) {
         UIManager* ui = shell;
         if (!ui) return;
-        ui->buyFillingIdx = index;
-        ui->isBuyFilling = true;
-        ui->fillingBtnObj = GetNode();
-        ui->SetJudgeFillingArea(name, priceText ? priceText->Text() : "");
-        ui->OpenJudgePopUp();
+        ui->AskToBuyFilling(index, name, priceText ? priceText->Text() : "");
         return;
     }
     if (level >= bm->upLvMax) return;

@@ -43,7 +43,7 @@ void BuyFillingBtnManager::RefreshFilling(int idx) {
     // fillings owned again, or a fifth filling would not offer the day's choice.
     if (SelectFillingNumController* sel = bm->Selector(); sel && sel->IsActiveAndEnabled()) {
         const int run = bm->Fillings().OwnedInARow();
-        sel->Show(run, Links::Skills().Points(4) > 0);
+        sel->Show(run, bm->Skills().HardCore());
     }
 }
 

@@ -62,11 +62,10 @@ TEST_F(GameSceneTest, TheShellsButtonsAnswerTaps) {
 
     UIManager* ui = SceneShell();
     ASSERT_TRUE(ui);
-    ui->isDraw_gold = true;
-    ui->OpenJudgePopUp();
+    ui->AskToDraw(true, "골드 뽑기 1회", "500", 500);
     Tap("PopUpCanvas/PopUpParent3/JudgePopUp/NoBtn");
     EXPECT_FALSE(Visible("PopUpCanvas/PopUpParent3/JudgePopUp"));
-    EXPECT_FALSE(ui->isDraw_gold);
+    EXPECT_EQ(ui->PendingConfirmation(), UIManager::Pending::None);
 
     Game()->OpenQuitPopUp();
     Tap("SystemCanvas/QuitPopUp/Panel/NoBtn");

@@ -22,8 +22,7 @@ TEST_F(LinksTest, WithNoPartBuiltEveryPortAnswersAsAbsent) {
         EXPECT_FALSE(Links::Treasures().Owned(k));
         EXPECT_FALSE(Links::Treasures().Power(k).has_value());
     }
-    EXPECT_EQ(Links::Skills().Points(4), 0);
-    EXPECT_EQ(Links::Skills().Power(4), 0);
+    EXPECT_FALSE(Links::Skills().Present());
     EXPECT_FALSE(Links::Tutorial().IsRunning());
     EXPECT_FALSE(Links::Day().IsClosed());
     EXPECT_EQ(Links::Bank().LoanRoom(), 0);
@@ -77,15 +76,12 @@ TEST_F(LinksTest, TreasurePowersComeFromTheTableAndTheLevel) {
 
 TEST_F(LinksTest, SkillPowersComeFromTheTableAndThePoints) {
     ASSERT_FALSE(DataBaseManager::Load().has_value());
-    ScopedLinks links;
-    fakes::FakeSkills skills;
-    links.Set<SkillPort>(skills);
-    // Skill 0 (3, +1.5 per point after the first) and skill 4 (10, +2).
+    // Skill 0 (3, +1.5 per point after the first) and skill 4 (10, +2); with the
+    // skill part not built, its port still hands out the table's records.
     struct Case { int k, points; float power; };
     for (Case c : {Case{0, 0, 0}, Case{0, 1, 3}, Case{0, 3, 6}, Case{4, 1, 10}, Case{4, 5, 18}, Case{7, 2, 0}}) {
         SCOPED_TRACE(::testing::Message() << "skill " << c.k << " points " << c.points);
-        skills.points = {{c.k, c.points}};
-        EXPECT_FLOAT_EQ(Links::Skills().Power(c.k), c.power);
+        EXPECT_FLOAT_EQ(Links::Skills().Power(c.k, c.points), c.power);
     }
 }
 

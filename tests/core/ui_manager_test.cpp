@@ -166,35 +166,27 @@ protected:
 };
 
 TEST_F(Judge, NoClearsAPurchaseSoTheNextYesStartsTheDraw) {
-    ui->isBuyFilling = true;
-    ui->buyFillingIdx = 1;
-    ui->SetJudgeFillingArea("야채", "2,000");
-    ui->OpenJudgePopUp();
+    ui->AskToBuyFilling(1, "야채", "2,000");
     EXPECT_TRUE(Visible("PopUpCanvas/PopUpParent3/JudgePopUp/MatArea"));
+    EXPECT_EQ(ui->PendingConfirmation(), UIManager::Pending::BuyFilling);
     ui->CloseJudgePopUp();  // No
-    EXPECT_FALSE(ui->isBuyFilling);
-    EXPECT_EQ(ui->buyFillingIdx, -1);
+    EXPECT_EQ(ui->PendingConfirmation(), UIManager::Pending::None);
 
-    ui->isDraw_gold = true;
-    ui->draw_price = 500;
-    ui->SetJudgeDrawArea("골드 뽑기 1회", "500");
-    ui->OpenJudgePopUp();
+    ui->AskToDraw(true, "골드 뽑기 1회", "500", 500);
+    EXPECT_TRUE(ui->DrawPending());
     Yes();
     EXPECT_EQ(calls, (std::vector<std::string>{"gold draw"}));
     EXPECT_FALSE(ui->judgePopUp->ActiveSelf());
-    EXPECT_FALSE(ui->isDraw_gold);
-    EXPECT_EQ(ui->draw_price, -1);
+    EXPECT_EQ(ui->PendingConfirmation(), UIManager::Pending::None);
+    EXPECT_FALSE(ui->DrawPending());
 }
 
 TEST_F(Judge, TheLotterysOwnConfirmationIsLeftAlone) {
     lotto = true;
-    ui->isBuyFilling = true;
-    ui->buyFillingIdx = 1;
-    ui->OpenJudgePopUp();
+    ui->AskToBuyFilling(1, "야채", "2,000");
     Yes();
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(ui->isBuyFilling);
-    EXPECT_EQ(ui->buyFillingIdx, 1);
+    EXPECT_EQ(ui->PendingConfirmation(), UIManager::Pending::BuyFilling);
     EXPECT_TRUE(ui->judgePopUp->ActiveSelf());
     EXPECT_EQ(gm->goldP(), 1000);
 }
@@ -217,9 +209,7 @@ TEST_F(Judge, DrawsAreAffordableWithEnoughTicketsOrElseEnoughCurrency) {
         gm->playerData.goldTicket = c.gold ? c.tickets : 0;
         gm->playerData.gemTicket = c.gold ? 0 : c.tickets;
         drawCount = c.count;
-        (c.gold ? ui->isDraw_gold : ui->isDraw_gem) = true;
-        ui->draw_price = c.price;
-        ui->OpenJudgePopUp();
+        ui->AskToDraw(c.gold, c.gold ? "골드 뽑기" : "보석 뽑기", std::to_string(c.price), c.price);
         Yes();
         EXPECT_EQ(calls.size(), c.starts ? 1u : 0u);
         EXPECT_EQ(Notice(), c.starts ? "" : "재화가 부족합니다.");
@@ -230,9 +220,7 @@ TEST_F(Judge, DrawsAreAffordableWithEnoughTicketsOrElseEnoughCurrency) {
 TEST_F(Judge, BuyingAFillingTakesItsPriceOrSaysTheGoldIsShort) {
     const int price = DataBaseManager::Fillings()[1].buy_price;
     ASSERT_GT(price, 1000);  // the starting gold does not cover it
-    ui->isBuyFilling = true;
-    ui->buyFillingIdx = 1;
-    ui->OpenJudgePopUp();
+    ui->AskToBuyFilling(1, "야채", "2,000");
     Yes();
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Notice(), "재화가 부족합니다.");
@@ -241,48 +229,39 @@ TEST_F(Judge, BuyingAFillingTakesItsPriceOrSaysTheGoldIsShort) {
     Advance(1.1f);
 
     gm->AddGold(price);
-    ui->isBuyFilling = true;
-    ui->buyFillingIdx = 1;
-    ui->OpenJudgePopUp();
+    ui->AskToBuyFilling(1, "야채", "2,000");
     Yes();
     EXPECT_EQ(calls, (std::vector<std::string>{"buy 1"}));
     EXPECT_EQ(Notice(), "구매가 완료되었습니다.");
     EXPECT_EQ(gm->goldP(), 1000);
     EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson().gold, 1000);
     EXPECT_TRUE(prefs->HasKey(PrefKey::FirstFilling));
-    EXPECT_FALSE(ui->isBuyFilling);
+    EXPECT_EQ(ui->PendingConfirmation(), UIManager::Pending::None);
 }
 
 TEST_F(Shell, AYesForAPartThatIsNotBuiltTakesNothing) {
     // No fillings, draws or shop installed: their null twins stand in.
     const int price = DataBaseManager::Fillings()[1].buy_price;
     gm->AddGold(price);
-    ui->isBuyFilling = true;
-    ui->buyFillingIdx = 1;
-    ui->OpenJudgePopUp();
+    ui->AskToBuyFilling(1, "야채", "2,000");
     ui->YesBtnDown();
     EXPECT_EQ(gm->goldP(), 1000 + price) << "no price without a filling to give";
-    ui->isDraw_gold = true;
-    ui->draw_price = 999999;
-    ui->OpenJudgePopUp();
+    ui->AskToDraw(true, "골드 뽑기 1회", "999,999", 999999);
     ui->YesBtnDown();
     EXPECT_FALSE(ui->noticePopUp->ActiveSelf()) << "no draw screen, no shortfall notice";
     EXPECT_FALSE(ui->judgePopUp->ActiveSelf());
 }
 
 TEST_F(Judge, TheShopAreaRunsTheExchangeAndTheAdAreaAsksForAVideo) {
-    ui->isShop = true;
-    ui->SetJudgeShopArea(30, 10000);
+    ui->AskToExchange(30, 10000);
     EXPECT_EQ(Text("PopUpCanvas/PopUpParent3/JudgePopUp/ShopArea/GoldText"), "10,000");
-    EXPECT_EQ(ui->changeGem, 30);
-    ui->OpenJudgePopUp();
+    EXPECT_TRUE(Visible("PopUpCanvas/PopUpParent3/JudgePopUp"));
     Yes();
-    ui->isDraw_AD = true;
-    ui->SetJudgeADArea();
-    ui->OpenJudgePopUp();
+    ui->AskToWatchAdForDraw();
+    EXPECT_TRUE(Visible("PopUpCanvas/PopUpParent3/JudgePopUp/ADArea"));
     Yes();
-    EXPECT_EQ(calls, (std::vector<std::string>{"exchange", "ad draw"}));
-    EXPECT_EQ(ui->changeGem, -1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"exchange 30 for 10000", "ad draw"}));
+    EXPECT_EQ(ui->PendingConfirmation(), UIManager::Pending::None);
     // A Yes with nothing pending does nothing but close.
     ui->OpenJudgePopUp();
     Yes();

@@ -179,9 +179,9 @@ TEST_F(AssociationTest, ClosingOpensAFreshDay) {
 TEST_F(AssociationTest, TheHardCoreSkillTurnsHardModeOnForGood) {
     SkillManager& skills = test::ManagerOf<SkillManager>(h, "SkillManager");
     SkillController& hardCore = *skills.skillCtrlArr[SkillManager::kHardCoreSkill];
-    skills.SetSP(1);
+    skills.AddToPool(1);
     hardCore.UpBtnDown(&skills);
-    ASSERT_EQ(Links::Skills().Points(4), 1);
+    ASSERT_EQ(skills.Skills().Points(4), 1);
     model::DayClock& clock = test::Game(h).Clock();
     ASSERT_FALSE(clock.Hard());
     Close();

@@ -41,22 +41,6 @@ public:
     std::map<int, Treasure> records;
 };
 
-/// Skill points by skill, and optionally the test's own records.
-class FakeSkills final : public SkillPort {
-public:
-    int Points(int k) const override {
-        auto it = points.find(k);
-        return it == points.end() ? 0 : it->second;
-    }
-    const Skill& Record(int k) const override {
-        auto it = records.find(k);
-        return it == records.end() ? SkillPort::Record(k) : it->second;
-    }
-
-    std::map<int, int> points;
-    std::map<int, Skill> records;
-};
-
 class FakeTutorial final : public TutorialPort {
 public:
     bool IsRunning() const override { return running; }
@@ -101,7 +85,9 @@ public:
     bool IsAdDrawUsed() const override { return adDrawUsed; }
     void GiveBackAdDraw() override { calls.push_back("ad draw back"); }
     void MileageChanged(int total) override { calls.push_back("mileage " + std::to_string(total)); }
-    void Exchange() override { calls.push_back("exchange"); }
+    void Exchange(int gems, int gold) override {
+        calls.push_back("exchange " + std::to_string(gems) + " for " + std::to_string(gold));
+    }
     bool IsConfirming() const override { return lottoConfirming; }
     bool IsOpen() const override { return lottoConfirming; }
     void NewDay() override { calls.push_back("lottery new day"); }

@@ -40,7 +40,7 @@ protected:
     void SetSkills(std::map<int, TestSkill> given) {
         SkillManager& mgr = test::ManagerOf<SkillManager>(h, "SkillManager");
         for (int k = 0; k < SkillManager::kSkillCount; ++k)
-            while (mgr.skillCtrlArr[static_cast<size_t>(k)]->getPoints > 0)
+            while (mgr.skillCtrlArr[static_cast<size_t>(k)]->Points() > 0)
                 mgr.skillCtrlArr[static_cast<size_t>(k)]->DownBtnDown(&mgr);
         mgr.skillDataArr = DataBaseManager::Skills();
         for (auto [k, s] : given) {
@@ -49,7 +49,7 @@ protected:
             r.skillPowerAdd = s.powerAdd;
             r.hardCorePower = s.gems;
             r.hardCorePowerAdd = s.gemsAdd;
-            mgr.SetSP(s.points);
+            mgr.AddToPool(s.points);
             for (int i = 0; i < s.points; ++i) mgr.skillCtrlArr[static_cast<size_t>(k)]->UpBtnDown(&mgr);
         }
     }

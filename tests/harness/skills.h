@@ -54,9 +54,9 @@ protected:
     }
     /// Puts `n` points into skill k from a pool filled for it.
     void GivePoints(int k, int n) {
-        Mgr().SetSP(n);
+        Mgr().AddToPool(n);
         for (int i = 0; i < n; ++i) Row(k).UpBtnDown(&Mgr());
-        ASSERT_EQ(Row(k).getPoints, n);
+        ASSERT_EQ(Row(k).Points(), n);
     }
     /// The wallet holds exactly these amounts.
     void Wallet(int gold, int gem, int mile) {

@@ -82,6 +82,7 @@ TEST_F(DailyBonus, ComesBackOnlyOnALaterCalendarDay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Prefs().DeleteKey(PrefKey::DailyBonus_year);
+        Shop().Days() = model::Shop{};  // never taken
         h.Clock().Set(c.claimed);
         OpenTab(kDailyBonusTab);
         ASSERT_FALSE(Covered());
@@ -123,6 +124,7 @@ TEST_F(DailyBonus, AClockSetBackNeverPaysTwiceAndTheDatePaidIsKept) {
 TEST_F(DailyBonus, AMonthAndDayLeftWithoutTheirYearAreClearedAndTheBonusIsThere) {
     Prefs().SetInt(PrefKey::DailyBonus_mon, 12);
     Prefs().SetInt(PrefKey::DailyBonus_day, 24);
+    h.Restart();
     OpenTab(kDailyBonusTab);
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(Prefs().HasKey(PrefKey::DailyBonus_mon));

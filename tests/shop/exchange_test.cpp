@@ -71,7 +71,7 @@ TEST_F(Exchange, YesTradesTheGemsForTheGoldAndClearsADebtFirst) {
         EXPECT_EQ(Banner(kBanner), c.shortNotice ? "" : "  3,000   획득");
         WaitNoticeGone();
         h.Advance(2);
-        EXPECT_EQ(Shell().changeGem, -1) << "nothing is left pending";
+        EXPECT_EQ(Shell().PendingConfirmation(), UIManager::Pending::None) << "nothing is left pending";
         CloseShop();
     }
 }

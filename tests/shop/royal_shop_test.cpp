@@ -130,6 +130,7 @@ TEST_F(RoyalShop, AnOfferBoughtOn31DecemberIsBackOn1January) {
 TEST_F(RoyalShop, ShowingTheShopBeforeAnyPurchaseChangesNothing) {
     Prefs().SetInt(PrefKey::RoyalMon, 12);
     Prefs().SetInt(PrefKey::RoyalDay, 1);
+    h.Restart();
     for (int i = 0; i < 5; ++i) {
         OpenTab(kRoyalShopTab);
         CloseShop();

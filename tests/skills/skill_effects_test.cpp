@@ -18,9 +18,9 @@ protected:
     SkillManager& Skills() { return test::ManagerOf<SkillManager>(h, "SkillManager"); }
     /// Spends `n` points on skill k, as the skill screen's Up button does.
     void Give(int k, int n) {
-        Skills().SetSP(n);
+        Skills().AddToPool(n);
         for (int i = 0; i < n; ++i) Skills().skillCtrlArr[static_cast<size_t>(k)]->UpBtnDown(&Skills());
-        ASSERT_EQ(Links::Skills().Points(k), n);
+        ASSERT_EQ(Skills().Skills().Points(k), n);
     }
     void TakeBack(int k) { Skills().skillCtrlArr[static_cast<size_t>(k)]->ResetBtnDown(&Skills()); }
     const Skill& Table(int k) { return DataBaseManager::Skills()[static_cast<size_t>(k)]; }

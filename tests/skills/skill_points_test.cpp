@@ -32,30 +32,30 @@ TEST_F(SkillPointsTest, AFirstStartWritesAnEmptyRecordAndStoresItsKey) {
         EXPECT_EQ(Row(k).index, k);
         EXPECT_EQ(Row(k).nameText->Text(), DataBaseManager::Skills()[static_cast<size_t>(k)].name_ko);
         EXPECT_EQ(LitMarks(Row(k)), 0);
-        EXPECT_EQ(Links::Skills().Points(k), 0);
+        EXPECT_EQ(Mgr().Skills().Points(k), 0);
     }
     EXPECT_EQ(Row(1).powerText->Text(), "손님 방문 대기 시간 -0초");
 }
 
 TEST_F(SkillPointsTest, UpSpendsFromThePoolUpToTenPointsAndNeverFromAnEmptyPool) {
     OpenSkills();
-    Mgr().SetSP(12);
+    Mgr().AddToPool(12);
     for (int i = 0; i < 11; ++i) h.Tap(RowPath(0) + "/UpBtn");
-    EXPECT_EQ(Row(0).getPoints, 10) << "the eleventh press is ignored";
-    EXPECT_EQ(Mgr().GetSP(), 2);
+    EXPECT_EQ(Row(0).Points(), 10) << "the eleventh press is ignored";
+    EXPECT_EQ(Mgr().Pool(), 2);
     EXPECT_EQ(LitMarks(Row(0)), 10);
     EXPECT_EQ(h.ReadJson("skillData.json")["getSPArr"][0], 10);
     EXPECT_EQ(h.ReadJson("skillData.json")["sp"], 2);
     EXPECT_EQ(Mgr().skillPointText->Text(), "SP 2");
-    EXPECT_EQ(Links::Skills().Points(0), 10);
-    EXPECT_FLOAT_EQ(Links::Skills().Power(0), 3 + 1.5f * 9) << "S(0) from the table's record";
+    EXPECT_EQ(Mgr().Skills().Points(0), 10);
+    EXPECT_FLOAT_EQ(Links::Skills().Power(0, Mgr().Skills().Points(0)), 3 + 1.5f * 9) << "S(0) from the table's record";
     EXPECT_NE(Row(0).iconImage->Sprite().find("skill0_on"), std::string::npos);
 
     h.Tap(RowPath(1) + "/UpBtn");
     h.Tap(RowPath(1) + "/UpBtn");
     h.Tap(RowPath(1) + "/UpBtn");
-    EXPECT_EQ(Row(1).getPoints, 2) << "the pool ran dry after two";
-    EXPECT_EQ(Mgr().GetSP(), 0);
+    EXPECT_EQ(Row(1).Points(), 2) << "the pool ran dry after two";
+    EXPECT_EQ(Mgr().Pool(), 0);
     EXPECT_NE(Row(2).iconImage->Sprite().find("skill2_off"), std::string::npos);
 }
 
@@ -66,23 +66,23 @@ TEST_F(SkillPointsTest, TakenBackPointsReturnToThePool) {
     GivePoints(4, 4);
 
     h.Tap(RowPath(0) + "/DownBtn");
-    EXPECT_EQ(Row(0).getPoints, 2);
-    EXPECT_EQ(Mgr().GetSP(), 1);
+    EXPECT_EQ(Row(0).Points(), 2);
+    EXPECT_EQ(Mgr().Pool(), 1);
     EXPECT_EQ(LitMarks(Row(0)), 2) << "the last lit mark goes out";
 
     h.Tap(RowPath(4) + "/ResetBtn");
-    EXPECT_EQ(Row(4).getPoints, 0);
-    EXPECT_EQ(Mgr().GetSP(), 5);
+    EXPECT_EQ(Row(4).Points(), 0);
+    EXPECT_EQ(Mgr().Pool(), 5);
     EXPECT_EQ(Row(4).powerText->Text(), "손님을 한 명도 놓치지 않은 날 보석 0개\n한 명이라도 놓친 날 순수익 -0%");
 
     h.Tap(RowPath(4) + "/DownBtn");  // nothing at 0 points
     h.Tap(RowPath(4) + "/ResetBtn");
-    EXPECT_EQ(Mgr().GetSP(), 5);
+    EXPECT_EQ(Mgr().Pool(), 5);
 
     h.Tap(std::string(skillpath::kSkillPopUp) + "/PoolBar/ResetBtn");
-    EXPECT_EQ(Mgr().GetSP(), 9);
+    EXPECT_EQ(Mgr().Pool(), 9);
     for (int k = 0; k < SkillManager::kSkillCount; ++k) {
-        EXPECT_EQ(Row(k).getPoints, 0) << k;
+        EXPECT_EQ(Row(k).Points(), 0) << k;
         EXPECT_EQ(LitMarks(Row(k)), 0) << k;
     }
     EXPECT_EQ(h.ReadJson("skillData.json")["getSPArr"], nlohmann::json::array({0, 0, 0, 0, 0}));
@@ -91,13 +91,13 @@ TEST_F(SkillPointsTest, TakenBackPointsReturnToThePool) {
 
 TEST_F(SkillPointsTest, ThePoolHoldsTwentyFiveAndATakeBackThatWouldNotFitIsRefused) {
     OpenSkills();
-    Mgr().SetSP(30);
-    EXPECT_EQ(Mgr().GetSP(), 25) << "points beyond the cap are not kept";
+    Mgr().AddToPool(30);
+    EXPECT_EQ(Mgr().Pool(), 25) << "points beyond the cap are not kept";
 
     // Three points in skill 3, and the pool full again.
     for (int i = 0; i < 3; ++i) h.Tap(RowPath(3) + "/UpBtn");
-    Mgr().SetSP(3);
-    ASSERT_EQ(Mgr().GetSP(), 25);
+    Mgr().AddToPool(3);
+    ASSERT_EQ(Mgr().Pool(), 25);
 
     struct Case {
         const char* button;
@@ -105,14 +105,14 @@ TEST_F(SkillPointsTest, ThePoolHoldsTwentyFiveAndATakeBackThatWouldNotFitIsRefus
     for (Case c : {Case{"/DownBtn"}, Case{"/ResetBtn"}}) {
         SCOPED_TRACE(c.button);
         h.Tap(RowPath(3) + c.button);
-        EXPECT_EQ(Row(3).getPoints, 3) << "the points stay in the skill rather than being lost";
-        EXPECT_EQ(Mgr().GetSP(), 25);
+        EXPECT_EQ(Row(3).Points(), 3) << "the points stay in the skill rather than being lost";
+        EXPECT_EQ(Mgr().Pool(), 25);
         EXPECT_TRUE(GameNoticeShown());
         EXPECT_EQ(Shell().noticeText->Text(), SkillManager::kPoolFullText);
         h.Advance(1.2f);
     }
     h.Tap(std::string(skillpath::kSkillPopUp) + "/PoolBar/ResetBtn");
-    EXPECT_EQ(Row(3).getPoints, 3);
+    EXPECT_EQ(Row(3).Points(), 3);
     EXPECT_TRUE(GameNoticeShown());
     h.Advance(1.2f);
 
@@ -120,10 +120,10 @@ TEST_F(SkillPointsTest, ThePoolHoldsTwentyFiveAndATakeBackThatWouldNotFitIsRefus
     h.Tap(RowPath(0) + "/UpBtn");
     h.Tap(RowPath(0) + "/UpBtn");
     h.Tap(RowPath(0) + "/UpBtn");
-    ASSERT_EQ(Mgr().GetSP(), 22);
+    ASSERT_EQ(Mgr().Pool(), 22);
     h.Tap(RowPath(3) + "/ResetBtn");
-    EXPECT_EQ(Row(3).getPoints, 0);
-    EXPECT_EQ(Mgr().GetSP(), 25);
+    EXPECT_EQ(Row(3).Points(), 0);
+    EXPECT_EQ(Mgr().Pool(), 25);
     EXPECT_EQ(h.ReadJson("skillData.json")["getSPArr"], nlohmann::json::array({3, 0, 0, 0, 0}));
 }
 
@@ -157,11 +157,11 @@ TEST_F(SkillPointsTest, PowerTextsShowThePowerOfThePointsSpent) {
 
 TEST_F(SkillPointsTest, PointsComeBackAfterARestartAndAnEditedFileIsBroughtIntoRange) {
     GivePoints(1, 4);
-    Mgr().SetSP(6);
+    Mgr().AddToPool(6);
     h.Restart();
     h.Engine().SetDrawEveryFrame(false);
-    EXPECT_EQ(Row(1).getPoints, 4);
-    EXPECT_EQ(Mgr().GetSP(), 6);
+    EXPECT_EQ(Row(1).Points(), 4);
+    EXPECT_EQ(Mgr().Pool(), 6);
     EXPECT_EQ(LitMarks(Row(1)), 4);
     EXPECT_EQ(Mgr().skillPointText->Text(), "SP 6");
 
@@ -169,14 +169,20 @@ TEST_F(SkillPointsTest, PointsComeBackAfterARestartAndAnEditedFileIsBroughtIntoR
                     R"({"sp": 99, "mileSp": 0, "goldSp": 500, "gemSP": -4, "getSPArr": [12, -3, 2, 0, 0]})");
     h.Restart();
     h.Engine().SetDrawEveryFrame(false);
-    EXPECT_EQ(Mgr().GetSP(), 25);
-    EXPECT_EQ(Row(0).getPoints, 10);
-    EXPECT_EQ(Row(1).getPoints, 0);
-    EXPECT_EQ(Row(2).getPoints, 2);
+    EXPECT_EQ(Mgr().Pool(), 25);
+    EXPECT_EQ(Row(0).Points(), 10);
+    EXPECT_EQ(Row(1).Points(), 0);
+    EXPECT_EQ(Row(2).Points(), 2);
     EXPECT_EQ(LitMarks(Row(0)), 10);
     EXPECT_EQ(Box(TradeBoxController::Type::GOLD).spCur, Box(TradeBoxController::Type::GOLD).spMax);
     EXPECT_EQ(Box(TradeBoxController::Type::GEM).spCur, 0);
     EXPECT_EQ(Box(TradeBoxController::Type::GOLD).priceText->Text(), "MAX");
+    // The start writes the record back as it was brought into range.
+    nlohmann::json saved = h.ReadJson("skillData.json");
+    EXPECT_EQ(saved["sp"], 25);
+    EXPECT_EQ(saved["goldSp"], Box(TradeBoxController::Type::GOLD).spMax);
+    EXPECT_EQ(saved["gemSP"], 0);
+    EXPECT_EQ(saved["getSPArr"], nlohmann::json::array({10, 0, 2, 0, 0}));
 }
 
 TEST_F(SkillPointsTest, TheAssociationsInformationBoothOpensTheSkillScreen) {

@@ -67,8 +67,8 @@ TEST(SkillScript, APlayerBuysPointsAndSpendsThemThroughTheScreens) {
               "0\n"                     // 1,000 gold less the first gold point
               "5\n");                   // 30 gems less 25
     bs::SkillManager& skills = test::ManagerOf<bs::SkillManager>(h, "SkillManager");
-    EXPECT_EQ(skills.Points(0), 1);
-    EXPECT_EQ(skills.Points(3), 2);
+    EXPECT_EQ(skills.Skills().Points(0), 1);
+    EXPECT_EQ(skills.Skills().Points(3), 2);
     EXPECT_EQ(h.ReadJson("skillData.json")["getSPArr"], nlohmann::json::array({1, 0, 0, 2, 0}));
     EXPECT_EQ(h.ReadJson("skillData.json")["gemSP"], 2);
     EXPECT_EQ(h.ReadJson("playerData.json")["gem"], 5);

@@ -72,7 +72,7 @@ TEST_F(TradeBoxTest, YesPaysEveryBoxAndGrantsThePoints) {
     EXPECT_EQ(Game().mileP(), 40 - mile);
     EXPECT_EQ(Game().goldP(), 5000 - gold);
     EXPECT_EQ(Game().gemP(), 100 - gem);
-    EXPECT_EQ(Mgr().GetSP(), 6);
+    EXPECT_EQ(Mgr().Pool(), 6);
     EXPECT_EQ(Message(), "SP 6 을 획득했습니다.");
     EXPECT_FALSE(JudgeOpen());
     EXPECT_FALSE(Row("MileGroup") || Row("GoldGroup") || Row("GemGroup"));
@@ -106,35 +106,35 @@ TEST_F(TradeBoxTest, OneBoxThatCannotPayBlocksAllAndKeepsThePendingPoints) {
     EXPECT_EQ(Message(), "재화가 부족합니다.");
     EXPECT_EQ(Game().goldP(), tables[1].priceTableArr[0]) << "nothing is paid";
     EXPECT_EQ(Game().gemP(), tables[2].priceTableArr[0]);
-    EXPECT_EQ(Mgr().GetSP(), 0);
+    EXPECT_EQ(Mgr().Pool(), 0);
     EXPECT_TRUE(JudgeOpen());
     EXPECT_EQ(RowText("GemGroup", "SpText"), "SP 2") << "the pending points stay for another try";
 
     Yes();  // pressed while the message is shown: nothing
-    EXPECT_EQ(Mgr().GetSP(), 0);
+    EXPECT_EQ(Mgr().Pool(), 0);
     WaitMessageGone();
 
     Minus("GemBox");
     Yes();
-    EXPECT_EQ(Mgr().GetSP(), 2);
+    EXPECT_EQ(Mgr().Pool(), 2);
     EXPECT_EQ(Game().goldP(), 0);
     EXPECT_EQ(Game().gemP(), 0);
 }
 
 TEST_F(TradeBoxTest, AConfirmationThatWouldOverfillThePoolIsRefused) {
     Wallet(1000000, 1000, 1000);
-    Mgr().SetSP(23);
+    Mgr().AddToPool(23);
     Plus("GemBox", 3);
     Yes();
     EXPECT_EQ(Message(), SkillManager::kPoolFullText);
     EXPECT_EQ(Game().gemP(), 1000) << "points that would be lost are not sold";
-    EXPECT_EQ(Mgr().GetSP(), 23);
+    EXPECT_EQ(Mgr().Pool(), 23);
     EXPECT_TRUE(JudgeOpen());
     WaitMessageGone();
 
     Minus("GemBox");
     Yes();
-    EXPECT_EQ(Mgr().GetSP(), 25);
+    EXPECT_EQ(Mgr().Pool(), 25);
     EXPECT_EQ(Box(Type::GEM).spCur, 2);
 }
 
@@ -159,7 +159,7 @@ TEST_F(TradeBoxTest, ClosingWithPendingPointsGivesThemUp) {
     EXPECT_FALSE(Row("GemGroup"));
     EXPECT_EQ(Box(Type::GEM).sp, 0);
     EXPECT_TRUE(h.Visible(skillpath::kSpPopUp));
-    EXPECT_EQ(Mgr().GetSP(), 0);
+    EXPECT_EQ(Mgr().Pool(), 0);
     EXPECT_EQ(h.ReadJson("skillData.json")["gemSP"], 0);
 }
 

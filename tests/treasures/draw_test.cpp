@@ -132,7 +132,7 @@ TEST_F(DrawTest, NoOnTheConfirmPopUpDrawsNothing) {
     h.Tap(kJudgeNo);
     EXPECT_EQ(Game().goldP(), 5000);
     EXPECT_FALSE(h.Visible(kMovie));
-    EXPECT_FALSE(Shell().isDraw_gold) << "the pending draw is forgotten";
+    EXPECT_EQ(Shell().PendingConfirmation(), UIManager::Pending::None) << "the pending draw is forgotten";
 }
 
 TEST_F(DrawTest, TheFirstTreasureSetsItsKeyAndIsLoadedAtTheNextStart) {

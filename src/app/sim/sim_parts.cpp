@@ -137,7 +137,7 @@ private:
 };
 
 // ---- skills ----------------------------------------------------------------------------
-// Points spent on the five skills, read through the skill port: their total and
+// Points spent on the five skills, read from the stall's skills: their total and
 // each skill's; then the unspent pool and the points bought in each trade box,
 // read from the skill manager. The skill cells are empty while the skills are not
 // in the game.
@@ -162,24 +162,19 @@ public:
     }
 
     void AppendCells(SimStall& stall, std::vector<std::string>& row) const override {
-        const bs::SkillPort& s = bs::Links::Skills();
-        if (!s.Present()) {
+        const bs::SkillManager* mgr = stall.Manager<bs::SkillManager>("SkillManager");
+        if (!mgr) {
             row.insert(row.end(), kCount + 5, "");
             return;
         }
+        const bs::model::Skills& s = mgr->Skills();
         int total = 0;
         for (int k = 0; k < kCount; ++k) total += s.Points(k);
         row.push_back(std::to_string(total));
         for (int k = 0; k < kCount; ++k) row.push_back(std::to_string(s.Points(k)));
-        const bs::SkillManager* mgr = stall.Manager<bs::SkillManager>("SkillManager");
-        if (!mgr) {
-            row.insert(row.end(), 4, "");
-            return;
-        }
-        row.push_back(std::to_string(mgr->skillData.sp));
-        row.push_back(std::to_string(mgr->skillData.mileSp));
-        row.push_back(std::to_string(mgr->skillData.goldSp));
-        row.push_back(std::to_string(mgr->skillData.gemSP));
+        row.push_back(std::to_string(s.Pool()));
+        using Box = bs::model::Skills::Box;
+        for (Box b : {Box::Mileage, Box::Gold, Box::Gem}) row.push_back(std::to_string(s.Bought(b)));
     }
 
     bool SpendOnce(SimStall& stall) override {
@@ -187,17 +182,17 @@ public:
         if (!mgr || !mgr->tradeBoxMgr) return false;
         const int want = Wanted(*mgr);
         if (want < 0) return false;
-        const int box = mgr->GetSP() > 0 ? -1 : Affordable(*mgr->tradeBoxMgr);
-        if (mgr->GetSP() == 0 && box < 0) return false;
+        const int box = mgr->Pool() > 0 ? -1 : Affordable(*mgr->tradeBoxMgr);
+        if (mgr->Pool() == 0 && box < 0) return false;
 
         // The association's information booth opens the skill screen.
         bs::Links::Screens(bs::Screen::Skills).Open();
         const std::string pop = bs::skillpath::kSkillPopUp;
         bool spent = false;
         if (box < 0 || Buy(stall, *mgr, box)) {
-            const int before = mgr->Points(want);
+            const int before = mgr->Skills().Points(want);
             stall.Tap(pop + fmt::format("/SkillGroup/Skill{}/UpBtn", want));
-            spent = mgr->Points(want) == before + 1;
+            spent = mgr->Skills().Points(want) == before + 1;
         }
         stall.Tap(pop + "/CloseBtn");
         return spent;
@@ -209,10 +204,10 @@ private:
         constexpr int kMax = bs::SkillController::kMaxPoints;
         int best = -1;
         for (int k : {0, 1})
-            if (mgr.Points(k) < kMax && (best < 0 || mgr.Points(k) < mgr.Points(best))) best = k;
+            if (mgr.Skills().Points(k) < kMax && (best < 0 || mgr.Skills().Points(k) < mgr.Skills().Points(best))) best = k;
         if (best >= 0) return best;
         for (int k : {3, 2})
-            if (mgr.Points(k) < kMax) return k;
+            if (mgr.Skills().Points(k) < kMax) return k;
         return -1;
     }
 
@@ -235,13 +230,13 @@ private:
         static constexpr const char* kBoxes[3] = {"MileBox", "GoldBox", "GemBox"};
         const std::string sp = bs::skillpath::kSpPopUp;
         bs::TradeBoxManager& boxes = *mgr.tradeBoxMgr;
-        const int pool = mgr.GetSP();
+        const int pool = mgr.Pool();
         stall.Tap(std::string(bs::skillpath::kSkillPopUp) + "/PoolBar/SpBtn");
         // The last purchase's message takes Yes away until it has gone.
         stall.RunUntil([&] { return !boxes.IsNoticeShown(); }, 2);
         stall.Tap(sp + "/BoxGroup/" + kBoxes[b] + "/PlusBtn");
         stall.Tap(sp + "/JudgePopUp/OkBtn");
-        const bool bought = mgr.GetSP() == pool + 1;
+        const bool bought = mgr.Pool() == pool + 1;
         if (boxes.IsJudgeOpen()) stall.Tap(sp + "/JudgePopUp/NoBtn");
         stall.Tap(sp + "/CloseBtn");
         return bought;

@@ -9,14 +9,14 @@ class ShopPort : public LinkPort {
 public:
     static ShopPort& NullTwin();
 
-    /// The confirm pop-up's Yes on the gem-for-gold exchange.
-    virtual void Exchange() = 0;
+    /// The confirm pop-up's Yes on the gem-for-gold exchange the shop asked for.
+    virtual void Exchange(int gems, int gold) = 0;
 };
 
 class NullShop final : public ShopPort {
 public:
     bool Present() const override { return false; }
-    void Exchange() override {}
+    void Exchange(int, int) override {}
 };
 
 }  // namespace bs

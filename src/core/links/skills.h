@@ -1,6 +1,6 @@
 #pragma once
-// Skills as earlier parts see them: the points spent on skill k and the power
-// S(k) those points give.
+// The skills' records as the skill part has read them. The points spent are the
+// stall's (`model::Skills`); the power S(k) is skill::Power of the record at them.
 
 #include "core/data_base_manager.h"
 #include "core/links/port.h"
@@ -16,20 +16,17 @@ class SkillPort : public LinkPort {
 public:
     static SkillPort& NullTwin();
 
-    /// Points spent on skill k (0 for none, or for no such skill).
-    virtual int Points(int k) const = 0;
     /// Skill k's record; the table's by default.
     virtual const Skill& Record(int k) const;
 
-    /// S(k) for the points spent, 0 without points.
-    float Power(int k) const { return skill::Power(Record(k), Points(k)); }
+    /// S(k) for `points` spent on skill k, 0 without points.
+    float Power(int k, int points) const { return skill::Power(Record(k), points); }
 };
 
-/// No skill point spent.
+/// The skill part is not built: the table's records.
 class NullSkills final : public SkillPort {
 public:
     bool Present() const override { return false; }
-    int Points(int) const override { return 0; }
 };
 
 }  // namespace bs
