@@ -1,12 +1,12 @@
 #include "frontend/association_guides.h"
 
 #include "core/game_scene.h"
-#include "core/links/links.h"
 #include "core/pref_keys.h"
 #include "core/ui_util.h"
 #include "day/association.h"
 #include "frontend/touch_effect.h"
 #include "grill/select_filling_num_controller.h"
+#include "model/stall.h"
 #include "platform/input/input_system.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -29,7 +29,7 @@ bool AssociationGuides::CountDue() const {
     if (!p || p->HasKey(PrefKey::FillingCountGuide)) return false;
     const SelectFillingNumController* selector = association ? association->selectFillingNumCtrl : nullptr;
     // In hard mode the selector keeps an earlier day's state but offers nothing.
-    return selector && selector->GetIsSelectActive() && Links::Skills().Points(4) == 0;
+    return selector && selector->GetIsSelectActive() && stall && !stall->skills.HardCore();
 }
 
 bool AssociationGuides::ShopDue() const {
@@ -159,6 +159,7 @@ void BuildAssociationGuides(GameSceneRefs& refs) {
     if (!refs.association || !refs.associationPopUpParent) return;
     auto* guides = refs.managers->AddChild("AssociationGuides")->AddComponent<AssociationGuides>();
     guides->association = refs.association;
+    guides->stall = refs.stall.get();
 
     // Over the book, under the pop-ups of the tiers above.
     eng::Node* root = ui::Stretched(refs.associationPopUpParent, "Guides");

@@ -27,11 +27,16 @@ class Node;
 namespace bs {
 
 class AssociationPopUpController;
+namespace model {
+class Stall;
+}
 
 class AssociationGuides : public eng::Component {
 public:
     /// The association screen and its parts (set by the step that builds this).
     AssociationPopUpController* association = nullptr;
+    /// The stall (set by the same step): its skills say whether today is a hard day.
+    model::Stall* stall = nullptr;
 
     enum Guide { kCount = 0, kTab = 1, kShop = 2, kGuides = 3 };
     /// Per guide: its pointing effect and its line.

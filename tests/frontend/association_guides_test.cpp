@@ -110,7 +110,7 @@ TEST(Guides, TheCountSelectorIsPointedAtWhenItsChoiceIsInForce) {
         for (int k = 0; k < c.owned; ++k) ::test::PastryMgr()->Fillings().SetOwned(k, true);
         if (c.hardSkill) {
             SkillManager& skills = test::ManagerOf<SkillManager>(run, "SkillManager");
-            skills.SetSP(1);
+            skills.AddToPool(1);
             skills.skillCtrlArr[SkillManager::kHardCoreSkill]->UpBtnDown(&skills);
         }
         ::test::DayMgr()->CloseDay();
