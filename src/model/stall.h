@@ -1,6 +1,6 @@
 #pragma once
 // The stall as plain values: the wallet, the day numbering, the day's accounts,
-// the pastries waiting to be sold, the fillings owned, the bank's accounts, the guests' book and the treasures. The main scene owns one
+// the pastries waiting to be sold, the fillings owned, the bank's accounts, the guests' book, the treasures and the lottery card. The main scene owns one
 // (GameSceneRefs::stall) and hands it to the parts it builds; screens show it and
 // call its verbs. Nothing
 // here knows a node, a component, the engine or a file: the parts that own the saves
@@ -14,6 +14,7 @@
 #include "model/fillings.h"
 #include "model/guest_book.h"
 #include "model/ledger.h"
+#include "model/lottery.h"
 #include "model/payout.h"
 #include "model/stock.h"
 #include "model/treasures.h"
@@ -47,6 +48,8 @@ public:
     GuestBook guests;
     /// The treasures drawn, their levels and pieces, and today's ad draw.
     Treasures treasures;
+    /// The scratch card waiting to be revealed and whether today's is bought.
+    Lottery lottery;
 
     /// Opens a business day: its accounts start at zero.
     void OpenDay() { ledger.Clear(); }
