@@ -8,7 +8,6 @@
 // P(k) itself is treasure::Power (core/links/treasures.h): every reader and every
 // text here goes through it.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
