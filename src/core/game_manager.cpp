@@ -167,6 +167,7 @@ void GameManager::Save() {
     for (Currency c : kCurrencies) playerData.*kRecordOf[model::Wallet::Index(c)] = w.Get(c);
     for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()) && i < model::kRoyalOfferCount; ++i)
         playerData.royalBuyArr[static_cast<std::size_t>(i)] = w.RoyalOffer(i);
+    playerData.lottoCard = stall_->lottery.Card();
     SaveLoadManager::SavePlayerDataToJson(playerData);
 }
 
@@ -177,6 +178,8 @@ void GameManager::FillWalletFromRecord() {
     for (int i = 0; i < static_cast<int>(playerData.royalBuyArr.size()) && i < model::kRoyalOfferCount; ++i)
         offers[static_cast<std::size_t>(i)] = playerData.royalBuyArr[static_cast<std::size_t>(i)];
     Wallet().Fill(a, offers);
+    // The scratch card waiting to be revealed is kept in the same record.
+    stall_->lottery.Load(playerData.lottoCard);
 }
 
 GameManager::Moves GameManager::Moved() const {

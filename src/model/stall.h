@@ -1,6 +1,7 @@
 #pragma once
 // The stall as plain values: the wallet, the day numbering, the day's accounts,
-// the pastries waiting to be sold, the fillings owned, the bank's accounts, the guests' book, the skill points and the shop's days. The main scene owns one
+// the pastries waiting to be sold, the fillings owned, the bank's accounts, the guests' book,
+// the skill points, the shop's days, the treasures and the lottery card. The main scene owns one
 // (GameSceneRefs::stall) and hands it to the parts it builds; screens show it and
 // call its verbs. Nothing
 // here knows a node, a component, the engine or a file: the parts that own the saves
@@ -14,10 +15,12 @@
 #include "model/fillings.h"
 #include "model/guest_book.h"
 #include "model/ledger.h"
+#include "model/lottery.h"
 #include "model/payout.h"
 #include "model/shop.h"
 #include "model/skills.h"
 #include "model/stock.h"
+#include "model/treasures.h"
 #include "model/wallet.h"
 
 namespace bs::model {
@@ -50,6 +53,10 @@ public:
     Skills skills;
     /// The days the shop's once-a-day offers were taken.
     Shop shop;
+    /// The treasures drawn, their levels and pieces, and today's ad draw.
+    Treasures treasures;
+    /// The scratch card waiting to be revealed and whether today's is bought.
+    Lottery lottery;
 
     /// Opens a business day: its accounts start at zero.
     void OpenDay() { ledger.Clear(); }

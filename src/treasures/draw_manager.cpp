@@ -40,6 +40,9 @@ const std::string& Icon(int i) { return UIManager::iconArr[static_cast<size_t>(i
 
 // ---- lifecycle -------------------------------------------------------------------------------
 
+DrawManager::DrawManager(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
+
 void DrawManager::Awake() {
     Links::Install<DrawPort>(*this);
     Links::Install(Screen::Draw, screen_);
@@ -202,7 +205,7 @@ void DrawManager::AskToDraw(Kind kind) {
 
 void DrawManager::AdBtnDown() {
     UIManager* ui = shell;
-    if (!ui || isClear) return;
+    if (!ui || IsAdDrawUsed()) return;
     ui->AskToWatchAdForDraw();
 }
 
@@ -235,7 +238,7 @@ int DrawManager::SetDrawResult(int g, TreasureManager::Gain* gain) {
     TreasureManager* tm = treasureMgr;
     if (!tm) return -1;
     const int k = PickOfGrade(*tm, g);
-    const TreasureManager::Gain got = tm->Obtain(k);
+    const TreasureManager::Gain got = tm->Own(k);
     // A treasure already at the top pays its mileage with the draw, so leaving
     // before its box is opened loses nothing.
     if (got == TreasureManager::Gain::Max && gameMgr)
@@ -286,8 +289,9 @@ void DrawManager::DrawToGem() { Draw(Kind::Gem); }
 // ---- the free ad draw ------------------------------------------------------------------------
 
 void DrawManager::RefreshAdButton() {
-    if (ADBtn) ADBtn->SetInteractable(!isClear);
-    Show(adUsedText, isClear);
+    const bool used = IsAdDrawUsed();
+    if (ADBtn) ADBtn->SetInteractable(!used);
+    Show(adUsedText, used);
 }
 
 void DrawManager::CheckAdDrawDay() {
@@ -296,8 +300,11 @@ void DrawManager::CheckAdDrawDay() {
     if (p && gm && p->HasKey(PrefKey::Mon)) {
         std::optional<int> date;
         if (p->HasKey(PrefKey::AdDrawDate)) date = p->GetInt(PrefKey::AdDrawDate);
-        isClear = treasure::AdDrawStillUsed(date, p->GetInt(PrefKey::Mon), p->GetInt(PrefKey::Day, 0), gm->todayYears,
-                                            gm->todayMonths, gm->todayDays);
+        if (treasure::AdDrawStillUsed(date, p->GetInt(PrefKey::Mon), p->GetInt(PrefKey::Day, 0), gm->todayYears,
+                                      gm->todayMonths, gm->todayDays))
+            stall_->treasures.UseAdDraw();
+        else
+            stall_->treasures.GiveBackAdDraw();
     }
     RefreshAdButton();
 }
@@ -314,7 +321,7 @@ void DrawManager::StoreAdDrawDay() {
 }
 
 void DrawManager::GiveBackAdDraw() {
-    isClear = false;
+    stall_->treasures.GiveBackAdDraw();
     if (eng::IPrefs* p = Prefs()) {
         p->DeleteKey(PrefKey::Mon);
         p->DeleteKey(PrefKey::Day);
@@ -325,7 +332,7 @@ void DrawManager::GiveBackAdDraw() {
 }
 
 void DrawManager::WatchAdForDraw() {
-    if (isClear) return;
+    if (IsAdDrawUsed()) return;
     Links::Ads().Watch();
     if (!adWait_ || !IsSequenceRunning(adWait_)) adWait_ = StartSequence(CheckingAD());
 }
@@ -343,7 +350,7 @@ eng::Task DrawManager::CheckingAD() {
     }
     GoldDrawDropDownEvent();
     Show(moviePopUp, true);
-    isClear = true;
+    stall_->treasures.UseAdDraw();
     StoreAdDrawDay();
     RefreshAdButton();
 }

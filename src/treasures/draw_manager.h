@@ -17,11 +17,13 @@
 //       CloseBtn
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/links/draws.h"
 #include "core/links/screens.h"
+#include "model/stall.h"
 #include "platform/component.h"
 #include "treasures/treasure_manager.h"
 
@@ -44,6 +46,10 @@ class MovieController;
 
 class DrawManager : public eng::Component, public DrawPort {
 public:
+    /// Whether today's ad draw is used lives in `stall`'s treasures (the main
+    /// scene's, handed over by the build step); one made alone keeps a stall of its own.
+    explicit DrawManager(std::shared_ptr<model::Stall> stall = nullptr);
+
     /// The main screen's shell, handed over by the step that builds this:
     /// the pop-up's background, the confirm pop-up and its notice.
     UIManager* shell = nullptr;
@@ -58,8 +64,6 @@ public:
     std::array<float, 4> percentGoldArr{};  ///< grade chances in percent, index g = grade g + 1
     std::array<float, 4> percentGemArr{};
     std::array<std::string, 4> gradeArr{};
-    /// Today's free ad draw is used up.
-    bool isClear = false;
     std::array<int, 4> mileArr{10, 5, 3, 1};
 
     // ---- screen elements ------------------------------------------------------------------
@@ -126,7 +130,7 @@ public:
     void DrawWithGold() override { DrawToGold(); }
     void DrawWithGem() override { DrawToGem(); }
     void WatchAdForDraw() override;
-    bool IsAdDrawUsed() const override { return isClear; }
+    bool IsAdDrawUsed() const override { return stall_->treasures.AdDrawUsed(); }
     void GiveBackAdDraw() override;
     void MileageChanged(int total) override { SetMileText(total); }
 
@@ -143,6 +147,7 @@ private:
     /// The ad draw's wait: once per frame, until the video's reward is reported.
     eng::Task CheckingAD();
     int adWait_ = 0;
+    std::shared_ptr<model::Stall> stall_;
 
     class DrawScreen final : public ScreenPort {
     public:

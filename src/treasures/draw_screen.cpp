@@ -112,7 +112,7 @@ void OddsPopUp(eng::Node* pop, DrawManager& g) {
 }  // namespace
 
 DrawManager* BuildDrawScreen(GameSceneRefs& refs) {
-    auto* g = refs.managers->AddChild("GambleManager")->AddComponent<DrawManager>();
+    auto* g = refs.managers->AddChild("GambleManager")->AddComponent<DrawManager>(refs.stall);
     g->shell = refs.uiManager;
     g->gameMgr = refs.gameManager;
 

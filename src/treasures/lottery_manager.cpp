@@ -16,6 +16,8 @@
 
 namespace bs {
 
+LottoManager::LottoManager(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
 void LottoManager::Awake() {
     Links::Install<LotteryPort>(*this);
@@ -42,18 +44,7 @@ bool LottoManager::IsOpen() const {
     return IsLotto || IsCardShown() || (percentPopUp && percentPopUp->ActiveSelf());
 }
 
-int LottoManager::StoredCard() const {
-    const GameManager* gm = gameMgr;
-    if (!gm) return -1;
-    const int rank = gm->playerData.lottoCard;
-    // A rank the table does not have (a hand-edited save) is no card at all.
-    return rank >= 0 && rank < kRanks ? rank : -1;
-}
-
-int LottoManager::CheckLottoGrade() const {
-    const auto& reward = DataBaseManager::Values().lottoReward;
-    return lottoGrade >= 0 && lottoGrade < kRanks ? reward[static_cast<size_t>(lottoGrade)] : 0;
-}
+const model::Lottery::Prizes& LottoManager::Prizes() { return DataBaseManager::Values().lottoReward; }
 
 void LottoManager::ShowFillingCanvasUnlessAssociation() {
     if (UIManager* ui = shell) Show(ui->fillingCanvas, !(association && association->IsOpen()));
@@ -65,24 +56,24 @@ void LottoManager::LottoBtnDown() {
     if (IsLotto || IsCardShown()) return;
     Links::Grill().HideMosaics();
     // A card already paid for comes first: it is scratched, not bought again.
-    if (const int stored = StoredCard(); stored >= 0) {
-        lottoGrade = stored;
+    if (Lottery().TakeOut()) {
+        shownRank_ = Lottery().Card();
         ShowCard();
         SetSoldOut(true);
         return;
     }
-    if (soldOut_) return;
+    if (Lottery().SoldOut()) return;
     UIManager* ui = shell;
     const GameManager* gm = gameMgr;
     if (!ui || !gm) return;
     ui->ShowJudgeArea(UIManager::JudgeArea::Lotto);
-    const bool ticket = gm->playerData.lotTicket > 0;
+    const model::Lottery::Cost cost = model::Lottery::Price(gm->Wallet(), DataBaseManager::Values().lottoPrice);
+    const bool ticket = cost.currency == model::Currency::LotteryTicket;
     if (priceIcon) {
         priceIcon->SetSprite(ticket ? ui->iconArr[6] : ui->iconArr[1]);
         priceIcon->SetNativeSize();
     }
-    if (priceText)
-        priceText->SetText(ticket ? "1" : UIManager::GetThousandCommaText(DataBaseManager::Values().lottoPrice));
+    if (priceText) priceText->SetText(ticket ? "1" : UIManager::GetThousandCommaText(cost.amount));
     IsLotto = true;
     ui->OpenJudgePopUp();
 }
@@ -103,8 +94,7 @@ void LottoManager::YesBtnDown() {
     CloseConfirmation();
     GameManager* gm = gameMgr;
     if (!gm) return;
-    const int price = DataBaseManager::Values().lottoPrice;
-    if (gm->playerData.lotTicket <= 0 && gm->gemP() < price) {
+    if (!model::Lottery::CanPay(gm->Wallet(), DataBaseManager::Values().lottoPrice)) {
         if (noticeText) noticeText->SetText(ui->notice_No);
         Show(noticePopUp, true);
         CancelInvoke("CloseNotice");
@@ -135,13 +125,14 @@ void LottoManager::PurchaseLotto() {
     GameManager* gm = gameMgr;
     if (!gm) return;
     const auto& values = DataBaseManager::Values();
-    lottoGrade = GameManager::Choose(std::span<const float>(values.lottoPercent));
+    const model::Lottery::Cost cost = model::Lottery::Price(gm->Wallet(), values.lottoPrice);
+    const int rank = GameManager::Choose(std::span<const float>(values.lottoPercent));
+    if (!Lottery().Buy(rank)) return;
+    shownRank_ = rank;
     ShowCard();
     // The card is written with the payment: the wallet's one save keeps both, so
     // a quit from here on finds the card again.
-    gm->playerData.lottoCard = lottoGrade;
-    if (gm->playerData.lotTicket > 0) gm->AddLotteryTickets(-1);
-    else gm->AddGems(-values.lottoPrice);
+    gm->Add(cost.currency, -cost.amount);
     SetSoldOut(true);
 }
 
@@ -152,12 +143,11 @@ void LottoManager::ShowCard() {
     RefreshBadge();
 }
 
-void LottoManager::PayPrize(int prize) {
-    if (GameManager* gm = gameMgr) {
-        // Paid and gone in the same save.
-        gm->playerData.lottoCard = -1;
-        gm->AddGems(prize);
-    }
+void LottoManager::PayPrize() {
+    if (!Lottery().Waiting()) return;
+    const int prize = Lottery().Scratch(Prizes());
+    // Paid and gone in the same save.
+    if (GameManager* gm = gameMgr) gm->AddGems(prize);
     if (shell)
         if (GetRewardPopUp* banner = shell->RewardBanner(0))
             banner->Present(UIManager::iconArr[1], std::to_string(prize));
@@ -170,7 +160,6 @@ void LottoManager::PayPrize(int prize) {
 // ---- sold out for the day ---------------------------------------------------------------------
 
 void LottoManager::SetSoldOut(bool soldOut) {
-    soldOut_ = soldOut;
     if (hitBox) hitBox->SetInteractable(!soldOut);
     if (btnImage) btnImage->SetSprite(lotIconSpriteArr[soldOut ? 1 : 0]);
     Show(soldOutText, soldOut);
@@ -178,8 +167,11 @@ void LottoManager::SetSoldOut(bool soldOut) {
     RefreshBadge();
 }
 
-void LottoManager::RefreshBadge() { Show(cardBadge, StoredCard() >= 0 && !IsCardShown()); }
+void LottoManager::RefreshBadge() { Show(cardBadge, Lottery().Waiting() && !IsCardShown()); }
 
-void LottoManager::NewDay() { SetSoldOut(false); }
+void LottoManager::NewDay() {
+    Lottery().NewDay();
+    SetSoldOut(false);
+}
 
 }  // namespace bs

@@ -1,12 +1,14 @@
 #pragma once
-// The scratch lottery: one card a business day, bought for gems or one lottery
-// ticket through the confirm pop-up's lottery area, its prize rank drawn from the
-// lottery table when it is bought. The card (ScratchMask) is then scratched open
-// and, once revealed, pays its gems.
+// The scratch lottery on screen: one card a business day, bought for gems or one
+// lottery ticket through the confirm pop-up's lottery area, its prize rank drawn
+// from the lottery table when it is bought. The card (ScratchMask) is then
+// scratched open and, once revealed, pays its gems. The card and the day's sale
+// are the stall's model::Lottery; this shows them and calls its verbs.
 //
 // The prize is paid only on revealing, so a card bought and not yet revealed is
-// kept with the player's wallet ("lottoCard" in playerData.json) and comes back,
-// still to scratch, the next time the lottery is opened, after a quit as well.
+// kept with the player's wallet ("lottoCard" in playerData.json, written by the
+// game manager's save with the payment) and comes back, still to scratch, the next
+// time the lottery is opened, after a quit as well.
 //
 // Earlier parts reach it through the lottery port (the shell's Yes leaves the
 // lottery's confirmation alone, the pans keep their mosaic hidden while it is open,
@@ -14,10 +16,12 @@
 // which the association's lottery facility opens.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/links/lottery.h"
 #include "core/links/screens.h"
+#include "model/stall.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -37,15 +41,23 @@ class AssociationPopUpController;
 
 class LottoManager : public eng::Component, public LotteryPort {
 public:
+    /// The card lives in `stall`'s lottery (the main scene's, handed over by the
+    /// build step); one made alone keeps a stall of its own.
+    explicit LottoManager(std::shared_ptr<model::Stall> stall = nullptr);
+
     /// The main screen's shell, handed over by the step that builds this:
     /// the confirm pop-up and the filling row.
     UIManager* shell = nullptr;
     /// The scene's game manager, handed over by the build step: the wallet.
     GameManager* gameMgr = nullptr;
-    static constexpr int kRanks = 6;
+    static constexpr int kRanks = model::Lottery::kRanks;
 
-    /// Rank index of the current card, 0 to 5 (shown as index + 1 and "등").
-    int lottoGrade = 0;
+    /// The stall's lottery: the card waiting and the day's sale.
+    model::Lottery& Lottery() { return stall_->lottery; }
+    const model::Lottery& Lottery() const { return stall_->lottery; }
+    /// Rank index of the card on screen, 0 to 5 (shown as index + 1 and "등"):
+    /// the one waiting, or the one last revealed.
+    int CardRank() const { return shownRank_; }
     /// The lottery's confirmation is open on the confirm pop-up.
     bool IsLotto = false;
 
@@ -85,15 +97,9 @@ public:
     void PercentPopUp();
     /// Hides the lottery's notice.
     void CloseNotice();
-    /// The gems the current card pays.
-    int CheckLottoGrade() const;
-    /// The revealed card pays `prize` gems and goes.
-    void PayPrize(int prize);
+    /// The revealed card pays its prize in gems and goes.
+    void PayPrize();
 
-    /// Today's card is bought (until the next business day opens).
-    bool IsSoldOut() const { return soldOut_; }
-    /// A card bought and not yet revealed waits with the wallet: its rank, else -1.
-    int StoredCard() const;
     bool IsCardShown() const;
 
     // LotteryPort
@@ -112,8 +118,10 @@ private:
     void SetSoldOut(bool soldOut);
     void RefreshBadge();
     void ShowFillingCanvasUnlessAssociation();
+    static const model::Lottery::Prizes& Prizes();
 
-    bool soldOut_ = false;
+    std::shared_ptr<model::Stall> stall_;
+    int shownRank_ = 0;
 
     class LotteryScreen final : public ScreenPort {
     public:

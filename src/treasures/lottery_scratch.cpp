@@ -188,7 +188,7 @@ void ScratchMask::OnEnable() {
         textureObj->color = eng::Color::White();
         textureObj->SetActive(true);
     }
-    const int grade = lottoManager ? lottoManager->lottoGrade : 0;
+    const int grade = lottoManager ? lottoManager->CardRank() : 0;
     if (gradeText) {
         gradeText->SetText(fmt::format("{}등", grade + 1));
         if (eng::Node* g = gradeText->GetNode()) {
@@ -209,7 +209,6 @@ void ScratchMask::StartReveal() {
 }
 
 eng::Task ScratchMask::FadeOutScratch() {
-    const int prize = lottoManager ? lottoManager->CheckLottoGrade() : 0;
     if (textureObj) eng::DoFade(textureObj, 0, kFadeSeconds);
     co_await eng::WaitSeconds(kFadeSeconds);
     Show(textureObj, false);
@@ -220,7 +219,7 @@ eng::Task ScratchMask::FadeOutScratch() {
             .SetLoops(kPulses, eng::LoopType::Restart);
     }
     co_await eng::WaitSeconds(kPulseWait);
-    if (lottoManager) lottoManager->PayPrize(prize);
+    if (lottoManager) lottoManager->PayPrize();
 }
 
 bool ScratchKeys::OnKeyPressed(eng::Key key) {

@@ -205,7 +205,7 @@ void BuildNotice(GameSceneRefs& refs, LottoManager& lotto) {
 }  // namespace
 
 void BuildLottery(eng::Scene& /*scene*/, GameSceneRefs& refs) {
-    auto* lotto = refs.managers->AddChild("LottoManager")->AddComponent<LottoManager>();
+    auto* lotto = refs.managers->AddChild("LottoManager")->AddComponent<LottoManager>(refs.stall);
     lotto->gameMgr = refs.gameManager;
     lotto->association = refs.association;
     lotto->shell = refs.uiManager;

@@ -59,8 +59,8 @@ void TreasureController::SetTreasureInit(const Treasure& record) {
     treasureStr = record.treasureStr;
 }
 
-void TreasureController::SetTreasureInit() {
-    if (treasureMgr) treasureMgr->LevelUp(index);
+void TreasureController::RaiseLevel() {
+    if (treasureMgr) treasureMgr->RaiseLevel(index);
 }
 
 void TreasureController::SetTextOut() {
@@ -91,6 +91,9 @@ void TreasureController::TileBtnDown() {
 }
 
 // ---- the manager: lifecycle -------------------------------------------------------------------
+
+TreasureManager::TreasureManager(std::shared_ptr<model::Stall> stall)
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()) {}
 
 void TreasureManager::Awake() {
     Links::Install<TreasurePort>(*this);
@@ -126,26 +129,25 @@ void TreasureManager::SetTreasureData() {
 }
 
 void TreasureManager::LoadCollection() {
-    treasureData = TreasureData{};
-    if (SaveLoadManager::HasKey(PrefKey::FirstTreasure)) {
-        treasureData = SaveLoadManager::LoadDataTreasureToJson();
-        // A record at odds with itself (edited outside the game) is read as the
-        // nearest collection that can exist: a level means owned, an owned treasure
-        // is at level 1 or more, and no pieces are negative. (Levels outside 0 to 120
-        // make the record unreadable to the save layer.)
-        for (int k = 0; k < kCount; ++k) {
-            int& lv = treasureData.lvArr[k];
-            bool owned = treasureData.getArr[k] || lv > 0;
-            treasureData.getArr[k] = owned;
-            if (owned && lv == 0) lv = 1;
-            treasureData.piecesArr[k] = std::max(treasureData.piecesArr[k], 0);
-        }
-    }
-    SetTreasureDataCloud();
+    // A record at odds with itself (edited outside the game) is read by the
+    // collection as the nearest one that can exist. (Levels outside 0 to 120 make
+    // the record unreadable to the save layer.)
+    TreasureData saved;
+    if (SaveLoadManager::HasKey(PrefKey::FirstTreasure)) saved = SaveLoadManager::LoadDataTreasureToJson();
+    Collection().Load(saved.getArr, saved.lvArr, saved.piecesArr);
+    ShowCollection();
+}
+
+TreasureData TreasureManager::Record() const {
+    TreasureData d;
+    d.getArr = Collection().OwnedArr();
+    d.lvArr = Collection().Levels();
+    d.piecesArr = Collection().PiecesArr();
+    return d;
 }
 
 void TreasureManager::Save() {
-    SaveLoadManager::SaveTreasureDataToJson(treasureData);
+    SaveLoadManager::SaveTreasureDataToJson(Record());
 }
 
 TreasureController* TreasureManager::Tile(int k) const {
@@ -156,30 +158,23 @@ TreasureController* TreasureManager::Tile(int k) const {
 void TreasureManager::SyncTile(int k) {
     TreasureController* tile = Tile(k);
     if (!tile) return;
-    tile->isActive = treasureData.getArr[k];
-    tile->lv = treasureData.lvArr[k];
+    tile->isActive = IsOwned(k);
+    tile->lv = Level(k);
     tile->IsMax = tile->lv >= treasureLvMax;
     // A tile shown on screen takes its new look at once.
     if (tile->GetNode()->ActiveInHierarchy()) tile->SetTextOut();
 }
 
-void TreasureManager::SetTreasureDataCloud() {
+void TreasureManager::ShowCollection() {
     for (int k = 0; k < kCount; ++k) SyncTile(k);
 }
 
 // ---- the port ------------------------------------------------------------------------------------
 
-int TreasureManager::Level(int k) const {
-    if (!InRange(k) || !treasureData.getArr[k]) return 0;
-    return treasureData.lvArr[k];
-}
-
 const Treasure& TreasureManager::Record(int k) const {
     if (!InRange(k)) return TreasurePort::Record(k);
     return treasureDataArr[static_cast<size_t>(k)];
 }
-
-int TreasureManager::Pieces(int k) const { return InRange(k) ? treasureData.piecesArr[k] : 0; }
 
 const std::string& TreasureManager::SpriteOf(int k) const {
     static const std::string none;
@@ -193,40 +188,23 @@ std::string TreasureManager::PowerTextOf(int k, int level) const {
 
 // ---- changes ---------------------------------------------------------------------------------------
 
-TreasureManager::Gain TreasureManager::Obtain(int k) {
-    if (!InRange(k)) return Gain::Max;
-    Gain gain = Gain::Max;
-    if (!treasureData.getArr[k]) {
-        treasureData.getArr[k] = true;
-        // The mould turns the pans golden the moment it is drawn, not at the next start.
-        if (k == treasure::kGoldenPan && panMgr) panMgr->TurnGolden();
-    }
-    if (treasureData.lvArr[k] <= 0) {
-        treasureData.lvArr[k] = 1;
-        gain = Gain::New;
-        Save();
-        if (!SaveLoadManager::HasKey(PrefKey::FirstTreasure)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstTreasure);
-    } else if (treasureData.lvArr[k] < treasureLvMax) {
-        ++treasureData.piecesArr[k];
-        gain = Gain::Piece;
-        Save();
-    }
+TreasureManager::Gain TreasureManager::Own(int k) {
+    const bool owned = IsOwned(k);
+    const Gain gain = Collection().Own(k);
+    // The mould turns the pans golden the moment it is drawn, not at the next start.
+    if (!owned && k == treasure::kGoldenPan && panMgr) panMgr->TurnGolden();
+    if (gain == Gain::Max) return gain;
+    Save();
+    if (gain == Gain::New && !SaveLoadManager::HasKey(PrefKey::FirstTreasure))
+        SaveLoadManager::SetFirstRunKey(PrefKey::FirstTreasure);
     SyncTile(k);
     return gain;
 }
 
-bool TreasureManager::LevelUp(int k) {
-    if (!IsOwned(k) || IsMax(k)) return false;
-    ++treasureData.lvArr[k];
+bool TreasureManager::RaiseLevel(int k, int pieces) {
+    if (!Collection().RaiseLevel(k, pieces)) return false;
     Save();
     SyncTile(k);
-    return true;
-}
-
-bool TreasureManager::SpendPieces(int k, int count) {
-    if (!InRange(k) || count < 0 || treasureData.piecesArr[k] < count) return false;
-    treasureData.piecesArr[k] -= count;
-    Save();
     return true;
 }
 

@@ -1,21 +1,24 @@
 #pragma once
-// The twelve treasures: their static records, the saved collection
-// ("treasureData.json": owned, level, pieces) and one live tile per treasure on
-// the encyclopedia's treasure page. TreasureManager is the TreasurePort, so every
-// reader of a power (grill, guests, day) asks it through Links::Treasures(); the
-// draws and the upgrades change the collection only through it, and it saves
-// after every change.
+// The twelve treasures on screen: their static records, one live tile per
+// treasure on the encyclopedia's treasure page and the detail pop-up. The
+// collection itself (owned, level, pieces) is the stall's model::Treasures; this
+// loads it from "treasureData.json", saves it after every change and is the
+// TreasurePort, so every reader of a power (grill, guests, day) asks it through
+// Links::Treasures(). The draws and the upgrades change the collection only
+// through it.
 //
 // A new player owns nothing and nothing is loaded or saved until the first draw
 // sets "FirstTreasure"; from then on the record is loaded at every start.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/data_base_manager.h"
 #include "core/links/treasures.h"
 #include "core/save_records.h"
+#include "model/stall.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -69,7 +72,7 @@ public:
     /// Copies a static record into the tile.
     void SetTreasureInit(const Treasure& record);
     /// Raises the level by one and saves (nothing at the maximum).
-    void SetTreasureInit();
+    void RaiseLevel();
     /// Gives the tile the look of its ownership, when it does not have it yet.
     void SetTextOut();
     /// The tile was touched: an owned treasure opens its detail pop-up.
@@ -81,15 +84,18 @@ public:
 
 class TreasureManager : public eng::Component, public TreasurePort {
 public:
+    /// The collection lives in `stall`'s treasures (the main scene's, handed over by
+    /// the build step); one made alone keeps a stall of its own.
+    explicit TreasureManager(std::shared_ptr<model::Stall> stall = nullptr);
+
     /// The main screen's shell, handed over by the step that builds this:
     /// the pop-up's background and the filling row.
     UIManager* shell = nullptr;
     /// The pans the golden mould turns golden when it is drawn (set by the
     /// treasures' step).
     PanManager* panMgr = nullptr;
-    static constexpr int treasureLvMax = 120;
+    static constexpr int treasureLvMax = model::Treasures::kMaxLevel;
 
-    TreasureData treasureData;
     std::array<Treasure, DataBaseManager::kTreasureCount> treasureDataArr{};
     /// The tiles in treasure index order (set by the screen's step).
     std::vector<TreasureController*> treasureBox;
@@ -110,29 +116,30 @@ public:
     int popUpIndex = -1;
 
     // ---- the port: what every reader of a power asks ---------------------------------------
-    int Level(int k) const override;
+    int Level(int k) const override { return Collection().Level(k); }
     const Treasure& Record(int k) const override;
 
     // ---- the collection ----------------------------------------------------------------------
-    bool IsOwned(int k) const { return Level(k) > 0; }
-    bool IsMax(int k) const { return Level(k) >= treasureLvMax; }
-    int Pieces(int k) const;
+    /// The stall's treasures.
+    model::Treasures& Collection() { return stall_->treasures; }
+    const model::Treasures& Collection() const { return stall_->treasures; }
+    /// The collection as "treasureData.json" keeps it.
+    TreasureData Record() const;
+    bool IsOwned(int k) const { return Collection().Owned(k); }
+    bool IsMax(int k) const { return Collection().AtMax(k); }
+    int Pieces(int k) const { return Collection().Pieces(k); }
 
-    /// What a draw of treasure k did to the collection.
-    enum class Gain {
-        New,    ///< it was not owned: now owned at level 1
-        Piece,  ///< owned below the maximum: one piece more
-        Max,    ///< already at the maximum: nothing here (the draw pays mileage)
-    };
-    /// One drawn treasure applied and saved. The first treasure ever drawn sets
+    /// What a draw of treasure k did to the collection (a treasure at the top
+    /// changes nothing here: the draw pays mileage).
+    using Gain = model::Treasures::Gain;
+    /// One drawn treasure owned and saved. The first treasure ever drawn sets
     /// "FirstTreasure"; the golden pan mould turns the pans golden at once.
-    Gain Obtain(int k);
-    /// Level up treasure k by one and save; false at the maximum or when not owned.
-    bool LevelUp(int k);
-    /// Takes pieces of treasure k and saves; false (nothing taken) when too few.
-    bool SpendPieces(int k, int count);
-    /// Copies the record's levels and ownership into the tiles again.
-    void SetTreasureDataCloud();
+    Gain Own(int k);
+    /// One level up of treasure k for `pieces` of it, saved once; false (nothing
+    /// changed) when not owned, at the maximum, or with too few pieces.
+    bool RaiseLevel(int k, int pieces = 0);
+    /// Shows the collection's levels and ownership on the tiles again.
+    void ShowCollection();
     /// The treasure's picture.
     const std::string& SpriteOf(int k) const;
     /// Fills treasureSpriteArr from the pictures' folder (done once).
@@ -149,6 +156,8 @@ public:
     void OnDestroy() override;
 
 private:
+    std::shared_ptr<model::Stall> stall_;
+
     void SetTreasureData();
     void LoadCollection();
     void Save();

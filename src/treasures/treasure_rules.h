@@ -1,25 +1,24 @@
 #pragma once
-// The treasures' arithmetic, kept apart from the screens so each rule can be
-// played alone: the second value B of the golden pan mould, the texts that show a
-// power, the grade names and colours, the draw prices, the mileage a maximum-level
-// result pays, the upgrade bands and the once-a-day ad draw's date rule.
+// The treasures' rules as the screens use them, kept apart from the screens so
+// each can be played alone: the second value B of the golden pan mould read from
+// a table record, the texts that show a power, the grade names and colours. The
+// arithmetic on plain numbers (prices, mileage, upgrade bands, the ad draw's date
+// rule) is the stall's model's (model/treasure_rules.h), named here as well.
 //
 // P(k) itself is treasure::Power (core/links/treasures.h): every reader and every
-// text here goes through it. All power arithmetic is single precision and every
-// conversion to a whole number drops the fraction.
+// text here goes through it.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/data_base_manager.h"
+#include "model/treasure_rules.h"
 
 namespace bs::treasure {
 
-inline constexpr int kCount = 12;
-inline constexpr int kMaxLevel = 120;
-/// The golden pan mould: its second value lowers the gold draw's price.
-inline constexpr int kGoldenPan = 11;
+using model::treasure::kCount;
+using model::treasure::kGoldenPan;
+using model::treasure::kMaxLevel;
 
 /// B of the golden pan mould at `level` (1 or more): powerNum / 10 at level 1,
 /// powerNum / 10 + (powerAddNum / 10) x level from level 2.
@@ -44,42 +43,15 @@ std::string_view GradeName(int grade);
 /// The show's grade label: "<color=#f39814> 운명 </color>" and so on; "" outside 1 to 4.
 std::string GradeLabel(int grade);
 
-// ---- draws ---------------------------------------------------------------------------
+// ---- the plain arithmetic, in the stall's model ------------------------------------------
 
-/// Mileage a drawn treasure already at the maximum level pays, by grade 1 to 4:
-/// 10, 5, 3, 1 (0 for no grade).
-int MaxLevelMileage(int grade);
-/// The gold draw's price of one draw with the golden pan's B (when owned):
-/// p - truncate(B / 100 x p).
-int DiscountedGoldPrice(int basePrice, std::optional<float> discount);
-/// n draws at one price each: ten for the price of nine.
-int BatchPrice(int onePrice, int count);
-/// Tickets pay for the draws when there are some and enough for all of them.
-inline bool TicketMode(int tickets, int count) { return tickets > 0 && tickets >= count; }
-
-// ---- upgrades ---------------------------------------------------------------------------
-
-/// What the upgrade from `level` costs: pieces of the treasure, and the price in
-/// gold (levels 1 to 60), royal gold (61 to 119) or, as the other choice from 91
-/// to 119, mileage. Nothing at level 0 or 120 (no upgrade).
-struct UpgradeBand {
-    int pieces = 0;
-    int gold = 0;
-    int royal = 0;
-    int mileage = 0;
-    bool Exists() const { return pieces > 0; }
-};
-UpgradeBand Band(int level);
-
-// ---- the free ad draw -------------------------------------------------------------------
-
-/// A calendar date as one comparable number: 20261231.
-inline int DateNumber(int year, int month, int day) { return year * 10000 + month * 100 + day; }
-/// The ad draw used on the stored day still counts as used today. With the full
-/// date stored it is used only on that date (a later date, also across the turn
-/// of the year, gives it back); a record of month and day alone (from an older
-/// version) counts as used unless today's month or day of the month is greater.
-bool AdDrawStillUsed(std::optional<int> storedDate, int storedMonth, int storedDay, int todayYear, int todayMonth,
-                     int todayDay);
+using model::treasure::AdDrawStillUsed;
+using model::treasure::BatchPrice;
+using model::treasure::Band;
+using model::treasure::DateNumber;
+using model::treasure::DiscountedGoldPrice;
+using model::treasure::MaxLevelMileage;
+using model::treasure::TicketMode;
+using model::treasure::UpgradeBand;
 
 }  // namespace bs::treasure

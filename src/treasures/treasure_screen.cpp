@@ -109,7 +109,7 @@ void BuildDetailPopUp(GameSceneRefs& refs, TreasureManager& tm) {
 }  // namespace
 
 void BuildTreasures(eng::Scene& /*scene*/, GameSceneRefs& refs) {
-    auto* tm = refs.managers->AddChild("TreasureManager")->AddComponent<TreasureManager>();
+    auto* tm = refs.managers->AddChild("TreasureManager")->AddComponent<TreasureManager>(refs.stall);
     tm->shell = refs.uiManager;
     tm->panMgr = refs.panManager;
     refs.treasureManager = tm;

@@ -324,8 +324,7 @@ void TreasureUpgradeManager::TryPowerUp(int amount, Currency currency) {
     if (currency == kGold) gm->AddGold(-amount);
     else if (currency == kRoyal) gm->AddRoyalGold(-amount);
     else gm->AddMileage(-amount);
-    tm->LevelUp(index);
-    tm->SpendPieces(index, targetPieces);
+    tm->RaiseLevel(index, targetPieces);
     StartSequence(SuccessAnim());
     ClearToggle();
     SetTreasureInit();

@@ -159,7 +159,7 @@ TEST_F(DrawTest, TheFreeAdDrawIsOnceADayAndItsDayIsStoredWithTheYear) {
     // The simulated video plays over the game; its reward starts the draw.
     ASSERT_TRUE(RunUntil([&] { return h.Visible(kMovie); }, 40)) << "the video's reward did not come";
     EXPECT_EQ(Tm().Level(1), 1);
-    EXPECT_TRUE(Draws().isClear);
+    EXPECT_TRUE(Draws().IsAdDrawUsed());
     EXPECT_FALSE(test::ManagerOf<AdsManager>(h, "AdsManager").isReward) << "the reward is taken";
     EXPECT_FALSE(Draws().ADBtn->Interactable());
     eng::IPrefs& prefs = *eng::GetServices().prefs;
@@ -175,11 +175,11 @@ TEST_F(DrawTest, TheFreeAdDrawIsOnceADayAndItsDayIsStoredWithTheYear) {
     h.Restart();
     h.Engine().SetDrawEveryFrame(false);
     OpenDraws();
-    EXPECT_TRUE(Draws().isClear) << "the stored day of use counts on the same date";
+    EXPECT_TRUE(Draws().IsAdDrawUsed()) << "the stored day of use counts on the same date";
 
     // The day rollover gives it back.
     test::Game(h).OnTimePass();
-    EXPECT_FALSE(Draws().isClear);
+    EXPECT_FALSE(Draws().IsAdDrawUsed());
     EXPECT_TRUE(Draws().ADBtn->Interactable());
     EXPECT_FALSE(eng::GetServices().prefs->HasKey(PrefKey::Mon)) << "a given-back draw leaves no day behind";
 }
@@ -199,7 +199,7 @@ TEST(AdDrawDay, OneUsedOnNewYearsEveIsBackOnNewYearsDay) {
         Links::Screens(Screen::Draw).Open();
         h.Frame();
         const DrawManager& draws = test::ManagerOf<DrawManager>(h, "GambleManager");
-        EXPECT_EQ(draws.isClear, c.used);
+        EXPECT_EQ(draws.IsAdDrawUsed(), c.used);
         EXPECT_EQ(draws.ADBtn->Interactable(), !c.used);
     }
 }

@@ -57,11 +57,11 @@ TEST(LotteryScript, APlayerBuysACardAndScratchesItWithTheMouse) {
     ASSERT_EQ(code, 0) << error << "\n" << out.str();
 
     const bs::LottoManager& lotto = test::ManagerOf<bs::LottoManager>(h, "LottoManager");
-    const int prize = bs::DataBaseManager::Values().lottoReward[static_cast<size_t>(lotto.lottoGrade)];
+    const int prize = bs::DataBaseManager::Values().lottoReward[static_cast<size_t>(lotto.CardRank())];
     EXPECT_EQ(test::Game(h).gemP(), 20 + prize);
     EXPECT_NE(out.str().find(std::to_string(20 + prize)), std::string::npos) << out.str();
     EXPECT_EQ(h.ReadJson("playerData.json")["gem"], 20 + prize);
-    EXPECT_TRUE(lotto.IsSoldOut());
+    EXPECT_TRUE(lotto.Lottery().SoldOut());
     EXPECT_FALSE(test::Association(h.Scene())->lottoHitBox->Interactable()) << "the booth is sold out";
 }
 

@@ -58,7 +58,7 @@ TEST_P(LotteryPurchase, ATicketGoesBeforeGemsAndNeitherBuysNothing) {
     EXPECT_EQ(Game().gemP(), c.gemsAfter);
     EXPECT_EQ(Lotto().IsCardShown(), c.bought);
     if (c.bought) {
-        EXPECT_EQ(SavedCard(), Lotto().lottoGrade) << "the card is saved with the payment";
+        EXPECT_EQ(SavedCard(), Lotto().CardRank()) << "the card is saved with the payment";
         EXPECT_TRUE(MainSoldOut());
         EXPECT_TRUE(AssociationSoldOut());
     } else {
@@ -105,7 +105,7 @@ TEST_F(LotteryTest, NoCancelsWithoutPayingAndLeavesTheShellsConfirmationAlone) {
 TEST_F(LotteryTest, OneCardADayUntilTheAssociationOpensTheNextDay) {
     StartDay();
     Buy();
-    const int rank = Lotto().lottoGrade;
+    const int rank = Lotto().CardRank();
     const int gems = Game().gemP();
     ScratchAway();
     EXPECT_FALSE(Lotto().IsCardShown());
@@ -285,7 +285,7 @@ TEST_F(ScratchMaskTest, SeventyPercentRevealsOnTheNextTouchAndPaysOnce) {
         h.Frame();
     }
     h.Advance(ScratchMask::kPulseWait);
-    const int prize = Prize(Lotto().lottoGrade);
+    const int prize = Prize(Lotto().CardRank());
     EXPECT_EQ(Game().gemP(), gems + prize);
     EXPECT_FALSE(Lotto().IsCardShown());
     EXPECT_TRUE(h.Visible("PopUpCanvas/PopUpParent4/GetPopUp"));
@@ -296,7 +296,7 @@ TEST_F(ScratchMaskTest, SeventyPercentRevealsOnTheNextTouchAndPaysOnce) {
 
 TEST_F(ScratchMaskTest, TheKeysRubTheCardAStripeAPressAndRevealItAsTheNextTouchWould) {
     const int gems = Game().gemP();
-    const int grade = Lotto().lottoGrade;
+    const int grade = Lotto().CardRank();
     int presses = 0;
     float share = 0;
     while (!Mask().IsRevealing() && presses < 40) {
@@ -321,13 +321,13 @@ TEST_F(LotteryTest, ABoughtCardSurvivesAQuitAndIsScratchedWhenTheLotteryOpensAga
     StartDay();
     Wallet(30, 0);
     Buy();
-    const int rank = Lotto().lottoGrade;
+    const int rank = Lotto().CardRank();
     Mask().Scratch(100, 100);
     h.Restart();
 
     EXPECT_EQ(SavedCard(), rank);
     EXPECT_EQ(Game().gemP(), 20);
-    EXPECT_EQ(Lotto().StoredCard(), rank);
+    EXPECT_EQ(Lotto().Lottery().Card(), rank);
     EXPECT_TRUE(h.Visible(std::string(lottopath::kButton) + "/CardBadge")) << "the button says a card waits";
     StartDay();
     TapButton();
@@ -348,7 +348,7 @@ TEST_F(LotteryTest, TheRankShowsUnderTheCoverWithItsGlowForTheFirstOnly) {
     StartDay();
     for (int rank : {0, 3, 5}) {
         SCOPED_TRACE(rank);
-        Game().playerData.lottoCard = rank;
+        Lotto().Lottery().Load(rank);
         Lotto().NewDay();
         TapButton();
         ASSERT_TRUE(Lotto().IsCardShown());
@@ -362,7 +362,7 @@ TEST_F(LotteryTest, ASavedCardOfARankTheTableHasNotIsNoCard) {
     h.Stop();
     h.WriteDataFile("playerData.json", R"({"gold": 1000, "gem": 30, "lottoCard": 17})");
     h.Start();
-    EXPECT_EQ(Lotto().StoredCard(), -1);
+    EXPECT_EQ(Lotto().Lottery().Card(), -1);
     StartDay();
     EXPECT_FALSE(h.Visible(std::string(lottopath::kButton) + "/CardBadge"));
     TapButton();

@@ -54,8 +54,7 @@ TEST_F(ShowTest, ANewTreasureShowsItsPowerAtLevelOneAndTheNewBadge) {
 }
 
 TEST_F(ShowTest, AnOwnedTreasureShowsThePieceAndHowManyAreHeld) {
-    test::SetTreasureLevel(3, 4);
-    Tm().treasureData.piecesArr[3] = 2;
+    test::SetTreasure(3, 4, 2);
     DrawGold(3, 1);
     ASSERT_TRUE(OpenTheBox());
     EXPECT_EQ(h.Text(Show("StringText")), "보물 조각 획득!");

@@ -30,8 +30,7 @@ protected:
     }
     /// Treasure k at a level with pieces, and the list shown afresh.
     void Own(int k, int level, int pieces) {
-        test::SetTreasureLevel(k, level);
-        Tm().treasureData.piecesArr[k] = pieces;
+        test::SetTreasure(k, level, pieces);
     }
     void ShowList() {
         if (h.Visible(kPage)) {  // shown again: every box takes its look anew
@@ -196,7 +195,7 @@ TEST_F(UpgradeTest, ReachingTheTopEmptiesTheNextLevelAndTheBoxTakesNoMoreTouches
     h.Tap(Pop("ExitBtn"));
     EXPECT_FALSE(h.Node(Box(8) + "/Back")->GetComponent<eng::Button>()->Interactable());
     EXPECT_FALSE(Up().upBtn->Interactable()) << "the selection went with it";
-    EXPECT_FALSE(Tm().LevelUp(8)) << "no level past the top";
+    EXPECT_FALSE(Tm().RaiseLevel(8)) << "no level past the top";
 }
 
 }  // namespace

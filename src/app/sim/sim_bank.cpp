@@ -108,7 +108,7 @@ bool AtTheCounter(SimStall& stall, Op op, int amount) {
 /// Royal gold the cheapest upgrade paid in it needs beyond what the purse holds: a
 /// filling past level 100, or a treasure past level 60 whose pieces are in hand.
 /// 0 when there is none or the purse covers it.
-int RoyalShortfall(const bs::PastryManager& bm, const bs::GameManager& gm, const bs::TreasureManager* tm) {
+int RoyalShortfall(const bs::PastryManager& bm, const bs::GameManager& gm, const bs::model::Treasures* treasures) {
     std::optional<int> cheapest;
     auto consider = [&](int price) {
         if (price > 0 && (!cheapest || price < *cheapest)) cheapest = price;
@@ -119,11 +119,11 @@ int RoyalShortfall(const bs::PastryManager& bm, const bs::GameManager& gm, const
         if (bm.Fillings().Owned(k) && level >= 1 && bs::upgrade::BandOf(level).royal)
             consider(bs::upgrade::RoyalPrice(bm.fillingTable[i], level));
     }
-    if (tm)
-        for (int k = 0; k < bs::DataBaseManager::kTreasureCount; ++k) {
-            if (!tm->IsOwned(k) || tm->IsMax(k)) continue;
-            const bs::treasure::UpgradeBand band = bs::treasure::Band(tm->Level(k));
-            if (band.Exists() && band.gold == 0 && tm->Pieces(k) >= band.pieces) consider(band.royal);
+    if (treasures)
+        for (int k = 0; k < bs::model::Treasures::kCount; ++k) {
+            if (!treasures->Owned(k) || treasures->AtMax(k)) continue;
+            const bs::treasure::UpgradeBand band = bs::treasure::Band(treasures->Level(k));
+            if (band.Exists() && band.gold == 0 && treasures->Pieces(k) >= band.pieces) consider(band.royal);
         }
     return cheapest ? std::max(0, *cheapest - gm.royalP()) : 0;
 }
@@ -182,7 +182,10 @@ public:
         bs::PastryManager* bm = stall.Manager<bs::PastryManager>("BurnManager");
         if (!gm || !bm || !bs::Links::Bank().Present()) return false;
         // Royal gold for the cheapest upgrade paid in it, when the gold is there.
-        const int need = RoyalShortfall(*bm, *gm, stall.Manager<bs::TreasureManager>("TreasureManager"));
+        // The treasures count only where the scene has built them.
+        const bs::model::Treasures* treasures =
+            stall.Manager<bs::TreasureManager>("TreasureManager") ? &gm->Stall().treasures : nullptr;
+        const int need = RoyalShortfall(*bm, *gm, treasures);
         if (need <= 0) return false;
         const int gold = std::min(need * bs::bank::kExchangeUnit, kFieldMax / 100 * 100);
         return gm->goldP() >= gold && AtTheCounter(stall, Op::Exchange, gold);

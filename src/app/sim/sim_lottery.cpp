@@ -48,10 +48,11 @@ public:
 
     bool SpendOnce(SimStall& stall) override {
         bs::LottoManager* lotto = stall.Manager<bs::LottoManager>("LottoManager");
-        const bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
-        if (!lotto || !gm || lotto->IsSoldOut()) return false;
-        const bool waiting = lotto->StoredCard() >= 0;
-        if (!waiting && gm->playerData.lotTicket <= 0 && gm->gemP() < bs::DataBaseManager::Values().lottoPrice)
+        bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
+        if (!lotto || !gm) return false;
+        const bs::model::Lottery& card = gm->Stall().lottery;
+        if (card.SoldOut()) return false;
+        if (!card.Waiting() && !bs::model::Lottery::CanPay(gm->Wallet(), bs::DataBaseManager::Values().lottoPrice))
             return false;
 
         // The association's lottery booth.
@@ -59,9 +60,10 @@ public:
         if (!lotto->IsCardShown() && !stall.Tap(bs::lottopath::kYes)) return false;
         if (!lotto->IsCardShown()) return false;
         const int gemsBefore = gm->gemP();
+        const int rank = card.Card();
         if (!ScratchAway(stall, *lotto)) return false;
         ++cards_;
-        rankToday_ = lotto->lottoGrade + 1;
+        rankToday_ = rank + 1;
         gemsWon_ += gm->gemP() - gemsBefore;
         return true;
     }

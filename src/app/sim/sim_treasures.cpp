@@ -118,10 +118,11 @@ bool SpendOnTreasures(SimStall& stall, DrawTally* tally) {
     bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
     if (!tm || !draws || !gm) return false;
 
-    for (int k = 0; k < bs::DataBaseManager::kTreasureCount; ++k) {
-        if (!tm->IsOwned(k) || tm->IsMax(k)) continue;
-        const bs::treasure::UpgradeBand band = bs::treasure::Band(tm->Level(k));
-        if (tm->Pieces(k) < band.pieces || !bs::TreasureUpgradeManager::CanPay(gm, band)) continue;
+    const bs::model::Treasures& treasures = gm->Stall().treasures;
+    for (int k = 0; k < bs::model::Treasures::kCount; ++k) {
+        if (!treasures.Owned(k) || treasures.AtMax(k)) continue;
+        const bs::treasure::UpgradeBand band = bs::treasure::Band(treasures.Level(k));
+        if (treasures.Pieces(k) < band.pieces || !bs::TreasureUpgradeManager::CanPay(gm, band)) continue;
         int currency = band.gold > 0 ? 0 : gm->royalP() >= band.royal ? 1 : 2;
         return Upgrade(stall, k, currency);
     }
@@ -131,7 +132,7 @@ bool SpendOnTreasures(SimStall& stall, DrawTally* tally) {
                    : bs::treasure::TicketMode(gemTickets, 1) || gm->gemP() >= draws->GemPrice(1) ? 1
                                                                                              : 0;
     bool goldTen = bs::treasure::TicketMode(goldTickets, 10) || gm->goldP() >= draws->GoldPrice(10);
-    bool ad = !draws->IsAdDrawUsed();
+    bool ad = !treasures.AdDrawUsed();
     if (!ad && gemCount == 0 && !goldTen) return false;
 
     if (!OpenDraws(stall)) return false;

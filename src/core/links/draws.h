@@ -17,7 +17,7 @@ public:
     virtual void DrawWithGem() = 0;
     /// The confirm pop-up's Yes on the ad draw: asks for a video and waits for it.
     virtual void WatchAdForDraw() = 0;
-    /// Today's free ad draw is used up (isClear).
+    /// Today's free ad draw is used up.
     virtual bool IsAdDrawUsed() const = 0;
     /// The day rollover gives the ad draw back.
     virtual void GiveBackAdDraw() = 0;

@@ -2,12 +2,14 @@
 
 #include <cstddef>
 
+#include "model/treasure_rules.h"
+
 namespace bs {
 
 // ---- the formulas ------------------------------------------------------------------------
 
 float treasure::Power(const Treasure& record, int level) {
-    return level >= 2 ? record.powerNum + record.powerAddNum * static_cast<float>(level) : record.powerNum;
+    return model::treasure::Power(record.powerNum, record.powerAddNum, level);
 }
 
 float skill::Power(const Skill& record, int points) {
