@@ -1,6 +1,6 @@
 #pragma once
 // The stall as plain values: the wallet, the day numbering, the day's accounts,
-// the pastries waiting to be sold, the fillings owned, the bank's accounts and the guests' book. The main scene owns one
+// the pans, the pastries waiting to be sold, the fillings owned, the bank's accounts and the guests' book. The main scene owns one
 // (GameSceneRefs::stall) and hands it to the parts it builds; screens show it and
 // call its verbs. Nothing
 // here knows a node, a component, the engine or a file: the parts that own the saves
@@ -14,6 +14,7 @@
 #include "model/fillings.h"
 #include "model/guest_book.h"
 #include "model/ledger.h"
+#include "model/pans.h"
 #include "model/payout.h"
 #include "model/stock.h"
 #include "model/wallet.h"
@@ -44,6 +45,8 @@ public:
     Bank bank;
     /// Each guest's affinity and the day its memento card was earned.
     GuestBook guests;
+    /// The grill's twelve pans: what each holds, broken, under the mosaic.
+    Pans pans;
 
     /// Opens a business day: its accounts start at zero.
     void OpenDay() { ledger.Clear(); }

@@ -72,8 +72,8 @@ protected:
         WaitTurned(p);
     }
     void WaitTurned(int p) {
-        for (int i = 0; i < 120 && Pan(p)->isTurning; ++i) H().Frame();
-        ASSERT_FALSE(Pan(p)->isTurning);
+        for (int i = 0; i < 120 && Pan(p)->Model().Turning(); ++i) H().Frame();
+        ASSERT_FALSE(Pan(p)->Model().Turning());
     }
     /// Frames until the pastry on pan p has reached `persent` (or a minute has passed).
     int FramesUntil(int p, float percent) {

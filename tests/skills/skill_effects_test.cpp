@@ -29,7 +29,7 @@ protected:
     float PanRate(int p) {
         const std::string path = "BurnCanvas/Grill/PenParent/Pen" + std::to_string(p);
         for (int i = 0; i < 3; ++i) h.Tap(path);
-        EXPECT_TRUE(RunUntil([&] { return !Pan(p).isTurning && Pan(p).pastryCtrl; }, 2));
+        EXPECT_TRUE(RunUntil([&] { return !Pan(p).Model().Turning() && Pan(p).pastryCtrl; }, 2));
         h.Frame();
         const float before = Pan(p).pastryCtrl->percent;
         h.Frames(30);
