@@ -104,7 +104,7 @@ struct Game {
         for (int p = 0; p < bs::kPanCount; ++p) {
             bs::PanController& pan = *pans->Pan(p);
             if (pan.Model().Turning() || pan.Model().Broken()) continue;
-            bool takeOff = pan.Model().Turned() && pan.pastryCtrl && pastry.doneness.Window(pan.pastryCtrl->percent) >= 2;
+            bool takeOff = pan.Model().Turned() && pan.pastryCtrl && pastry.doneness.Window(pan.Model().Progress()) >= 2;
             bool prepare = !pan.Model().Turned() && (pan.Model().HasPastry() || pastry.Stock().Count(0) < 15);
             if (takeOff || prepare) {
                 Tap("BurnCanvas/Grill/PenParent/Pen" + std::to_string(p));

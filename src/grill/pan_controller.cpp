@@ -175,7 +175,7 @@ void PanController::StartTurn() {
 
 void PanController::TakeOff() {
     if (TakeOffTiming* timing = panMgr ? panMgr->takeOffTiming : nullptr)
-        if (pastryCtrl) timing->Record(PanIndex(), pastryCtrl->percent);
+        if (pastryCtrl) timing->Record(PanIndex(), model_->Progress());
     if (pastryCtrl) pastryCtrl->PastryEnd();
     model_->TakeOff();
     SetPastryClear();
@@ -243,7 +243,7 @@ eng::Task PanController::RotatePan() {
         StartCooking();
     } else if (pastryCtrl) {
         // Super protein: the pastry comes off at once, done to the start of window 2.
-        if (PastryManager* bm = pastryMgr) pastryCtrl->percent = bm->doneness.pastryTimeArr[2][0];
+        if (PastryManager* bm = pastryMgr) model_->Cook(bm->doneness.pastryTimeArr[2][0]);
         if (pastryCtrl->pastryPicture != PastryPicture::Good && pastryCtrl->pastryPicture != PastryPicture::Perfect) SetGoodLook();
         int pan = PanIndex();
         pastryCtrl->PastryEnd();
@@ -286,7 +286,7 @@ void PanController::FollowDoneness() {
         if (pastryCtrl->SetPastryPicture(picture)) Sfx("Grilled");
     };
     if (fullMark) fullMark->SetActive(model_->Turned() && bm->IsStockFull(pastryCtrl->typeNum));
-    switch (bm->doneness.Window(pastryCtrl->percent)) {
+    switch (bm->doneness.Window(model_->Progress())) {
         case 0: show(PastryPicture::UnderA); break;
         case 1: show(PastryPicture::UnderB); break;
         case 2:

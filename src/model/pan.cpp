@@ -6,6 +6,7 @@ bool Pan::Pour() {
     if (!CanPour()) return false;
     holds_ = Holds::Batter;
     filling_ = -1;
+    progress_ = 0;
     return true;
 }
 
@@ -26,6 +27,10 @@ void Pan::EndTurn() {
     if (holds_ == Holds::Turning) holds_ = Holds::Cooking;
 }
 
+void Pan::Cook(float progress) {
+    if (holds_ == Holds::Cooking) progress_ = progress;
+}
+
 int Pan::TakeOff() {
     if (holds_ != Holds::Cooking) return -1;
     int filling = filling_;
@@ -36,6 +41,7 @@ int Pan::TakeOff() {
 void Pan::Clear() {
     holds_ = Holds::Nothing;
     filling_ = -1;
+    progress_ = 0;
 }
 
 void Pan::Break() {

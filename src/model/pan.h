@@ -29,6 +29,9 @@ public:
     bool Cooking() const { return holds_ == Holds::Cooking; }
     /// The filling added (0 to 11), or -1 before one is.
     int Filling() const { return filling_; }
+    /// How far the pastry has cooked, in the units of the doneness windows: 0 when
+    /// poured, moving only once it is turned.
+    float Progress() const { return progress_; }
 
     // ---- a pastry's way over the pan: each verb is allowed in one state only ----------
     /// An empty pan that is not broken can take batter.
@@ -41,6 +44,8 @@ public:
     bool Turn();
     /// The turn is over: the pastry cooks on its other side.
     void EndTurn();
+    /// The cooking pastry has cooked to `progress`; a pastry not cooking does not move.
+    void Cook(float progress);
     /// Takes the cooking pastry off and returns its filling; -1 (nothing changed) when
     /// no pastry is cooking.
     int TakeOff();
@@ -71,6 +76,7 @@ private:
     int index_;
     Holds holds_ = Holds::Nothing;
     int filling_ = -1;
+    float progress_ = 0;
     bool broken_ = false;
     float repairTime_ = 0;
     bool mosaic_ = false;

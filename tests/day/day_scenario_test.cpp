@@ -30,7 +30,7 @@ protected:
         for (int p = 0; p < 12; ++p) {
             PanController& pan = Pan(p);
             if (pan.Model().Turning() || pan.Model().Broken()) continue;
-            bool takeOff = pan.Model().Turned() && pan.pastryCtrl && Filling().doneness.Window(pan.pastryCtrl->percent) >= 2;
+            bool takeOff = pan.Model().Turned() && pan.pastryCtrl && Filling().doneness.Window(pan.Model().Progress()) >= 2;
             bool prepare = !pan.Model().Turned() && (pan.Model().HasPastry() || Stock(0) < 20);
             if (takeOff || prepare) {
                 h.Tap(fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p));

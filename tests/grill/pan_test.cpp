@@ -107,8 +107,8 @@ TEST_F(GrillTest, ThePictureAndTheTakeOffStateAgreeOnEveryFrame) {
         CookOn(pan);
         for (int i = 0; i < 60 * 12; ++i) {
             const PastryController& b = *Pan(pan)->pastryCtrl;
-            ASSERT_EQ(Table().StateAt(b.percent, b.pastryPicture, Doneness::NONE), stateOf(b.pastryPicture))
-                << "frame " << i << " at " << b.percent;
+            ASSERT_EQ(Table().StateAt(b.Progress(), b.pastryPicture, Doneness::NONE), stateOf(b.pastryPicture))
+                << "frame " << i << " at " << b.Progress();
             H().Frame();
         }
         Tap(pan);
@@ -231,9 +231,9 @@ TEST_F(GrillTest, HidingTheGrillMidTurnNeitherStrandsThePanNorLosesThePastry) {
     grill->SetActive(true);
     EXPECT_FALSE(Pan(0)->Model().Turning());
     EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
-    float before = Pan(0)->pastryCtrl->percent;
+    float before = Pan(0)->Model().Progress();
     H().Advance(1);
-    EXPECT_GT(Pan(0)->pastryCtrl->percent, before) << "cooking goes on once the grill is back";
+    EXPECT_GT(Pan(0)->Model().Progress(), before) << "cooking goes on once the grill is back";
     Tap(0);
     EXPECT_EQ(Fillings().Stock().Count(0), 1);
 }

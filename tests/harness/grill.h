@@ -78,7 +78,7 @@ protected:
     /// Frames until the pastry on pan p has reached `persent` (or a minute has passed).
     int FramesUntil(int p, float percent) {
         int frames = 0;
-        while (Pan(p)->pastryCtrl && Pan(p)->pastryCtrl->percent < percent && frames < 3600) {
+        while (Pan(p)->pastryCtrl && Pan(p)->Model().Progress() < percent && frames < 3600) {
             H().Frame();
             ++frames;
         }

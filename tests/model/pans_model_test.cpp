@@ -96,6 +96,27 @@ TEST(ModelPan, TheTurnEndsOnlyAPanThatIsTurning) {
     }
 }
 
+TEST(ModelPan, OnlyACookingPastryCooksAndEveryNewPastryStartsRaw) {
+    for (Holds h : {Holds::Nothing, Holds::Batter, Holds::Filled, Holds::Turning}) {
+        Pan pan = PanHolding(h);
+        pan.Cook(40);
+        EXPECT_EQ(pan.Progress(), 0.f) << Name(h) << ": not turned yet, no heat on its other side";
+    }
+    Pan pan = PanHolding(Holds::Cooking);
+    pan.Cook(12.5f);
+    pan.Cook(40);
+    EXPECT_FLOAT_EQ(pan.Progress(), 40.f);
+    ASSERT_EQ(pan.TakeOff(), 3);
+    EXPECT_EQ(pan.Progress(), 0.f);
+    pan = PanHolding(Holds::Cooking);
+    pan.Cook(40);
+    pan.Break();
+    EXPECT_EQ(pan.Progress(), 0.f) << "lost with the pastry";
+    pan.Mend();
+    ASSERT_TRUE(pan.Pour());
+    EXPECT_EQ(pan.Progress(), 0.f);
+}
+
 TEST(ModelPan, ABreakLosesThePastryInEveryStateAndBlocksPouringUntilMended) {
     for (Holds h : {Holds::Nothing, Holds::Batter, Holds::Filled, Holds::Turning, Holds::Cooking}) {
         Pan pan = PanHolding(h);
