@@ -103,9 +103,9 @@ struct Game {
         bs::PastryManager& pastry = *pastries;
         for (int p = 0; p < bs::kPanCount; ++p) {
             bs::PanController& pan = *pans->Pan(p);
-            if (pan.isTurning || pan.isBroken) continue;
-            bool takeOff = pan.isTurn && pan.pastryCtrl && pastry.doneness.Window(pan.pastryCtrl->percent) >= 2;
-            bool prepare = !pan.isTurn && (pan.isDough || pastry.Stock().Count(0) < 15);
+            if (pan.Model().Turning() || pan.Model().Broken()) continue;
+            bool takeOff = pan.Model().Turned() && pan.pastryCtrl && pastry.doneness.Window(pan.Model().Progress()) >= 2;
+            bool prepare = !pan.Model().Turned() && (pan.Model().HasPastry() || pastry.Stock().Count(0) < 15);
             if (takeOff || prepare) {
                 Tap("BurnCanvas/Grill/PenParent/Pen" + std::to_string(p));
                 return;

@@ -98,7 +98,7 @@ void BM_MainScreenUpdate_TwelvePansCookingFullStock(benchmark::State& state) {
     eng::Scene* scene = g.ctx.Engine().CurrentScene();
     for (auto _ : state) scene->Tick(kFrame);
     int cooking = 0;
-    for (int p = 0; p < bs::kPanCount; ++p) cooking += g.pans->Pan(p)->isTurn;
+    for (int p = 0; p < bs::kPanCount; ++p) cooking += g.pans->Pan(p)->Model().Turned();
     state.counters["pans_cooking"] = cooking;
     state.counters["stock"] = static_cast<double>(g.pastries->Stock().Count(0)) * bs::kFillingCount;
 }

@@ -59,7 +59,7 @@ bool HighLine(int line) { return line >= 4 && line <= 9; }
 /// A pastry on the pan shows that it is done (window 2's look).
 bool ShowsDone(const PanController& pan) {
     const PastryController* b = pan.pastryCtrl;
-    return pan.isTurn && !pan.isTurning && b && !b->isEnd &&
+    return pan.Model().Cooking() && b && !b->isEnd &&
            (b->pastryPicture == PastryPicture::Good || b->pastryPicture == PastryPicture::Perfect);
 }
 
@@ -164,7 +164,7 @@ eng::Node* TutorialManager::AskedNode() const {
 void TutorialManager::KeepBakingInReach() {
     bool baking = false;
     for (int p = 0; p < kPanCount && !baking; ++p)
-        if (PanController* pan = PanAt(panMgr, p); pan && (pan->isTurn || pan->isTurning) && pan->pastryCtrl && !pan->pastryCtrl->isEnd)
+        if (PanController* pan = PanAt(panMgr, p); pan && pan->Model().Turned() && pan->pastryCtrl && !pan->pastryCtrl->isEnd)
             baking = true;
     eng::Node* fx = touchEffectArr[1];
     if (baking) {

@@ -57,10 +57,10 @@ eng::Task DonenessCue::Watch() {
 
 void DonenessCue::Follow() {
     const PastryController* b = pan_ ? pan_->pastryCtrl : nullptr;
-    const bool cooking = pan_ && pan_->isDough && pan_->isTurn && !pan_->isTurning && b && !b->isEnd;
+    const bool cooking = pan_ && pan_->Model().Cooking() && b && !b->isEnd;
     const int cue = cooking ? CueOfPicture(b->pastryPicture) : -1;
     // A new pastry starts unturned: its best window has not come yet.
-    if (!pan_ || !pan_->isTurn) chimed_ = false;
+    if (!pan_ || !pan_->Model().Turned()) chimed_ = false;
     if (cue != shown_) {
         shown_ = cue;
         for (eng::Image* img : {outline, glyph}) {

@@ -88,6 +88,7 @@ void BuildPans(GameSceneRefs& refs, PanManager& pans, PastryManager& pastries) {
 
     eng::Node* parent = ui::Stretched(grill, "PenParent");
     parent->SetTag("PenParent");
+    pans.Bind(refs.stall->pans);
     for (int p = 0; p < kPanCount; ++p) {
         PanPlace at = PanLocalPosition(p);
         eng::Node* pan = ui::Place(parent, fmt::format("Pen{}", p), at.x, at.y, PanPlace::kWidth, PanPlace::kHeight);
@@ -96,6 +97,7 @@ void BuildPans(GameSceneRefs& refs, PanManager& pans, PastryManager& pastries) {
         auto* pc = pan->AddComponent<PanController>();
         pc->shell = refs.uiManager;
         pc->clock = &refs.stall->clock;
+        pc->Bind(refs.stall->pans[p]);
         pc->panMgr = &pans;
         pc->pastryMgr = &pastries;
         // Keyboard play: the pans on the keys in their own 3 x 4 layout.

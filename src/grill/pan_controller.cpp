@@ -47,42 +47,37 @@ void PanController::OnEnable() {
     // hiding pick up where the flags say the pan is.
     if (resumeCooking_) {
         resumeCooking_ = false;
-        if (isTurn && isDough && !isEnd) StartCooking();
+        if (model_->Cooking()) StartCooking();
     }
-    if (isBroken) StartBrokenPan();
-    if (isIllusion) StartIllusionPan();
+    if (model_->Broken()) StartBrokenPan();
+    if (model_->Mosaic()) StartIllusionPan();
 }
 
 void PanController::OnDisable() {
     // A turn cut short by hiding the grill would leave the pan turning for ever.
-    if (isTurning) FinishTurn();
-    if (isTurn && isDough && !isEnd) resumeCooking_ = true;
+    if (model_->Turning()) FinishTurn();
+    if (model_->Cooking()) resumeCooking_ = true;
     rotateSeq_ = lookSeq_ = brokenSeq_ = illusionSeq_ = 0;
-}
-
-int PanController::PanIndex() const {
-    PanManager* pm = panMgr;
-    if (!pm) return -1;
-    const auto& pans = pm->panObjArr;
-    auto it = std::find(pans.begin(), pans.end(), GetNode());
-    return it == pans.end() ? -1 : static_cast<int>(it - pans.begin());
 }
 
 // ---- touch -----------------------------------------------------------------------
 
 PanController::Action PanController::PressAction() const {
-    if (isTurning || isBroken) return Action::None;
-    if (!isDough) return Action::PourBatter;
-    if (!isMaterial) return Action::AddFilling;
-    if (!isTurn) return Action::Turn;
-    if (pastryCtrl && !pastryCtrl->isEnd) return Action::TakeOff;
+    if (model_->Broken()) return Action::None;
+    switch (model_->Holding()) {
+        case model::Pan::Holds::Nothing: return Action::PourBatter;
+        case model::Pan::Holds::Batter: return Action::AddFilling;
+        case model::Pan::Holds::Filled: return Action::Turn;
+        case model::Pan::Holds::Turning: return Action::None;
+        case model::Pan::Holds::Cooking: return pastryCtrl && !pastryCtrl->isEnd ? Action::TakeOff : Action::None;
+    }
     return Action::None;
 }
 
 PanController::Action PanController::EnterAction(bool isTouch) const {
-    if (!isTouch || isTurning || isBroken) return Action::None;
-    if (!isDough) return Action::PourBatter;
-    if (isMaterial && !isTurn) return Action::Turn;
+    if (!isTouch || model_->Broken()) return Action::None;
+    if (model_->Holding() == model::Pan::Holds::Nothing) return Action::PourBatter;
+    if (model_->Holding() == model::Pan::Holds::Filled) return Action::Turn;
     return Action::None;  // a swipe never adds fillings or takes pastries off
 }
 
@@ -138,7 +133,7 @@ void PanController::SwipeEnter() {
 
 void PanController::PourBatter() {
     PastryManager* bm = pastryMgr;
-    if (!bm) return;
+    if (!bm || !model_->CanPour()) return;
     eng::Node* obj = bm->pastryPool.PopObject();
     if (!obj) return;
     bm->UseObject(obj, GetNode());
@@ -149,8 +144,7 @@ void PanController::PourBatter() {
     }
     pastryCtrl->pastryMgr = bm;
     pastryCtrl->SetPastryInit();
-    isEnd = false;
-    isDough = true;
+    model_->Pour();
     SetPastryRect(pastryCtrl, kPastrySize, {0, 0});
     pastryCtrl->SetPastryActive(true);
     pastryCtrl->SetFillingActive(false);
@@ -159,12 +153,12 @@ void PanController::PourBatter() {
 
 void PanController::AddFilling() {
     PastryManager* bm = pastryMgr;
-    if (!bm || !pastryCtrl) return;
+    if (!bm || !pastryCtrl || model_->Holding() != model::Pan::Holds::Batter) return;
     int k = std::clamp(bm->Fillings().InHand(), 0, kFillingCount - 1);
     int level = std::max(1, bm->Fillings().Level(k));
     pastryCtrl->typeNum = k;
     Links::Day().AddSettleValue(day::kFillingCost, bm->fillingTable[k].FillingPriceAt(level));
-    isMaterial = true;
+    model_->Fill(k);
     pastryCtrl->SetFillingSprite();
     pastryCtrl->SetFillingActive(true);
     pastryCtrl->fillingType = static_cast<FillingType>(k + 1);
@@ -172,15 +166,18 @@ void PanController::AddFilling() {
 }
 
 void PanController::StartTurn() {
-    isTurn = true;
+    if (!model_->Turn()) return;
     rotateSeq_ = StartSequence(RotatePan());
+    // A hidden pan cannot run the turn: it is turned at once, as the hiding does.
+    if (!rotateSeq_ && model_->Turning()) model_->EndTurn();
     Sfx("RotatePen");
 }
 
 void PanController::TakeOff() {
     if (TakeOffTiming* timing = panMgr ? panMgr->takeOffTiming : nullptr)
-        if (pastryCtrl) timing->Record(PanIndex(), pastryCtrl->percent);
+        if (pastryCtrl) timing->Record(PanIndex(), model_->Progress());
     if (pastryCtrl) pastryCtrl->PastryEnd();
+    model_->TakeOff();
     SetPastryClear();
     SetPanClear();
     Sfx("TouchBurn");
@@ -190,18 +187,14 @@ void PanController::TakeOff() {
 void PanController::StopTurn() {
     if (rotateSeq_) StopSequence(rotateSeq_);
     rotateSeq_ = 0;
-    isTurning = false;
     GetNode()->localRotation = {0, 0, 0};
 }
 
 void PanController::SetPastryClear() {
     // Clearing mid-turn (a break, the day's close) must not let the turn finish
     // on an empty pan and show it as cooking.
-    if (isTurning) StopTurn();
-    isDough = false;
-    isMaterial = false;
-    isTurn = false;
-    isEnd = true;
+    if (model_->Turning()) StopTurn();
+    model_->Clear();
     resumeCooking_ = false;
     if (fullMark) fullMark->SetActive(false);
     if (lookSeq_) StopSequence(lookSeq_);
@@ -219,14 +212,13 @@ void PanController::SetPanClear() { SetPanSprite(1); }
 void PanController::SetPanSprite(int index) {
     PanManager* pm = panMgr;
     if (!panImage || !pm || index < 0 || index > 2) return;
-    int i = Links::Treasures().Power(11) ? index + 3 : index;
+    int i = pm->Model().Golden() ? index + 3 : index;
     panImage->SetSprite(pm->panSpriteArr[i]);
 }
 
 // ---- turning and cooking --------------------------------------------------------------
 
 eng::Task PanController::RotatePan() {
-    isTurning = true;
     eng::Node* n = GetNode();
     for (int half = 0; half < 2; ++half) {
         float from = half == 0 ? 0.f : 90.f;
@@ -251,10 +243,11 @@ eng::Task PanController::RotatePan() {
         StartCooking();
     } else if (pastryCtrl) {
         // Super protein: the pastry comes off at once, done to the start of window 2.
-        if (PastryManager* bm = pastryMgr) pastryCtrl->percent = bm->doneness.pastryTimeArr[2][0];
+        if (PastryManager* bm = pastryMgr) model_->Cook(bm->doneness.pastryTimeArr[2][0]);
         if (pastryCtrl->pastryPicture != PastryPicture::Good && pastryCtrl->pastryPicture != PastryPicture::Perfect) SetGoodLook();
         int pan = PanIndex();
         pastryCtrl->PastryEnd();
+        model_->TakeOff();
         SetPastryClear();
         SetPanClear();
         ShowBonusLabel(pan, "+ 슈퍼 프로틴");
@@ -263,7 +256,7 @@ eng::Task PanController::RotatePan() {
 }
 
 void PanController::FinishTurn() {
-    isTurning = false;
+    model_->EndTurn();
     GetNode()->localRotation = {0, 0, 0};
     SetPanSprite(0);
     if (pastryCtrl) {
@@ -279,21 +272,21 @@ void PanController::StartCooking() {
 }
 
 eng::Task PanController::SetTimerBar() {
-    while (!Links::Day().IsClosed() && !isEnd) {
+    while (!Links::Day().IsClosed() && model_->HasPastry()) {
         FollowDoneness();
         co_await eng::NextFrame();
     }
 }
 
 void PanController::FollowDoneness() {
-    if (Links::Day().IsClosed() || isEnd) return;
+    if (Links::Day().IsClosed() || !model_->HasPastry()) return;
     PastryManager* bm = pastryMgr;
     if (!pastryCtrl || !bm) return;
     auto show = [&](int picture) {
         if (pastryCtrl->SetPastryPicture(picture)) Sfx("Grilled");
     };
-    if (fullMark) fullMark->SetActive(isTurn && bm->IsStockFull(pastryCtrl->typeNum));
-    switch (bm->doneness.Window(pastryCtrl->percent)) {
+    if (fullMark) fullMark->SetActive(model_->Turned() && bm->IsStockFull(pastryCtrl->typeNum));
+    switch (bm->doneness.Window(model_->Progress())) {
         case 0: show(PastryPicture::UnderA); break;
         case 1: show(PastryPicture::UnderB); break;
         case 2:
@@ -316,7 +309,7 @@ void PanController::SetGoodLook() {
     float p10 = Links::Treasures().Power(10).value_or(0.f);
     if (GameManager::Choose({95.f - p10, 5.f + p10}) == 1) {
         pastryCtrl->SetPastryPicture(PastryPicture::Perfect);
-        SetPastryRect(pastryCtrl, kGoldenSize, {0, isTurn ? 5.f : -5.f});
+        SetPastryRect(pastryCtrl, kGoldenSize, {0, model_->Turned() ? 5.f : -5.f});
     } else {
         pastryCtrl->SetPastryPicture(PastryPicture::Good);
     }
@@ -342,9 +335,10 @@ void PanController::ShowBonusLabel(int pan, const char* text) {
 // ---- guests' effects -------------------------------------------------------------------
 
 void PanController::BreakPan() {
-    isBroken = true;
-    if (isDough) SetPastryClear();
-    if (!isTurn) SetPanSprite(2);
+    // Cleared before the model loses the pastry, so a turn running is stopped.
+    if (model_->HasPastry()) SetPastryClear();
+    model_->Break();
+    SetPanSprite(2);
     StartBrokenPan();
 }
 
@@ -356,19 +350,14 @@ void PanController::StartBrokenPan() {
 eng::Task PanController::BrokenPan() {
     for (;;) {
         if (!(clock && clock->Stopped())) {
-            if (!isBroken) break;
-            if (brokenTime < brokenTimeMax) {
-                brokenTime += Time().deltaTime;
-            } else {
-                brokenTime = 0;
-                isBroken = false;
-                SetPanSprite(isTurn ? 0 : 1);
+            if (!model_->Broken()) break;
+            if (model_->Repair(Time().deltaTime)) {
+                SetPanSprite(1);
                 break;
             }
         } else if (Links::Day().IsClosed()) {
-            brokenTime = 0;
-            isBroken = false;
-            SetPanSprite(isTurn ? 0 : 1);
+            model_->Mend();
+            SetPanSprite(1);
             break;
         }
         co_await eng::NextFrame();
@@ -377,7 +366,7 @@ eng::Task PanController::BrokenPan() {
 }
 
 void PanController::StartIllusion() {
-    isIllusion = true;
+    model_->CastMosaic();
     if (illusion) illusion->SetActive(true);
     StartIllusionPan();
 }
@@ -390,21 +379,18 @@ void PanController::StartIllusionPan() {
 eng::Task PanController::IllusionPan() {
     for (;;) {
         if (!(clock && clock->Stopped())) {
-            if (!isIllusion) break;
-            if (illusionTime < illusionTimeMax) {
-                if (illusion && !illusion->ActiveSelf() && !(panMgr && panMgr->IsMosaicBlocked())) illusion->SetActive(true);
-                illusionTime += Time().deltaTime;
-            } else {
-                illusionTime = 0;
-                isIllusion = false;
+            if (!model_->Mosaic()) break;
+            if (model_->MosaicTime() < model::Pan::kMosaicSeconds && illusion && !illusion->ActiveSelf() &&
+                !(panMgr && panMgr->IsMosaicBlocked()))
+                illusion->SetActive(true);
+            if (model_->WearMosaic(Time().deltaTime)) {
                 if (illusion) illusion->SetActive(false);
                 break;
             }
         } else if (!Links::Day().IsClosed()) {
             if (illusion) illusion->SetActive(false);
         } else {
-            illusionTime = 0;
-            isIllusion = false;
+            model_->LiftMosaic();
             if (illusion) illusion->SetActive(false);
             break;
         }

@@ -3,9 +3,11 @@
 // filling, turns the pan over (0.5 s) or takes the finished pastry off; a finger
 // pressed on a pan and swiped across others pours batter on the empty ones and
 // turns the filled ones. Guests can break a pan or cover it with a flickering
-// mosaic, each for 20 s of unpaused play.
+// mosaic, each for 20 s of unpaused play. What the pan holds, broken or not and
+// the mosaic are its model pan's (the stall's); this is its look and its touch.
 
 #include "model/day_clock.h"
+#include "model/pan.h"
 #include "platform/component.h"
 #include "platform/input/pointer_events.h"
 
@@ -40,26 +42,21 @@ public:
     /// What a touch does to a pan in its current state.
     enum class Action { None, PourBatter, AddFilling, Turn, TakeOff };
 
-    bool isDough = false;      ///< batter poured (a pastry is on the pan)
-    bool isMaterial = false;   ///< filling added
-    bool isTurn = false;       ///< turned over (cooking)
-    bool isEnd = false;        ///< pastry taken off or cleared; stops the look sequence
-    bool isTurning = false;    ///< the turning animation runs
+    /// This pan in the stall's model (the grill's step binds it); a pan made alone
+    /// has one of its own.
+    model::Pan& Model() { return *model_; }
+    const model::Pan& Model() const { return *model_; }
+    void Bind(model::Pan& pan) { model_ = &pan; }
+
     PastryController* pastryCtrl = nullptr;
     eng::Image* panImage = nullptr;
-    bool isBroken = false;
-    float brokenTime = 0;
-    float brokenTimeMax = 20;
     /// The mosaic overlay (child "Illusion").
     eng::Node* illusion = nullptr;
     /// "보관함 가득": the stock of this pastry's filling is full, so taking it off loses it.
     eng::Node* fullMark = nullptr;
-    bool isIllusion = false;
-    float illusionTime = 0;
-    float illusionTimeMax = 20;
 
-    /// The pan's place in PanManager::panObjArr (0 to 11), -1 when not among them.
-    int PanIndex() const;
+    /// The pan's place on the grill (0 to 11), -1 for a pan made alone.
+    int PanIndex() const { return model_->Index(); }
 
     /// What a press does now (ignored while turning or broken).
     Action PressAction() const;
@@ -79,7 +76,7 @@ public:
     void AddFilling();
     void StartTurn();
     void TakeOff();
-    /// Empties the pan: flags off, pastry and filling hidden, the pastry parked.
+    /// Empties the pan: the model pan cleared, pastry and filling hidden, the pastry parked.
     void SetPastryClear();
     /// The empty-pan picture (4 with the gold border, else 1).
     void SetPanClear();
@@ -95,7 +92,7 @@ public:
     /// The break and mosaic sequences (BreakPan / StartIllusion start them).
     eng::Task BrokenPan();
     eng::Task IllusionPan();
-    /// Starts only the sequence, for a caller that has set the flags itself.
+    /// Starts only the sequence, for a caller that has changed the model pan itself.
     void StartBrokenPan();
     void StartIllusionPan();
 
@@ -127,6 +124,8 @@ private:
     int brokenSeq_ = 0;
     int illusionSeq_ = 0;
     bool resumeCooking_ = false;  // hidden mid-cook: look and timer restart when shown
+    model::Pan own_;
+    model::Pan* model_ = &own_;
 };
 
 }  // namespace bs

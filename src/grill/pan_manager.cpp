@@ -37,7 +37,10 @@ void PanManager::Awake() {
 }
 
 void PanManager::Start() {
-    if (Links::Treasures().Owned(11)) SetGoldLook(true);
+    if (Links::Treasures().Owned(11)) {
+        model_->MakeGolden();
+        SetGoldLook(true);
+    }
 }
 
 void PanManager::OnDestroy() {
@@ -71,7 +74,7 @@ PanController* PanManager::Pan(int p) const {
 
 void PanManager::SetPanClear() {
     for (PanController* pc : pans_) {
-        if (!pc || !pc->isDough) continue;
+        if (!pc || !pc->Model().HasPastry()) continue;
         pc->SetPastryClear();
         pc->SetPanClear();
     }
@@ -80,15 +83,18 @@ void PanManager::SetPanClear() {
 void PanManager::SetGoldLook(bool gold) {
     if (panBorder) panBorder->SetSprite(gold ? goldBorderSprite : borderSprite);
     for (PanController* pc : pans_)
-        if (pc && !pc->isDough && !pc->isBroken && pc->panImage) pc->panImage->SetSprite(panSpriteArr[gold ? 4 : 1]);
+        if (pc && !pc->Model().HasPastry() && !pc->Model().Broken() && pc->panImage) pc->panImage->SetSprite(panSpriteArr[gold ? 4 : 1]);
 }
 
 void PanManager::TurnGolden() {
+    model_->MakeGolden();
     if (panBorder) panBorder->SetSprite(goldBorderSprite);
     for (PanController* pc : pans_) {
         if (!pc || !pc->panImage) continue;
-        if (!pc->isTurn) pc->panImage->SetSprite(panSpriteArr[pc->isBroken ? 5 : 4]);
-        else if (!pc->isBroken) pc->panImage->SetSprite(panSpriteArr[3]);
+        // A broken pan has lost its pastry, so a turned pan is never a broken one.
+        const model::Pan& pan = pc->Model();
+        if (!pan.Turned()) pc->panImage->SetSprite(panSpriteArr[pan.Broken() ? 5 : 4]);
+        else pc->panImage->SetSprite(panSpriteArr[3]);
     }
 }
 

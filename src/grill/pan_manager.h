@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/links/grill.h"
+#include "model/pans.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -52,6 +53,12 @@ public:
     /// Counts each pan's take-offs and shows their markers (the grill's step).
     TakeOffTiming* takeOffTiming = nullptr;
 
+    /// The twelve pans in the stall's model (the grill's step binds them); a grill made
+    /// alone has its own.
+    model::Pans& Model() { return *model_; }
+    const model::Pans& Model() const { return *model_; }
+    void Bind(model::Pans& pans) { model_ = &pans; }
+
     /// End of a business day: every pan holding a pastry is emptied (the pastry is lost).
     void SetPanClear();
     /// The pan controller of pan p (nullptr out of range).
@@ -60,8 +67,7 @@ public:
     void SetGoldLook(bool gold);
     /// The golden pan mould has just been obtained: the border turns gold at once and
     /// so does every pan's picture, whatever it holds: an unturned pan its empty (or
-    /// broken) one, a turned pan its cooking one. A pan both turned and broken keeps
-    /// its picture until its repair.
+    /// broken) one, a turned pan its cooking one.
     void TurnGolden();
 
     // ---- what the shell reaches through the grill's port -----------------------------
@@ -82,6 +88,8 @@ public:
 
 private:
     std::vector<PanController*> pans_;
+    model::Pans own_;
+    model::Pans* model_ = &own_;
 };
 
 }  // namespace bs

@@ -18,7 +18,6 @@ void PastryController::Awake() {
 }
 
 void PastryController::OnEnable() {
-    percent = 0;
     typeNum = 0;
     fillingType = Type::NONE;
     pastryState = State::NONE;
@@ -31,7 +30,6 @@ void PastryController::SetPastryInit() {
     pastryImage = pastry ? pastry->GetComponent<eng::Image>() : nullptr;
     materials = pastry ? pastry->GetChild(0) : nullptr;
     materialsImage = materials ? materials->GetComponent<eng::Image>() : nullptr;
-    percent = 0;
     isEnd = false;
 }
 
@@ -63,21 +61,27 @@ PanController* PastryController::Pan() const {
     return parent ? parent->GetComponent<PanController>() : nullptr;
 }
 
+float PastryController::Progress() const {
+    const PanController* pan = Pan();
+    return pan ? pan->Model().Progress() : 0.f;
+}
+
 void PastryController::PastryTimerStep(float dt) {
     if (pastryMgr && pastryMgr->Clock().Stopped()) return;
     if (isEnd) return;
     PanController* pan = Pan();
-    if (!pan || !pan->panMgr || !pastryMgr) return;
+    if (!pan || !pan->panMgr || !pastryMgr || pan->pastryCtrl != this) return;
     const PanManager* pans = pan->panMgr;
     int heatClass = DonenessWindows::HeatClass(pan->PanIndex());
     if (heatClass < 0) return;  // not one of the twelve pans: no heat
     float heat = pans->panValueArr[heatClass];
     bool tutorial = Links::Tutorial().IsRunning();
     float rate = tutorial ? heat : DonenessWindows::Rate(heat, Links::Skills().Power(3, pastryMgr->Skills().Points(3)), pastryMgr->Clock().Hard());
-    percent = pastryMgr->doneness.Advance(percent, dt, heat, rate, tutorial);
+    model::Pan& cooking = pan->Model();
+    cooking.Cook(pastryMgr->doneness.Advance(cooking.Progress(), dt, heat, rate, tutorial));
     // The pan's picture moves with the progress in the same step: a touch between
     // two frames must never find the picture of the window before.
-    if (pan->pastryCtrl == this) pan->FollowDoneness();
+    pan->FollowDoneness();
 }
 
 eng::Task PastryController::PastryTimer() {
@@ -98,7 +102,7 @@ bool PastryController::IsTimerRunning() const { return timerSeq_ != 0 && IsSeque
 void PastryController::PastryEnd() {
     isEnd = true;
     if (!pastryMgr) return;
-    pastryState = pastryMgr->doneness.StateAt(percent, pastryPicture, pastryState);
+    pastryState = pastryMgr->doneness.StateAt(Progress(), pastryPicture, pastryState);
     SetPrice(pastryState);
     pastryMgr->StockPastry(*this);
 }

@@ -29,8 +29,6 @@ public:
     eng::Node* materials = nullptr;
     eng::Image* materialsImage = nullptr;
 
-    /// Doneness progress, in the units of the window table.
-    float percent = 0;
     /// The timer has finished (taken off or cleared).
     bool isEnd = false;
     Type fillingType = Type::NONE;
@@ -72,6 +70,8 @@ public:
 
     /// The pan the pastry sits on (nullptr when parked or pooled).
     PanController* Pan() const;
+    /// How far it has cooked: its pan's progress (0 off a pan).
+    float Progress() const;
 
     void Awake() override;
     void OnEnable() override;

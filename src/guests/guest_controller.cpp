@@ -30,20 +30,11 @@ namespace bs {
 
 namespace {
 
-std::vector<PanController*> Pans(const GuestManager* gm) {
-    std::vector<PanController*> out;
-    if (const PanManager* pm = gm ? gm->panMgr : nullptr)
-        for (int p = 0; p < static_cast<int>(pm->panObjArr.size()); ++p)
-            if (PanController* pc = pm->Pan(p)) out.push_back(pc);
-    return out;
-}
-
 /// The stall is in trouble: the filling bag is locked, or a pan is broken or under the mosaic.
 bool StallInTrouble(const FillingBagController* fillingBag, const GuestManager* gm) {
     if (fillingBag && fillingBag->isClosedFilling) return true;
-    for (PanController* pc : Pans(gm))
-        if (pc->isBroken || pc->isIllusion) return true;
-    return false;
+    const model::Pans* pans = gm ? gm->Pans() : nullptr;
+    return pans && (pans->BrokenCount() > 0 || pans->MosaicCount() > 0);
 }
 
 const Guest* RecordOf(const GuestManager* gm, int guestNum) {
@@ -437,12 +428,14 @@ void GuestController::PaytoPastry(float sum) {
 }
 
 void GuestController::StatePastryPan(int min, int max, bool broken) {
-    std::vector<PanController*> pans = Pans(guestMgr);
     std::vector<bool> hit;
-    for (PanController* pc : pans) hit.push_back(broken ? pc->isBroken : pc->isIllusion);
+    if (const model::Pans* pans = guestMgr ? guestMgr->Pans() : nullptr)
+        for (const model::Pan& pan : *pans) hit.push_back(broken ? pan.Broken() : pan.Mosaic());
     int k = Rng().Range(min, max + 1);
     for (int p : guest::PickPans(k, hit, Rng())) {
-        PanController* pc = pans[static_cast<size_t>(p)];
+        // The pan's controller breaks it or casts the mosaic, so its look follows.
+        PanController* pc = guestMgr->panMgr->Pan(p);
+        if (!pc) continue;
         if (broken) {
             pc->BreakPan();
             if (guestUIMgr) guestUIMgr->BrokenEffect(p);

@@ -217,11 +217,9 @@ void GuestManager::SetVisitGuest() {
         if (pastryMgr) unlockIdx = guest::UnlockIdx(pastryMgr->Fillings().OwnedArr());
         index = guest::DrawVisitor(unlockIdx, tempNum, false, Rng());
     }
-    if (PanManager* pm = panMgr) {
+    if (const model::Pans* grill = Pans()) {
         std::vector<guest::PanState> pans;
-        for (eng::Node* n : pm->panObjArr)
-            if (PanController* pc = n ? n->GetComponent<PanController>() : nullptr)
-                pans.push_back({pc->isBroken, pc->isIllusion});
+        for (const model::Pan& pan : *grill) pans.push_back({pan.Broken(), pan.Mosaic()});
         index = guest::PanCheck(index, unlockIdx, pans, Rng());
     }
     SetVisitor(index);

@@ -49,6 +49,8 @@ public:
     /// Each guest's affinity and the day its card was earned (the stall's).
     model::GuestBook& Book() { return stall_->guests; }
     const model::GuestBook& Book() const { return stall_->guests; }
+    /// The stall's pans as the guests see them: none in a scene built without the grill.
+    const model::Pans* Pans() const { return panMgr ? &stall_->pans : nullptr; }
     /// The book as "guestData.json" keeps it (written only by the settlement).
     GuestData Record() const;
     /// An arrival countdown is running.

@@ -1,7 +1,7 @@
 #pragma once
 // The stall as plain values: the wallet, the day numbering, the day's accounts,
-// the pastries waiting to be sold, the fillings owned, the bank's accounts, the guests' book,
-// the skill points, the shop's days, the treasures and the lottery card. The main scene owns one
+// the pans, the pastries waiting to be sold, the fillings owned, the bank's accounts, the
+// guests' book, the skill points, the shop's days, the treasures and the lottery card. The main scene owns one
 // (GameSceneRefs::stall) and hands it to the parts it builds; screens show it and
 // call its verbs. Nothing
 // here knows a node, a component, the engine or a file: the parts that own the saves
@@ -16,6 +16,7 @@
 #include "model/guest_book.h"
 #include "model/ledger.h"
 #include "model/lottery.h"
+#include "model/pans.h"
 #include "model/payout.h"
 #include "model/shop.h"
 #include "model/skills.h"
@@ -57,6 +58,8 @@ public:
     Treasures treasures;
     /// The scratch card waiting to be revealed and whether today's is bought.
     Lottery lottery;
+    /// The grill's twelve pans: what each holds, broken, under the mosaic.
+    Pans pans;
 
     /// Opens a business day: its accounts start at zero.
     void OpenDay() { ledger.Clear(); }

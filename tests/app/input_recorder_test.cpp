@@ -119,9 +119,9 @@ TEST(InputRecorder, ARecordedDayReplaysToTheSameSaves) {
         bool acted = false;
         for (int p = 0; p < 6 && !acted; ++p) {
             bs::PanController& pan = *::test::PanMgr()->Pan(p);
-            if (pan.isTurning || pan.isBroken) continue;
-            bool takeOff = pan.isTurn && pan.pastryCtrl && pan.pastryCtrl->pastryPicture >= bs::PastryPicture::Good;
-            bool prepare = !pan.isTurn && (pan.isDough || stock[0] < 8);
+            if (pan.Model().Turning() || pan.Model().Broken()) continue;
+            bool takeOff = pan.Model().Turned() && pan.pastryCtrl && pan.pastryCtrl->pastryPicture >= bs::PastryPicture::Good;
+            bool prepare = !pan.Model().Turned() && (pan.Model().HasPastry() || stock[0] < 8);
             if (takeOff || prepare) {
                 s.Click(::test::PanMgr()->panObjArr[static_cast<size_t>(p)], moves % 3 == 0);
                 acted = true;

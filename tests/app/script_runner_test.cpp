@@ -295,12 +295,12 @@ TEST(ScriptRunner, PointerStepsAtCoordinatesReachWhatIsThere) {
                                        At(h, pan(1)), At(h, pan(2)), At(h, pan(2))));
     EXPECT_EQ(swipe.code, 0) << swipe.error;
     EXPECT_EQ(swipe.frames, 4);
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(::test::PanMgr()->Pan(p)->isDough, p < 3) << "pan " << p;
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(::test::PanMgr()->Pan(p)->Model().HasPastry(), p < 3) << "pan " << p;
 
     // drag-at presses, moves over in steps and lets go: pans 4 to 7 of the next row.
     Played drag = Play(h, fmt::format("drag-at {} {}\n", At(h, pan(4)), At(h, pan(7))));
     EXPECT_EQ(drag.code, 0) << drag.error;
-    for (int p = 4; p < 8; ++p) EXPECT_TRUE(::test::PanMgr()->Pan(p)->isDough) << "pan " << p;
+    for (int p = 4; p < 8; ++p) EXPECT_TRUE(::test::PanMgr()->Pan(p)->Model().HasPastry()) << "pan " << p;
 }
 
 TEST(ScriptRunner, TogetherPutsItsEventsIntoOneFrame) {

@@ -77,7 +77,7 @@ TEST_F(GamepadPlay, TheDPadAndTheStickMoveThePanCursorAndAWorksThePanUnderIt) {
     EXPECT_EQ(Cursor().Index(), 0);
     EXPECT_TRUE(h.Visible("BurnCanvas/Grill/PanCursor"));
     for (int i = 0; i < 3; ++i) Button(Key::PadA);
-    EXPECT_TRUE(Pan(0).isDough && Pan(0).isMaterial && Pan(0).isTurn) << "poured, filled, turned";
+    EXPECT_TRUE(Pan(0).Model().HasPastry() && Pan(0).Model().HasFilling() && Pan(0).Model().Turned()) << "poured, filled, turned";
 
     struct Step {
         const char* what;
@@ -107,8 +107,8 @@ TEST_F(GamepadPlay, TheDPadAndTheStickMoveThePanCursorAndAWorksThePanUnderIt) {
         EXPECT_EQ(Cursor().Index(), s.index);
     }
     Button(Key::PadA);
-    EXPECT_TRUE(Pan(7).isDough) << "A pours on the pan under the cursor";
-    EXPECT_FALSE(Pan(6).isDough);
+    EXPECT_TRUE(Pan(7).Model().HasPastry()) << "A pours on the pan under the cursor";
+    EXPECT_FALSE(Pan(6).Model().HasPastry());
     EXPECT_EQ(Focus(), "-") << "the ring stays off while the cursor works the pans";
 
     // A press of the mouse means the controller was put down.
@@ -170,7 +170,7 @@ TEST_F(GamepadPlay, AControllerPluggedInAndPulledOutMidDayLeavesTheCursorAndTheR
     Stick({0.9f, 0});  // the new one pushed right at once
     EXPECT_EQ(Cursor().Index(), 2);
     Button(Key::PadA);
-    EXPECT_TRUE(Pan(2).isDough) << "A pours on the pan under the cursor";
+    EXPECT_TRUE(Pan(2).Model().HasPastry()) << "A pours on the pan under the cursor";
 
     // Over a pop-up the controller's first use shows the ring; pulled out there, the
     // game plays on with the mouse and the next controller finds the ring again.

@@ -81,14 +81,14 @@ TEST_F(KeyboardPlay, LeavingTheWindowMidDayOpensThePauseAndNoGameTimePassesMeanw
         {"minimised", [](eng::Engine& e) { e.SetPaused(true); }, [](eng::Engine& e) { e.SetPaused(false); }},
     };
     for (const Case& c : cases) {
-        const float clock = ::test::DayMgr()->time, progress = pastry->percent;
+        const float clock = ::test::DayMgr()->time, progress = pastry->Progress();
         c.leave(h.Engine());
         h.Advance(5);
         c.back(h.Engine());
         h.Advance(1);
         EXPECT_TRUE(h.Visible(kPause)) << c.what;
         EXPECT_FLOAT_EQ(::test::DayMgr()->time, clock) << c.what;
-        EXPECT_FLOAT_EQ(pastry->percent, progress) << c.what;
+        EXPECT_FLOAT_EQ(pastry->Progress(), progress) << c.what;
         Key(eng::Key::P);  // resumes
         EXPECT_FALSE(h.Visible(kPause)) << c.what;
         h.Advance(1);

@@ -160,12 +160,12 @@ TEST_F(DayClockTest, ClosingClearsThePans) {
     NoGuests();
     h.Tap("BurnCanvas/Grill/PenParent/Pen0");
     h.Tap("BurnCanvas/Grill/PenParent/Pen0");
-    ASSERT_TRUE(Pan(0).isDough);
+    ASSERT_TRUE(Pan(0).Model().HasPastry());
     int cost = Day().settleValueArr[day::kFillingCost];
     EXPECT_GT(cost, 0) << "the filling's cost is counted";
     Day().time = 0.01f;
     h.Frames(3);
-    EXPECT_FALSE(Pan(0).isDough);
+    EXPECT_FALSE(Pan(0).Model().HasPastry());
     EXPECT_EQ(Day().settleValueArr[day::kNet], -cost);
 }
 

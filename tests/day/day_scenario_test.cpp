@@ -29,9 +29,9 @@ protected:
         }
         for (int p = 0; p < 12; ++p) {
             PanController& pan = Pan(p);
-            if (pan.isTurning || pan.isBroken) continue;
-            bool takeOff = pan.isTurn && pan.pastryCtrl && Filling().doneness.Window(pan.pastryCtrl->percent) >= 2;
-            bool prepare = !pan.isTurn && (pan.isDough || Stock(0) < 20);
+            if (pan.Model().Turning() || pan.Model().Broken()) continue;
+            bool takeOff = pan.Model().Turned() && pan.pastryCtrl && Filling().doneness.Window(pan.Model().Progress()) >= 2;
+            bool prepare = !pan.Model().Turned() && (pan.Model().HasPastry() || Stock(0) < 20);
             if (takeOff || prepare) {
                 h.Tap(fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p));
                 return;
@@ -75,7 +75,7 @@ TEST_F(DayScenario, AScriptedPlayerServesEveryGuestOfAShortDay) {
     // when it ran before the clock in the closing frame.
     h.Frame();
     EXPECT_FALSE(GuestShown()) << "the day's end sends the last guest away";
-    for (int p = 0; p < 12; ++p) EXPECT_FALSE(Pan(p).isDough) << "pan " << p << " cleared";
+    for (int p = 0; p < 12; ++p) EXPECT_FALSE(Pan(p).Model().HasPastry()) << "pan " << p << " cleared";
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ protected:
         }
         for (int p = 0; p < 12; ++p) {
             PanController& pan = Pan(p);
-            if (pan.isTurning || pan.isBroken) continue;
-            bool takeOff = pan.isTurn && pan.pastryCtrl && Filling().doneness.Window(pan.pastryCtrl->percent) >= 2;
-            bool prepare = !pan.isTurn && (pan.isDough || Filling().Stock().Count(0) < 15);
+            if (pan.Model().Turning() || pan.Model().Broken()) continue;
+            bool takeOff = pan.Model().Turned() && pan.pastryCtrl && Filling().doneness.Window(pan.Model().Progress()) >= 2;
+            bool prepare = !pan.Model().Turned() && (pan.Model().HasPastry() || Filling().Stock().Count(0) < 15);
             if (takeOff || prepare) {
                 h.Tap(fmt::format("BurnCanvas/Grill/PenParent/Pen{}", p));
                 return;

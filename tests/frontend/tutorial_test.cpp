@@ -189,7 +189,7 @@ TEST_F(TutorialTest, EveryTaskWaitsForItsOwnEventFromTheRealGame) {
     // Only the highlight's hole lets touches through.
     h.Tap(PanPath(4));
     h.Tap(kBagBtn);
-    EXPECT_FALSE(Pan(4).isDough) << "the pans are dimmed";
+    EXPECT_FALSE(Pan(4).Model().HasPastry()) << "the pans are dimmed";
     EXPECT_FALSE(Shown(kBagPopUp)) << "the stock bag is dimmed";
     EXPECT_EQ(Step(), 2);
     DoTask(2);
@@ -209,7 +209,7 @@ TEST_F(TutorialTest, EveryTaskWaitsForItsOwnEventFromTheRealGame) {
     EXPECT_FALSE(Shown(kFillingPopUp)) << "the filling bag is dimmed now";
     DoTask(7, 6);
     ASSERT_TRUE(StepReaches(8));
-    EXPECT_TRUE(Pan(6).isDough);
+    EXPECT_TRUE(Pan(6).Model().HasPastry());
     PlayTo(9);
     EnterTask();
     eng::Vec2 fx = h.Node("TutorialCanvas/TouchEffects/TouchEffect1")->WorldBounds().Center();
@@ -231,7 +231,7 @@ TEST_F(TutorialTest, EveryTaskWaitsForItsOwnEventFromTheRealGame) {
     EXPECT_TRUE(Shown("TutorialCanvas/BackGroup/Back2"));
     EXPECT_FALSE(Shown("TutorialCanvas/TouchEffects/TouchEffect1")) << "no pointing while it bakes";
     h.Tap(PanPath(6));
-    EXPECT_FALSE(Pan(6).isDough) << "taken off under-done";
+    EXPECT_FALSE(Pan(6).Model().HasPastry()) << "taken off under-done";
     h.Advance(6);
     EXPECT_EQ(Step(), 13);
     for (int i = 0; i < 3; ++i) h.Tap(PanPath(4));  // batter, filling, turn
@@ -288,7 +288,7 @@ TEST_F(TutorialTest, APastryTakenOffEarlyBringsThePointingBackUntilAnotherBakes)
     EnterTask();
     const char* kFx = "TutorialCanvas/TouchEffects/TouchEffect1";
     h.Tap(PanPath(6));
-    ASSERT_FALSE(Pan(6).isDough) << "taken off under-done";
+    ASSERT_FALSE(Pan(6).Model().HasPastry()) << "taken off under-done";
     h.Frame();
     auto pointed = [&]() -> int {
         if (!Shown(kFx)) return -1;
@@ -347,7 +347,7 @@ TEST_F(TutorialTest, QuittingMidwayStartsItAgainFromTheFirstLine) {
     EXPECT_TRUE(Shown(kBox));
     EXPECT_FALSE(Prefs().HasKey(PrefKey::TutorialEnd));
     EXPECT_FALSE(Prefs().HasKey(PrefKey::OpenDay));
-    EXPECT_FALSE(Pan(4).isDough);
+    EXPECT_FALSE(Pan(4).Model().HasPastry());
     h.Advance(4.1f);
     EXPECT_EQ(h.Text(kText), Line(0));
 }

@@ -31,19 +31,19 @@ TEST_F(Cues, EachKeyWorksItsPanInTheGrillsLayoutAndNotUnderAPopUp) {
         H().Engine().PressKey(*eng::KeyFromName(keys[p]));
         H().Frame();
         for (int other = 0; other < kPanCount; ++other)
-            EXPECT_EQ(Pan(other)->isDough, other <= p) << "key " << keys[p] << ", pan " << other;
+            EXPECT_EQ(Pan(other)->Model().HasPastry(), other <= p) << "key " << keys[p] << ", pan " << other;
     }
     // Pouring, filling, turning and taking off are the same key again and again.
     H().Engine().PressKey(eng::Key::Digit1);
-    EXPECT_TRUE(Pan(0)->isMaterial);
+    EXPECT_TRUE(Pan(0)->Model().HasFilling());
     H().Engine().PressKey(eng::Key::Digit1);
-    EXPECT_TRUE(Pan(0)->isTurn);
+    EXPECT_TRUE(Pan(0)->Model().Turned());
 
     // The stock bag covers the grill: the keys reach nothing under it.
     ::test::PastryMgr()->stockBag->OpenBagBtnDown();
     H().Frames(30);
     H().Engine().PressKey(eng::Key::Digit2);
-    EXPECT_FALSE(Pan(1)->isMaterial);
+    EXPECT_FALSE(Pan(1)->Model().HasFilling());
 }
 
 TEST_F(Cues, TheCueFollowsTheLookAndTheChimeSoundsOncePerPastryAsItsBestWindowStarts) {

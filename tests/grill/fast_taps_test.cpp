@@ -32,7 +32,7 @@ protected:
     }
     int Poured() {
         int n = 0;
-        for (int p = 0; p < 12; ++p) n += Pan(p)->isDough ? 1 : 0;
+        for (int p = 0; p < 12; ++p) n += Pan(p)->Model().HasPastry() ? 1 : 0;
         return n;
     }
 };
@@ -73,7 +73,7 @@ TEST_F(FastTapTest, TapsThirtyMillisecondsApartAllCount) {
         if (c.overlapping) Window().OnPointerUp(PixelOf(c.taps.back().pan), c.taps.back().pointer);
         H().Frame();
         EXPECT_EQ(Poured() - before, 4);
-        for (const WindowTap& t : c.taps) EXPECT_TRUE(Pan(t.pan)->isDough) << "pan " << t.pan;
+        for (const WindowTap& t : c.taps) EXPECT_TRUE(Pan(t.pan)->Model().HasPastry()) << "pan " << t.pan;
     }
 }
 
@@ -84,9 +84,9 @@ TEST_F(FastTapTest, OnePanTappedThreeTimesInAFrameCooks) {
         Window().OnPointerUp(PixelOf(0), 0);
     }
     H().Frame();
-    EXPECT_TRUE(Pan(0)->isDough);
-    EXPECT_TRUE(Pan(0)->isMaterial);
-    EXPECT_TRUE(Pan(0)->isTurn);
+    EXPECT_TRUE(Pan(0)->Model().HasPastry());
+    EXPECT_TRUE(Pan(0)->Model().HasFilling());
+    EXPECT_TRUE(Pan(0)->Model().Turned());
 }
 
 TEST_F(FastTapTest, PanKeysThirtyMillisecondsApartAllCount) {
@@ -96,7 +96,7 @@ TEST_F(FastTapTest, PanKeysThirtyMillisecondsApartAllCount) {
         H().Frame();
         H().Frame(0.014f);
     }
-    for (int p = 0; p < 4; ++p) EXPECT_TRUE(Pan(p)->isDough) << "pan " << p;
+    for (int p = 0; p < 4; ++p) EXPECT_TRUE(Pan(p)->Model().HasPastry()) << "pan " << p;
 }
 
 }  // namespace bs::grilltest

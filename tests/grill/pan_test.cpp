@@ -57,7 +57,7 @@ TEST_F(GrillTest, TakingOffInWindowTwoGivesGoodForThePlainPictureAndPerfectForTh
         EXPECT_EQ(Played("RotatePen", sounds), 1);
         EXPECT_EQ(Played("TouchBurn", sounds), 1);
         // Off the pan: empty, ready for the next pastry.
-        EXPECT_FALSE(Pan(0)->isDough);
+        EXPECT_FALSE(Pan(0)->Model().HasPastry());
         EXPECT_TRUE(SpriteIs(PanSprite(0), "1_empty"));
     }
     EXPECT_EQ(H().Text("BurnCanvas/Counter/BagInfo/NameText"), redbean.name_ko + " 붕어빵");
@@ -107,8 +107,8 @@ TEST_F(GrillTest, ThePictureAndTheTakeOffStateAgreeOnEveryFrame) {
         CookOn(pan);
         for (int i = 0; i < 60 * 12; ++i) {
             const PastryController& b = *Pan(pan)->pastryCtrl;
-            ASSERT_EQ(Table().StateAt(b.percent, b.pastryPicture, Doneness::NONE), stateOf(b.pastryPicture))
-                << "frame " << i << " at " << b.percent;
+            ASSERT_EQ(Table().StateAt(b.Progress(), b.pastryPicture, Doneness::NONE), stateOf(b.pastryPicture))
+                << "frame " << i << " at " << b.Progress();
             H().Frame();
         }
         Tap(pan);
@@ -147,23 +147,23 @@ TEST_F(GrillTest, ASwipePoursOnEmptyPansAndTurnsFilledOnesButNothingElse) {
     H().Release();
     EXPECT_FALSE(::test::PanMgr()->IsTouch);
 
-    EXPECT_TRUE(Pan(0)->isDough);
-    EXPECT_FALSE(Pan(1)->isMaterial) << "a swipe never adds the filling";
-    EXPECT_TRUE(Pan(2)->isTurn) << "a swipe turns a filled pan";
-    EXPECT_TRUE(Pan(3)->isDough && Pan(3)->isTurn) << "a swipe never takes a pastry off";
-    EXPECT_TRUE(Pan(5)->isDough) << "a swipe pours on an empty pan";
+    EXPECT_TRUE(Pan(0)->Model().HasPastry());
+    EXPECT_FALSE(Pan(1)->Model().HasFilling()) << "a swipe never adds the filling";
+    EXPECT_TRUE(Pan(2)->Model().Turned()) << "a swipe turns a filled pan";
+    EXPECT_TRUE(Pan(3)->Model().HasPastry() && Pan(3)->Model().Turned()) << "a swipe never takes a pastry off";
+    EXPECT_TRUE(Pan(5)->Model().HasPastry()) << "a swipe pours on an empty pan";
     EXPECT_EQ(Played("SetBurn", sounds), 2);
     EXPECT_EQ(Played("RotatePen", sounds), 1);
 
     // After the release the pointer hovers over other pans without effect.
     H().MoveTo(PanPath(6));
-    EXPECT_FALSE(Pan(6)->isDough);
+    EXPECT_FALSE(Pan(6)->Model().HasPastry());
     // Adding a filling does not start a swipe either.
     H().Press(PanPath(1));
-    EXPECT_TRUE(Pan(1)->isMaterial);
+    EXPECT_TRUE(Pan(1)->Model().HasFilling());
     H().MoveTo(PanPath(8));
     H().Release();
-    EXPECT_FALSE(Pan(8)->isDough);
+    EXPECT_FALSE(Pan(8)->Model().HasPastry());
 }
 
 TEST_F(GrillTest, TheHalfSecondTurnIgnoresEveryTouch) {
@@ -171,12 +171,12 @@ TEST_F(GrillTest, TheHalfSecondTurnIgnoresEveryTouch) {
     Tap(0);
     H().Press(PanPath(0));  // starts the turn
     H().Release();
-    ASSERT_TRUE(Pan(0)->isTurning);
+    ASSERT_TRUE(Pan(0)->Model().Turning());
     int frames = 0;
-    while (Pan(0)->isTurning && frames < 60) {
+    while (Pan(0)->Model().Turning() && frames < 60) {
         Tap(0);  // ignored: no second turn, no take-off
         frames += 2;
-        EXPECT_TRUE(Pan(0)->isDough);
+        EXPECT_TRUE(Pan(0)->Model().HasPastry());
     }
     EXPECT_NEAR(static_cast<float>(frames) * kDt, 0.5f, 3 * kDt);
     EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
@@ -190,20 +190,20 @@ TEST_F(GrillTest, TheHalfSecondTurnIgnoresEveryTouch) {
 TEST_F(GrillTest, ABreakLosesThePastryAndLastsTwentySecondsOfUnpausedPlay) {
     CookOn(0);
     Pan(0)->BreakPan();
-    EXPECT_FALSE(Pan(0)->isDough);
+    EXPECT_FALSE(Pan(0)->Model().HasPastry());
     EXPECT_TRUE(SpriteIs(PanSprite(0), "2_broken"));
     Tap(0);
-    EXPECT_FALSE(Pan(0)->isDough) << "a broken pan ignores presses";
+    EXPECT_FALSE(Pan(0)->Model().HasPastry()) << "a broken pan ignores presses";
 
     H().Advance(10);
     SetTimeStop(true);
     H().Advance(30);
-    EXPECT_TRUE(Pan(0)->isBroken) << "the game clock pause stops the count";
+    EXPECT_TRUE(Pan(0)->Model().Broken()) << "the game clock pause stops the count";
     SetTimeStop(false);
     H().Advance(9.8f);
-    EXPECT_TRUE(Pan(0)->isBroken);
+    EXPECT_TRUE(Pan(0)->Model().Broken());
     H().Advance(0.4f);
-    EXPECT_FALSE(Pan(0)->isBroken);
+    EXPECT_FALSE(Pan(0)->Model().Broken());
     EXPECT_TRUE(SpriteIs(PanSprite(0), "1_empty"));
     EXPECT_TRUE((Fillings().Stock().Count(0) == 0)) << "the broken pan's pastry is lost";
 }
@@ -212,10 +212,10 @@ TEST_F(GrillTest, ABreakDuringTheTurnLeavesThePanBrokenNotCooking) {
     Tap(0);
     Tap(0);
     Tap(0);
-    ASSERT_TRUE(Pan(0)->isTurning);
+    ASSERT_TRUE(Pan(0)->Model().Turning());
     Pan(0)->BreakPan();
     H().Advance(1);
-    EXPECT_FALSE(Pan(0)->isTurning);
+    EXPECT_FALSE(Pan(0)->Model().Turning());
     EXPECT_TRUE(SpriteIs(PanSprite(0), "2_broken"));
     EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
 }
@@ -224,16 +224,16 @@ TEST_F(GrillTest, HidingTheGrillMidTurnNeitherStrandsThePanNorLosesThePastry) {
     Tap(0);
     Tap(0);
     Tap(0);
-    ASSERT_TRUE(Pan(0)->isTurning);
+    ASSERT_TRUE(Pan(0)->Model().Turning());
     eng::Node* grill = H().Node("BurnCanvas/Grill");
     grill->SetActive(false);
     H().Advance(1);
     grill->SetActive(true);
-    EXPECT_FALSE(Pan(0)->isTurning);
+    EXPECT_FALSE(Pan(0)->Model().Turning());
     EXPECT_EQ(Pan(0)->GetNode()->localRotation, eng::Vec3(0, 0, 0));
-    float before = Pan(0)->pastryCtrl->percent;
+    float before = Pan(0)->Model().Progress();
     H().Advance(1);
-    EXPECT_GT(Pan(0)->pastryCtrl->percent, before) << "cooking goes on once the grill is back";
+    EXPECT_GT(Pan(0)->Model().Progress(), before) << "cooking goes on once the grill is back";
     Tap(0);
     EXPECT_EQ(Fillings().Stock().Count(0), 1);
 }
@@ -257,7 +257,7 @@ TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
     SetTimeStop(true);
     H().Advance(30);
     EXPECT_FALSE(pan->illusion->ActiveSelf());
-    EXPECT_TRUE(pan->isIllusion);
+    EXPECT_TRUE(pan->Model().Mosaic());
     SetTimeStop(false);
     H().Frame();
     EXPECT_TRUE(pan->illusion->ActiveSelf());
@@ -271,11 +271,11 @@ TEST_F(GrillTest, TheMosaicFlickersAndHidesWhilePausedOrUnderABag) {
     EXPECT_TRUE(pan->illusion->ActiveSelf());
 
     // The mosaic lasts 20 s of unpaused play in all (the bag did not stop the count).
-    EXPECT_GT(pan->illusionTime, 2.f);
-    H().Advance(pan->illusionTimeMax - pan->illusionTime - 0.2f);
-    EXPECT_TRUE(pan->isIllusion);
+    EXPECT_GT(pan->Model().MosaicTime(), 2.f);
+    H().Advance(model::Pan::kMosaicSeconds - pan->Model().MosaicTime() - 0.2f);
+    EXPECT_TRUE(pan->Model().Mosaic());
     H().Advance(0.4f);
-    EXPECT_FALSE(pan->isIllusion);
+    EXPECT_FALSE(pan->Model().Mosaic());
     EXPECT_FALSE(pan->illusion->ActiveSelf());
 }
 
@@ -286,14 +286,14 @@ TEST_F(GrillTest, ClosingTheDayClearsThePansAndEndsBreaksAndMosaicsAtOnce) {
     Pan(6)->StartIllusion();
     H().Advance(2);
     ::test::DayMgr()->CloseDay();
-    EXPECT_FALSE(Pan(0)->isDough);
-    EXPECT_FALSE(Pan(1)->isDough);
+    EXPECT_FALSE(Pan(0)->Model().HasPastry());
+    EXPECT_FALSE(Pan(1)->Model().HasPastry());
     EXPECT_TRUE(SpriteIs(PanSprite(0), "1_empty"));
     // Still counting while the clock runs (the settlement's own pause ends them).
     SetTimeStop(true);
     H().Frame();
-    EXPECT_FALSE(Pan(5)->isBroken);
-    EXPECT_FALSE(Pan(6)->isIllusion);
+    EXPECT_FALSE(Pan(5)->Model().Broken());
+    EXPECT_FALSE(Pan(6)->Model().Mosaic());
     EXPECT_FALSE(Pan(6)->illusion->ActiveSelf());
     EXPECT_TRUE(SpriteIs(PanSprite(5), "1_empty"));
     EXPECT_TRUE((Fillings().Stock().Count(0) == 0));
@@ -309,7 +309,7 @@ TEST_F(GrillTest, SuperProteinTakesEveryTurnedPastryOffInWindowTwo) {
         CookOn(3);
         H().Frame();
         EXPECT_EQ(Fillings().Stock().Count(0), before + (c.instant ? 1 : 0));
-        EXPECT_EQ(Pan(3)->isDough, !c.instant);
+        EXPECT_EQ(Pan(3)->Model().HasPastry(), !c.instant);
         EXPECT_EQ(Played("TouchBurn", sounds), 1) << "played at the turn's end with the treasure";
         if (c.instant) {
             Doneness s = static_cast<Doneness>(Fillings().Stock().Queue(0).back().doneness);
@@ -339,13 +339,13 @@ TEST_F(GrillTest, EmptyingAllPansAtTheDaysEndLosesWhatWasOnThem) {
     Tap(1);
     ::test::PanMgr()->SetPanClear();
     for (int p : {0, 1}) {
-        EXPECT_FALSE(Pan(p)->isDough);
+        EXPECT_FALSE(Pan(p)->Model().HasPastry());
         EXPECT_TRUE(SpriteIs(PanSprite(p), "1_empty"));
     }
     EXPECT_TRUE((Fillings().Stock().Count(0) == 0));
     // The pans work again at once.
     Tap(0);
-    EXPECT_TRUE(Pan(0)->isDough);
+    EXPECT_TRUE(Pan(0)->Model().HasPastry());
 }
 
 }  // namespace

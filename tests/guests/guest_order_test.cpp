@@ -176,7 +176,7 @@ TEST_F(OrderTest, ServiceWithTwentyPercentOfPatienceLeftIsLate) {
     };
     const Case cases[] = {{0.2f, true}, {0.25f, false}};
     for (const Case& c : cases) {
-        for (int p = 0; p < 12; ++p) Pan(p).isBroken = false;
+        for (int p = 0; p < 12; ++p) Pan(p).Model().Mend();
         ExtraOrders(guest::kGenga, false);
         Arrive(guest::kGenga, 4);
         SetOrder(OrderPattern::A, {0}, {4});
@@ -209,7 +209,10 @@ TEST_F(OrderTest, AGuestWhoGivesUpLeavesAngryWithItsEffect) {
                           {guest::kNewtry, "filling bag locked"},
                           {3, "nothing but the affinity"}};
     for (const Case& c : cases) {
-        for (int p = 0; p < 12; ++p) Pan(p).isBroken = Pan(p).isIllusion = false;
+        for (int p = 0; p < 12; ++p) {
+            Pan(p).Model().Mend();
+            Pan(p).Model().LiftMosaic();
+        }
         Mgr().Book().SetAffinity(c.guest, 50);
         Arrive(c.guest);
         WaitOrderTyped();
@@ -263,7 +266,8 @@ TEST_F(OrderTest, HardModeRecordsAGuestWhoGaveUp) {
 
 TEST_F(OrderTest, TraverSpeedsTheDayUpWhenServedWhileTheStallIsInTrouble) {
     for (bool trouble : {false, true, true}) {
-        Pan(7).isIllusion = trouble;
+        if (trouble) Pan(7).Model().CastMosaic();
+        else Pan(7).Model().LiftMosaic();
         Arrive(guest::kTraver, 3);
         SetOrder(OrderPattern::A, {0}, {3});
         WaitOrderTyped();

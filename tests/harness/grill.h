@@ -72,13 +72,13 @@ protected:
         WaitTurned(p);
     }
     void WaitTurned(int p) {
-        for (int i = 0; i < 120 && Pan(p)->isTurning; ++i) H().Frame();
-        ASSERT_FALSE(Pan(p)->isTurning);
+        for (int i = 0; i < 120 && Pan(p)->Model().Turning(); ++i) H().Frame();
+        ASSERT_FALSE(Pan(p)->Model().Turning());
     }
     /// Frames until the pastry on pan p has reached `persent` (or a minute has passed).
     int FramesUntil(int p, float percent) {
         int frames = 0;
-        while (Pan(p)->pastryCtrl && Pan(p)->pastryCtrl->percent < percent && frames < 3600) {
+        while (Pan(p)->pastryCtrl && Pan(p)->Model().Progress() < percent && frames < 3600) {
             H().Frame();
             ++frames;
         }

@@ -93,12 +93,12 @@ protected:
     int Takings() { return Day().settleValueArr[day::kTakings]; }
     int BrokenPans() {
         int n = 0;
-        for (int p = 0; p < 12; ++p) n += Pan(p).isBroken ? 1 : 0;
+        for (int p = 0; p < 12; ++p) n += Pan(p).Model().Broken() ? 1 : 0;
         return n;
     }
     int IllusionPans() {
         int n = 0;
-        for (int p = 0; p < 12; ++p) n += Pan(p).isIllusion ? 1 : 0;
+        for (int p = 0; p < 12; ++p) n += Pan(p).Model().Mosaic() ? 1 : 0;
         return n;
     }
     /// The record's line for guest g, as the game has it.

@@ -29,11 +29,11 @@ protected:
     float PanRate(int p) {
         const std::string path = "BurnCanvas/Grill/PenParent/Pen" + std::to_string(p);
         for (int i = 0; i < 3; ++i) h.Tap(path);
-        EXPECT_TRUE(RunUntil([&] { return !Pan(p).isTurning && Pan(p).pastryCtrl; }, 2));
+        EXPECT_TRUE(RunUntil([&] { return !Pan(p).Model().Turning() && Pan(p).pastryCtrl; }, 2));
         h.Frame();
-        const float before = Pan(p).pastryCtrl->percent;
+        const float before = Pan(p).Model().Progress();
         h.Frames(30);
-        const float rate = (Pan(p).pastryCtrl->percent - before) / (30 * test::Harness::kFrame);
+        const float rate = (Pan(p).Model().Progress() - before) / (30 * test::Harness::kFrame);
         h.Tap(path);  // off the pan again
         return rate;
     }

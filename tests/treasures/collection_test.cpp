@@ -122,15 +122,17 @@ TEST_F(GoldenPansTest, TheMouldOwnedAtStartMakesEveryPanGolden) {
     for (int p = 0; p < 12; ++p) EXPECT_EQ(Sprite(p), Pic(4)) << "pan " << p;
 }
 
-TEST_F(GoldenPansTest, DrawingTheMouldTurnsThePansGoldenAtOnceButATurnedBrokenPanKeepsItsLook) {
-    // Pan 0 empty, 1 broken, 2 turned, 3 turned and broken.
-    Pan(1).isBroken = true;
+TEST_F(GoldenPansTest, DrawingTheMouldTurnsThePansGoldenAtOnceWhateverTheyHold) {
+    // Pan 0 empty, 1 broken, 2 turned and cooking, 3 in the middle of its turn. A
+    // broken pan has lost its pastry, so none is both turned and broken.
+    Pan(1).Model().Break();
     Pan(1).panImage->SetSprite(Pic(2));
-    Pan(2).isTurn = true;
-    Pan(2).panImage->SetSprite(Pic(0));
-    Pan(3).isTurn = true;
-    Pan(3).isBroken = true;
-    Pan(3).panImage->SetSprite(Pic(0));
+    for (int p : {2, 3}) {
+        model::Pan& pan = Pan(p).Model();
+        ASSERT_TRUE(pan.Pour() && pan.Fill(0) && pan.Turn());
+        Pan(p).panImage->SetSprite(Pic(0));
+    }
+    Pan(2).Model().EndTurn();
     EveryDrawGives(treasure::kGoldenPan);
     OpenDraws();
     SetGold(5000);
@@ -141,7 +143,8 @@ TEST_F(GoldenPansTest, DrawingTheMouldTurnsThePansGoldenAtOnceButATurnedBrokenPa
     EXPECT_EQ(Sprite(0), Pic(4));
     EXPECT_EQ(Sprite(1), Pic(5));
     EXPECT_EQ(Sprite(2), Pic(3));
-    EXPECT_EQ(Sprite(3), Pic(0)) << "turned and broken: unchanged until its repair";
+    EXPECT_EQ(Sprite(3), Pic(3)) << "turning: its cooking side turns golden too";
+    EXPECT_TRUE(::test::PanMgr()->Model().Golden());
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ std::vector<PowerCase> Cases() {
          [](PowerTest& t) {
              const std::string pan = "BurnCanvas/Grill/PenParent/Pen1";
              for (int i = 0; i < 3; ++i) t.h.Tap(pan);
-             t.RunUntil([&] { return !t.Pan(1).isTurning; }, 2);
+             t.RunUntil([&] { return !t.Pan(1).Model().Turning(); }, 2);
              t.h.Frame();
              return static_cast<float>(t.Stock(0));
          },

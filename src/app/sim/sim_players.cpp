@@ -103,9 +103,9 @@ void CasualPlayer::DayMove(SimStall& stall) {
     int takeOff = -1, turn = -1, poured = -1, empty = -1, pouredCount = 0;
     for (int p = 0; p < bs::kPanCount; ++p) {
         bs::PanController* pan = pm->Pan(p);
-        if (!pan || pan->isTurning || pan->isBroken) continue;
+        if (!pan || pan->Model().Turning() || pan->Model().Broken()) continue;
         bs::PastryController* b = pan->pastryCtrl;
-        if (pan->isMaterial && b && !b->isEnd) ++onPans[static_cast<size_t>(b->typeNum)];
+        if (pan->Model().HasFilling() && b && !b->isEnd) ++onPans[static_cast<size_t>(b->typeNum)];
         switch (pan->PressAction()) {
             case bs::PanController::Action::TakeOff:
                 // Off as soon as its look shows it done (or burnt, if that came first):
@@ -200,9 +200,9 @@ void CarelessPlayer::DayMove(SimStall& stall) {
     int takeOff = -1, turn = -1, poured = -1, empty = -1;
     for (int p = 0; p < bs::kPanCount; ++p) {
         bs::PanController* pan = pm->Pan(p);
-        if (!pan || pan->isTurning || pan->isBroken) continue;
+        if (!pan || pan->Model().Turning() || pan->Model().Broken()) continue;
         bs::PastryController* b = pan->pastryCtrl;
-        if (pan->isMaterial && b && !b->isEnd) ++onPans[static_cast<size_t>(b->typeNum)];
+        if (pan->Model().HasFilling() && b && !b->isEnd) ++onPans[static_cast<size_t>(b->typeNum)];
         switch (pan->PressAction()) {
             case bs::PanController::Action::TakeOff:
                 if (takeOff < 0 && b && (style_ == Style::Early || b->pastryPicture >= bs::PastryPicture::Good)) takeOff = p;
