@@ -203,7 +203,10 @@ void Scene::RunTimers() {
     const float dt = time_.deltaTime, realDt = time_.unscaledDeltaTime;
     for (size_t i = 0; i < pass_.size(); ++i) {
         Component* c = pass_[i].c;
-        if (c && !c->destroyed_ && !c->node_->IsDestroyPending()) c->TickTimers(dt, realDt);
+        // Nothing is marked for destruction while the queue is empty (the root aside),
+        // and climbing every listed node's ancestors each frame is not free.
+        const bool anyPending = !destroyQueue_.empty() || root_->DestroyMarked();
+        if (c && !c->destroyed_ && !(anyPending && c->node_->IsDestroyPending())) c->TickTimers(dt, realDt);
         if (joined_.empty()) continue;
         const unsigned long long at = pass_[i].key;
         for (Component* j : joined_) {
