@@ -247,11 +247,14 @@ Rect Node::LocalRect() const {
 
 namespace {
 Affine ComposeLocal(const Node& n, Vec2 localPosition) {
-    float sx = n.localScale.x * std::cos(n.localRotation.y * kDegToRad);
-    float sy = n.localScale.y * std::cos(n.localRotation.x * kDegToRad);
-    Affine m = Affine::Translate(localPosition);
-    if (n.localRotation.z != 0) m = m * Affine::Rotate(n.localRotation.z);
-    return m * Affine::Scale({sx, sy});
+    // Nearly every node is unturned: cos(0) is exactly 1, so skipping the call for it
+    // changes no bit, and the hit tests compose a matrix for every node they pass.
+    float sx = n.localRotation.y == 0 ? n.localScale.x : n.localScale.x * std::cos(n.localRotation.y * kDegToRad);
+    float sy = n.localRotation.x == 0 ? n.localScale.y : n.localScale.y * std::cos(n.localRotation.x * kDegToRad);
+    if (n.localRotation.z != 0) return Affine::Translate(localPosition) * Affine::Rotate(n.localRotation.z) * Affine::Scale({sx, sy});
+    // Translate * Scale written out term for term, less the products by 1: the same
+    // bits, signs of zero included.
+    return {sx + 0.f, 0.f * sx + 0.f, 0.f + 0.f * sy, 0.f + sy, 0.f + localPosition.x, 0.f + localPosition.y};
 }
 }  // namespace
 
