@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "platform/component.h"
@@ -27,8 +28,14 @@ Scene::~Scene() {
     for (Component* c : timers_) c->inTimerRegistry_ = false;
     timers_.clear();
     DestroyComponentsDeep(root_.get());
+    bySlot_.clear();
     systems_.clear();
     root_.reset();
+}
+
+size_t Scene::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Node* Scene::Find(std::string_view path) const { return root_->Find(path); }

@@ -21,8 +21,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/frame_time.h"
@@ -83,18 +81,21 @@ public:
     /// The system of type T, created on first use.
     template <class T>
     T& GetSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+        if (T* found = FindSystem<T>()) return *found;
         auto sys = std::make_unique<T>(*this);
         T& ref = *sys;
-        systemIndex_[std::type_index(typeid(T))] = systems_.size();
+        const size_t slot = SystemSlot<T>();
+        if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = sys.get();
         systems_.push_back(std::move(sys));
         return ref;
     }
     template <class T>
     T* FindSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+        // Asked for by many components every frame (the back key, the input router):
+        // a slot per type, not a lookup by type name.
+        const size_t slot = SystemSlot<T>();
+        return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
     }
 
     /// Every component of shown nodes, in tree order (nodes first, then their
@@ -122,6 +123,12 @@ public:
     void UnregisterTimers(Component* c);
 
 private:
+    static size_t NextSystemSlot();
+    template <class T>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
     template <class Fn>
     static void WalkShown(Node* n, Fn& fn) {
         if (!n->ActiveSelf()) return;
@@ -146,7 +153,7 @@ private:
     bool inTick_ = false;
     std::vector<Node*> destroyQueue_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::unordered_map<std::type_index, size_t> systemIndex_;
+    std::vector<SceneSystem*> bySlot_;  // systems_ by the slot of their type (nullptr: none yet)
     std::vector<Component*> walk_;      // the active components, kept between frames
     std::vector<Component*> updaters_;  // those of walk_ with their own Update
     unsigned long long structureVersion_ = 1, activeVersion_ = 1;

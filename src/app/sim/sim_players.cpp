@@ -26,8 +26,7 @@ using Counts = std::array<int, bs::kFillingCount>;
 
 /// The guest at the stall when it has stated an order the player can act on.
 bs::GuestController* WaitingGuest(SimStall& stall) {
-    eng::Node* guests = stall.Find("GuestCanvas/GuestArea/GuestManager");
-    bs::GuestManager* gm = guests ? guests->GetComponent<bs::GuestManager>() : nullptr;
+    bs::GuestManager* gm = stall.ComponentAt<bs::GuestManager>("GuestCanvas/GuestArea/GuestManager");
     bs::GuestController* g = gm ? gm->guestCtrl : nullptr;
     if (!g || !g->guest || !g->guest->ActiveSelf() || g->guestName == bs::GuestName::NONE) return nullptr;
     if (!g->isTextEnd || g->IsServing() || g->HasGivenUp() || g->wantedFillingNumList.empty()) return nullptr;
