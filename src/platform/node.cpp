@@ -16,7 +16,9 @@ constexpr float kDegToRad = 3.14159265358979f / 180.f;
 void DeliverShown(Node* n);
 void DeliverHidden(Node* n);
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+unsigned long long Node::madeCounter_ = 0;
+
+Node::Node(std::string name) : name_(std::move(name)), made_(++madeCounter_) {}
 
 Node::~Node() {
     // Children first, then our components, so a component's destructor never sees
@@ -54,7 +56,7 @@ void Node::SetSiblingIndex(int index) {
     int cur = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
     if (cur == index) return;
-    if (scene_) scene_->MarkStructureChanged();
+    if (scene_) scene_->MarkOrderChanging();
     auto owned = std::move(sib[static_cast<size_t>(cur)]);
     sib.erase(sib.begin() + cur);
     sib.insert(sib.begin() + index, std::move(owned));
@@ -115,7 +117,7 @@ void Node::SetParent(Node* newParent) {
     if (running && wasShown && !willShow) DeliverHidden(this);
     auto& sib = parent_->children_;
     auto it = std::find_if(sib.begin(), sib.end(), [this](auto& p) { return p.get() == this; });
-    if (scene_) scene_->MarkStructureChanged();
+    if (scene_) scene_->MarkOrderChanging();
     auto owned = std::move(*it);
     sib.erase(it);
     parent_ = newParent;

@@ -113,6 +113,9 @@ public:
         ++structureVersion_;
         ++activeVersion_;
     }
+    /// A node is about to move among its siblings or to another parent: the tree
+    /// order of what is already there changes (unlike a node added or removed).
+    void MarkOrderChanging();
     /// Which components are active may have changed (shown, hidden, enabled,
     /// disabled, marked for destruction).
     void MarkActiveChanged() { ++activeVersion_; }
@@ -143,6 +146,12 @@ private:
     void NumberNodes();
     /// Sort key of a component in the tree order of the last numbering.
     static unsigned long long OrderKey(const Component* c);
+    /// a comes before b in the tree order of now (nodes first, then their components
+    /// in the order added), found by climbing to where their branches meet.
+    static bool TreeBefore(const Component* a, const Component* b);
+    /// Gives this frame's timer step its keys, numbering the tree if it must, unless
+    /// done already in this step.
+    void KeyThePass();
     void RunTimers();
 
     std::string name_;
@@ -159,7 +168,6 @@ private:
     unsigned long long structureVersion_ = 1, activeVersion_ = 1;
     unsigned long long walkVersion_ = 0;   // activeVersion_ when walk_ was collected
     unsigned long long numberedVersion_ = 0;  // structureVersion_ at the last numbering
-    unsigned numbering_ = 0;
     std::vector<Component*> timers_;    // components with sequences or delayed calls
     struct Timed {
         unsigned long long key;
@@ -168,6 +176,7 @@ private:
     std::vector<Timed> pass_;           // this frame's timer step, in tree order
     std::vector<Component*> joined_;    // registered during the timer step
     bool inTimerPass_ = false;
+    bool passKeyed_ = false;            // pass_ has its keys (the tree as the step began)
 };
 
 }  // namespace eng
