@@ -105,7 +105,11 @@ void UIManager::SetLotTicketText(int count) { SetLabel(lotTicketText, GetThousan
 
 void UIManager::SetTimeText(float seconds) {
     auto mmss = GameManager::SetTime(seconds);
-    SetLabel(timeText, fmt::format("{:02}:{:02}", mmss[0], mmss[1]));
+    if (mmss != shownTime_) {
+        shownTime_ = mmss;
+        shownTimeText_ = fmt::format("{:02}:{:02}", mmss[0], mmss[1]);
+    }
+    SetLabel(timeText, shownTimeText_);
 }
 
 void UIManager::AddGoldCopy(eng::Label* label) {

@@ -200,6 +200,10 @@ private:
     eng::Task ShowFileNotices(std::vector<std::string> texts);
     int noticeSeq_ = 0;
     bool fileNoticesShowing_ = false;
+    // The clock's text, made again only when its minutes or seconds move: it is set
+    // every frame of a day and changes once a second.
+    std::array<int, 2> shownTime_{-1, -1};
+    std::string shownTimeText_;
 
     void SetTier(eng::Node* tier, bool active);
 

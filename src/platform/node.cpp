@@ -16,7 +16,9 @@ constexpr float kDegToRad = 3.14159265358979f / 180.f;
 void DeliverShown(Node* n);
 void DeliverHidden(Node* n);
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+unsigned long long Node::madeCounter_ = 0;
+
+Node::Node(std::string name) : name_(std::move(name)), made_(++madeCounter_) {}
 
 Node::~Node() {
     // Children first, then our components, so a component's destructor never sees
@@ -54,7 +56,7 @@ void Node::SetSiblingIndex(int index) {
     int cur = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
     if (cur == index) return;
-    if (scene_) scene_->MarkStructureChanged();
+    if (scene_) scene_->MarkOrderChanging();
     auto owned = std::move(sib[static_cast<size_t>(cur)]);
     sib.erase(sib.begin() + cur);
     sib.insert(sib.begin() + index, std::move(owned));
@@ -115,7 +117,7 @@ void Node::SetParent(Node* newParent) {
     if (running && wasShown && !willShow) DeliverHidden(this);
     auto& sib = parent_->children_;
     auto it = std::find_if(sib.begin(), sib.end(), [this](auto& p) { return p.get() == this; });
-    if (scene_) scene_->MarkStructureChanged();
+    if (scene_) scene_->MarkOrderChanging();
     auto owned = std::move(*it);
     sib.erase(it);
     parent_ = newParent;
@@ -247,11 +249,14 @@ Rect Node::LocalRect() const {
 
 namespace {
 Affine ComposeLocal(const Node& n, Vec2 localPosition) {
-    float sx = n.localScale.x * std::cos(n.localRotation.y * kDegToRad);
-    float sy = n.localScale.y * std::cos(n.localRotation.x * kDegToRad);
-    Affine m = Affine::Translate(localPosition);
-    if (n.localRotation.z != 0) m = m * Affine::Rotate(n.localRotation.z);
-    return m * Affine::Scale({sx, sy});
+    // Nearly every node is unturned: cos(0) is exactly 1, so skipping the call for it
+    // changes no bit, and the hit tests compose a matrix for every node they pass.
+    float sx = n.localRotation.y == 0 ? n.localScale.x : n.localScale.x * std::cos(n.localRotation.y * kDegToRad);
+    float sy = n.localRotation.x == 0 ? n.localScale.y : n.localScale.y * std::cos(n.localRotation.x * kDegToRad);
+    if (n.localRotation.z != 0) return Affine::Translate(localPosition) * Affine::Rotate(n.localRotation.z) * Affine::Scale({sx, sy});
+    // Translate * Scale written out term for term, less the products by 1: the same
+    // bits, signs of zero included.
+    return {sx + 0.f, 0.f * sx + 0.f, 0.f + 0.f * sy, 0.f + sy, 0.f + localPosition.x, 0.f + localPosition.y};
 }
 }  // namespace
 

@@ -201,10 +201,13 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
-    // Place in the tree (pre-order) as the scene last numbered it, and which
-    // numbering that was; the timer step sorts by it.
+    // Place in the tree (pre-order) as the scene last numbered it; the timer step
+    // sorts by it when it has to.
     unsigned order_ = 0;
-    unsigned orderGen_ = 0;
+    // When the node was made, counted over every node of the process: the timer step
+    // leaves out nodes made after it began.
+    unsigned long long made_ = 0;
+    static unsigned long long madeCounter_;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "platform/component.h"
@@ -27,8 +28,14 @@ Scene::~Scene() {
     for (Component* c : timers_) c->inTimerRegistry_ = false;
     timers_.clear();
     DestroyComponentsDeep(root_.get());
+    bySlot_.clear();
     systems_.clear();
     root_.reset();
+}
+
+size_t Scene::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Node* Scene::Find(std::string_view path) const { return root_->Find(path); }
@@ -138,7 +145,6 @@ void Scene::Tick(float realDeltaSeconds) {
 void Scene::NumberNodes() {
     if (numberedVersion_ == structureVersion_) return;
     numberedVersion_ = structureVersion_;
-    ++numbering_;
     // The tree's shape changes often (a node made or gone), so this walks the child
     // lists themselves, in tree order, with a stack kept from one numbering to the next.
     static thread_local std::vector<Node*> stack;
@@ -149,7 +155,6 @@ void Scene::NumberNodes() {
         Node* n = stack.back();
         stack.pop_back();
         n->order_ = next++;
-        n->orderGen_ = numbering_;
         for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
     }
 }
@@ -159,6 +164,52 @@ unsigned long long Scene::OrderKey(const Component* c) {
     size_t index = 0;
     while (index < n->components_.size() && n->components_[index].get() != c) ++index;
     return (static_cast<unsigned long long>(n->order_) << 20) | index;
+}
+
+bool Scene::TreeBefore(const Component* a, const Component* b) {
+    const Node* na = a->node_;
+    const Node* nb = b->node_;
+    if (na == nb) {
+        for (const auto& c : na->components_) {
+            if (c.get() == a) return true;
+            if (c.get() == b) return false;
+        }
+        return false;
+    }
+    int da = 0, db = 0;
+    for (const Node* n = na->parent_; n; n = n->parent_) ++da;
+    for (const Node* n = nb->parent_; n; n = n->parent_) ++db;
+    const Node* x = na;
+    const Node* y = nb;
+    for (int d = da; d > db; --d) x = x->parent_;
+    for (int d = db; d > da; --d) y = y->parent_;
+    // One node lies on the other's way up: the ancestor comes first.
+    if (x == y) return da < db;
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    if (!x->parent_) return false;  // in no common tree: no order
+    for (const auto& ch : x->parent_->children_) {
+        if (ch.get() == x) return true;
+        if (ch.get() == y) return false;
+    }
+    return false;
+}
+
+void Scene::KeyThePass() {
+    if (passKeyed_) return;
+    passKeyed_ = true;
+    NumberNodes();
+    for (Timed& t : pass_)
+        if (t.c) t.key = OrderKey(t.c);
+}
+
+void Scene::MarkOrderChanging() {
+    // The step's later joiners are placed by the tree as it began: key it while the
+    // tree still is that way.
+    if (inTimerPass_) KeyThePass();
+    MarkStructureChanged();
 }
 
 void Scene::RegisterTimers(Component* c) {
@@ -173,8 +224,13 @@ void Scene::UnregisterTimers(Component* c) {
     c->inTimerRegistry_ = false;
     std::erase(timers_, c);
     std::erase(joined_, c);
+    if (!inTimerPass_) return;
+    // The entry keeps its place for the rest of the step: it needs its key first.
     for (Timed& t : pass_)
-        if (t.c == c) t.c = nullptr;
+        if (t.c == c) {
+            KeyThePass();
+            t.c = nullptr;
+        }
 }
 
 void Scene::RunTimers() {
@@ -183,17 +239,32 @@ void Scene::RunTimers() {
     // they are the ones listed. A component that gets its first one during the step
     // is still visited in this step when it comes later in the tree.
     if (timers_.empty()) return;
-    NumberNodes();
     const unsigned long long awokenBefore = Component::awakeCounter_;
+    const unsigned long long madeBefore = Node::madeCounter_;
     pass_.clear();
     for (Component* c : timers_)
-        if (c->awoken_ && !c->destroyed_) pass_.push_back({OrderKey(c), c});
+        if (c->awoken_ && !c->destroyed_) pass_.push_back({0, c});
     auto byKey = [](const Timed& a, const Timed& b) { return a.key < b.key; };
-    if (!std::is_sorted(pass_.begin(), pass_.end(), byKey)) {
-        std::sort(pass_.begin(), pass_.end(), byKey);
-        // The list keeps the tree order, so the next frames, with the same tree and
-        // the same components, find the step sorted already (keys are unique, so the
-        // order is the same whichever order they were listed in).
+    // The list keeps the tree order from frame to frame. While the tree keeps its
+    // shape the last numbering still holds; after a change the few listed components
+    // are compared where they stand, and the whole tree (thousands of nodes) is
+    // numbered again only when the step needs keys: a component joining it midway, or
+    // a node moving or going away during it.
+    passKeyed_ = numberedVersion_ == structureVersion_;
+    bool sorted;
+    if (passKeyed_) {
+        for (Timed& t : pass_) t.key = OrderKey(t.c);
+        sorted = std::is_sorted(pass_.begin(), pass_.end(), byKey);
+        if (!sorted) std::sort(pass_.begin(), pass_.end(), byKey);
+    } else {
+        auto inTree = [](const Timed& a, const Timed& b) { return TreeBefore(a.c, b.c); };
+        sorted = std::is_sorted(pass_.begin(), pass_.end(), inTree);
+        if (!sorted) std::sort(pass_.begin(), pass_.end(), inTree);
+    }
+    if (!sorted) {
+        // The next frames, with the same tree and the same components, find the step
+        // sorted already (the order is total, so it is the same whichever order they
+        // were listed in).
         std::stable_partition(timers_.begin(), timers_.end(),
                               [](const Component* c) { return c->awoken_ && !c->destroyed_; });
         for (size_t i = 0; i < pass_.size(); ++i) timers_[i] = pass_[i].c;
@@ -203,13 +274,17 @@ void Scene::RunTimers() {
     const float dt = time_.deltaTime, realDt = time_.unscaledDeltaTime;
     for (size_t i = 0; i < pass_.size(); ++i) {
         Component* c = pass_[i].c;
-        if (c && !c->destroyed_ && !c->node_->IsDestroyPending()) c->TickTimers(dt, realDt);
+        // Nothing is marked for destruction while the queue is empty (the root aside),
+        // and climbing every listed node's ancestors each frame is not free.
+        const bool anyPending = !destroyQueue_.empty() || root_->DestroyMarked();
+        if (c && !c->destroyed_ && !(anyPending && c->node_->IsDestroyPending())) c->TickTimers(dt, realDt);
         if (joined_.empty()) continue;
-        const unsigned long long at = pass_[i].key;
         for (Component* j : joined_) {
             // Awoken after the step began, or on a node made since: not part of it.
-            if (!j->awoken_ || j->awakeStamp_ > awokenBefore || j->destroyed_ || j->node_->orderGen_ != numbering_)
+            if (!j->awoken_ || j->awakeStamp_ > awokenBefore || j->destroyed_ || j->node_->made_ > madeBefore)
                 continue;
+            KeyThePass();
+            const unsigned long long at = pass_[i].key;
             Timed t{OrderKey(j), j};
             if (t.key <= at) continue;  // its turn has passed: next frame
             pass_.insert(std::upper_bound(pass_.begin() + static_cast<std::ptrdiff_t>(i) + 1, pass_.end(), t, byKey), t);

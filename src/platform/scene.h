@@ -21,8 +21,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/frame_time.h"
@@ -83,18 +81,21 @@ public:
     /// The system of type T, created on first use.
     template <class T>
     T& GetSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+        if (T* found = FindSystem<T>()) return *found;
         auto sys = std::make_unique<T>(*this);
         T& ref = *sys;
-        systemIndex_[std::type_index(typeid(T))] = systems_.size();
+        const size_t slot = SystemSlot<T>();
+        if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = sys.get();
         systems_.push_back(std::move(sys));
         return ref;
     }
     template <class T>
     T* FindSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+        // Asked for by many components every frame (the back key, the input router):
+        // a slot per type, not a lookup by type name.
+        const size_t slot = SystemSlot<T>();
+        return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
     }
 
     /// Every component of shown nodes, in tree order (nodes first, then their
@@ -112,6 +113,9 @@ public:
         ++structureVersion_;
         ++activeVersion_;
     }
+    /// A node is about to move among its siblings or to another parent: the tree
+    /// order of what is already there changes (unlike a node added or removed).
+    void MarkOrderChanging();
     /// Which components are active may have changed (shown, hidden, enabled,
     /// disabled, marked for destruction).
     void MarkActiveChanged() { ++activeVersion_; }
@@ -122,6 +126,12 @@ public:
     void UnregisterTimers(Component* c);
 
 private:
+    static size_t NextSystemSlot();
+    template <class T>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
     template <class Fn>
     static void WalkShown(Node* n, Fn& fn) {
         if (!n->ActiveSelf()) return;
@@ -136,6 +146,12 @@ private:
     void NumberNodes();
     /// Sort key of a component in the tree order of the last numbering.
     static unsigned long long OrderKey(const Component* c);
+    /// a comes before b in the tree order of now (nodes first, then their components
+    /// in the order added), found by climbing to where their branches meet.
+    static bool TreeBefore(const Component* a, const Component* b);
+    /// Gives this frame's timer step its keys, numbering the tree if it must, unless
+    /// done already in this step.
+    void KeyThePass();
     void RunTimers();
 
     std::string name_;
@@ -146,13 +162,12 @@ private:
     bool inTick_ = false;
     std::vector<Node*> destroyQueue_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::unordered_map<std::type_index, size_t> systemIndex_;
+    std::vector<SceneSystem*> bySlot_;  // systems_ by the slot of their type (nullptr: none yet)
     std::vector<Component*> walk_;      // the active components, kept between frames
     std::vector<Component*> updaters_;  // those of walk_ with their own Update
     unsigned long long structureVersion_ = 1, activeVersion_ = 1;
     unsigned long long walkVersion_ = 0;   // activeVersion_ when walk_ was collected
     unsigned long long numberedVersion_ = 0;  // structureVersion_ at the last numbering
-    unsigned numbering_ = 0;
     std::vector<Component*> timers_;    // components with sequences or delayed calls
     struct Timed {
         unsigned long long key;
@@ -161,6 +176,7 @@ private:
     std::vector<Timed> pass_;           // this frame's timer step, in tree order
     std::vector<Component*> joined_;    // registered during the timer step
     bool inTimerPass_ = false;
+    bool passKeyed_ = false;            // pass_ has its keys (the tree as the step began)
 };
 
 }  // namespace eng

@@ -26,6 +26,7 @@
 #include "day/association.h"
 #include "harness/fake_links.h"
 #include "upgrades/upgrade_rules.h"
+#include "platform/fs/atomic_file.h"
 #include "platform/node.h"
 
 namespace {
@@ -570,6 +571,36 @@ TEST(Simulator, TheGreedyPlayerBanksWhatItCannotSpendAndTakesItOutTheNextDay) {
         banked += balance > 0 ? 1 : 0;
     }
     EXPECT_GT(banked, 0) << "some day left gold over";
+}
+
+/// Notes, each day, whether the game's saves were being synced to the disk.
+class SyncProbe final : public app::SimPart {
+public:
+    std::string_view Name() const override { return "sync-probe"; }
+    std::vector<std::string> Columns() const override { return {"synced"}; }
+    void AppendCells(app::SimStall&, std::vector<std::string>& row) const override {
+        row.push_back(eng::SyncedWrites() ? "yes" : "no");
+    }
+};
+
+// The days' saves skip the sync (a simulation's folder need not survive a power
+// cut), and only while the days run: the game that runs on after a simulation, a
+// test or the window, syncs its saves again.
+TEST(Simulator, SavesGoUnsyncedOnlyWhileTheDaysRun) {
+    TempDir out;
+    app::SimConfig c = Config(2, out.path);
+    c.makeParts = [] {
+        std::vector<std::unique_ptr<app::SimPart>> parts;
+        parts.push_back(std::make_unique<SyncProbe>());
+        return parts;
+    };
+    ASSERT_TRUE(eng::SyncedWrites());
+    app::SimResult r;
+    std::string error;
+    ASSERT_TRUE(app::RunSimulation(c, {}, &r, &error)) << error;
+    for (const app::SimDay& d : r.days) EXPECT_EQ(r.PartCell(d, "synced"), "no") << "day " << d.day;
+    EXPECT_TRUE(eng::SyncedWrites());
+    EXPECT_TRUE(fs::exists(out.path / "days.csv"));
 }
 
 TEST(Simulator, RefusesADataFolderInUseAndUnknownPlayersLeavingThemAsTheyWere) {

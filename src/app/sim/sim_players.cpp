@@ -26,8 +26,7 @@ using Counts = std::array<int, bs::kFillingCount>;
 
 /// The guest at the stall when it has stated an order the player can act on.
 bs::GuestController* WaitingGuest(SimStall& stall) {
-    eng::Node* guests = stall.Find("GuestCanvas/GuestArea/GuestManager");
-    bs::GuestManager* gm = guests ? guests->GetComponent<bs::GuestManager>() : nullptr;
+    bs::GuestManager* gm = stall.ComponentAt<bs::GuestManager>("GuestCanvas/GuestArea/GuestManager");
     bs::GuestController* g = gm ? gm->guestCtrl : nullptr;
     if (!g || !g->guest || !g->guest->ActiveSelf() || g->guestName == bs::GuestName::NONE) return nullptr;
     if (!g->isTextEnd || g->IsServing() || g->HasGivenUp() || g->wantedFillingNumList.empty()) return nullptr;
@@ -79,6 +78,48 @@ bool SelectFilling(SimStall& stall, int k) {
     return bm->Fillings().InHand() == k;
 }
 
+/// What the pans hold, and the first pan in grill order waiting for each kind of
+/// touch: the look at the grill every player takes before a move.
+struct PanScan {
+    Counts onPans{};  // pastries with their filling in, by filling
+    int takeOff = -1, turn = -1, poured = -1, empty = -1;
+    int pouredCount = 0;  // pans waiting for their filling
+};
+
+/// `worthTakingOff(pastry)` says whether the player takes off a pastry the pan would
+/// give up now (the pastry may be missing).
+template <class Pred>
+PanScan ScanPans(bs::PanManager& pm, Pred worthTakingOff) {
+    PanScan scan;
+    for (int p = 0; p < bs::kPanCount; ++p) {
+        bs::PanController* pan = pm.Pan(p);
+        if (!pan || pan->Model().Turning() || pan->Model().Broken()) continue;
+        bs::PastryController* b = pan->pastryCtrl;
+        if (pan->Model().HasFilling() && b && !b->isEnd) ++scan.onPans[static_cast<size_t>(b->typeNum)];
+        switch (pan->PressAction()) {
+            case bs::PanController::Action::TakeOff:
+                if (scan.takeOff < 0 && worthTakingOff(b)) scan.takeOff = p;
+                break;
+            case bs::PanController::Action::Turn:
+                if (scan.turn < 0) scan.turn = p;
+                break;
+            case bs::PanController::Action::AddFilling:
+                ++scan.pouredCount;
+                if (scan.poured < 0) scan.poured = p;
+                break;
+            case bs::PanController::Action::PourBatter:
+                if (scan.empty < 0) scan.empty = p;
+                break;
+            case bs::PanController::Action::None:
+                break;
+        }
+    }
+    return scan;
+}
+
+/// A tap on pan p (false when it cannot be tapped: nothing happened).
+bool TapPan(SimStall& stall, bs::PanManager& pm, int p) { return stall.Tap(pm.panObjArr[static_cast<size_t>(p)]); }
+
 }  // namespace
 
 void CasualPlayer::DayMove(SimStall& stall) {
@@ -97,54 +138,28 @@ void CasualPlayer::DayMove(SimStall& stall) {
         if (bs::guest::ServeLine(order, stock) >= 0 && guest->guestBtn && stall.Tap(guest->guestBtn->GetNode())) return;
     }
 
-    // What the pans hold: pastries with their filling in, by filling, and the pans
-    // in each state that needs a touch.
-    Counts onPans{};
-    int takeOff = -1, turn = -1, poured = -1, empty = -1, pouredCount = 0;
-    for (int p = 0; p < bs::kPanCount; ++p) {
-        bs::PanController* pan = pm->Pan(p);
-        if (!pan || pan->Model().Turning() || pan->Model().Broken()) continue;
-        bs::PastryController* b = pan->pastryCtrl;
-        if (pan->Model().HasFilling() && b && !b->isEnd) ++onPans[static_cast<size_t>(b->typeNum)];
-        switch (pan->PressAction()) {
-            case bs::PanController::Action::TakeOff:
-                // Off as soon as its look shows it done (or burnt, if that came first):
-                // the player acts on what the pan shows, as a person does, never on
-                // the frame the progress crossed into the window before the look turned.
-                if (takeOff < 0 && b && b->pastryPicture >= bs::PastryPicture::Good) takeOff = p;
-                break;
-            case bs::PanController::Action::Turn:
-                if (turn < 0) turn = p;
-                break;
-            case bs::PanController::Action::AddFilling:
-                ++pouredCount;
-                if (poured < 0) poured = p;
-                break;
-            case bs::PanController::Action::PourBatter:
-                if (empty < 0) empty = p;
-                break;
-            case bs::PanController::Action::None:
-                break;
-        }
-    }
-    auto tapPan = [&](int p) { return stall.Tap(pm->panObjArr[static_cast<size_t>(p)]); };
-    if (takeOff >= 0 && tapPan(takeOff)) return;
-    if (turn >= 0 && tapPan(turn)) return;
+    // Off as soon as its look shows it done (or burnt, if that came first): the player
+    // acts on what the pan shows, as a person does, never on the frame the progress
+    // crossed into the window before the look turned.
+    const PanScan scan =
+        ScanPans(*pm, [](const bs::PastryController* b) { return b && b->pastryPicture >= bs::PastryPicture::Good; });
+    if (scan.takeOff >= 0 && TapPan(stall, *pm, scan.takeOff)) return;
+    if (scan.turn >= 0 && TapPan(stall, *pm, scan.turn)) return;
 
     Counts need{};
     int needed = 0;
     if (guest) {
-        need = StillNeeded(OrderInView(*guest, stock), stock, onPans);
+        need = StillNeeded(OrderInView(*guest, stock), stock, scan.onPans);
         for (int n : need) needed += n;
     }
-    if (poured >= 0 && needed > 0) {
+    if (scan.poured >= 0 && needed > 0) {
         int k = 0;
         while (need[static_cast<size_t>(k)] == 0) ++k;
         // Only the filling the order needs goes in: a pastry of another would wait
         // in the stock for an order that may never come.
-        if (SelectFilling(stall, k) && tapPan(poured)) return;
+        if (SelectFilling(stall, k) && TapPan(stall, *pm, scan.poured)) return;
     }
-    if (empty >= 0 && needed > pouredCount && tapPan(empty)) return;
+    if (scan.empty >= 0 && needed > scan.pouredCount && TapPan(stall, *pm, scan.empty)) return;
     stall.Frame();
 }
 
@@ -196,46 +211,25 @@ void CarelessPlayer::DayMove(SimStall& stall) {
         bs::guest::Order order = OrderInView(*guest, stock);
         if (bs::guest::ServeLine(order, stock) >= 0 && guest->guestBtn && stall.Tap(guest->guestBtn->GetNode())) return;
     }
-    Counts onPans{};
-    int takeOff = -1, turn = -1, poured = -1, empty = -1;
-    for (int p = 0; p < bs::kPanCount; ++p) {
-        bs::PanController* pan = pm->Pan(p);
-        if (!pan || pan->Model().Turning() || pan->Model().Broken()) continue;
-        bs::PastryController* b = pan->pastryCtrl;
-        if (pan->Model().HasFilling() && b && !b->isEnd) ++onPans[static_cast<size_t>(b->typeNum)];
-        switch (pan->PressAction()) {
-            case bs::PanController::Action::TakeOff:
-                if (takeOff < 0 && b && (style_ == Style::Early || b->pastryPicture >= bs::PastryPicture::Good)) takeOff = p;
-                break;
-            case bs::PanController::Action::Turn:
-                if (turn < 0) turn = p;
-                break;
-            case bs::PanController::Action::AddFilling:
-                if (poured < 0) poured = p;
-                break;
-            case bs::PanController::Action::PourBatter:
-                if (empty < 0) empty = p;
-                break;
-            case bs::PanController::Action::None:
-                break;
-        }
-    }
-    auto tapPan = [&](int p) { return stall.Tap(pm->panObjArr[static_cast<size_t>(p)]); };
-    if (takeOff >= 0 && tapPan(takeOff)) return;
-    if (turn >= 0 && tapPan(turn)) return;
-    if (poured >= 0) {
+    const bool early = style_ == Style::Early;
+    const PanScan scan = ScanPans(*pm, [early](const bs::PastryController* b) {
+        return b && (early || b->pastryPicture >= bs::PastryPicture::Good);
+    });
+    if (scan.takeOff >= 0 && TapPan(stall, *pm, scan.takeOff)) return;
+    if (scan.turn >= 0 && TapPan(stall, *pm, scan.turn)) return;
+    if (scan.poured >= 0) {
         // The order's filling when one is still needed, else whatever is selected.
         if (guest) {
-            Counts need = StillNeeded(OrderInView(*guest, stock), stock, onPans);
+            Counts need = StillNeeded(OrderInView(*guest, stock), stock, scan.onPans);
             for (int k = 0; k < bs::kFillingCount; ++k)
                 if (need[static_cast<size_t>(k)] > 0) {
                     SelectFilling(stall, k);
                     break;
                 }
         }
-        if (tapPan(poured)) return;
+        if (TapPan(stall, *pm, scan.poured)) return;
     }
-    if (empty >= 0 && tapPan(empty)) return;
+    if (scan.empty >= 0 && TapPan(stall, *pm, scan.empty)) return;
     stall.Frame();
 }
 

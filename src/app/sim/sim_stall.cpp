@@ -15,6 +15,19 @@ eng::Engine& SimStall::Engine() { return ctx_.Engine(); }
 eng::Scene& SimStall::Scene() { return *ctx_.Engine().CurrentScene(); }
 eng::Node* SimStall::Find(std::string_view path) { return Scene().Find(path); }
 
+eng::Component* const* SimStall::KeptLookup(std::string_view key, const std::type_info& type) {
+    const eng::Scene* scene = ctx_.Engine().CurrentScene();
+    const unsigned long long shape = scene ? scene->StructureVersion() : 0;
+    if (scene != keptScene_ || shape != keptShape_) {
+        kept_.clear();
+        keptScene_ = scene;
+        keptShape_ = shape;
+    }
+    for (const KeptComponent& k : kept_)
+        if (*k.type == type && k.key == key) return &k.component;
+    return nullptr;
+}
+
 void SimStall::Frame() {
     ctx_.Frame(kFrameSeconds);
     if (eng::FixedClock* clock = ctx_.FixedClock()) clock->Advance(kFrameSeconds);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/node.h"
@@ -35,8 +37,12 @@ public:
     /// or nullptr when the scene has none: what the player reads a part's state from.
     template <class T>
     T* Manager(std::string_view name) {
-        eng::Node* n = Find(std::string("Managers/").append(name));
-        return n ? n->GetComponent<T>() : nullptr;
+        return Kept<T>(name, [&] { return Find(std::string("Managers/").append(name)); });
+    }
+    /// The component T on the node at `path`, or nullptr.
+    template <class T>
+    T* ComponentAt(std::string_view path) {
+        return Kept<T>(path, [&] { return Find(path); });
     }
 
     /// One frame of 1/60 s. The fixed clock moves on with it: the player plays
@@ -62,8 +68,31 @@ public:
     bool RunUntil(const std::function<bool()>& done, double seconds);
 
 private:
+    // The player looks its managers up several times a move; what it found stays
+    // good while the scene keeps its shape (nodes, and so components, are only freed
+    // by a change of it), so it is kept until then.
+    struct KeptComponent {
+        std::string key;
+        const std::type_info* type;
+        eng::Component* component;
+    };
+    template <class T, class FindNode>
+    T* Kept(std::string_view key, FindNode&& findNode) {
+        if (eng::Component* const* c = KeptLookup(key, typeid(T))) return static_cast<T*>(*c);
+        eng::Node* n = findNode();
+        T* c = n ? n->GetComponent<T>() : nullptr;
+        kept_.push_back({std::string(key), &typeid(T), c});
+        return c;
+    }
+    /// The kept answer for the key and type (nullptr: none yet), after forgetting
+    /// everything when the scene changed.
+    eng::Component* const* KeptLookup(std::string_view key, const std::type_info& type);
+
     AppContext& ctx_;
     long frames_ = 0;
+    std::vector<KeptComponent> kept_;
+    const eng::Scene* keptScene_ = nullptr;
+    unsigned long long keptShape_ = 0;
 };
 
 }  // namespace app

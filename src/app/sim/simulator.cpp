@@ -95,6 +95,20 @@ std::string DateOf() {
     return fmt::format("{:04}-{:02}-{:02}", t.year, t.month, t.day);
 }
 
+/// While it lives, the game's saves are written unsynced (eng::SetSyncedWrites): the
+/// days' saves of a simulation need not survive a power cut, and syncing them was a
+/// good part of a simulated day. The files written are the same.
+class UnsyncedSaves {
+public:
+    UnsyncedSaves() : was_(eng::SyncedWrites()) { eng::SetSyncedWrites(false); }
+    ~UnsyncedSaves() { eng::SetSyncedWrites(was_); }
+    UnsyncedSaves(const UnsyncedSaves&) = delete;
+    UnsyncedSaves& operator=(const UnsyncedSaves&) = delete;
+
+private:
+    bool was_;
+};
+
 /// Moves the fixed clock on to the next calendar day at `start`'s time of day.
 void NextCalendarDay(eng::FixedClock& clock, const eng::LocalDateTime& start) {
     const eng::LocalDateTime now = clock.Now();
@@ -294,6 +308,7 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
     engine.SetDrawEveryFrame(false);
     if (!engine.LoadScene("GameScene")) return fail("the game has no main scene");
 
+    auto unsynced = std::make_unique<UnsyncedSaves>();
     SimStall stall(ctx);
     stall.Frame();
     std::vector<std::unique_ptr<SimPart>> parts = config.makeParts ? config.makeParts() : MakeSimParts();
@@ -329,7 +344,9 @@ bool RunSimulation(const SimConfig& config, const SimProgress& progress, SimResu
         result->gameSeconds = static_cast<double>(stall.FramesRun() - frames0) / 60.0;
         if (progress.dayDone) progress.dayDone(*result, result->wallSeconds);
     }
-    // Quit as a player does: the game saves in its quit notification.
+    // Quit as a player does: the game saves in its quit notification, and these last
+    // saves and the outputs go to the disk synced.
+    unsynced.reset();
     engine.Quit();
     stall.Frame();
     std::string outputError;

@@ -1,6 +1,7 @@
 #include "platform/fs/atomic_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -152,6 +153,13 @@ bool IsNameChar(char c)
 
 } // namespace
 
+namespace {
+std::atomic<bool> g_syncedWrites{true};
+} // namespace
+
+void SetSyncedWrites(bool synced) { g_syncedWrites.store(synced); }
+bool SyncedWrites() { return g_syncedWrites.load(); }
+
 std::filesystem::path BackupPathOf(const std::filesystem::path& path)
 {
     std::filesystem::path backup = path;
@@ -206,7 +214,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
         SetError(error, Describe("cannot write", temp.path, err));
         return false;
     }
-    if (::fsync(fd) != 0) {
+    if (SyncedWrites() && ::fsync(fd) != 0) {
         SetError(error, Describe("cannot sync", temp.path, errno));
         return false;
     }

@@ -41,6 +41,13 @@ enum class KeepBackup : bool { No, Yes };
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
                      const WriteFault& fault = {}, KeepBackup backup = KeepBackup::No);
 
+// Whether WriteFileAtomic syncs each temporary file to the disk before its rename
+// (it does unless told otherwise). The balance simulator saves a whole game several
+// times a business day into a folder of its own that no crash needs to bring back,
+// so it turns the sync off for its run; the bytes and the renames stay the same.
+void SetSyncedWrites(bool synced);
+bool SyncedWrites();
+
 // True when WriteFileAtomic may put a file at `path`: nothing is there, or a
 // regular file, or a link. Else false, and `*error` says what is there in one line
 // ("cannot write to /dev/null: it is a device, ...").

@@ -1,6 +1,9 @@
 #include "platform/input/input_system.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/input/key_events.h"
@@ -100,47 +103,91 @@ PointerEvent InputSystem::MakeEvent(const Pointer& p, Vec2 delta) const {
 
 // ---- hit testing -----------------------------------------------------------------
 
-Node* InputSystem::HitTest(Node* n, Vec2 point, const Affine& parentWorld, Vec2 parentSize, Vec2 parentPivot) {
-    if (!n->ActiveSelf()) return nullptr;
+namespace {
+/// The root's children in draw order: by sorting order, ties in tree order. Each
+/// canvas's order is read once, as reading it looks through the node's components,
+/// and every tap and every covered-button check starts here.
+void CanvasesInDrawOrder(Node* root, std::vector<Node*>& out) {
+    thread_local std::vector<std::pair<int, Node*>> keyed;
+    keyed.clear();
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        Node* c = root->GetChild(i);
+        keyed.emplace_back(Canvas::OrderOf(c), c);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    out.clear();
+    for (const auto& k : keyed) out.push_back(k.second);
+}
+}  // namespace
+
+void InputSystem::HitTest(Node* n, const Vec2* points, Node** hits, unsigned& open, const Affine& parentWorld,
+                          Vec2 parentSize, Vec2 parentPivot) {
+    if (!n->ActiveSelf()) return;
     // The node's world matrix and size, carried down the walk in the same steps
     // Node::WorldMatrix takes, so targets need not climb the tree for them.
     const Affine world = parentWorld * n->LocalMatrixIn(parentSize, parentPivot);
     const Vec2 size = n->SizeIn(parentSize);
-    bool clipped = false;
+    // The points that go on to the children: a clipper keeps out those outside it.
+    unsigned inside = open;
     for (auto& c : n->Components()) {
         if (!c->Enabled()) continue;
         if (const Clipper* clip = c->AsClipper()) {
-            if (!clip->ClipRect().Contains(point)) clipped = true;
+            const Rect r = clip->ClipRect();
+            for (unsigned m = inside; m; m &= m - 1)
+                if (const int i = std::countr_zero(m); !r.Contains(points[i])) inside &= ~(1u << i);
             break;
         }
     }
-    if (!clipped)
-        for (int i = n->ChildCount() - 1; i >= 0; --i)
-            if (Node* hit = HitTest(n->GetChild(i), point, world, size, n->pivot)) return hit;
+    if (inside) {
+        unsigned left = inside;
+        for (int i = n->ChildCount() - 1; i >= 0 && left; --i)
+            HitTest(n->GetChild(i), points, hits, left, world, size, n->pivot);
+        open &= ~(inside & ~left);  // found under a child
+    }
     for (auto& c : n->Components()) {
+        if (!open) return;
         if (!c->Enabled()) continue;
         if (const RaycastTarget* rt = c->AsRaycastTarget())
-            if (rt->RaycastHitIn(point, world, size)) return n;
+            for (unsigned m = open; m; m &= m - 1)
+                if (const int i = std::countr_zero(m); rt->RaycastHitIn(points[i], world, size)) {
+                    hits[i] = n;
+                    open &= ~(1u << i);
+                }
     }
-    return nullptr;
 }
 
 Node* InputSystem::TargetAt(Vec2 canvasPos) {
+    Node* hit = nullptr;
+    TargetsAt({&canvasPos, 1}, {&hit, 1});
+    return hit;
+}
+
+void InputSystem::TargetsAt(std::span<const Vec2> points, std::span<Node*> hits) {
+    std::fill(hits.begin(), hits.end(), nullptr);
     Node* root = scene_.Root();
-    if (!root->ActiveSelf()) return nullptr;
-    canvases_.clear();
-    for (int i = 0; i < root->ChildCount(); ++i) canvases_.push_back(root->GetChild(i));
+    if (!root->ActiveSelf()) return;
     // The draw order, walked backwards: the canvas drawn last is hit first.
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Node* a, const Node* b) { return Canvas::OrderOf(a) < Canvas::OrderOf(b); });
+    CanvasesInDrawOrder(root, canvases_);
     const Affine rootWorld = Affine{} * root->LocalMatrixIn({0, 0}, {0, 0});
     const Vec2 rootSize = root->SizeIn({0, 0});
-    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
-        if (Node* hit = HitTest(*it, canvasPos, rootWorld, rootSize, root->pivot)) return hit;
-    for (auto& c : root->Components())
-        if (const RaycastTarget* rt = c->AsRaycastTarget(); rt && c->Enabled() && rt->RaycastHitIn(canvasPos, rootWorld, rootSize))
-            return root;
-    return nullptr;
+    constexpr size_t kBatch = 32;  // one bit of the mask a point
+    for (size_t first = 0; first < points.size() && first < hits.size(); first += kBatch) {
+        const size_t count = std::min({kBatch, points.size() - first, hits.size() - first});
+        const Vec2* pts = points.data() + first;
+        Node** out = hits.data() + first;
+        unsigned open = count == kBatch ? ~0u : (1u << count) - 1;
+        for (auto it = canvases_.rbegin(); it != canvases_.rend() && open; ++it)
+            HitTest(*it, pts, out, open, rootWorld, rootSize, root->pivot);
+        for (auto& c : root->Components()) {
+            if (!open) break;
+            if (const RaycastTarget* rt = c->AsRaycastTarget(); rt && c->Enabled())
+                for (unsigned m = open; m; m &= m - 1)
+                    if (const int i = std::countr_zero(m); rt->RaycastHitIn(pts[i], rootWorld, rootSize)) {
+                        out[i] = root;
+                        open &= ~(1u << i);
+                    }
+        }
+    }
 }
 
 // ---- hover --------------------------------------------------------------------------
@@ -296,9 +343,7 @@ bool InputSystem::InjectKey(Key key) {
     Node* root = scene_.Root();
     if (!root->ActiveSelf()) return false;
     std::vector<Node*> canvases;
-    for (int i = 0; i < root->ChildCount(); ++i) canvases.push_back(root->GetChild(i));
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Node* a, const Node* b) { return Canvas::OrderOf(a) < Canvas::OrderOf(b); });
+    CanvasesInDrawOrder(root, canvases);
     auto walk = [this](auto& self, Node* n) -> void {
         if (!n->ActiveSelf()) return;
         keyOrder_.push_back(n);
@@ -329,8 +374,25 @@ bool InputSystem::Reaches(Node* node) { return node && Reaches(node, node->World
 
 bool InputSystem::Reaches(Node* node, Vec2 canvasPos) {
     if (!node || !node->ActiveInHierarchy() || node->IsDestroyPending()) return false;
-    Node* hit = TargetAt(canvasPos);
+    return HandledBy(TargetAt(canvasPos), node);
+}
+
+bool InputSystem::HandledBy(Node* hit, Node* node) {
     return hit && FindHandlerNode(hit, kHandlerBit<PointerDownHandler> | kHandlerBit<PointerClickHandler>) == node;
+}
+
+void InputSystem::ReachEach(std::span<Node* const> nodes, std::vector<bool>& reached) {
+    // One walk of the tree for all of them: the points of nodes that cannot be
+    // reached anyway are looked up too, and their answer thrown away.
+    reachPoints_.clear();
+    for (Node* n : nodes) reachPoints_.push_back(n ? n->WorldBounds().Center() : Vec2{});
+    reachHits_.assign(nodes.size(), nullptr);
+    TargetsAt(reachPoints_, reachHits_);
+    reached.assign(nodes.size(), false);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        Node* n = nodes[i];
+        reached[i] = n && n->ActiveInHierarchy() && !n->IsDestroyPending() && HandledBy(reachHits_[i], n);
+    }
 }
 
 bool InputSystem::TapNode(Node* node) {

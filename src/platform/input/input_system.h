@@ -35,6 +35,7 @@
 // (or the running one, when injected from a hook); it reads false after that frame. Text and editing keys go to the TextFocus target; a
 // press anywhere outside the focused field takes the focus away.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -82,10 +83,14 @@ public:
     bool BackKeyPressedThisFrame() const;
     /// The node that would receive a press at the point (nullptr: none).
     Node* TargetAt(Vec2 canvasPos);
+    /// TargetAt for each point, in one walk of the tree (hits[i] for points[i]).
+    void TargetsAt(std::span<const Vec2> points, std::span<Node*> hits);
     /// A press at `canvasPos` (by default the node's centre) would go to `node`'s own
     /// press or click handler: the node is shown, not covered and not clipped there.
     bool Reaches(Node* node);
     bool Reaches(Node* node, Vec2 canvasPos);
+    /// Reaches(nodes[i]) into reached[i], for a row of buttons watched together.
+    void ReachEach(std::span<Node* const> nodes, std::vector<bool>& reached);
     bool IsPointerDown(int pointerId = 0) const;
     /// Some pointer other than `exceptId` is pressed.
     bool AnyPointerDown(int exceptId = -1) const;
@@ -116,13 +121,19 @@ private:
     const Pointer* FindPointer(int id) const;
     PointerEvent MakeEvent(const Pointer& p, Vec2 delta) const;
     void UpdateHover(Pointer& p, Node* target, const PointerEvent& ev);
-    Node* HitTest(Node* node, Vec2 point, const Affine& parentWorld, Vec2 parentSize, Vec2 parentPivot);
+    /// Looks for the points whose bits are set in `open` under `node`; a point found
+    /// gets its hit and leaves `open`.
+    void HitTest(Node* node, const Vec2* points, Node** hits, unsigned& open, const Affine& parentWorld,
+                 Vec2 parentSize, Vec2 parentPivot);
+    static bool HandledBy(Node* hit, Node* node);
 
     Scene& scene_;
     std::vector<Pointer> pointers_;
     std::vector<Node*> canvases_;   // reused by TargetAt
     std::vector<Node*> chainOld_, chainNew_;  // reused by UpdateHover
     std::vector<Node*> keyOrder_;             // reused by InjectKey
+    std::vector<Vec2> reachPoints_;           // reused by ReachEach
+    std::vector<Node*> reachHits_;
     long backFrame_ = -1;  // the frame (FrameTime::frameCount) the back key belongs to
 };
 

@@ -9,12 +9,15 @@ namespace eng {
 void CoveredLook::Update() {
     Scene* scene = GetScene();
     if (!scene || frame_++ % kEveryFrames != 0) return;
-    InputSystem& in = scene->GetSystem<InputSystem>();
-    for (Selectable* s : watched) {
-        Node* n = s ? s->GetNode() : nullptr;
+    nodes_.clear();
+    for (Selectable* s : watched) nodes_.push_back(s ? s->GetNode() : nullptr);
+    // All of them in one look at the tree: they sit side by side under the same layers.
+    scene->GetSystem<InputSystem>().ReachEach(nodes_, reached_);
+    for (size_t i = 0; i < watched.size(); ++i) {
+        Node* n = nodes_[i];
         if (!n) continue;
         // A hidden button needs no look; one shown is covered when a tap misses it.
-        s->SetCovered(n->ActiveInHierarchy() && !in.Reaches(n));
+        watched[i]->SetCovered(n->ActiveInHierarchy() && !reached_[i]);
     }
 }
 

@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class Node;
 class Selectable;
 
 class CoveredLook : public Component {
@@ -25,6 +26,8 @@ public:
 
 private:
     int frame_ = 0;
+    std::vector<Node*> nodes_;  // kept between looks, as are their answers
+    std::vector<bool> reached_;
 };
 
 }  // namespace eng

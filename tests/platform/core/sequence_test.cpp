@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,51 @@ TEST_F(Sequences, RunningSequencesFollowTheTreeFrameAfterFrameAsNodesMoveAndAppe
     EXPECT_EQ(Frames(2), (std::vector<std::string>{"c d a b", "c a b"}));
     nodes[0]->SetSiblingIndex(4);
     EXPECT_EQ(Frames(1), (std::vector<std::string>{"c b a"}));
+}
+
+TEST_F(Sequences, OneJoiningTheStepAfterANodeMovedInItIsPlacedByTheTreeAsTheStepBegan) {
+    // N, A with its child A1, then B with two components; each case changes the tree
+    // during A's call, then A's call hands A1 a call of its own: A1 came after A when
+    // the step began, so it runs in that step, whatever the tree looks like by then.
+    struct Case {
+        const char* what;
+        std::function<void(eng::Node* n, eng::Node* a, eng::Node* a1, eng::Node* b)> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing moves", [](eng::Node*, eng::Node*, eng::Node*, eng::Node*) {}},
+        {"A1 moves before A", [](eng::Node* n, eng::Node*, eng::Node* a1, eng::Node*) { a1->SetParent(n); }},
+        {"B moves first", [](eng::Node*, eng::Node*, eng::Node*, eng::Node* b) { b->SetSiblingIndex(0); }},
+        {"a node is added before A1",
+         [](eng::Node*, eng::Node* a, eng::Node*, eng::Node*) { a->AddChild("A0")->SetSiblingIndex(0); }},
+    };
+    for (const Case& c : cases) {
+        eng::Scene s("Join");
+        eng::Node* n = s.Root()->AddChild("N");
+        n->AddComponent<Host>();
+        eng::Node* a = s.Root()->AddChild("A");
+        eng::Node* a1 = a->AddChild("A1");
+        eng::Node* b = s.Root()->AddChild("B");
+        Host* ha = a->AddComponent<Host>();
+        Host* ha1 = a1->AddComponent<Host>();
+        Host* hb1 = b->AddComponent<Host>();
+        Host* hb2 = b->AddComponent<Host>();
+        s.Begin();
+        s.Tick(0.1f);
+        Events calls;
+        auto note = [&calls](const char* what) { return [&calls, what] { calls.push_back(what); }; };
+        ha->Invoke("a", 0, [&] {
+            calls.push_back("a");
+            c.change(n, a, a1, b);
+            ha1->Invoke("a1", 0, note("a1"));
+        });
+        hb2->Invoke("b2", 0, note("b2"));
+        hb1->Invoke("b1", 0, note("b1"));
+        s.Tick(0.1f);
+        EXPECT_EQ(calls, (Events{"a", "a1", "b1", "b2"})) << c.what;
+        calls.clear();
+        s.Tick(0.1f);
+        EXPECT_TRUE(calls.empty()) << c.what;
+    }
 }
 
 TEST_F(Sequences, ATimerOnANodeDestroyedDuringTheStepDoesNotRun) {
