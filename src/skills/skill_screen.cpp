@@ -239,7 +239,6 @@ void BuildBuffPanel(GameSceneRefs& refs, SkillManager& mgr) {
     const float closedX = kPanelW - kTabW - 2;
     eng::Node* panel = ui::Centered(area, "BuffPanel", kPanelW, kPanelH, closedX, 0);
     eng::Button* button = ui::AddButton(panel, "Sprite/UI/buff_panel.svg");
-    button->transition = eng::Selectable::Transition::None;
     panel->AddComponent<eng::RightSideController>();
     auto* buff = panel->AddComponent<BuffCheckManager>();
     buff->skillMgr = &mgr;
@@ -256,6 +255,9 @@ void BuildBuffPanel(GameSceneRefs& refs, SkillManager& mgr) {
     eng::Node* arrow = ui::Place(panel, "arrow", 22 * s, 50 * s, 44 * s, 64 * s);
     ui::AddImage(arrow, "Sprite/UI/buff_arrow.svg")->raycastTarget = false;
     arrow->localScale = {-1, 1, 1};  // out at the edge: it points in
+    // The arrow is the tab's look: greyed while a pop-up's dimmer covers the tab.
+    button->targetGraphic = arrow->GetComponent<eng::Image>();
+    button->transition = eng::Selectable::Transition::ColorTint;
 
     // Five icons on the body, each with its glow (off) and its skill's picture (dark).
     const float icon = 98 * s, step = 104 * s;
