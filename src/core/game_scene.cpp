@@ -211,7 +211,8 @@ void BuildShopPopUp(GameSceneRefs& refs, UIManager& ui) {
         dim->raycastTarget = false;
         dim->GetNode()->color = eng::Color{1, 1, 1, 0.45f};
         ui::AddImage(ui::Centered(tab, "icon", 120, 120, 0, 12), icons[k])->raycastTarget = false;
-        ui::AddLabel(ui::Pinned(tab, "Caption", 180, 40, {0.5f, 0}, 0, 28), captions[k], 26)->bold = true;
+        // 30: still 28 or more on a tab drawn smaller than the selected one.
+        ui::AddLabel(ui::Pinned(tab, "Caption", 184, 44, {0.5f, 0}, 0, 26), captions[k], 30)->bold = true;
         btn->onClick.AddListener([tabs, k] { tabs->TabBtnDown(k); });
         tabs->btnArr[k] = btn;
 

@@ -281,13 +281,14 @@ DayGraph* BuildDayGraph(eng::Node* parent, eng::Vec2 pos, eng::Vec2 size) {
         graph->labelTemplateX[static_cast<size_t>(i)] = l;
     }
     for (int i = 0; i < DayGraph::kSlots; ++i) {
-        eng::Node* l = pinned(fmt::format("LossLabel{}", i), {0.5f, 0}, {110, 34});
-        ui::AddLabel(l, "", 22, kLossRed)->bold = true;
+        eng::Node* l = pinned(fmt::format("LossLabel{}", i), {0.5f, 0}, {120, 38});
+        ui::AddLabel(l, "", 28, kLossRed)->bold = true;
         graph->lossLabel[static_cast<size_t>(i)] = l;
     }
     for (int j = 0; j < DayGraph::kSlots; ++j) {
+        // The amounts are read as the bars are: at the smallest readable size.
         eng::Node* l = pinned(fmt::format("LabelY{}", j), {1, 0.5f}, {120, 40});
-        ui::AddLabel(l, "", 19, ink, eng::TextAnchor::MiddleRight);
+        ui::AddLabel(l, "", 28, ink, eng::TextAnchor::MiddleRight);
         graph->labelTemplateY[static_cast<size_t>(j)] = l;
     }
     root->SetActive(false);

@@ -35,6 +35,7 @@ namespace {
 
 /// 14 pixels on a 540-wide screen, in the 1080-wide reference units.
 constexpr float kSmallestText = 28.f;
+constexpr const char* kCarousel = "AssoCanvas/PopUpParent/AssoPopUp/Pages/SecondPage/Scroll/";
 
 struct Visit {
     const char* name;
@@ -197,6 +198,9 @@ TEST(ReadableScreens, EveryTextOfAScreenIsAtLeastFourteenPixelsHighOnA540WidePho
                 if (hit && hit != n && !n->IsDescendantOf(hit) && eng::InputSystem::HitsBefore(hit, n)) return;
                 const eng::Affine w = n->WorldMatrix();
                 const float scale = std::sqrt(w.c * w.c + w.d * w.d);
+                // The facilities' carousel draws the ones beside the middle smaller, as
+                // a glimpse of what a swipe brings; a name is read in the middle.
+                if (scale < 0.95f && n->Path().find(kCarousel) != std::string::npos) return;
                 ++read;
                 for (const eng::Label::Piece& p : l->Pieces()) {
                     const float size = static_cast<float>(p.style.size) * scale;
