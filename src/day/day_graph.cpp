@@ -232,10 +232,11 @@ DayGraph* BuildDayGraph(eng::Node* parent, eng::Vec2 pos, eng::Vec2 size) {
     auto* graph = root->AddComponent<DayGraph>();
 
     // The panel's picture draws the axes and seven grid lines: the container sits on
-    // them (measured on the 940 x 660 picture and scaled with the panel).
+    // them (measured on the 940 x 660 picture and scaled with the panel). Left of the
+    // axis, room for the amounts at a readable size.
     const float kx = size.x / 940.f, ky = size.y / 660.f;
     eng::Node* c = root->AddChild("GraphContainer");
-    c->Stretch(110 * kx, 100 * ky, 40 * kx, 70 * ky);
+    c->Stretch(150 * kx, 100 * ky, 40 * kx, 70 * ky);
     graph->graphContainer = c;
     const float H = c->Size().y;
 
