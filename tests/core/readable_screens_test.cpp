@@ -129,6 +129,16 @@ void WalkScreens(const std::function<void(const std::string&, eng::Scene&)>& che
         }
         EXPECT_TRUE(test::Settlement(h.Scene())->IsWaitingForButton()) << "the day was played to its settlement";
     }
+    {
+        // The title, its intro played out, with this version's patch notes over it.
+        test::Harness::Options title;
+        title.scene = "TitleScene";
+        test::Harness t(title);
+        comfort::SetLargeText(large);
+        t.Advance(4.6f);
+        EXPECT_TRUE(t.Visible("SecondCanvas/PatchPopUp"));
+        check("the title's patch notes", t.Scene());
+    }
     test::Harness::Options first;
     first.firstStart = true;
     test::Harness t(first);
