@@ -22,7 +22,6 @@
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
-#include "platform/ui/covered_look.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
@@ -134,10 +133,6 @@ void BuildTopBar(GameSceneRefs& refs, UIManager& ui) {
     refs.optionBtn->onClick.AddListener([] { Links::Screens(Screen::Options).Open(); });
     ui.shop_Btn = refs.shopBtn;
     for (eng::Button* b : {refs.dicBtn, refs.shopBtn, refs.optionBtn}) refs.btnGroup.push_back(b->GetNode());
-    // The association book, the encyclopedia and the tutorial dim the screen over the
-    // bar and take its touches: the round buttons then look as dead as they are.
-    auto* covered = bar->AddComponent<eng::CoveredLook>();
-    for (eng::Button* b : {refs.dicBtn, refs.shopBtn, refs.pauseBtn, refs.optionBtn}) covered->watched.push_back(b);
 }
 
 void BuildEffectLabels(GameSceneRefs& refs, UIManager& ui) {
@@ -216,7 +211,8 @@ void BuildShopPopUp(GameSceneRefs& refs, UIManager& ui) {
         dim->raycastTarget = false;
         dim->GetNode()->color = eng::Color{1, 1, 1, 0.45f};
         ui::AddImage(ui::Centered(tab, "icon", 120, 120, 0, 12), icons[k])->raycastTarget = false;
-        ui::AddLabel(ui::Pinned(tab, "Caption", 180, 40, {0.5f, 0}, 0, 28), captions[k], 26)->bold = true;
+        // 30: still 28 or more on a tab drawn smaller than the selected one.
+        ui::AddLabel(ui::Pinned(tab, "Caption", 184, 44, {0.5f, 0}, 0, 26), captions[k], 30)->bold = true;
         btn->onClick.AddListener([tabs, k] { tabs->TabBtnDown(k); });
         tabs->btnArr[k] = btn;
 

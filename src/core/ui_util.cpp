@@ -2,6 +2,7 @@
 
 #include "platform/node.h"
 #include "platform/ui/button.h"
+#include "platform/ui/covered_look.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_rect.h"
@@ -139,6 +140,8 @@ void FitContent(eng::Node* node, bool width, bool height) { eng::FitContent(node
 eng::Node* Dimmer(eng::Node* parent, std::string name) {
     eng::Node* n = Stretched(parent, std::move(name));
     AddImage(n, "Sprite/UI/dimmer.svg");
+    // What it dims cannot be pressed, and looks it.
+    n->AddComponent<eng::Cover>();
     return n;
 }
 

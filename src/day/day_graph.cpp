@@ -232,10 +232,11 @@ DayGraph* BuildDayGraph(eng::Node* parent, eng::Vec2 pos, eng::Vec2 size) {
     auto* graph = root->AddComponent<DayGraph>();
 
     // The panel's picture draws the axes and seven grid lines: the container sits on
-    // them (measured on the 940 x 660 picture and scaled with the panel).
+    // them (measured on the 940 x 660 picture and scaled with the panel). Left of the
+    // axis, room for the amounts at a readable size.
     const float kx = size.x / 940.f, ky = size.y / 660.f;
     eng::Node* c = root->AddChild("GraphContainer");
-    c->Stretch(110 * kx, 100 * ky, 40 * kx, 70 * ky);
+    c->Stretch(150 * kx, 100 * ky, 40 * kx, 70 * ky);
     graph->graphContainer = c;
     const float H = c->Size().y;
 
@@ -281,13 +282,14 @@ DayGraph* BuildDayGraph(eng::Node* parent, eng::Vec2 pos, eng::Vec2 size) {
         graph->labelTemplateX[static_cast<size_t>(i)] = l;
     }
     for (int i = 0; i < DayGraph::kSlots; ++i) {
-        eng::Node* l = pinned(fmt::format("LossLabel{}", i), {0.5f, 0}, {110, 34});
-        ui::AddLabel(l, "", 22, kLossRed)->bold = true;
+        eng::Node* l = pinned(fmt::format("LossLabel{}", i), {0.5f, 0}, {120, 38});
+        ui::AddLabel(l, "", 28, kLossRed)->bold = true;
         graph->lossLabel[static_cast<size_t>(i)] = l;
     }
     for (int j = 0; j < DayGraph::kSlots; ++j) {
+        // The amounts are read as the bars are: at the smallest readable size.
         eng::Node* l = pinned(fmt::format("LabelY{}", j), {1, 0.5f}, {120, 40});
-        ui::AddLabel(l, "", 19, ink, eng::TextAnchor::MiddleRight);
+        ui::AddLabel(l, "", 28, ink, eng::TextAnchor::MiddleRight);
         graph->labelTemplateY[static_cast<size_t>(j)] = l;
     }
     root->SetActive(false);

@@ -20,6 +20,7 @@
 #include "platform/scene.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
+#include "platform/ui/covered_look.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/outline.h"
@@ -245,6 +246,8 @@ DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
     eng::Node* pop = ui::Stretched(refs.popUpParent[0], "SettlePopUp");
     settle.settle_Image = ui::AddImage(pop, "Sprite/UI/dimmer.svg");
     pop->color = eng::Color::Clear();
+    // It fades in as a dimmer and takes the touches of the stall under it.
+    pop->AddComponent<eng::Cover>();
     settle.settle_PopUp = pop;
     settle.fillingCanvas = refs.fillingCanvas;
 

@@ -12,6 +12,7 @@
 #include "platform/render/canvas.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/covered_look.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -50,6 +51,7 @@ void Highlight(eng::Node* group, const std::string& name, const std::string& spr
         eng::Node* r = ui::Place(back, part, x, y, w, h);
         r->color = kDim;
         ui::AddImage(r, "");
+        r->AddComponent<eng::Cover>();
     };
     const float bottom = piece.y + piece.h, right = piece.x + piece.w;
     fill("Top", 0, 0, kW, piece.y);

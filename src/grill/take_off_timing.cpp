@@ -26,6 +26,12 @@ const eng::Color kBest = eng::Color::FromBytes(0x6F, 0xB8, 0x48);
 const eng::Color kPerfect = eng::Color::FromBytes(0xFF, 0xE0, 0x4A);
 const eng::Color kLate = eng::Color::FromBytes(0xA8, 0x40, 0x2E);
 
+// Without colour the zones still differ: dots before the window, plain in it, its
+// middle half taller and outlined, stripes after it, each framed in dark.
+constexpr const char* kZonePatterns[4] = {"Sprite/Cue/band_early.svg", "", "Sprite/Cue/band_perfect.svg",
+                                          "Sprite/Cue/band_late.svg"};
+constexpr float kZoneGap = 1;
+
 // The marker's rows: the word, the pointer above the scale, the scale (14).
 constexpr int kWordSize = 40;
 constexpr float kWordH = 54, kTickH = 24, kMarkerH = kWordH + kTickH + 2 + 14 + 6;
@@ -62,8 +68,10 @@ void TakeOffTiming::LayOutGauges() {
         if (eng::Node* z = gauge ? gauge->Find(name) : nullptr) {
             from = std::clamp(from, 0.f, scaleEnd);
             to = std::clamp(to, from, scaleEnd);
-            z->anchoredPosition.x = from * unit;
-            z->sizeDelta.x = (to - from) * unit;
+            // A unit's gap at each end lets the dark frame under the scale show
+            // between two zones, so each reads apart from its neighbours in grey too.
+            z->anchoredPosition.x = from * unit + kZoneGap;
+            z->sizeDelta.x = std::max(0.f, (to - from) * unit - 2 * kZoneGap);
         }
     };
     for (Marker& m : markers) {
@@ -120,13 +128,25 @@ TakeOffTiming* BuildTakeOffTiming(GameSceneRefs& refs) {
         text->GetNode()->AddComponent<eng::Outline>(ui::kInk, eng::Vec2{2, 2});
 
         eng::Node* gauge = ui::Place(root, "Gauge", 10, kWordH + kTickH + 2, timing->gaugeWidth, 14);
-        for (auto [name, color] : {std::pair{"Early", kEarly}, {"Best", kBest}, {"Perfect", kPerfect}, {"Late", kLate}}) {
+        // The frame: a dark band under the zones, a little taller than they are.
+        eng::Node* frame = gauge->AddChild("Frame");
+        frame->anchorMin = {0, 0.5f};
+        frame->anchorMax = {1, 0.5f};
+        frame->sizeDelta = {4, 14};
+        frame->color = eng::Color::FromBytes(0x2B, 0x1A, 0x0C);
+        ui::AddImage(frame, "")->raycastTarget = false;
+        const std::pair<const char*, eng::Color> zones[4] = {
+            {"Early", kEarly}, {"Best", kBest}, {"Perfect", kPerfect}, {"Late", kLate}};
+        for (size_t i = 0; i < 4; ++i) {
+            auto [name, color] = zones[i];
             eng::Node* z = gauge->AddChild(name);
             z->SetAnchor({0, 0.5f});
             z->pivot = {0, 0.5f};
             z->sizeDelta = {0, name == std::string_view("Perfect") ? 14.f : 10.f};
             z->color = color;
             ui::AddImage(z, "")->raycastTarget = false;
+            if (*kZonePatterns[i])
+                ui::AddImage(ui::Stretched(z, "Pattern"), kZonePatterns[i])->raycastTarget = false;
         }
         eng::Node* tick = gauge->AddChild("Tick");
         tick->SetAnchor({0, 1});

@@ -118,6 +118,14 @@ void BuildSpeech(eng::Node* guestNode, GuestUIManager& ui) {
     stripes->stripes->type = eng::Image::Type::Filled;
     stripes->stripes->fillMethod = eng::Image::FillMethod::Horizontal;
     stripes->stripes->GetNode()->SetActive(false);
+    eng::Node* edge = bar->AddChild("Edge");
+    edge->anchorMin = {0, 0.5f};
+    edge->anchorMax = {0, 0.5f};
+    edge->sizeDelta = {6, 26};
+    edge->color = eng::Color::FromBytes(0x2B, 0x1A, 0x0C);  // the outline's dark
+    ui::AddImage(edge, "")->raycastTarget = false;
+    edge->SetActive(false);
+    stripes->edge = edge;
 
     speech->SetActive(false);
 }

@@ -45,22 +45,37 @@ eng::Node* Header(eng::Node* pop, float popH, std::string_view title) {
 // ---- the skill screen ------------------------------------------------------------------------
 
 constexpr float kPopW = 1000, kPopH = 1700;
-constexpr float kRowW = 880, kRowH = 276, kRowGap = 8;
+constexpr float kRowW = 880, kRowGap = 6;
+// Every text of a row is read at 28 units or more (14 px on a 540-wide phone); the
+// hard-core row says the most (two lines of power, a description of three lines),
+// so it is the tall one, on a picture of its own drawn for that height.
+constexpr float kRowH = 262, kTallRowH = 346;
+constexpr int kTallRow = 4;
+
+float RowHeight(int k) { return k == kTallRow ? kTallRowH : kRowH; }
 
 SkillController* BuildRow(eng::Node* group, int k, SkillManager& mgr) {
-    eng::Node* row = ui::Place(group, fmt::format("Skill{}", k), 0, (kRowH + kRowGap) * static_cast<float>(k), kRowW,
-                               kRowH);
-    ui::AddImage(row, "Sprite/Skill/skill_row.svg");
+    float top = 0;
+    for (int i = 0; i < k; ++i) top += RowHeight(i) + kRowGap;
+    const bool tall = k == kTallRow;
+    const float h = RowHeight(k);
+    eng::Node* row = ui::Place(group, fmt::format("Skill{}", k), 0, top, kRowW, h);
+    ui::AddImage(row, tall ? "Sprite/Skill/skill_row_tall.svg" : "Sprite/Skill/skill_row.svg");
     auto* ctrl = row->AddComponent<SkillController>();
+    // The marks' track, drawn in the row's picture (208 down its 276 units, 70 lower
+    // on the tall one).
+    const float track = tall ? 278 : 208 * h / 276;
 
     ui::AddImage(ui::Place(row, "Icon", 24, 24, 120, 120), fmt::format("Sprite/Skill/skill{}_off.svg", k));
-    eng::Label* name = TextAt(row, "NameText", "", 165, 14, 540, 56, 40, kTitle);
+    eng::Label* name = TextAt(row, "NameText", "", 165, 6, 540, 52, 40, kTitle);
     name->bold = true;
-    TextAt(row, "PowerText", "", 165, 62, 545, 66, 27, kPower)->bold = true;
-    TextAt(row, "StrText", "", 165, 130, 545, 80, 22, kSoft)->alignment = eng::TextAnchor::UpperLeft;
+    const float powerH = tall ? 74 : 40;
+    TextAt(row, "PowerText", "", 165, 58, 545, powerH, 28, kPower)->bold = true;
+    const float strY = 58 + powerH + 2;
+    TextAt(row, "StrText", "", 165, strY, 545, track - 4 - strY, 28, kSoft)->alignment = eng::TextAnchor::UpperLeft;
 
     // Ten marks; each lights by showing its first child.
-    eng::Node* marks = ui::Place(row, "PointGroup", 165, 212, 530, 36);
+    eng::Node* marks = ui::Place(row, "PointGroup", 165, track + 4, 530, 36);
     for (int i = 0; i < SkillController::kMaxPoints; ++i) {
         eng::Node* mark = ui::Place(marks, fmt::format("Point{}", i), 52.f * static_cast<float>(i) + 4, 0, 36, 36);
         ui::AddImage(mark, "Sprite/Skill/point_off.svg");
@@ -74,7 +89,7 @@ SkillController* BuildRow(eng::Node* group, int k, SkillManager& mgr) {
         ->onClick.AddListener([ctrl, m] { ctrl->UpBtnDown(m); });
     ui::AddButton(ui::Place(row, "DownBtn", 746, 112, 88, 88), "Sprite/UI/btn_minus.svg")
         ->onClick.AddListener([ctrl, m] { ctrl->DownBtnDown(m); });
-    ui::AddTextButton(ui::Place(row, "ResetBtn", 722, 208, 136, 42), "Sprite/UI/btn_grey_small.svg", "초기화", 24)
+    ui::AddTextButton(ui::Place(row, "ResetBtn", 722, track, 136, 44), "Sprite/UI/btn_grey_small.svg", "초기화", 28)
         ->onClick.AddListener([ctrl, m] { ctrl->ResetBtnDown(m); });
     return ctrl;
 }
@@ -97,12 +112,12 @@ void BuildSkillPopUp(GameSceneRefs& refs, SkillManager& mgr, TradeBoxManager& bo
     eng::Node* spBtn = ui::Place(bar, "SpBtn", 390, 6, 110, 110);
     boxes.spBtn = ui::AddButton(spBtn, "Sprite/UI/btn_sp.svg");
     boxes.spBtn->onClick.AddListener([&boxes] { boxes.SpBtnDown(); });
-    TextAt(bar, "SpBtnText", "SP 구매", 365, 110, 160, 34, 26, kTitle, eng::TextAnchor::MiddleCenter)->bold = true;
+    TextAt(bar, "SpBtnText", "SP 구매", 365, 108, 160, 38, 28, kTitle, eng::TextAnchor::MiddleCenter)->bold = true;
     mgr.skillResetBtn = ui::AddTextButton(ui::Place(bar, "ResetBtn", 600, 30, 270, 90), "Sprite/UI/btn_grey.svg",
                                           "전체 초기화", 36);
     mgr.skillResetBtn->onClick.AddListener([&mgr] { mgr.AllSpResetBtnDown(); });
 
-    eng::Node* group = ui::Place(pop, "SkillGroup", 60, 252, kRowW, 5 * kRowH + 4 * kRowGap);
+    eng::Node* group = ui::Place(pop, "SkillGroup", 60, 252, kRowW, 4 * kRowH + kTallRowH + 4 * kRowGap);
     for (int k = 0; k < SkillManager::kSkillCount; ++k) mgr.skillCtrlArr[static_cast<size_t>(k)] = BuildRow(group, k, mgr);
 
     mgr.skillPopUp = pop;
@@ -239,7 +254,6 @@ void BuildBuffPanel(GameSceneRefs& refs, SkillManager& mgr) {
     const float closedX = kPanelW - kTabW - 2;
     eng::Node* panel = ui::Centered(area, "BuffPanel", kPanelW, kPanelH, closedX, 0);
     eng::Button* button = ui::AddButton(panel, "Sprite/UI/buff_panel.svg");
-    button->transition = eng::Selectable::Transition::None;
     panel->AddComponent<eng::RightSideController>();
     auto* buff = panel->AddComponent<BuffCheckManager>();
     buff->skillMgr = &mgr;
@@ -256,6 +270,9 @@ void BuildBuffPanel(GameSceneRefs& refs, SkillManager& mgr) {
     eng::Node* arrow = ui::Place(panel, "arrow", 22 * s, 50 * s, 44 * s, 64 * s);
     ui::AddImage(arrow, "Sprite/UI/buff_arrow.svg")->raycastTarget = false;
     arrow->localScale = {-1, 1, 1};  // out at the edge: it points in
+    // The arrow is the tab's look: greyed while a pop-up's dimmer covers the tab.
+    button->targetGraphic = arrow->GetComponent<eng::Image>();
+    button->transition = eng::Selectable::Transition::ColorTint;
 
     // Five icons on the body, each with its glow (off) and its skill's picture (dark).
     const float icon = 98 * s, step = 104 * s;

@@ -138,7 +138,7 @@ TEST_F(AssociationTest, TheTopBarsButtonsLookDisabledWhileTheBookCoversThemAndWo
         auto* b = h.Node(path)->GetComponent<eng::Button>();
         return std::pair{b->Covered(), h.Node(path)->GetComponent<eng::Image>()->stateTint == b->disabledColor};
     };
-    h.Frames(eng::CoveredLook::kEveryFrames);
+    h.Frame();
     ASSERT_TRUE(h.Visible(kAssociation));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -147,7 +147,7 @@ TEST_F(AssociationTest, TheTopBarsButtonsLookDisabledWhileTheBookCoversThemAndWo
         EXPECT_FALSE(h.Visible(c.opens)) << "and a tap on it still does nothing";
     }
     Close();
-    h.Frames(eng::CoveredLook::kEveryFrames);
+    h.Frame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         EXPECT_EQ(look(c.button), std::pair(false, false)) << "uncovered, it looks live again";

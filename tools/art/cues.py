@@ -166,6 +166,29 @@ def tick():
     return s
 
 
+def band_early():
+    # dots, laid over the zone before the best window
+    s = Svg(64, 10)
+    s.add(g([circle(4 + 8 * i + (4 if j else 0), 3 + 4 * j, 1.7, fill=INK, opacity=0.75)
+             for i in range(8) for j in range(2)]))
+    return s
+
+
+def band_late():
+    # light slanted stripes, laid over the dark zone after the best window
+    s = Svg(64, 10)
+    s.add(g([poly([(x, 10), (x + 3, 10), (x + 9, 0), (x + 6, 0)], fill="#FFF3DC", opacity=0.85)
+             for x in range(-8, 64, 8)]))
+    return s
+
+
+def band_perfect():
+    # a dark frame round the middle half of the window
+    s = Svg(64, 14)
+    s.add(rect(1.25, 1.25, 61.5, 11.5, stroke=INK, sw=2.5))
+    return s
+
+
 def key_cap():
     s = Svg(240, 80)
     s.add(rect(6, 8, 228, 66, 14, fill="#5A3414"), rect(6, 4, 228, 64, 14, fill="#FFFAEE", stroke=True, sw=4),
@@ -181,5 +204,8 @@ def gen():
         save(f"Cue/glyph_{name}.svg", glyph(i),
              f"State glyph {i} at a pan's top-right corner (DonenessCue), a shape per doneness window.")
     save("Cue/patience_stripes.svg", stripes(), "Diagonal stripes over the guest's patience bar in its last quarter.")
+    save("Cue/band_early.svg", band_early(), "Dots over the timing marker's zone before the best window (TakeOffTiming).")
+    save("Cue/band_late.svg", band_late(), "Stripes over the timing marker's zone after the best window (TakeOffTiming).")
+    save("Cue/band_perfect.svg", band_perfect(), "Frame of the timing marker's perfect zone, the best window's middle half.")
     save("Cue/timing_tick.svg", tick(), "Pointer of the take-off timing marker: where on the doneness scale the pastry came off.")
     save("UI/key_cap.svg", key_cap(), "Keyboard key cap behind a key's name in the keyboard help (F1).")

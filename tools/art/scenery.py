@@ -529,8 +529,9 @@ def gen_graph():
     s.add(rect(6, 6, 928, 648, style.RADIUS_SMALL + 8, fill=s.lin([(0, "#FFFFFF"), (1, "#FFF4DC")]), stroke=True, sw=SW))
     for j in range(8):
         y = 560 - j * 70
-        s.add(line(110, y, 900, y, stroke="#EAD8B8", sw=3))
-    s.add(line(110, 60, 110, 570, sw=SW), line(100, 560, 910, 560, sw=SW))
+        s.add(line(150, y, 900, y, stroke="#EAD8B8", sw=3))
+    # The y axis stands 150 in: room at its left for the amounts at a readable size.
+    s.add(line(150, 60, 150, 570, sw=SW), line(140, 560, 910, 560, sw=SW))
     save("Graph/background.svg", s, "Daily gold graph panel (GraphContainer sits inside its axes).")
     s = Svg(56, 400)
     s.add(rect(4, 4, 48, 392, 12, fill=s.lin([(0, "#FFCB3D"), (1, "#F59A3C")]), stroke=True, sw=style.OUTLINE_SMALL))

@@ -10,18 +10,24 @@ from svg import Svg, circle, g, gloss, panel, path, poly, rect, shadow_of, star_
 INK = style.OUTLINE_COLOR
 
 
-def gen_row():
+def row(h):
     # One skill's card: icon well at the left, the point strip along the bottom and a
     # darker column at the right for the Up, Down and Reset buttons.
-    w, h = 880, 276
+    w = 880
     s = Svg(w, h)
     s.add(panel(s, 6, 6, w - 16, h - 18, "#FFFAEE", "#FBE6BC", r=style.RADIUS_SMALL + 6))
     s.add(circle(84, 84, 66, fill="#F3D29A", opacity=0.7), circle(84, 84, 66, stroke="#E3C79A", sw=4))
-    s.add(rect(150, 208, 560, 44, 22, fill="#F3D29A", opacity=0.55))
-    s.add(rect(716, 14, 148, 242, 22, fill="#F3D29A", opacity=0.45))
+    s.add(rect(150, h - 68, 560, 44, 22, fill="#F3D29A", opacity=0.55))
+    s.add(rect(716, 14, 148, h - 34, 22, fill="#F3D29A", opacity=0.45))
     s.add(rect(24, 16, w - 60, 8, 4, fill="#FFFFFF", opacity=0.5))
-    save("Skill/skill_row.svg", s, "One skill's row card on the skill screen (SkillController): icon well at the left, "
+    return s
+
+
+def gen_row():
+    save("Skill/skill_row.svg", row(276), "One skill's row card on the skill screen (SkillController): icon well at the left, "
          "the ten point marks along the bottom, the Up/Down/Reset column at the right.")
+    save("Skill/skill_row_tall.svg", row(346), "The tall row card (the hard-core skill's, whose texts take more lines): "
+         "the same pieces, the point strip 70 px lower.")
 
 
 def gen_glow():

@@ -190,7 +190,11 @@ def gen_controls():
     s = Svg(320, 40)
     s.add(rect(7, 7, 306, 26, 13, fill=s.lin([(0, "#FFE27A"), (0.5, "#A8E07A"), (1, "#4F9A45")], 0, 0, 1, 0)))
     s.add(rect(14, 10, 292, 7, 3.5, fill="#FFFFFF", opacity=0.5))
-    save("UI/patience_fill.svg", s, "Guest patience bar fill (Image filled mode, horizontal); sits inside patience_bg.")
+    # A dark line just inside the track's rim: the filled part reads apart from the
+    # empty one without its colours.
+    s.add(rect(8.5, 8.5, 303, 23, 11.5, stroke="#2B1A0C", sw=3))
+    save("UI/patience_fill.svg", s, "Guest patience bar fill (Image filled mode, horizontal); sits inside patience_bg, "
+         "outlined in dark so it reads in greyscale.")
     s = Svg(400, 36)
     s.add(rect(3, 3, 394, 30, 15, fill="#5A3414", opacity=0.4), rect(3, 3, 394, 30, 15, stroke=True, sw=style.OUTLINE_SMALL))
     save("UI/bar_bg.svg", s, "Generic progress bar background: treasure level bar, loading bar, upgrade bars.")

@@ -381,20 +381,6 @@ bool InputSystem::HandledBy(Node* hit, Node* node) {
     return hit && FindHandlerNode(hit, kHandlerBit<PointerDownHandler> | kHandlerBit<PointerClickHandler>) == node;
 }
 
-void InputSystem::ReachEach(std::span<Node* const> nodes, std::vector<bool>& reached) {
-    // One walk of the tree for all of them: the points of nodes that cannot be
-    // reached anyway are looked up too, and their answer thrown away.
-    reachPoints_.clear();
-    for (Node* n : nodes) reachPoints_.push_back(n ? n->WorldBounds().Center() : Vec2{});
-    reachHits_.assign(nodes.size(), nullptr);
-    TargetsAt(reachPoints_, reachHits_);
-    reached.assign(nodes.size(), false);
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        Node* n = nodes[i];
-        reached[i] = n && n->ActiveInHierarchy() && !n->IsDestroyPending() && HandledBy(reachHits_[i], n);
-    }
-}
-
 bool InputSystem::TapNode(Node* node) {
     if (!Reaches(node)) return false;
     Vec2 at = node->WorldBounds().Center();
@@ -407,7 +393,52 @@ bool InputSystem::TapNode(Node* node) {
 
 void InputSystem::Update(const FrameTime&) {}
 
+// ---- covers -------------------------------------------------------------------------
+
+bool InputSystem::HitsBefore(const Node* a, const Node* b) {
+    // The same order TargetAt walks: canvases from the highest sorting order down
+    // (the later one first among equals), later siblings first, children before
+    // their parent.
+    std::vector<const Node*> ca, cb;
+    for (const Node* n = a; n; n = n->Parent()) ca.push_back(n);
+    for (const Node* n = b; n; n = n->Parent()) cb.push_back(n);
+    std::reverse(ca.begin(), ca.end());
+    std::reverse(cb.begin(), cb.end());
+    if (ca.empty() || cb.empty() || ca.front() != cb.front()) return false;
+    size_t k = 1;
+    while (k < ca.size() && k < cb.size() && ca[k] == cb[k]) ++k;
+    if (k == ca.size()) return false;  // a is b or one of its ancestors
+    if (k == cb.size()) return true;   // a lies inside b
+    if (k == 1) {
+        const int oa = Canvas::OrderOf(ca[1]), ob = Canvas::OrderOf(cb[1]);
+        if (oa != ob) return oa > ob;
+    }
+    return ca[k]->SiblingIndex() > cb[k]->SiblingIndex();
+}
+
+void InputSystem::AddCover(Node* cover) {
+    if (cover && std::find(covers_.begin(), covers_.end(), cover) == covers_.end()) covers_.push_back(cover);
+}
+
+void InputSystem::RemoveCover(Node* cover) { std::erase(covers_, cover); }
+
+bool InputSystem::UnderCover(Node* node) {
+    if (covers_.empty() || !node || !node->ActiveInHierarchy()) return false;
+    // The middle of what is on the screen of it: a panel slid mostly out of sight
+    // shows only its tab.
+    const Rect shown = node->WorldBounds().Intersect(scene_.Root()->WorldBounds());
+    const Vec2 at = shown.w > 0 && shown.h > 0 ? shown.Center() : node->WorldBounds().Center();
+    if (Reaches(node, at)) return false;
+    for (Node* cover : covers_) {
+        if (cover == node || !cover->ActiveInHierarchy() || !HitsBefore(cover, node)) continue;
+        for (auto& c : cover->Components())
+            if (const RaycastTarget* rt = c->AsRaycastTarget(); rt && c->Enabled() && rt->RaycastHit(at)) return true;
+    }
+    return false;
+}
+
 void InputSystem::OnNodeDestroyed(Node* node) {
+    RemoveCover(node);
     for (auto& p : pointers_) {
         if (p.pressTarget == node) p.pressTarget = nullptr;
         if (p.downHandler == node) p.downHandler = nullptr;

@@ -26,6 +26,10 @@
 //   - Pointer 0 is the mouse (hover persists after release); other ids are fingers,
 //     whose hover ends with the release.
 //
+// Covers (AddCover): shown nodes that take every touch on what lies under them (a
+// pop-up's dimmer). UnderCover tells a widget that one of them stands over it, so it
+// can look as dead as it is; the list changes only as covers are shown or hidden.
+//
 // Game keys (InjectKey) go to KeyHandler components, topmost first (key_events.h).
 // A key may stand for a tap (TapNode): it presses and releases on a node's centre
 // with a pointer of its own, and only when a tap there would reach that node, so a
@@ -89,13 +93,22 @@ public:
     /// press or click handler: the node is shown, not covered and not clipped there.
     bool Reaches(Node* node);
     bool Reaches(Node* node, Vec2 canvasPos);
-    /// Reaches(nodes[i]) into reached[i], for a row of buttons watched together.
-    void ReachEach(std::span<Node* const> nodes, std::vector<bool>& reached);
+    /// `a` is offered a press before `b` wherever both are hit: a higher canvas, a
+    /// later sibling's branch, or a descendant of `b`.
+    static bool HitsBefore(const Node* a, const Node* b);
     bool IsPointerDown(int pointerId = 0) const;
     /// Some pointer other than `exceptId` is pressed.
     bool AnyPointerDown(int exceptId = -1) const;
     /// Where the pointer was last seen, canvas units.
     Vec2 PointerPosition(int pointerId = 0) const;
+
+    // ---- covers ------------------------------------------------------------------
+    void AddCover(Node* cover);
+    void RemoveCover(Node* cover);
+    bool AnyCover() const { return !covers_.empty(); }
+    /// A press at the node's centre (of its part on the screen) would land on a
+    /// cover shown above it instead of on the node's own handler.
+    bool UnderCover(Node* node);
 
     // SceneSystem
     void Update(const FrameTime& time) override;
@@ -132,8 +145,7 @@ private:
     std::vector<Node*> canvases_;   // reused by TargetAt
     std::vector<Node*> chainOld_, chainNew_;  // reused by UpdateHover
     std::vector<Node*> keyOrder_;             // reused by InjectKey
-    std::vector<Vec2> reachPoints_;           // reused by ReachEach
-    std::vector<Node*> reachHits_;
+    std::vector<Node*> covers_;               // shown covers, in the order shown
     long backFrame_ = -1;  // the frame (FrameTime::frameCount) the back key belongs to
 };
 

@@ -2,23 +2,34 @@
 
 #include "platform/input/input_system.h"
 #include "platform/node.h"
+#include "platform/scene.h"
 #include "platform/ui/selectable.h"
 
 namespace eng {
 
-void CoveredLook::Update() {
+void Cover::OnEnable() {
     Scene* scene = GetScene();
-    if (!scene || frame_++ % kEveryFrames != 0) return;
-    nodes_.clear();
-    for (Selectable* s : watched) nodes_.push_back(s ? s->GetNode() : nullptr);
-    // All of them in one look at the tree: they sit side by side under the same layers.
-    scene->GetSystem<InputSystem>().ReachEach(nodes_, reached_);
-    for (size_t i = 0; i < watched.size(); ++i) {
-        Node* n = nodes_[i];
-        if (!n) continue;
-        // A hidden button needs no look; one shown is covered when a tap misses it.
-        watched[i]->SetCovered(n->ActiveInHierarchy() && !reached_[i]);
-    }
+    if (!scene) return;
+    scene->GetSystem<InputSystem>().AddCover(GetNode());
+    RefreshCoveredLooks(*scene);
+}
+
+void Cover::OnDisable() {
+    Scene* scene = GetScene();
+    if (!scene) return;
+    // The node is still shown here: taken off the list first, it no longer counts.
+    scene->GetSystem<InputSystem>().RemoveCover(GetNode());
+    RefreshCoveredLooks(*scene);
+}
+
+void RefreshCoveredLooks(Scene& scene) {
+    InputSystem& in = scene.GetSystem<InputSystem>();
+    scene.ForEachShownNode([&](Node* n) {
+        for (auto& c : n->Components()) {
+            if (!(c->HandlerBits() & kHandlerBit<PointerDownHandler>)) continue;
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsActiveAndEnabled()) s->SetCovered(in.UnderCover(n));
+        }
+    });
 }
 
 }  // namespace eng

@@ -1,33 +1,25 @@
 #pragma once
-// Keeps a few always-shown buttons honest: while a tap on one would land on
-// something above it (a pop-up's dimmer on a higher canvas), the button shows the
-// disabled look, so nothing seems live that cannot be pressed. It looks again every
-// few frames (a tenth of a second at 60 frames a second: a pop-up's own opening takes
-// longer), so the look follows whatever opens or closes over it without a hit test
-// of the whole screen in every frame.
-
-#include <vector>
+// Keeps the buttons honest under a pop-up: a node with a Cover (a dimmer) takes every
+// touch on what lies under it, so while it is shown, each widget under it shows the
+// disabled look (Selectable::SetCovered) and nothing seems live that cannot be pressed.
+//
+// The looks follow events, not frames: a cover shown or hidden looks at every shown
+// widget again, and a widget shown while a cover stands looks at itself
+// (Selectable::OnEnable); a hidden widget is never covered.
 
 #include "platform/component.h"
 
 namespace eng {
 
-class Node;
-class Selectable;
+class Scene;
 
-class CoveredLook : public Component {
+class Cover : public Component {
 public:
-    /// The widgets watched; each must live as long as this component.
-    std::vector<Selectable*> watched;
-    /// Frames between two looks; the first frame looks at once.
-    static constexpr int kEveryFrames = 6;
-
-    void Update() override;
-
-private:
-    int frame_ = 0;
-    std::vector<Node*> nodes_;  // kept between looks, as are their answers
-    std::vector<bool> reached_;
+    void OnEnable() override;
+    void OnDisable() override;
 };
+
+/// Sets the covered look of every shown widget from the covers shown now.
+void RefreshCoveredLooks(Scene& scene);
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include "platform/ui/selectable.h"
 
+#include "platform/input/input_system.h"
 #include "platform/node.h"
+#include "platform/scene.h"
 #include "platform/ui/graphic.h"
 
 namespace eng {
@@ -85,10 +87,17 @@ void Selectable::OnPointerExit(const PointerEvent&) {
     RefreshLook();
 }
 
-void Selectable::OnEnable() { RefreshLook(); }
+void Selectable::OnEnable() {
+    // Shown under a pop-up that is already up, it takes the covered look at once.
+    Scene* scene = GetScene();
+    InputSystem* in = scene ? scene->FindSystem<InputSystem>() : nullptr;
+    covered_ = in && in->AnyCover() && in->UnderCover(GetNode());
+    RefreshLook();
+}
 
 void Selectable::OnDisable() {
     Unpress();
+    covered_ = false;
     RefreshLook();
 }
 

@@ -42,7 +42,8 @@ public:
     void SetInteractable(bool interactable);
     /// Covered by something that takes the touch (a pop-up's dimmer): the widget
     /// shows the disabled look, as it cannot be pressed, while keeping its own
-    /// interactable flag for when it is uncovered.
+    /// interactable flag for when it is uncovered. Set by the covers
+    /// (covered_look.h) and when the widget is shown; a hidden widget is uncovered.
     void SetCovered(bool covered);
     bool Covered() const { return covered_; }
     /// Pressed, and the pointer is still over the widget.

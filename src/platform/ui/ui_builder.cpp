@@ -2,6 +2,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/content_size_fitter.h"
+#include "platform/ui/covered_look.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -104,6 +105,9 @@ Node* MakeDimmer(Node* parent, std::string name, float alpha, std::function<void
     if (!n) return nullptr;
     n->AddComponent<Image>();
     n->color = {0, 0, 0, alpha};
+    // A dimmer one can see greys out what it covers; a clear one (a list's
+    // tap-to-close catcher) leaves the screen as it looks.
+    if (alpha > 0) n->AddComponent<Cover>();
     if (onTap) {
         auto* b = n->AddComponent<Button>();
         b->transition = Selectable::Transition::None;
