@@ -262,37 +262,37 @@ void UIManager::CloseJudgePopUp() {
 void UIManager::YesBtnDown() {
     // The lottery answers its own confirmation; nothing here may touch it.
     if (Links::Lottery().IsConfirming()) return;
-    GameManager* gm = gameMgr;
+    model::Wallet* w = wallet;
     // A part that is not built answers nothing: its Yes takes no price.
     FillingsPort& fillings = Links::Fillings();
     DrawPort& draws = Links::Draws();
     if (!isShop) {
         if (isBuyFilling) {
             const auto& fillingRecords = DataBaseManager::Fillings();
-            if (gm && fillings.Present() && buyFillingIdx >= 0 && buyFillingIdx < static_cast<int>(fillingRecords.size())) {
+            if (w && fillings.Present() && buyFillingIdx >= 0 && buyFillingIdx < static_cast<int>(fillingRecords.size())) {
                 int price = fillingRecords[buyFillingIdx].buy_price;
-                if (gm->goldP() < price) {
+                if (!w->Has(model::Currency::Gold, price)) {
                     ShowNotice(notice_No);
                 } else {
-                    gm->AddGold(-price);
+                    w->Add(model::Currency::Gold, -price);
                     fillings.CompletePurchase(buyFillingIdx);
                     if (!SaveLoadManager::HasKey(PrefKey::FirstFilling)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstFilling);
                     ShowNotice(notice_Yes);
                 }
             }
         } else if (isDraw_gold) {
-            if (gm && draws.Present()) {
+            if (w && draws.Present()) {
                 int count = draws.GoldDrawCount();
-                int tickets = gm->playerData.goldTicket;
-                bool affordable = (tickets > 0 && tickets >= count) || gm->goldP() >= draw_price;
+                int tickets = w->Get(model::Currency::GoldTicket);
+                bool affordable = (tickets > 0 && tickets >= count) || w->Has(model::Currency::Gold, draw_price);
                 if (affordable) draws.DrawWithGold();
                 else ShowNotice(notice_No);
             }
         } else if (isDraw_gem) {
-            if (gm && draws.Present()) {
+            if (w && draws.Present()) {
                 int count = draws.GemDrawCount();
-                int tickets = gm->playerData.gemTicket;
-                bool affordable = (tickets > 0 && tickets >= count) || gm->gemP() >= draw_price;
+                int tickets = w->Get(model::Currency::GemTicket);
+                bool affordable = (tickets > 0 && tickets >= count) || w->Has(model::Currency::Gem, draw_price);
                 if (affordable) draws.DrawWithGem();
                 else ShowNotice(notice_No);
             }

@@ -26,7 +26,6 @@ class Node;
 
 namespace bs {
 
-class GameManager;
 
 class SkyCrossfade;
 class SettleManager;
@@ -48,8 +47,6 @@ struct DayClose {
 
 class DayManager : public eng::Component, public DayPort {
 public:
-    /// The scene's game manager, handed over by the build step: the wallet.
-    GameManager* gameMgr = nullptr;
     /// The day keeps its accounts and its number in `stall` (the main scene's, handed
     /// over by the day's step), or in one of its own when made alone.
     explicit DayManager(std::shared_ptr<model::Stall> stall = nullptr);
