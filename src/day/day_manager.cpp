@@ -189,11 +189,8 @@ void DayManager::SettleTheDay() {
     // and put the record into this commit.
     if (dayGraph) dayGraph->AddDayValue(settleValueArr[day::kNet]);
     if (!SaveLoadManager::HasKey(PrefKey::DayPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::DayPlaying);
-    // The day's affinities.
-    if (GuestManager* gm = guestMgr) {
-        SaveLoadManager::SaveGuestDataToJson(gm->Record());
-        if (!SaveLoadManager::HasKey(PrefKey::FirstLike)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstLike);
-    }
+    // The guests' part puts the day's affinities into this commit itself.
+    if (guestMgr) guestMgr->SaveWithClose();
     // The stall's close threw the unsold pastries away; the bag shows it.
     if (stockBag && close.input.leftoverPastries > 0) stockBag->ShowEmptied();
     Links::Bank().SettleInterest();

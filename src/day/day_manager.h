@@ -96,8 +96,8 @@ public:
     /// association screen is there to open the first day.
     UIManager* shell = nullptr;
     /// The pans the close clears, the filling-count choice it reads (through the
-    /// grill when the association has none) and the guests' affinities it saves
-    /// (set by the day's step).
+    /// grill when the association has none) and the guests, who save their
+    /// affinities into the close's commit (set by the day's step).
     PanManager* panMgr = nullptr;
     PastryManager* pastryMgr = nullptr;
     GuestManager* guestMgr = nullptr;

@@ -115,6 +115,11 @@ GuestData GuestManager::Record() const {
     return d;
 }
 
+void GuestManager::SaveWithClose() {
+    SaveLoadManager::SaveGuestDataToJson(Record());
+    if (!SaveLoadManager::HasKey(PrefKey::FirstLike)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstLike);
+}
+
 void GuestManager::SetGuestLike(int g, float d) { Book().Befriend(g, d, TodayNumber()); }
 
 // ---- arrivals ----------------------------------------------------------------------------

@@ -49,8 +49,13 @@ public:
     /// Each guest's affinity and the day its card was earned (the stall's).
     model::GuestBook& Book() { return stall_->guests; }
     const model::GuestBook& Book() const { return stall_->guests; }
-    /// The book as "guestData.json" keeps it (written only by the settlement).
+    /// The book as "guestData.json" keeps it.
     GuestData Record() const;
+    /// The day's close: the affinities the day moved are saved with it, into its
+    /// open CloseCommit (the day's close calls this inside its commit), and the
+    /// first-run key that says the record exists with them. Nothing else saves the
+    /// day's affinities, so a day cut short keeps the book it started with.
+    void SaveWithClose();
     /// An arrival countdown is running.
     bool isVisitDelay = false;
     /// Seconds left until the next arrival, and the base interval ("VisitSec").
