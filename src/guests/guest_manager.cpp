@@ -86,9 +86,6 @@ void GuestManager::SetGuestData() {
 }
 
 void GuestManager::SetGuestCtrlInit() {
-    eng::Node* parent = GetNode()->Parent();
-    eng::Node* guestNode = parent ? parent->Find("Guest") : nullptr;
-    guestCtrl = guestNode ? guestNode->GetComponent<GuestController>() : nullptr;
     if (!guestCtrl) return;
     if (!guestCtrl->guestUIMgr) guestCtrl->guestUIMgr = guestUIMgr;
     guestCtrl->GuestInit();

@@ -65,7 +65,7 @@ public:
     float addTime = 0;
     /// Payment factor once a guest has ordered again ("AddPrice").
     float addPrice = 1;
-    /// The guest slot (the sibling node "Guest").
+    /// The guest slot (the sibling node "Guest"; handed over by the guests' step).
     GuestController* guestCtrl = nullptr;
     /// [0] affinity gained by a guest who leaves served; [1] the loss step of one
     /// who gives up (applied times -100). Column "Like".
