@@ -1,8 +1,9 @@
 #pragma once
-// The main scene's game manager: the player's wallet (the only place a currency
-// changes), today's date and the once-a-day ad allowance, the cooldown between
-// rewarded ads, the game clock pause and hard-mode flags, the back key with its
-// quit pop-up, going to the background and quitting. Plus three shared helpers:
+// The main scene's game manager: the player's wallet on screen and on disk (it
+// listens to the stall's wallet, shows every change and saves it), today's date
+// and the once-a-day ad allowance, the cooldown between rewarded ads, the game
+// clock pause and hard-mode flags, the back key with its quit pop-up, going to
+// the background and quitting. Plus three shared helpers:
 // a weighted random pick, a seconds-to-minutes split and a hex colour parser.
 //
 // Game code reads frame time through Time(), the date through the clock service
