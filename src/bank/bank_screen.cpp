@@ -347,7 +347,7 @@ void BuildBank(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* bank = refs.managers->AddChild("BankManager")->AddComponent<BankManager>(refs.stall);
     auto* ui = refs.managers->AddChild("BankUIManager")->AddComponent<BankUIManager>();
     ui->shell = refs.uiManager;
-    ui->gameMgr = refs.gameManager;
+    ui->wallet = &refs.stall->wallet;
     auto* inout = refs.managers->AddChild("InOutManager")->AddComponent<InOutManager>();
     auto* loan = refs.managers->AddChild("LoanManager")->AddComponent<LoanManager>();
     auto* exchange = refs.managers->AddChild("ExchangeManager")->AddComponent<ExchangeManager>();

@@ -3,7 +3,6 @@
 #include "bank/bank_manager.h"
 #include "bank/bank_paper.h"
 #include "bank/bank_rules.h"
-#include "core/game_manager.h"
 #include "core/links/links.h"
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
@@ -169,12 +168,12 @@ bool HasPoint(const eng::InputField* field) { return field && field->Text().find
 void BankUIManager::InBtnDown() {
     if (HasPoint(inout_inField)) return FailTip(inout_tipTextObj, {inout_inField});
     std::optional<int> amount = Amount(inout_inField);
-    GameManager* gm = gameMgr;
-    if (!amount || !gm || !bankMgr) return;
-    if (!bank::Deposit(gm->goldP(), bankMgr->GetBankGold(), *amount).ok)
+    model::Wallet* w = wallet;
+    if (!amount || !w || !bankMgr) return;
+    if (!bank::Deposit(w->Get(model::Currency::Gold), bankMgr->GetBankGold(), *amount).ok)
         return FailTip(inout_tipTextObj, {inout_inField});
     inout_inputGold = *amount;
-    gm->AddGold(-*amount);
+    w->Add(model::Currency::Gold, -*amount);
     Clear(inout_inField);
     if (inoutMgr) inoutMgr->AddLineGroup(bank::kDeposit);
     Sfx("GetGold");
@@ -183,12 +182,12 @@ void BankUIManager::InBtnDown() {
 void BankUIManager::OutBtnDown() {
     if (HasPoint(inout_outField)) return FailTip(inout_tipTextObj, {inout_outField});
     std::optional<int> amount = Amount(inout_outField);
-    GameManager* gm = gameMgr;
-    if (!amount || !gm || !bankMgr) return;
-    if (!bank::Withdraw(gm->goldP(), bankMgr->GetBankGold(), *amount).ok)
+    model::Wallet* w = wallet;
+    if (!amount || !w || !bankMgr) return;
+    if (!bank::Withdraw(w->Get(model::Currency::Gold), bankMgr->GetBankGold(), *amount).ok)
         return FailTip(inout_tipTextObj, {inout_outField});
     inout_inputGold = *amount;
-    gm->AddGold(*amount);
+    w->Add(model::Currency::Gold, *amount);
     Clear(inout_outField);
     if (inoutMgr) inoutMgr->AddLineGroup(bank::kWithdraw);
     Sfx("GetGold");
@@ -197,13 +196,13 @@ void BankUIManager::OutBtnDown() {
 void BankUIManager::BorrowBtnDown() {
     if (HasPoint(loan_inField)) return FailTip(loan_tipTextObj, {loan_inField});
     std::optional<int> amount = Amount(loan_inField);
-    GameManager* gm = gameMgr;
-    if (!amount || !gm || !bankMgr || !loanMgr) return;
-    if (!bank::Borrow(gm->goldP(), bankMgr->GetLoanGold(), loanMgr->GetLoanGold(), *amount).ok)
+    model::Wallet* w = wallet;
+    if (!amount || !w || !bankMgr || !loanMgr) return;
+    if (!bank::Borrow(w->Get(model::Currency::Gold), bankMgr->GetLoanGold(), loanMgr->GetLoanGold(), *amount).ok)
         return FailTip(loan_tipTextObj, {loan_inField});
     loan_inputGold = *amount;
     loanMgr->SetLoanGold(-*amount);
-    gm->AddGold(*amount);
+    w->Add(model::Currency::Gold, *amount);
     SetYetLoanGoldText(loanMgr->GetLoanGold());
     Clear(loan_inField);
     loanMgr->AddLineGroup(bank::kBorrow);
@@ -213,13 +212,13 @@ void BankUIManager::BorrowBtnDown() {
 void BankUIManager::PayBackBtnDown() {
     if (HasPoint(loan_outField)) return FailTip(loan_tipTextObj, {loan_outField});
     std::optional<int> amount = Amount(loan_outField);
-    GameManager* gm = gameMgr;
-    if (!amount || !gm || !bankMgr || !loanMgr) return;
-    if (!bank::Repay(gm->goldP(), bankMgr->GetLoanGold(), loanMgr->GetLoanGold(), *amount).ok)
+    model::Wallet* w = wallet;
+    if (!amount || !w || !bankMgr || !loanMgr) return;
+    if (!bank::Repay(w->Get(model::Currency::Gold), bankMgr->GetLoanGold(), loanMgr->GetLoanGold(), *amount).ok)
         return FailTip(loan_tipTextObj, {loan_outField});
     loan_inputGold = *amount;
     loanMgr->SetLoanGold(*amount);
-    gm->AddGold(-*amount);
+    w->Add(model::Currency::Gold, -*amount);
     SetYetLoanGoldText(loanMgr->GetLoanGold());
     Clear(loan_outField);
     loanMgr->AddLineGroup(bank::kRepay);
@@ -227,19 +226,19 @@ void BankUIManager::PayBackBtnDown() {
 }
 
 void BankUIManager::ExchangeBtnDown() {
-    GameManager* gm = gameMgr;
-    if (!gm || !exchange_goldFiled) return;
+    model::Wallet* w = wallet;
+    if (!w || !exchange_goldFiled) return;
     // A press straight after typing pays only whole royal gold, as the end of the
     // edit would have rounded the field.
     ExchangeGoldFieldChange();
     if (HasPoint(exchange_goldFiled)) return FailTip(exchange_tipTextObj, {exchange_goldFiled, exchange_royalField});
     std::optional<int> gold = Amount(exchange_goldFiled);
     if (!gold) return;
-    bank::Exchange ex = bank::ExchangeGold(gm->goldP(), gm->royalP(), *gold);
+    bank::Exchange ex = bank::ExchangeGold(w->Get(model::Currency::Gold), w->Get(model::Currency::RoyalGold), *gold);
     if (!ex.ok) return FailTip(exchange_tipTextObj, {exchange_goldFiled, exchange_royalField});
     exchange_inputGold = ex.paid;
-    gm->AddGold(-ex.paid);
-    gm->AddRoyalGold(ex.royal);
+    w->Add(model::Currency::Gold, -ex.paid);
+    w->Add(model::Currency::RoyalGold, ex.royal);
     Clear(exchange_goldFiled);
     Clear(exchange_royalField);
     if (shell) shell->ShowNotice(kExchanged);
@@ -308,13 +307,13 @@ void BankUIManager::SetYetLoanGoldText(int room) {
 }
 
 void BankUIManager::RefreshWallet() {
-    GameManager* gm = gameMgr;
-    if (!gm) return;
+    model::Wallet* w = wallet;
+    if (!w) return;
     if (goldText) {
-        goldText->SetText(UIManager::GetThousandCommaText(gm->goldP()));
-        if (gm->goldP() < 0) goldText->GetNode()->color = UIManager::kDebtColor;
+        goldText->SetText(UIManager::GetThousandCommaText(w->Get(model::Currency::Gold)));
+        if (w->Get(model::Currency::Gold) < 0) goldText->GetNode()->color = UIManager::kDebtColor;
     }
-    if (royalText) royalText->SetText(UIManager::GetThousandCommaText(gm->royalP()));
+    if (royalText) royalText->SetText(UIManager::GetThousandCommaText(w->Get(model::Currency::RoyalGold)));
 }
 
 }  // namespace bs

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/links/screens.h"
+#include "model/wallet.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -28,7 +29,6 @@ class Label;
 namespace bs {
 
 class UIManager;
-class GameManager;
 
 class BankManager;
 class ExchangeManager;
@@ -40,8 +40,9 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the exchange's notice.
     UIManager* shell = nullptr;
-    /// The scene's game manager, handed over by the build step: the wallet.
-    GameManager* gameMgr = nullptr;
+    /// The stall's wallet, handed over by the build step (its listener shows and saves
+    /// each change).
+    model::Wallet* wallet = nullptr;
     static constexpr const char* kGreeting = "무엇을 도와드릴까요?";
     static constexpr const char* kExchanged = "환전되었습니다.";
     /// Seconds a failed operation's tip stays.

@@ -142,7 +142,13 @@ void GameManager::LoadWallet() {
 // ---- wallet ------------------------------------------------------------------------------
 
 GameManager::GameManager(std::shared_ptr<model::Stall> stall, SoundManager* sound)
-    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()), sound_(sound) {}
+    : stall_(stall ? std::move(stall) : std::make_shared<model::Stall>()), sound_(sound) {
+    walletTicket_ = stall_->wallet.Listen([this](const model::WalletMove& move) { WalletMoved(move); });
+}
+
+// The stall may outlive the scene (the refs hold it): it must not call a manager
+// that is gone.
+GameManager::~GameManager() { stall_->wallet.StopListening(walletTicket_); }
 
 namespace {
 using model::Currency;
@@ -210,23 +216,16 @@ void GameManager::Show(Currency c) {
     }
 }
 
-void GameManager::Add(Currency c, int n) {
-    bool held = false;
-    const int before = Wallet().Get(c);
-    Wallet().Add(c, n, &held);
+void GameManager::WalletMoved(const model::WalletMove& move) {
     // Wallet totals stop at the edge of the int they are stored in: a fortune must not
     // wrap round into a debt.
-    if (held)
-        eng::Log("a wallet total would go past {}; it stays there",
-                 static_cast<long long>(before) + n > 0 ? model::kAmountMax : model::kAmountMin);
-    Show(c);
+    if (move.held)
+        eng::Log("a wallet total would go past {}; it stays there", move.asked > 0 ? model::kAmountMax : model::kAmountMin);
+    if (!move.royalOffer) Show(move.currency);
     Save();
 }
 
-void GameManager::WalletChanged() {
-    for (Currency c : kCurrencies) Show(c);
-    Save();
-}
+void GameManager::Add(Currency c, int n) { Wallet().Add(c, n); }
 
 void GameManager::AddGold(int gold) { Add(Currency::Gold, gold); }
 void GameManager::AddGems(int gem) { Add(Currency::Gem, gem); }
@@ -236,13 +235,7 @@ void GameManager::AddGemTickets(int count) { Add(Currency::GemTicket, count); }
 void GameManager::AddLotteryTickets(int count) { Add(Currency::LotteryTicket, count); }
 void GameManager::AddRoyalGold(int gold) { Add(Currency::RoyalGold, gold); }
 
-void GameManager::AddRoyalOfferBought(int index, int count) {
-    if (index < 0 || index >= static_cast<int>(playerData.royalBuyArr.size())) return;
-    bool held = false;
-    Wallet().AddRoyalOffer(index, count, &held);
-    if (held) eng::Log("a wallet total would go past {}; it stays there", count > 0 ? model::kAmountMax : model::kAmountMin);
-    Save();
-}
+void GameManager::AddRoyalOfferBought(int index, int count) { Wallet().AddRoyalOffer(index, count); }
 
 void GameManager::SetUserDataCloud() {
     FillWalletFromRecord();

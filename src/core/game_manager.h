@@ -1,8 +1,9 @@
 #pragma once
-// The main scene's game manager: the player's wallet (the only place a currency
-// changes), today's date and the once-a-day ad allowance, the cooldown between
-// rewarded ads, the game clock pause and hard-mode flags, the back key with its
-// quit pop-up, going to the background and quitting. Plus three shared helpers:
+// The main scene's game manager: the player's wallet on screen and on disk (it
+// listens to the stall's wallet, shows every change and saves it), today's date
+// and the once-a-day ad allowance, the cooldown between rewarded ads, the game
+// clock pause and hard-mode flags, the back key with its quit pop-up, going to
+// the background and quitting. Plus three shared helpers:
 // a weighted random pick, a seconds-to-minutes split and a hex colour parser.
 //
 // Game code reads frame time through Time(), the date through the clock service
@@ -36,6 +37,9 @@ public:
     /// the shell's step), or one of its own when made alone; `sound` plays the music
     /// and takes the stored mute choices (none when made alone).
     explicit GameManager(std::shared_ptr<model::Stall> stall = nullptr, SoundManager* sound = nullptr);
+    ~GameManager() override;
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
     /// The main screen's shell, whose counters show the wallet (handed over by the
     /// shell's step; none when made alone, and then nothing is shown).
     UIManager* shell = nullptr;
@@ -89,12 +93,12 @@ public:
     int royalP() const { return Wallet().Get(model::Currency::RoyalGold); }
 
     // ---- wallet: signed changes, no affordability check, saved at once -------------
-    /// The one wallet operation: adds `n` of `c` (held at the int's edge), shows the
-    /// new amount and saves the record.
+    // The manager listens to the stall's wallet: after every operation on it (here or
+    // straight on `Stall().wallet`) it shows the new amount and saves the record, so a
+    // part that only spends or pays needs the wallet, not this manager. Inside a
+    // CloseCommit the save goes into the commit.
+    /// Adds `n` of `c` to the wallet (held at the int's edge).
     void Add(model::Currency c, int n);
-    /// The wallet was changed in the model directly (the day's close): every counter
-    /// shows it again and the record is saved.
-    void WalletChanged();
     /// Puts the currencies of `playerData` into the wallet (a record loaded or put in
     /// place from elsewhere); nothing counts as moved.
     void FillWalletFromRecord();
@@ -159,9 +163,13 @@ private:
     void LoadWallet();
     void Save();
     void Show(model::Currency c);
+    /// The wallet's listener: says when a total stopped at the int's edge, shows the
+    /// amount that moved and saves.
+    void WalletMoved(const model::WalletMove& move);
     void RefreshAdLabel();
 
     std::shared_ptr<model::Stall> stall_;
+    int walletTicket_ = 0;
     SoundManager* sound_ = nullptr;
 
     int delaySequence_ = 0;

@@ -363,7 +363,7 @@ void BuildShell(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     refs.soundManager = refs.managers->AddChild("SoundManager")->AddComponent<SoundManager>();
     refs.gameManager = refs.managers->AddChild("GameManager")->AddComponent<GameManager>(refs.stall, refs.soundManager);
     refs.uiManager = refs.managers->AddChild("UIManager")->AddComponent<UIManager>();
-    refs.uiManager->gameMgr = refs.gameManager;
+    refs.uiManager->wallet = &refs.stall->wallet;
     UIManager& ui = *refs.uiManager;
     refs.gameManager->shell = &ui;
     ui.fillingCanvas = refs.fillingCanvas;

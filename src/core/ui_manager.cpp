@@ -290,7 +290,7 @@ void UIManager::CloseJudgePopUp() {
 void UIManager::YesBtnDown() {
     // The lottery answers its own confirmation; nothing here may touch it.
     if (Links::Lottery().IsConfirming()) return;
-    GameManager* gm = gameMgr;
+    model::Wallet* w = wallet;
     // A part that is not built answers nothing: its Yes takes no price.
     FillingsPort& fillings = Links::Fillings();
     DrawPort& draws = Links::Draws();
@@ -298,12 +298,12 @@ void UIManager::YesBtnDown() {
     switch (pending_.what) {
         case Pending::BuyFilling: {
             const auto& fillingRecords = DataBaseManager::Fillings();
-            if (gm && fillings.Present() && k >= 0 && k < static_cast<int>(fillingRecords.size())) {
+            if (w && fillings.Present() && k >= 0 && k < static_cast<int>(fillingRecords.size())) {
                 int price = fillingRecords[static_cast<size_t>(k)].buy_price;
-                if (gm->goldP() < price) {
+                if (!w->Has(model::Currency::Gold, price)) {
                     ShowNotice(notice_No);
                 } else {
-                    gm->AddGold(-price);
+                    w->Add(model::Currency::Gold, -price);
                     fillings.CompletePurchase(k);
                     if (!SaveLoadManager::HasKey(PrefKey::FirstFilling)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstFilling);
                     ShowNotice(notice_Yes);
@@ -312,19 +312,19 @@ void UIManager::YesBtnDown() {
             break;
         }
         case Pending::GoldDraw:
-            if (gm && draws.Present()) {
+            if (w && draws.Present()) {
                 int count = draws.GoldDrawCount();
-                int tickets = gm->playerData.goldTicket;
-                bool affordable = (tickets > 0 && tickets >= count) || gm->goldP() >= pending_.price;
+                int tickets = w->Get(model::Currency::GoldTicket);
+                bool affordable = (tickets > 0 && tickets >= count) || w->Has(model::Currency::Gold, pending_.price);
                 if (affordable) draws.DrawWithGold();
                 else ShowNotice(notice_No);
             }
             break;
         case Pending::GemDraw:
-            if (gm && draws.Present()) {
+            if (w && draws.Present()) {
                 int count = draws.GemDrawCount();
-                int tickets = gm->playerData.gemTicket;
-                bool affordable = (tickets > 0 && tickets >= count) || gm->gemP() >= pending_.price;
+                int tickets = w->Get(model::Currency::GemTicket);
+                bool affordable = (tickets > 0 && tickets >= count) || w->Has(model::Currency::Gem, pending_.price);
                 if (affordable) draws.DrawWithGem();
                 else ShowNotice(notice_No);
             }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/links/screens.h"
+#include "model/wallet.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -30,13 +31,14 @@ class Button;
 
 namespace bs {
 
-class GameManager;
 class GetRewardPopUp;
 
 class UIManager : public eng::Component {
 public:
-    /// The scene's game manager, handed over by the build step: the wallet.
-    GameManager* gameMgr = nullptr;
+    /// The stall's wallet, handed over by the build step: a filling bought here is paid
+    /// from it, a draw's price checked against it (its listener, the game manager,
+    /// shows and saves each change on the counters here).
+    model::Wallet* wallet = nullptr;
 
     static constexpr int kGoldCopies = 8, kGemCopies = 5, kRoyalCopies = 3;
     static constexpr eng::Color kDebtColor{1, 0, 0, 1};

@@ -7,7 +7,6 @@
 #include "grill/select_filling_num_controller.h"
 #include "grill/stock_bag_controller.h"
 #include "guests/guest_manager.h"
-#include "core/game_manager.h"
 #include "core/pref_keys.h"
 #include "core/save_load_manager.h"
 #include "core/ui_manager.h"
@@ -186,23 +185,12 @@ void DayManager::SettleTheDay() {
     close.input.values = settleValueArr;
     close.input.values[day::kNet] = close.settled.fullNet;
 
-    if (GameManager* gm = gameMgr) {
-        // The scene's parts share one stall; a game manager keeping another wallet is
-        // paid through its own operation.
-        if (&gm->Stall() == stall_.get()) {
-            gm->WalletChanged();
-        } else {
-            gm->Add(model::Currency::Gold, close.settled.payout.total);
-            if (close.settled.payout.gems != 0) gm->Add(model::Currency::Gem, close.settled.payout.gems);
-        }
-    }
+    // The pay went into the stall's wallet, whose listener (the game manager) showed it
+    // and put the record into this commit.
     if (dayGraph) dayGraph->AddDayValue(settleValueArr[day::kNet]);
     if (!SaveLoadManager::HasKey(PrefKey::DayPlaying)) SaveLoadManager::SetFirstRunKey(PrefKey::DayPlaying);
-    // The day's affinities.
-    if (GuestManager* gm = guestMgr) {
-        SaveLoadManager::SaveGuestDataToJson(gm->Record());
-        if (!SaveLoadManager::HasKey(PrefKey::FirstLike)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstLike);
-    }
+    // The guests' part puts the day's affinities into this commit itself.
+    if (guestMgr) guestMgr->SaveWithClose();
     // The stall's close threw the unsold pastries away; the bag shows it.
     if (stockBag && close.input.leftoverPastries > 0) stockBag->ShowEmptied();
     Links::Bank().SettleInterest();

@@ -26,7 +26,6 @@ class Node;
 
 namespace bs {
 
-class GameManager;
 
 class SkyCrossfade;
 class SettleManager;
@@ -48,8 +47,6 @@ struct DayClose {
 
 class DayManager : public eng::Component, public DayPort {
 public:
-    /// The scene's game manager, handed over by the build step: the wallet.
-    GameManager* gameMgr = nullptr;
     /// The day keeps its accounts and its number in `stall` (the main scene's, handed
     /// over by the day's step), or in one of its own when made alone.
     explicit DayManager(std::shared_ptr<model::Stall> stall = nullptr);
@@ -99,8 +96,8 @@ public:
     /// association screen is there to open the first day.
     UIManager* shell = nullptr;
     /// The pans the close clears, the filling-count choice it reads (through the
-    /// grill when the association has none) and the guests' affinities it saves
-    /// (set by the day's step).
+    /// grill when the association has none) and the guests, who save their
+    /// affinities into the close's commit (set by the day's step).
     PanManager* panMgr = nullptr;
     PastryManager* pastryMgr = nullptr;
     GuestManager* guestMgr = nullptr;

@@ -34,7 +34,6 @@ eng::Node* Scenery(eng::Node* parent, std::string name, const std::string& sprit
 
 void BuildDay(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* day = refs.managers->AddChild("DayManager")->AddComponent<DayManager>(refs.stall);
-    day->gameMgr = refs.gameManager;
     day->stockBag = refs.stockBag;
     day->takeOffTiming = refs.takeOffTiming;
     day->shell = refs.uiManager;

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/game_manager.h"
 #include "core/game_scene.h"
 #include "core/reward_popup.h"
 #include "core/sound_manager.h"
@@ -151,7 +150,7 @@ eng::Task SettleManager::SetSettleTextOut() {
 void SettleManager::ShowButtons() {
     waiting_ = true;
     // The day is paid already: the ad way is for a wallet the day left in debt.
-    const bool inDebt = gameMgr && gameMgr->goldP() < 0;
+    const bool inDebt = wallet && wallet->Get(model::Currency::Gold) < 0;
     if (inDebt && settle_Btn && settle_AdBtn) {
         settle_Btn->GetNode()->anchoredPosition.x = -200;
         settle_AdBtn->GetNode()->anchoredPosition.x = 200;
@@ -188,9 +187,11 @@ eng::Task SettleManager::WaitForAdReward() {
     if (!waiting_) co_return;
     // A wallet operation after the day's pay: the debt is cleared and the ad's gold
     // added.
-    GameManager* gm = gameMgr;
-    if (gm && gm->goldP() < 0) gm->AddGold(-gm->goldP());
-    if (gm) gm->AddGold(settle::kAdGold);
+    if (model::Wallet* w = wallet) {
+        const int gold = w->Get(model::Currency::Gold);
+        if (gold < 0) w->Add(model::Currency::Gold, -gold);
+        w->Add(model::Currency::Gold, settle::kAdGold);
+    }
     adWaitSeq_ = 0;
     SettleProcess(settle::kAdGold);
     Links::Ads().TakeReward();
@@ -319,7 +320,7 @@ DayGraph* BuildSettlePopUp(GameSceneRefs& refs, SettleManager& settle) {
 
 void BuildSettlement(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* settle = refs.managers->AddChild("SettleManager")->AddComponent<SettleManager>();
-    settle->gameMgr = refs.gameManager;
+    settle->wallet = &refs.stall->wallet;
     settle->takeOffTiming = refs.takeOffTiming;
     settle->dayMgr = refs.dayManager;
     if (refs.uiManager) settle->rewardBanners = refs.uiManager->rewardBanners;

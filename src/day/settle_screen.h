@@ -19,6 +19,7 @@
 
 #include "day/settlement.h"
 #include "grill/take_off_timing.h"
+#include "model/wallet.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -29,7 +30,6 @@ class Label;
 
 namespace bs {
 
-class GameManager;
 class GetRewardPopUp;
 
 class DayGraph;
@@ -39,8 +39,9 @@ struct GameSceneRefs;
 
 class SettleManager : public eng::Component {
 public:
-    /// The scene's game manager, handed over by the build step: the wallet.
-    GameManager* gameMgr = nullptr;
+    /// The stall's wallet, handed over by the build step (its listener shows and saves
+    /// what the ad way pays).
+    model::Wallet* wallet = nullptr;
     static constexpr float kFadeSeconds = 0.8f, kContentsDelay = 0.35f, kLineSeconds = 0.55f;
 
     /// The pop-up: a full-screen veil whose first child holds the contents.

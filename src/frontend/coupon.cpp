@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game_manager.h"
+#include "model/wallet.h"
 #include "core/pref_keys.h"
 #include "core/sound_manager.h"
 #include "platform/services/prefs.h"
@@ -25,7 +25,7 @@ bool Matches(std::string_view typed, std::string_view code) {
     return diff == 0;
 }
 
-Result Redeem(std::string_view typed, GameManager* wallet) {
+Result Redeem(std::string_view typed, model::Wallet* wallet) {
     eng::IPrefs* prefs = eng::GetServices().prefs;
     if (prefs && prefs->HasKey(PrefKey::QZX5093)) return Result::AlreadyUsed;
     std::string code;
@@ -36,11 +36,11 @@ Result Redeem(std::string_view typed, GameManager* wallet) {
         prefs->SetInt(PrefKey::QZX5093, 1);
         prefs->Save();
     }
-    if (GameManager* gm = wallet) {
-        gm->AddGold(kGold);
-        gm->AddGems(kGem);
-        gm->AddGoldTickets(kGoldTickets);
-        gm->AddGemTickets(kGemTickets);
+    if (model::Wallet* w = wallet) {
+        w->Add(model::Currency::Gold, kGold);
+        w->Add(model::Currency::Gem, kGem);
+        w->Add(model::Currency::GoldTicket, kGoldTickets);
+        w->Add(model::Currency::GemTicket, kGemTickets);
     }
     Sfx("GetReward");
     return Result::Redeemed;

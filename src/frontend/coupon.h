@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-namespace bs {
-class GameManager;
+namespace bs::model {
+class Wallet;
 }
 
 namespace bs::coupon {
@@ -26,7 +26,7 @@ bool Matches(std::string_view typed, std::string_view code);
 enum class Result { Redeemed, AlreadyUsed, Wrong };
 /// Redeems `typed` against the coupon code of the settings: marks the coupon used
 /// (saved at once), then pays the reward. Nothing is given on AlreadyUsed or Wrong.
-Result Redeem(std::string_view typed, GameManager* wallet);
+Result Redeem(std::string_view typed, model::Wallet* wallet);
 /// The notice for a result.
 std::string_view Message(Result r);
 

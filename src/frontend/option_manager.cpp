@@ -137,7 +137,7 @@ void OptionManager::ChangeInputFile() {
 
 void OptionManager::GetBtnDown() {
     std::string typed = couponField ? couponField->Text() : std::string{};
-    coupon::Result r = coupon::Redeem(typed, gameMgr);
+    coupon::Result r = coupon::Redeem(typed, wallet);
     if (shell) shell->ShowNotice(coupon::Message(r));
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/links/screens.h"
+#include "model/wallet.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -26,7 +27,6 @@ class Label;
 
 namespace bs {
 
-class GameManager;
 class SoundManager;
 class UIManager;
 
@@ -35,8 +35,9 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the pop-up's background and the coupon's notice.
     UIManager* shell = nullptr;
-    /// The scene's game manager, handed over by the build step: the wallet.
-    GameManager* gameMgr = nullptr;
+    /// The stall's wallet the coupon pays into, handed over by the build step (its
+    /// listener shows and saves each change).
+    model::Wallet* wallet = nullptr;
     // ---- screen elements (set by the builder) ----------------------------------------
     eng::Node* popUp = nullptr;
     eng::Label* versionText = nullptr;

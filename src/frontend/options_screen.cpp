@@ -212,7 +212,7 @@ void BuildOptions(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* om = refs.managers->AddChild("OptionManager")->AddComponent<OptionManager>();
     om->shell = refs.uiManager;
     om->sound = refs.soundManager;
-    om->gameMgr = refs.gameManager;
+    om->wallet = &refs.stall->wallet;
 
     eng::Node* pop = ui::Centered(refs.popUpParent[0], "OptionPopUp", kPopW, kPopH, 0, -40);
     ui::AddImage(pop, "Sprite/UI/popup_medium.svg");

@@ -53,10 +53,6 @@ void GuestController::GuestInit() {
     speechObj = guest->Find("Speech");
     addOrderObj = speechObj ? speechObj->Find("AddOrder") : nullptr;
     if (eng::Node* bar = speechObj ? speechObj->Find("TimerBar/Fill") : nullptr) timerBar = bar->GetComponent<eng::Image>();
-    eng::Node* hit = guest->Parent() ? guest->Parent()->Find("HitBox") : nullptr;
-    leaveFadeObj = guest->Parent() ? guest->Parent()->Find("GuestFade") : nullptr;
-    guestBtn = hit ? hit->GetComponent<eng::Button>() : nullptr;
-    if (!guestUIMgr && guest->Parent()) guestUIMgr = guest->Parent()->GetComponentInChildren<GuestUIManager>();
     bound_ = true;
 }
 

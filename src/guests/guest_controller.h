@@ -41,7 +41,8 @@ public:
     /// scene's, handed over by the guests' step), or one of its own when made alone.
     explicit GuestController(std::shared_ptr<model::Stall> stall = nullptr);
 
-    /// The guests' book and the visits (set by the guests' step).
+    /// The guests' book and the visits, and the guests' pictures and order text (set
+    /// by the guests' step, which builds all three).
     GuestManager* guestMgr = nullptr;
     GuestUIManager* guestUIMgr = nullptr;
     /// Told which filling a sale took (handed over by the guests' step).
@@ -58,7 +59,7 @@ public:
     eng::Node* guest = nullptr;
     eng::Image* guestSpriteRenderer = nullptr;
     GuestAnimator* anim = nullptr;
-    /// The touch area ("HitBox", a sibling of the guest).
+    /// The touch area ("HitBox", a sibling of the guest; handed over by the guests' step).
     eng::Button* guestBtn = nullptr;
     /// The patience bar ("TimerBar" inside "Speech"), filling up as patience drains.
     eng::Image* timerBar = nullptr;
@@ -66,7 +67,8 @@ public:
     eng::Node* speechObj = nullptr;
     eng::Node* addOrderObj = nullptr;
     /// A picture beside the guest ("GuestFade") that fades the leaving guest out
-    /// after the slot is already empty, so leaving never holds up the next arrival.
+    /// after the slot is already empty, so leaving never holds up the next arrival
+    /// (handed over by the guests' step).
     eng::Node* leaveFadeObj = nullptr;
 
     float waitSecond = 0;

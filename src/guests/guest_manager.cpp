@@ -86,9 +86,6 @@ void GuestManager::SetGuestData() {
 }
 
 void GuestManager::SetGuestCtrlInit() {
-    eng::Node* parent = GetNode()->Parent();
-    eng::Node* guestNode = parent ? parent->Find("Guest") : nullptr;
-    guestCtrl = guestNode ? guestNode->GetComponent<GuestController>() : nullptr;
     if (!guestCtrl) return;
     if (!guestCtrl->guestUIMgr) guestCtrl->guestUIMgr = guestUIMgr;
     guestCtrl->GuestInit();
@@ -113,6 +110,11 @@ GuestData GuestManager::Record() const {
     d.likeArr = Book().Affinities();
     d.heartDateArr = Book().CardDates();
     return d;
+}
+
+void GuestManager::SaveWithClose() {
+    SaveLoadManager::SaveGuestDataToJson(Record());
+    if (!SaveLoadManager::HasKey(PrefKey::FirstLike)) SaveLoadManager::SetFirstRunKey(PrefKey::FirstLike);
 }
 
 void GuestManager::SetGuestLike(int g, float d) { Book().Befriend(g, d, TodayNumber()); }

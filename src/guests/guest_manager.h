@@ -51,8 +51,13 @@ public:
     const model::GuestBook& Book() const { return stall_->guests; }
     /// The stall's pans as the guests see them: none in a scene built without the grill.
     const model::Pans* Pans() const { return panMgr ? &stall_->pans : nullptr; }
-    /// The book as "guestData.json" keeps it (written only by the settlement).
+    /// The book as "guestData.json" keeps it.
     GuestData Record() const;
+    /// The day's close: the affinities the day moved are saved with it, into its
+    /// open CloseCommit (the day's close calls this inside its commit), and the
+    /// first-run key that says the record exists with them. Nothing else saves the
+    /// day's affinities, so a day cut short keeps the book it started with.
+    void SaveWithClose();
     /// An arrival countdown is running.
     bool isVisitDelay = false;
     /// Seconds left until the next arrival, and the base interval ("VisitSec").
@@ -62,7 +67,7 @@ public:
     float addTime = 0;
     /// Payment factor once a guest has ordered again ("AddPrice").
     float addPrice = 1;
-    /// The guest slot (the sibling node "Guest").
+    /// The guest slot (the sibling node "Guest"; handed over by the guests' step).
     GuestController* guestCtrl = nullptr;
     /// [0] affinity gained by a guest who leaves served; [1] the loss step of one
     /// who gives up (applied times -100). Column "Like".

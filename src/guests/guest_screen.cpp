@@ -170,6 +170,8 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     guestCtrl->guestMgr = guests;
     guestCtrl->stockBag = refs.stockBag;
     guestCtrl->fillingBag = refs.fillingBag;
+    guestCtrl->leaveFadeObj = fade;
+    guests->guestCtrl = guestCtrl;
     BuildSpeech(guestNode, *ui);
     guestNode->SetActive(false);
 
@@ -177,7 +179,8 @@ void BuildGuests(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     eng::Node* hit = ui::Place(area, "HitBox", kGuestX, kGuestY, kGuestW, kGuestH);
     hit->color = eng::Color::White().WithAlpha(0);
     ui::AddImage(hit, "");
-    hit->AddComponent<eng::Button>()->transition = eng::Selectable::Transition::None;
+    guestCtrl->guestBtn = hit->AddComponent<eng::Button>();
+    guestCtrl->guestBtn->transition = eng::Selectable::Transition::None;
     // Space serves the guest, as a touch on it does.
     hit->AddComponent<eng::KeyShortcut>(std::initializer_list<eng::Key>{eng::Key::Space});
     hit->SetActive(false);

@@ -36,7 +36,8 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the confirm pop-up for buying the filling.
     UIManager* shell = nullptr;
-    /// The scene's game manager, handed over by the build step: the wallet.
+    /// The scene's game manager, handed over by the build step: the days left until
+    /// the next free filling, which its record keeps (`playerData.freeCount`).
     GameManager* gameMgr = nullptr;
     /// The fillings owned and their levels the card shows and buys (set by the upgrades' step).
     PastryManager* pastryMgr = nullptr;

@@ -24,7 +24,8 @@ class PastryManager;
 
 class BuyFillingBtnManager : public eng::Component, public FillingsPort {
 public:
-    /// The scene's game manager, handed over by the build step: the wallet.
+    /// The scene's game manager, handed over by the build step: the free-filling
+    /// countdown, which its record keeps (`playerData.freeCount`) and saves.
     GameManager* gameMgr = nullptr;
     /// The fillings owned and their levels (set by the upgrades' step).
     PastryManager* pastryMgr = nullptr;

@@ -168,9 +168,9 @@ void FillingUpgradeManager::YesBtnDown() {
 }
 
 void FillingUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
-    GameManager* gm = gameMgr;
+    model::Wallet* w = wallet;
     PastryManager* bm = pastryMgr;
-    if (!gm || !bm || !text || targetIdx < 0 || targetIdx >= kFillingCount) return;
+    if (!w || !bm || !text || targetIdx < 0 || targetIdx >= kFillingCount) return;
     // The amount and the chance are read back from what the player saw. Text that
     // does not read as a price and a chance spends nothing.
     std::optional<int> amount = upgrade::ParseAmount(text->Text());
@@ -179,19 +179,18 @@ void FillingUpgradeManager::TryPowerUp(eng::Label* text, int currency) {
         NoticeShortage(shell);
         return;
     }
-    const int balance = currency == 0 ? gm->goldP() : gm->royalP();
+    const int balance = w->Get(currency == 0 ? model::Currency::Gold : model::Currency::RoyalGold);
     if (balance < *amount) {
         NoticeShortage(shell);
         return;
     }
     const bool gem = Shown(gemBox);
-    if (gem && gm->gemP() < upgrade::kGemPrice) {
+    if (gem && !w->Has(model::Currency::Gem, upgrade::kGemPrice)) {
         NoticeShortage(shell);
         return;
     }
-    if (gem) gm->AddGems(-upgrade::kGemPrice);
-    if (currency == 0) gm->AddGold(-*amount);
-    else gm->AddRoyalGold(-*amount);
+    if (gem) w->Add(model::Currency::Gem, -upgrade::kGemPrice);
+    w->Add(currency == 0 ? model::Currency::Gold : model::Currency::RoyalGold, -*amount);
 
     // A full chance never fails, even on the pick's very last value.
     const int r = *chance >= 100.f ? 0 : GameManager::Choose({*chance, 100.f - *chance});

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/wallet.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -30,7 +31,6 @@ class Toggle;
 namespace bs {
 
 class UIManager;
-class GameManager;
 
 class BuyFillingBtn;
 class BuyFillingBtnManager;
@@ -41,8 +41,9 @@ public:
     /// The main screen's shell, handed over by the step that builds this:
     /// the notice of a shortage.
     UIManager* shell = nullptr;
-    /// The scene's game manager, handed over by the build step: the wallet.
-    GameManager* gameMgr = nullptr;
+    /// The stall's wallet the upgrade is paid from, handed over by the build step (its
+    /// listener shows and saves each change).
+    model::Wallet* wallet = nullptr;
     /// The fillings' records and levels it raises (set by the upgrades' step).
     PastryManager* pastryMgr = nullptr;
     /// The fillings' list whose card shows the new level (set with the scene).

@@ -250,7 +250,8 @@ void BuildResultPopUp(GameSceneRefs& refs, FillingUpgradeManager& up) {
 void BuildUpgrades(eng::Scene& /*scene*/, GameSceneRefs& refs) {
     auto* list = refs.managers->AddChild("BuyMatBtnManager")->AddComponent<BuyFillingBtnManager>();
     auto* up = refs.managers->AddChild("MatUpgradeManager")->AddComponent<FillingUpgradeManager>();
-    list->gameMgr = up->gameMgr = refs.gameManager;
+    list->gameMgr = refs.gameManager;
+    up->wallet = &refs.stall->wallet;
     up->buyFillingBtnMgr = list;
     up->shell = refs.uiManager;
     list->pastryMgr = up->pastryMgr = refs.pastryManager;

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
 #include "core/pause_game.h"
@@ -78,6 +82,45 @@ TEST_F(GameManagerTest, AFreshStartShowsTheStartingAmountsAndARestartWhatWasSave
     EXPECT_EQ(p.mileage, 7);
     EXPECT_EQ(p.royalBuyArr, (std::array<int, 6>{0, 0, 0, 1, 0, 0}));
     EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(GameManagerTest, AChangeMadeStraightOnTheWalletIsShownAndSavedOnce) {
+    BuildScene();
+    model::Wallet& wallet = Game()->Stall().wallet;
+    auto savedGold = [this](const std::string& file) {
+        std::optional<PlayerData> p = PlayerDataFromJson(nlohmann::json::parse(ReadFile(file)), nullptr);
+        EXPECT_TRUE(p) << file;
+        return p ? p->gold : 0;
+    };
+    struct Case {
+        model::Currency currency;
+        int n;
+        const char* counter;
+        const char* shown;
+    };
+    for (Case c : {Case{model::Currency::Gold, -1500, "GoldText", "-500"}, {model::Currency::Gem, 12, "GemText", "42"},
+                   {model::Currency::RoyalGold, 1234, "LoyalText", "1,234"},
+                   {model::Currency::LotteryTicket, 3, "LotTicketText", "3"}}) {
+        const int goldBefore = wallet.Get(model::Currency::Gold);
+        wallet.Add(c.currency, c.n);
+        EXPECT_EQ(Text(std::string("UserCanvas/TopBar/") + c.counter), c.shown) << c.counter;
+        EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson(), Game()->playerData) << c.counter;
+        // One save: the backup holds the record as it was before this change, not a
+        // second copy of the new one.
+        EXPECT_EQ(savedGold("playerData.json.bak"), goldBefore) << c.counter;
+    }
+    EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson().lotTicket, 3);
+    EXPECT_EQ(savedGold("playerData.json"), -500);
+
+    wallet.AddRoyalOffer(2, 1);
+    EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson().royalBuyArr[2], 1);
+    EXPECT_TRUE(logLines.empty());
+
+    // A total stopped at the edge is said once, and what fitted is kept.
+    wallet.Add(model::Currency::Gem, std::numeric_limits<int>::max());
+    EXPECT_EQ(SaveLoadManager::LoadDataPlayerToJson().gem, std::numeric_limits<int>::max());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("stays there"), std::string::npos) << logLines[0];
 }
 
 TEST_F(GameManagerTest, AnUnreadableWalletStartsEmptyAndIsKeptAside) {

@@ -206,8 +206,10 @@ TEST_F(Judge, DrawsAreAffordableWithEnoughTicketsOrElseEnoughCurrency) {
                    {"gem tickets", false, 2, 1, 99999, true}}) {
         SCOPED_TRACE(c.what);
         calls.clear();
-        gm->playerData.goldTicket = c.gold ? c.tickets : 0;
-        gm->playerData.gemTicket = c.gold ? 0 : c.tickets;
+        // The tickets held are the wallet's (the record only mirrors it).
+        model::Wallet& w = gm->Wallet();
+        w.Add(model::Currency::GoldTicket, (c.gold ? c.tickets : 0) - w.Get(model::Currency::GoldTicket));
+        w.Add(model::Currency::GemTicket, (c.gold ? 0 : c.tickets) - w.Get(model::Currency::GemTicket));
         drawCount = c.count;
         ui->AskToDraw(c.gold, c.gold ? "골드 뽑기" : "보석 뽑기", std::to_string(c.price), c.price);
         Yes();

@@ -225,8 +225,8 @@ TEST(Coupon, TheCodeIsASettingComparedWholly) {
     test::Harness::Options o;
     o.prepare = [](app::AppContext& ctx) { ctx.Services().settings->Set("couponCode", "LOCAL-STALL"); };
     test::Harness h(o);
-    EXPECT_EQ(bs::coupon::Redeem(kCode, &test::Game(h)), bs::coupon::Result::Wrong) << "the settings' code, not the shipped one";
-    EXPECT_EQ(bs::coupon::Redeem("LOCAL-STALL", &test::Game(h)), bs::coupon::Result::Redeemed);
+    EXPECT_EQ(bs::coupon::Redeem(kCode, &test::Game(h).Wallet()), bs::coupon::Result::Wrong) << "the settings' code, not the shipped one";
+    EXPECT_EQ(bs::coupon::Redeem("LOCAL-STALL", &test::Game(h).Wallet()), bs::coupon::Result::Redeemed);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "model/stall.h"
 
@@ -37,6 +39,79 @@ TEST(Wallet, AddsSignedAmountsStopsAtTheEdgeAndCountsWhatMoved) {
     EXPECT_EQ(w.RoyalOffer(2), 1);
     EXPECT_EQ(w.AddRoyalOffer(kRoyalOfferCount, 1), 0) << "an offer that does not exist is ignored";
     EXPECT_EQ(w.RoyalOffer(-1), 0);
+}
+
+TEST(Wallet, TellsItsListenersWhatEachOperationMoved) {
+    Wallet w;
+    w.Fill({kMax - 10, 0, 0, 0, 0, 0, 0}, {});
+    std::vector<WalletMove> told;
+    const int ticket = w.Listen([&told](const WalletMove& m) { told.push_back(m); });
+    EXPECT_TRUE(told.empty()) << "filling the wallet from a record is no operation";
+
+    struct Case {
+        const char* what;
+        std::function<void()> op;
+        bool toldOfIt;
+        WalletMove want;
+    };
+    const Case cases[] = {
+        {"a spend", [&] { w.Add(Currency::Gem, -7); }, true, {false, Currency::Gem, -1, -7, -7, false}},
+        {"nothing added: shown and saved again", [&] { w.Add(Currency::Mileage, 0); }, true,
+         {false, Currency::Mileage, -1, 0, 0, false}},
+        {"a pay past the int's edge", [&] { w.Add(Currency::Gold, 100); }, true, {false, Currency::Gold, -1, 100, 10, true}},
+        {"a royal offer bought", [&] { w.AddRoyalOffer(4, 1); }, true, {true, Currency::Gold, 4, 1, 1, false}},
+        {"an offer that does not exist", [&] { w.AddRoyalOffer(kRoyalOfferCount, 1); }, false, {}},
+        {"a record put in place", [&] { w.Fill({1, 2, 3, 4, 5, 6, 7}, {}); }, false, {}},
+    };
+    for (const Case& c : cases) {
+        told.clear();
+        c.op();
+        ASSERT_EQ(told.size(), c.toldOfIt ? 1u : 0u) << c.what;
+        if (!c.toldOfIt) continue;
+        const WalletMove& m = told.front();
+        EXPECT_EQ(m.royalOffer, c.want.royalOffer) << c.what;
+        if (m.royalOffer) EXPECT_EQ(m.offer, c.want.offer) << c.what;
+        else EXPECT_EQ(m.currency, c.want.currency) << c.what;
+        EXPECT_EQ(m.asked, c.want.asked) << c.what;
+        EXPECT_EQ(m.added, c.want.added) << c.what;
+        EXPECT_EQ(m.held, c.want.held) << c.what;
+    }
+
+    // A copy (a value taken for a report) is nobody's wallet: changing it tells no one,
+    // and the original keeps its listener.
+    told.clear();
+    Wallet copy = w;
+    copy.Add(Currency::Gold, -1);
+    Wallet assigned;
+    assigned = w;
+    assigned.Add(Currency::Gold, -1);
+    EXPECT_TRUE(told.empty());
+    w.Add(Currency::Gold, -1);
+    EXPECT_EQ(told.size(), 1u);
+
+    w.StopListening(ticket);
+    w.StopListening(ticket + 100);  // unknown: ignored
+    w.Add(Currency::Gold, -1);
+    EXPECT_EQ(told.size(), 1u) << "a listener that stopped is not told";
+}
+
+TEST(Wallet, AListenerMayStopListeningOrChangeTheWalletWhileItIsTold) {
+    Wallet w;
+    int first = 0, second = 0;
+    int ticket = 0;
+    ticket = w.Listen([&](const WalletMove&) {
+        ++first;
+        w.StopListening(ticket);
+    });
+    w.Listen([&](const WalletMove& m) {
+        ++second;
+        // A listener that answers a move with another (a refund) is told of that too.
+        if (m.currency == Currency::Gem) w.Add(Currency::Gold, 5);
+    });
+    w.Add(Currency::Gem, 1);
+    EXPECT_EQ(first, 1) << "told once, then it stopped";
+    EXPECT_EQ(second, 2) << "the gem, then the gold it added";
+    EXPECT_EQ(w.Get(Currency::Gold), 5);
 }
 
 TEST(Stock, SellsTheOldestFirstAndNeverPartOfAnOrder) {
