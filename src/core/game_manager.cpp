@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -82,28 +83,24 @@ void GameManager::RestoreAdTimer() {
     // Seconds since midnight only: a stay away across midnight gives a negative
     // elapsed time, so a larger `left`, which resumes or (above the maximum) cancels.
     float elapsed = static_cast<float>(Now().SecondsOfDay()) - p->GetFloat(PrefKey::OutTime);
-    float left = p->GetFloat(PrefKey::AdTimer) - elapsed;
-    if (!(left > 0) || left > adTimerMax) {
-        adTimer = adTimerMax;
+    if (!stall_->ads.RestoreCooldown(p->GetFloat(PrefKey::AdTimer), elapsed)) {
         p->DeleteKey(PrefKey::AdTimer);
         return;
     }
-    adTimer = left;
     StartCheckDelayTimer();
 }
 
 void GameManager::RestoreAdCount() {
     eng::IPrefs* p = Prefs();
     if (!p || !p->HasKey(PrefKey::AdCount)) return;
+    std::optional<model::Date> counted;
     if (p->HasKey(PrefKey::AdYear)) {
-        bool sameDayOrLater = p->GetInt(PrefKey::AdYear) >= todayYears && p->GetInt(PrefKey::AdMon) >= todayMonths &&
-                              p->GetInt(PrefKey::AdDay) >= todayDays;
-        todayCount = sameDayOrLater ? p->GetInt(PrefKey::AdCount) : todayCountMax;
+        counted = model::Date{p->GetInt(PrefKey::AdYear), p->GetInt(PrefKey::AdMon), p->GetInt(PrefKey::AdDay)};
     } else {
         p->DeleteKey(PrefKey::AdMon);
         p->DeleteKey(PrefKey::AdDay);
-        todayCount = todayCountMax;
     }
+    stall_->ads.RestoreCount(p->GetInt(PrefKey::AdCount), counted, {todayYears, todayMonths, todayDays});
 }
 
 void GameManager::ApplySoundSettings() {
@@ -359,13 +356,14 @@ void GameManager::NoBtnDown() {
 // ---- ad cooldown ---------------------------------------------------------------------------
 
 std::string GameManager::AdButtonIdleText() const {
-    return "보석 or 금화\n <size=33>(" + std::to_string(todayCount) + "/" + std::to_string(todayCountMax) + ")</size>";
+    return "보석 or 금화\n <size=33>(" + std::to_string(stall_->ads.Left()) + "/" + std::to_string(model::Ads::kPerDay) +
+           ")</size>";
 }
 
 void GameManager::RefreshAdLabel() {
     if (!adRewardBtnText || !adRewardBtnText->ActiveInHierarchy()) return;
-    if (IsDelay) {
-        auto mmss = SetTime(adTimer);
+    if (stall_->ads.CoolingDown()) {
+        auto mmss = SetTime(stall_->ads.CooldownLeft());
         SetNodeText(adRewardBtnText, fmt::format("{:02}:{:02}", mmss[0], mmss[1]));
     } else {
         SetNodeText(adRewardBtnText, AdButtonIdleText());
@@ -378,18 +376,14 @@ void GameManager::StartCheckDelayTimer() {
 }
 
 eng::Task GameManager::CheckDelayTimer() {
-    IsDelay = true;
+    model::Ads& ads = stall_->ads;
     RefreshAdLabel();
     // Game time: the quit and pause pop-ups freeze the cooldown with everything else.
-    while (adTimer > 0) {
+    while (ads.CoolingDown()) {
         co_await eng::NextFrame();
-        IsDelay = true;
-        adTimer -= Time().deltaTime;
+        ads.Cool(Time().deltaTime);
         RefreshAdLabel();
     }
-    IsDelay = false;
-    adTimer = adTimerMax;
-    RefreshAdLabel();
     if (eng::IPrefs* p = Prefs()) p->DeleteKey(PrefKey::AdTimer);
 }
 
@@ -397,7 +391,7 @@ eng::Task GameManager::CheckDelayTimer() {
 
 void GameManager::OnTimePass() {
     Links::Draws().GiveBackAdDraw();
-    todayCount = todayCountMax;
+    stall_->ads.Renew();
     ReadToday();
     ScheduleRollover();
 }
@@ -409,7 +403,7 @@ void GameManager::CheckDays() {
         p->SetInt(PrefKey::Mon, todayMonths);
         p->SetInt(PrefKey::Day, todayDays);
     }
-    if (IsDelay) p->SetFloat(PrefKey::AdTimer, adTimer);
+    if (stall_->ads.CoolingDown()) p->SetFloat(PrefKey::AdTimer, stall_->ads.CooldownLeft());
     p->SetFloat(PrefKey::OutTime, static_cast<float>(Now().SecondsOfDay()));
     p->Save();
 }

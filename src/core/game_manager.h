@@ -60,6 +60,7 @@ public:
     model::Wallet& Wallet() { return stall_->wallet; }
     const model::Wallet& Wallet() const { return stall_->wallet; }
     model::Stall& Stall() { return *stall_; }
+    const model::Stall& Stall() const { return *stall_; }
     /// The game clock (paused or running, today's hard mode): pastry, pan, guest and
     /// day timers stand still while it is stopped.
     model::DayClock& Clock() { return stall_->clock; }
@@ -76,12 +77,6 @@ public:
     eng::Component* fillingScroll = nullptr;
     /// The label of the shop's rewarded-ad button (a node with a Label).
     eng::Node* adRewardBtnText = nullptr;
-
-    bool IsDelay = false;      ///< the ad cooldown runs
-    int todayCountMax = 10;
-    int todayCount = 10;
-    float adTimerMax = 300;
-    float adTimer = 300;
 
     /// Set when YesBtnDown asked to quit but no engine runs (headless tests).
     bool quitRequested = false;
@@ -135,8 +130,8 @@ public:
     void NoBtnDown();
 
     // ---- ad cooldown and days -----------------------------------------------------
-    /// Starts the cooldown sequence with the current adTimer (the shop calls it
-    /// right after a watched ad, with adTimer at adTimerMax).
+    /// Starts the sequence that runs the stall's ad cooldown (`Stall().ads`) down on
+    /// game time and keeps the label in step; the shop calls it right after a watched ad.
     void StartCheckDelayTimer();
     eng::Task CheckDelayTimer();
     /// The day rollover (the delayed call "OnTimePass").

@@ -57,9 +57,8 @@ void QuickFillingButton::FillingBtnDown() {
     if (!bm) return;
     bm->SetFillingNum(idx, false);
     if (StockBagController* bag = bm->stockBag) bag->SetBagButtonLabels(idx);
-    std::vector<QuickFillingButton*> row;
-    if (eng::Node* parent = GetNode()->Parent()) parent->GetComponentsInChildren(row);
-    for (QuickFillingButton* other : row)
+    // The row's buttons as the grill's step handed them to the pastry manager.
+    for (QuickFillingButton* other : bm->QuickButtons())
         if (other != this) other->SetOutline(false);
     SetOutline(true);
 }

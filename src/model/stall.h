@@ -1,7 +1,7 @@
 #pragma once
 // The stall as plain values: the wallet, the day numbering, the day's accounts,
 // the pans, the pastries waiting to be sold, the fillings owned, the bank's accounts, the
-// guests' book, the skill points, the shop's days, the treasures and the lottery card. The main scene owns one
+// guests' book, the skill points, the shop's days, the ads' allowance, the treasures and the lottery card. The main scene owns one
 // (GameSceneRefs::stall) and hands it to the parts it builds; screens show it and
 // call its verbs. Nothing
 // here knows a node, a component, the engine or a file: the parts that own the saves
@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "model/ads.h"
 #include "model/bank.h"
 #include "model/calendar.h"
 #include "model/day_clock.h"
@@ -54,6 +55,8 @@ public:
     Skills skills;
     /// The days the shop's once-a-day offers were taken.
     Shop shop;
+    /// The rewarded ads left today and the wait between two.
+    Ads ads;
     /// The treasures drawn, their levels and pieces, and today's ad draw.
     Treasures treasures;
     /// The scratch card waiting to be revealed and whether today's is bought.

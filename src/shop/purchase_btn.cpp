@@ -44,8 +44,8 @@ void PurchaseBtn::OnEnable() {
         // this is the label the button shows from its first frame.
         GameManager* gm = gameMgr;
         if (!gm) return;
-        if (gm->IsDelay) {
-            auto mmss = GameManager::SetTime(gm->adTimer);
+        if (gm->Stall().ads.CoolingDown()) {
+            auto mmss = GameManager::SetTime(gm->Stall().ads.CooldownLeft());
             SetNodeText(gm->adRewardBtnText, fmt::format("{:02}:{:02}", mmss[0], mmss[1]));
         } else {
             SetNodeText(gm->adRewardBtnText, gm->AdButtonIdleText());
@@ -114,10 +114,10 @@ void PurchaseBtn::DailyBonusBtnDown() {
 
 void PurchaseBtn::CheckAdAllowance() {
     GameManager* gm = gameMgr;
-    if (!gm || gm->todayCount >= gm->todayCountMax) return;
+    if (!gm || gm->Stall().ads.Full()) return;
     if (Days().AdsRenewed(shop::Today())) {
-        gm->todayCount = gm->todayCountMax;
-        if (!gm->IsDelay) SetNodeText(gm->adRewardBtnText, gm->AdButtonIdleText());
+        gm->Stall().ads.Renew();
+        if (!gm->Stall().ads.CoolingDown()) SetNodeText(gm->adRewardBtnText, gm->AdButtonIdleText());
     }
 }
 
@@ -127,7 +127,7 @@ void PurchaseBtn::ADClick() {
     GameManager* gm = gameMgr;
     if (!gm) return;
     CheckAdAllowance();
-    if (gm->todayCount <= 0 || gm->IsDelay) return;
+    if (!gm->Stall().ads.CanWatch()) return;
     Links::Ads().Watch();
     // One wait at a time: pressing again only asks for another video.
     if (!IsWaitingForAd()) adWaitSeq_ = StartSequence(WaitForAdReward());
@@ -152,12 +152,12 @@ void PurchaseBtn::GiveAdReward() {
         Banner(shell, 0, 1, gemReward[static_cast<size_t>(k - kRewardCount)]);
     }
     Sfx("GetReward");
-    gm->todayCount -= 1;
-    if (eng::IPrefs* p = eng::GetServices().prefs) p->SetInt(PrefKey::AdCount, gm->todayCount);
+    model::Ads& ads = gm->Stall().ads;
+    ads.Watched();
+    if (eng::IPrefs* p = eng::GetServices().prefs) p->SetInt(PrefKey::AdCount, ads.Left());
     const model::Date today = shop::Today();
     Days().CountAd(today);
     shop::StoreDay(shop::kAdKeys, today);
-    gm->adTimer = gm->adTimerMax;
     gm->StartCheckDelayTimer();
 }
 

@@ -156,8 +156,8 @@ eng::Node* RewardRow(eng::Node* parent, std::string name, float y, const std::st
 }
 
 void BuildAd(eng::Node* tab, ShopManager& mgr, const ShopTable& t, UIManager& ui, GameManager* gm) {
-    const int perDay = gm ? gm->todayCountMax : 10;
-    const int minutes = static_cast<int>((gm ? gm->adTimerMax : 300.f) / 60.f);
+    const int perDay = model::Ads::kPerDay;
+    const int minutes = static_cast<int>(model::Ads::kCooldownSeconds / 60.f);
     Heading(tab, "광고 보고 선물 받기", fmt::format("하루 {}번까지, 한 번 보면 {}분 뒤에 또 볼 수 있어요", perDay, minutes));
     eng::Node* card = ui::Place(tab, "ADBtn", 60, 170, 800, 560);
     eng::Button* btn = ui::AddButton(card, "Sprite/Shop/ad_card.svg");

@@ -144,26 +144,26 @@ TEST_F(GameManagerTest, StoredSoundChoicesAreAppliedAtStart) {
 TEST_F(GameManagerTest, TheAdCooldownSurvivesLeavingAndComingBack) {
     BuildScene();
     GameManager* gm = Game();
-    gm->adTimer = gm->adTimerMax;
+    gm->Stall().ads.StartCooldown();
     gm->StartCheckDelayTimer();
     Advance(100);
-    EXPECT_TRUE(gm->IsDelay);
-    EXPECT_NEAR(gm->adTimer, 200, 0.1);
+    EXPECT_TRUE(gm->Stall().ads.CoolingDown());
+    EXPECT_NEAR(gm->Stall().ads.CooldownLeft(), 200, 0.1);
     scene->AppPause(true);  // leaves: the cooldown and the time are stored
     EXPECT_NEAR(prefs->GetFloat(PrefKey::AdTimer), 200, 0.1);
 
     Restart(60);
     gm = Game();
-    EXPECT_TRUE(gm->IsDelay);
-    EXPECT_NEAR(gm->adTimer, 140, 0.2);
+    EXPECT_TRUE(gm->Stall().ads.CoolingDown());
+    EXPECT_NEAR(gm->Stall().ads.CooldownLeft(), 140, 0.2);
     // Frozen game time holds the cooldown.
     scene->SetTimeScale(0);
     Advance(10);
-    EXPECT_NEAR(gm->adTimer, 140, 0.2);
+    EXPECT_NEAR(gm->Stall().ads.CooldownLeft(), 140, 0.2);
     scene->SetTimeScale(1);
     Advance(141);
-    EXPECT_FALSE(gm->IsDelay);
-    EXPECT_EQ(gm->adTimer, gm->adTimerMax);
+    EXPECT_FALSE(gm->Stall().ads.CoolingDown());
+    EXPECT_EQ(gm->Stall().ads.CooldownLeft(), model::Ads::kCooldownSeconds);
     EXPECT_FALSE(prefs->HasKey(PrefKey::AdTimer));
 }
 
@@ -182,8 +182,8 @@ TEST_F(GameManagerTest, ARestoredCooldownEndsOrContinuesByTheTimeAway) {
         clock.Set(c.back);
         BuildScene();
         GameManager* gm = Game();
-        EXPECT_EQ(gm->IsDelay, c.delay);
-        EXPECT_NEAR(gm->adTimer, c.want, 0.1);
+        EXPECT_EQ(gm->Stall().ads.CoolingDown(), c.delay);
+        EXPECT_NEAR(gm->Stall().ads.CooldownLeft(), c.want, 0.1);
         EXPECT_EQ(prefs->HasKey(PrefKey::AdTimer), c.delay);
         scene.reset();
     }
@@ -210,7 +210,7 @@ TEST_F(GameManagerTest, TheDailyAllowanceIsRestoredOnlyOnTheSameDay) {
         }
         clock.Set(c.today);
         BuildScene();
-        EXPECT_EQ(Game()->todayCount, c.want);
+        EXPECT_EQ(Game()->Stall().ads.Left(), c.want);
         if (!c.stored) {
             EXPECT_FALSE(prefs->HasKey(PrefKey::AdMon) || prefs->HasKey(PrefKey::AdDay));
         }
@@ -225,7 +225,7 @@ TEST_F(GameManagerTest, TheDayRollsOverADayAfterTheStartOrTheReturn) {
     fakes::FakeYesParts draws;
     links.Set<DrawPort>(draws);
     auto rollovers = [&] { return std::count(draws.calls.begin(), draws.calls.end(), "ad draw back"); };
-    gm->todayCount = 2;
+    gm->Stall().ads.RestoreCount(2, model::Date{2026, 12, 24}, {2026, 12, 24});
     // Game time must keep running after the return: no pause pop-up waiting there.
     prefs->SetInt(PrefKey::AutoPause, 0);
     clock.Advance(23 * 3600.0);
@@ -241,7 +241,7 @@ TEST_F(GameManagerTest, TheDayRollsOverADayAfterTheStartOrTheReturn) {
     Tick(23, 3600.f);
     Tick(1, 1.f);
     EXPECT_EQ(rollovers(), 1);
-    EXPECT_EQ(gm->todayCount, 10);
+    EXPECT_EQ(gm->Stall().ads.Left(), 10);
     EXPECT_EQ(gm->todayDays, 26);
 }
 

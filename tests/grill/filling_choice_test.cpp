@@ -240,6 +240,11 @@ TEST_F(FillingChoiceTest, AQuickButtonSelectsItsFillingAndMovesTheOutline) {
     Quick(1)->FillingBtnDown();
     EXPECT_EQ(Fillings().Fillings().InHand(), 2);
     H().Scene().SetTimeScale(1);
+
+    // The outline moves: only the last filling chosen keeps it.
+    H().Tap("MatCanvas/MatRow/MatScroll/Viewport/Content/Mat1/Icon");
+    EXPECT_EQ(Fillings().Fillings().InHand(), 1);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Quick(k)->customOutline->GetNode()->color.a, k == 1 ? 1.f : 0.f) << k;
 }
 
 TEST_F(FillingChoiceTest, PressingTheBagButtonTwiceInOneFrameOpensItOnce) {

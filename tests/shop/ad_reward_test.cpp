@@ -30,8 +30,8 @@ protected:
     }
     /// Runs out the cooldown.
     void WaitCooldown() {
-        h.Advance(Game().adTimerMax + 1);
-        ASSERT_FALSE(Game().IsDelay);
+        h.Advance(model::Ads::kCooldownSeconds + 1);
+        ASSERT_FALSE(Game().Stall().ads.CoolingDown());
     }
 };
 
@@ -46,12 +46,12 @@ TEST_F(AdReward, AWatchedVideoPaysOneRewardAndStartsTheCooldownShownOnTheButton)
     EXPECT_TRUE((gold > 0) != (gems > 0)) << "gold or gems, never both";
     EXPECT_EQ(Banner(kBanner), "  " + UIManager::GetThousandCommaText(gold > 0 ? gold : gems) + "   획득");
     EXPECT_FALSE(test::ManagerOf<AdsManager>(h, "AdsManager").isReward) << "the reward is taken";
-    EXPECT_EQ(Game().todayCount, 9);
+    EXPECT_EQ(Game().Stall().ads.Left(), 9);
     EXPECT_EQ(Prefs().GetInt(PrefKey::AdCount), 9);
     EXPECT_EQ(Stored(PrefKey::AdYear, PrefKey::AdMon, PrefKey::AdDay), "2026-12-24");
 
     // The cooldown, live on the label; a press during it asks for nothing.
-    EXPECT_TRUE(Game().IsDelay);
+    EXPECT_TRUE(Game().Stall().ads.CoolingDown());
     h.Advance(1.5f);
     EXPECT_EQ(Label(), "04:58");
     h.Tap(shoppath::kAd);
@@ -74,7 +74,7 @@ TEST_F(AdReward, EveryRewardComesFromTheTablesAndBothKindsCome) {
     OpenTab(kAdTab);
     int goldTimes = 0, gemTimes = 0;
     for (int i = 0; i < 30; ++i) {
-        Game().todayCount = 10;
+        Game().Stall().ads.Renew();
         const int gold = Game().goldP(), gems = Game().gemP();
         Watch();
         if (Game().goldP() != gold) {
@@ -97,7 +97,7 @@ TEST_F(AdReward, TheTenthAdOfADayLeavesTheButtonDoingNothingUntilTheNextDay) {
         Watch();
         WaitCooldown();
     }
-    EXPECT_EQ(Game().todayCount, 0);
+    EXPECT_EQ(Game().Stall().ads.Left(), 0);
     EXPECT_EQ(Label(), Idle(0));
     const int presented = Presenter().presentCount;
     const int gold = Game().goldP(), gems = Game().gemP();
@@ -111,20 +111,20 @@ TEST_F(AdReward, TheTenthAdOfADayLeavesTheButtonDoingNothingUntilTheNextDay) {
     OpenTab(kAdTab);
     EXPECT_EQ(Label(), Idle(10));
     Watch();
-    EXPECT_EQ(Game().todayCount, 9);
+    EXPECT_EQ(Game().Stall().ads.Left(), 9);
 }
 
 TEST_F(AdReward, TheAllowanceAndTheCooldownSurviveARestart) {
     OpenTab(kAdTab);
     Watch();
     Watch();  // in the cooldown: nothing
-    EXPECT_EQ(Game().todayCount, 9);
+    EXPECT_EQ(Game().Stall().ads.Left(), 9);
     h.Advance(100);
     // Quit and start again: the cooldown goes on from where it was.
     h.Restart();
-    EXPECT_EQ(test::Game(h).todayCount, 9);
-    EXPECT_TRUE(test::Game(h).IsDelay);
-    EXPECT_NEAR(test::Game(h).adTimer, 200, 1);
+    EXPECT_EQ(test::Game(h).Stall().ads.Left(), 9);
+    EXPECT_TRUE(test::Game(h).Stall().ads.CoolingDown());
+    EXPECT_NEAR(test::Game(h).Stall().ads.CooldownLeft(), 200, 1);
     OpenTab(kAdTab);
     EXPECT_EQ(Label().substr(0, 3), "03:");
 
@@ -132,7 +132,7 @@ TEST_F(AdReward, TheAllowanceAndTheCooldownSurviveARestart) {
     SetClock(2026, 12, 25);
     h.Restart();
     h.Frames(2);
-    EXPECT_EQ(test::Game(h).todayCount, 10);
+    EXPECT_EQ(test::Game(h).Stall().ads.Left(), 10);
     OpenTab(kAdTab);
     WaitCooldown();
     EXPECT_EQ(Label(), Idle(10));
@@ -151,15 +151,15 @@ TEST_F(AdReward, WithNoVideoAnywhereNothingIsGivenAndTheNextVideoPaysOnce) {
     h.Advance(1);
     EXPECT_EQ(Game().goldP(), gold);
     EXPECT_EQ(Game().gemP(), gems);
-    EXPECT_EQ(Game().todayCount, 10);
-    EXPECT_FALSE(Game().IsDelay);
+    EXPECT_EQ(Game().Stall().ads.Left(), 10);
+    EXPECT_FALSE(Game().Stall().ads.CoolingDown());
     EXPECT_TRUE(Shop().adBtn->IsWaitingForAd());
 
     // A video at last: one reward for the three presses.
     Ad(true).SetMode(eng::AdMode::Ready);
     Ad(true).Load();
     Watch();
-    EXPECT_EQ(Game().todayCount, 9);
+    EXPECT_EQ(Game().Stall().ads.Left(), 9);
     EXPECT_NE(Game().goldP() + Game().gemP(), gold + gems);
     EXPECT_FALSE(Shop().adBtn->IsWaitingForAd());
 }
@@ -171,8 +171,8 @@ TEST_F(AdReward, AVideoClosedEarlyGivesNothing) {
     Watch();
     EXPECT_EQ(Game().goldP(), gold);
     EXPECT_EQ(Game().gemP(), gems);
-    EXPECT_EQ(Game().todayCount, 10);
-    EXPECT_FALSE(Game().IsDelay);
+    EXPECT_EQ(Game().Stall().ads.Left(), 10);
+    EXPECT_FALSE(Game().Stall().ads.CoolingDown());
 }
 
 }  // namespace

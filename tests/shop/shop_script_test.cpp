@@ -62,7 +62,7 @@ TEST(ShopScript, APlayerTakesTheBonusWatchesAnAdAndBuysARoyalOffer) {
               "60\n");
     // The video paid one reward on top of the bonus, and the day's count went down.
     EXPECT_GT(gm.goldP() + gm.gemP(), 1500 + 40);
-    EXPECT_EQ(gm.todayCount, 9);
+    EXPECT_EQ(gm.Stall().ads.Left(), 9);
     EXPECT_EQ(h.ReadJson("playerData.json")["goldTicket"], 1);
     EXPECT_EQ(h.ReadJson("playerData.json")["loyalBuyArr"][1], 1);
 }

@@ -58,7 +58,7 @@ public:
         const bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         if (!shop || !gm) return;
         if (shop->dailyBtn && shop->dailyBtn->IsDailyBonusAvailable()) TakeBonus(stall, *shop);
-        if (!gm->IsDelay && shop->adBtn) WatchAd(stall, *shop);
+        if (!gm->Stall().ads.CoolingDown() && shop->adBtn) WatchAd(stall, *shop);
     }
 
     bool SpendOnce(SimStall& stall) override {
@@ -123,10 +123,10 @@ private:
     bool WatchAd(SimStall& stall, bs::ShopManager& shop) {
         bs::GameManager* gm = stall.Manager<bs::GameManager>("GameManager");
         // Showing the tab gives a new day's ads back; none left: nothing to watch.
-        if (!OpenTab(stall, bs::kAdTab) || gm->todayCount <= 0) return Close(stall, false);
-        const int left = gm->todayCount;
+        if (!OpenTab(stall, bs::kAdTab) || gm->Stall().ads.Left() <= 0) return Close(stall, false);
+        const int left = gm->Stall().ads.Left();
         stall.Tap(shop.adBtn->GetNode());
-        const bool watched = stall.RunUntil([gm, left] { return gm->todayCount < left; }, kScreenSeconds);
+        const bool watched = stall.RunUntil([gm, left] { return gm->Stall().ads.Left() < left; }, kScreenSeconds);
         if (watched) ++ads_;
         return Close(stall, watched);
     }
