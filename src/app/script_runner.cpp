@@ -18,6 +18,7 @@
 #include "platform/render/canvas.h"
 #include "platform/scene.h"
 #include "platform/text_source.h"
+#include "platform/ui/focus_navigator.h"
 
 namespace app {
 
@@ -87,6 +88,7 @@ const std::map<std::string, Verb>& Verbs() {
         {"expect-shown", {Args::Path, "expect-shown PATH", false}},
         {"expect-hidden", {Args::Path, "expect-hidden PATH", false}},
         {"expect-reachable", {Args::Path, "expect-reachable PATH", false}},
+        {"expect-focus", {Args::Path, "expect-focus PATH", false}},
     };
     return verbs;
 }
@@ -588,6 +590,16 @@ struct Runner {
                 return Fail(s, ScriptRunner::kExpectFailed,
                             fmt::format("expected '{}' reachable, a tap there reaches {}", s.args[0],
                                         over ? "'" + over->Path() + "'" : "nothing"));
+            }
+        } else if (v == "expect-focus") {
+            // What Enter would press: the focus ring is shown and rests on the node.
+            eng::Node* nav = Find("FocusCanvas/Navigator");
+            auto* ring = nav ? nav->GetComponent<eng::FocusNavigator>() : nullptr;
+            eng::Node* on = ring ? ring->Focused() : nullptr;
+            if (!on || on->Path() != s.args[0]) {
+                return Fail(s, ScriptRunner::kExpectFailed,
+                            fmt::format("expected the focus ring on '{}', saw {}", s.args[0],
+                                        on ? "it on '" + on->Path() + "'" : "the ring hidden"));
             }
         } else if (v == "repeat") {
             for (long i = 0; i < static_cast<long>(s.numbers[0]); ++i) {

@@ -174,6 +174,13 @@ TEST(ScriptRunner, ExpectationsPassQuietlyOrStopWithExitThreeSayingWhatWasSeen) 
          "s.txt:1: expected 'PopUpCanvas/PopUpParent/SettlePopUp' reachable, saw it hidden"},
         {"expect-reachable No/Node\n", 3, "s.txt:1: expected 'No/Node' reachable, saw no node there"},
         {"expect-hidden PopUpCanvas/PopUpParent/SettlePopUp\nexpect-hidden No/Node\n", 0, ""},
+        // The focus ring: off until the first navigation key, then on the first tab.
+        {"expect-focus AssoCanvas/PopUpParent/AssoPopUp/TapGroup/TapBtn0\n", 3,
+         "s.txt:1: expected the focus ring on 'AssoCanvas/PopUpParent/AssoPopUp/TapGroup/TapBtn0', saw the ring hidden"},
+        {"key tab\nexpect-focus AssoCanvas/PopUpParent/AssoPopUp/TapGroup/TapBtn0\n", 0, ""},
+        {"key tab\nexpect-focus AssoCanvas/PopUpParent/AssoPopUp/ExitBtn\n", 3,
+         "s.txt:2: expected the focus ring on 'AssoCanvas/PopUpParent/AssoPopUp/ExitBtn', saw it on "
+         "'AssoCanvas/PopUpParent/AssoPopUp/TapGroup/TapBtn0'"},
         {"expect-hidden UserCanvas/TopBar\n", 3, "s.txt:1: expected 'UserCanvas/TopBar' hidden, saw it shown"},
     };
     for (const Case& c : cases) {

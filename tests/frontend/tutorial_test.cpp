@@ -540,21 +540,20 @@ TEST(TutorialScript, AControllerAlonePlaysTheTutorialAndDayOneToItsSettlement) {
     EXPECT_EQ(h.ReadJson("playerData.json")["gold"], gold);
 }
 
-// docs/scripts/first_hour.txt: a new player from the title on, by mouse: the patch
-// notes read to the end, the tutorial, days 1 to 3, and after day 1 the way the
-// association points to the shop and the first filling upgrade bought there. Every
-// touch is on something shown and not covered (the script checks it before each).
-TEST(TutorialScript, TheFirstHourFromTheTitleOffersTheWayOnAtEveryStep) {
+// A new player's first hour from the title on, played by a script: the patch notes
+// read to the end, the tutorial, days 1 to 3, and after day 1 the way the association
+// points to the shop and the first filling upgrade bought there.
+void PlayTheFirstHour(const std::string& file) {
     test::Harness::Options o = FirstStart();
     o.scene = "TitleScene";
     test::Harness h(o);
-    std::ifstream in(std::string(BS_SOURCE_ASSETS_DIR) + "/../docs/scripts/first_hour.txt");
-    ASSERT_TRUE(in);
+    std::ifstream in(std::string(BS_SOURCE_ASSETS_DIR) + "/../docs/scripts/" + file);
+    ASSERT_TRUE(in) << file;
     std::stringstream text;
     text << in.rdbuf();
     app::ScriptRunner r;
     std::string error;
-    ASSERT_TRUE(r.Parse(text.str(), "first_hour.txt", &error)) << error;
+    ASSERT_TRUE(r.Parse(text.str(), file, &error)) << error;
     std::ostringstream out;
     ASSERT_EQ(r.Run(h.Engine(), [&](float dt) { h.Frame(dt); }, out, &error), 0) << error;
     EXPECT_EQ(h.Scene().Name(), "GameScene");
@@ -571,6 +570,18 @@ TEST(TutorialScript, TheFirstHourFromTheTitleOffersTheWayOnAtEveryStep) {
     EXPECT_EQ(prefs.GetInt(PrefKey::ShopGuide), 1) << "the shop was pointed at and found";
     h.Stop();
     EXPECT_EQ(h.ReadJson("burnData.json")["matLvArr"][0], 2);
+}
+
+// By mouse: every touch is on something shown and not covered (the script checks it
+// before each).
+TEST(TutorialScript, TheFirstHourFromTheTitleOffersTheWayOnAtEveryStep) {
+    PlayTheFirstHour("first_hour.txt");
+}
+
+// By the keyboard alone: before each Enter the focus ring rests on what the step
+// presses, and the pan keys, Space and Escape act on what is on screen.
+TEST(TutorialScript, TheFirstHourPlaysFromTheKeyboardAlone) {
+    PlayTheFirstHour("first_hour_keys.txt");
 }
 
 // Quitting during the tutorial's day 1 plays day 1 again.
