@@ -13,6 +13,7 @@
 #include "platform/services/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -119,6 +120,7 @@ void AssociationGuides::Update() {
     eng::InputSystem* input = GetScene() ? &GetScene()->GetSystem<eng::InputSystem>() : nullptr;
     int shown = kGuides;
     eng::Node* at = nullptr;
+    eng::Node* pointed = nullptr;
     for (int g = 0; g < kGuides && shown == kGuides; ++g) {
         if (!(g == kCount ? CountDue() : ShopDue())) continue;
         eng::Node* where = nullptr;
@@ -129,10 +131,15 @@ void AssociationGuides::Update() {
         if (input && input->Reaches(target)) {
             shown = g;
             at = where;
+            pointed = target;
         }
         break;
     }
     ShowOnly(shown, at);
+    // A keyboard player is led the same way: the ring moves onto each new target once
+    // (shown there by the next key), and is left wherever the player takes it after.
+    if (pointed && pointed != offered_ && ring && ring->Offer(pointed)) offered_ = pointed;
+    if (!pointed) offered_ = nullptr;
 }
 
 // ---- the step ------------------------------------------------------------------------------
@@ -160,6 +167,7 @@ void BuildAssociationGuides(GameSceneRefs& refs) {
     auto* guides = refs.managers->AddChild("AssociationGuides")->AddComponent<AssociationGuides>();
     guides->association = refs.association;
     guides->stall = refs.stall.get();
+    guides->ring = refs.focusRing;
 
     // Over the book, under the pop-ups of the tiers above.
     eng::Node* root = ui::Stretched(refs.associationPopUpParent, "Guides");

@@ -21,6 +21,7 @@
 #include "platform/component.h"
 
 namespace eng {
+class FocusNavigator;
 class Node;
 }
 
@@ -37,6 +38,9 @@ public:
     AssociationPopUpController* association = nullptr;
     /// The stall (set by the same step): its skills say whether today is a hard day.
     model::Stall* stall = nullptr;
+    /// The keyboard's focus ring (set by the same step; none in a scene without keys):
+    /// it is moved onto what a guide points at, so Enter follows the finger.
+    eng::FocusNavigator* ring = nullptr;
 
     enum Guide { kCount = 0, kTab = 1, kShop = 2, kGuides = 3 };
     /// Per guide: its pointing effect and its line.
@@ -68,6 +72,7 @@ private:
 
     int showing_ = kGuides;
     bool wasOpen_ = false;
+    eng::Node* offered_ = nullptr;  // the target last handed to the ring
     std::array<bool, kGuides> shownThisTime_{};
 };
 

@@ -23,6 +23,7 @@
 #include "platform/input/input_system.h"
 #include "platform/node.h"
 #include "platform/scene.h"
+#include "platform/ui/focus_navigator.h"
 #include "skills/skill_manager.h"
 
 namespace bs {
@@ -227,6 +228,33 @@ TEST_F(ShopGuideTest, TheTabThenTheShopArePointedAtUntilTheShopOpens) {
     EXPECT_EQ(Showing(), "");
     NextScreen();
     EXPECT_EQ(Showing(), "");
+}
+
+// A keyboard player is led the same way: the ring rests on what the finger points at,
+// and Enter alone reaches the shop.
+TEST_F(ShopGuideTest, TheRingRestsWhereTheFingerPointsSoEnterFollowsIt) {
+    auto* ring = h.Node("FocusCanvas/Navigator")->GetComponent<eng::FocusNavigator>();
+    ASSERT_NE(ring, nullptr);
+    auto enter = [&] {
+        h.Engine().PressKey(eng::Key::Enter);
+        h.Advance(1.5f);
+    };
+    ASSERT_EQ(Showing(), "Tab");
+    h.Frame();
+    // The ring was off: the first key shows it on the tab, the next presses it.
+    enter();
+    ASSERT_EQ(ring->Focused(), h.Node(kTab1));
+    enter();
+    ASSERT_EQ(Showing(), "Shop");
+    h.Frame();
+    ASSERT_EQ(ring->Focused(), h.Node(std::string(kCarousel) + "NextHitBox"));
+    enter();
+    ASSERT_EQ(Showing(), "Shop");
+    h.Frame();
+    ASSERT_EQ(ring->Focused(), h.Node(std::string(kCarousel) + "Shop"));
+    enter();
+    EXPECT_TRUE(h.Visible(kShop));
+    EXPECT_EQ(Prefs().GetInt(PrefKey::ShopGuide), 1);
 }
 
 // Facilities turned past the shop: the pointer leads back a facility at a time.
