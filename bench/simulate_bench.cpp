@@ -1,6 +1,6 @@
 // The balance simulator's speed: 100 business days played headless by the casual
 // player on the real game, from a new game (start-up and the chart not counted).
-// Goal: at most 2 s on one core, 10,000 times real time or more.
+// Goal: at most 1.5 s for the 100 days (the README gives the figure and the load).
 //
 // Counters: x_real_time is game time over wall time; ms_per_day the wall time of
 // one business day with its settlement and association screen.
