@@ -44,17 +44,23 @@ void Pan::Clear() {
     progress_ = 0;
 }
 
+// A breakage and the mosaic wear off the same way: the time counts up by each step
+// until it has reached its length, and the step after that ends it.
+bool Pan::Counted(float& time, float length, float dt) {
+    if (time < length) {
+        time += dt;
+        return false;
+    }
+    return true;
+}
+
 void Pan::Break() {
     broken_ = true;
     Clear();
 }
 
 bool Pan::Repair(float dt) {
-    if (!broken_) return false;
-    if (repairTime_ < kRepairSeconds) {
-        repairTime_ += dt;
-        return false;
-    }
+    if (!broken_ || !Counted(repairTime_, kRepairSeconds, dt)) return false;
     Mend();
     return true;
 }
@@ -67,11 +73,7 @@ void Pan::Mend() {
 void Pan::CastMosaic() { mosaic_ = true; }
 
 bool Pan::WearMosaic(float dt) {
-    if (!mosaic_) return false;
-    if (mosaicTime_ < kMosaicSeconds) {
-        mosaicTime_ += dt;
-        return false;
-    }
+    if (!mosaic_ || !Counted(mosaicTime_, kMosaicSeconds, dt)) return false;
     LiftMosaic();
     return true;
 }

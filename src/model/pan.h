@@ -73,6 +73,7 @@ public:
     void LiftMosaic();
 
 private:
+    static bool Counted(float& time, float length, float dt);
     int index_;
     Holds holds_ = Holds::Nothing;
     int filling_ = -1;
